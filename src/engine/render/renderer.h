@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/overlay.h"
+
+namespace vorrel {
+
+struct DrawStats {
+    int triangles = 0; ///< In the main pass.
+    int drawCalls = 0; ///< In the main pass.
+};
+
+/// Draws the current world with OpenGL ES 3. It needs a Window for as long as it lives.
+class Renderer {
+public:
+    /// Throws a FatalError when a shader is missing or does not compile.
+    Renderer();
+    ~Renderer();
+
+    /// Draws what the main camera sees, or black, into the window at the Screen's size; then the overlay.
+    void Draw(const Overlay& overlay);
+
+    /// Waits until the frame has really been drawn, for measuring.
+    void Finish();
+
+    /// The frame that was drawn last, before the window has shown it.
+    Texture ReadFrame();
+
+    DrawStats LastStats() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace vorrel
