@@ -4,6 +4,8 @@
 #include "engine/render/mesh.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
 namespace vorrel {
 
@@ -77,7 +79,8 @@ public:
 
     ModelBuilder& Loft(const std::vector<Ring>& rings, const LoftOptions& options = {});
 
-    /// Turns a profile of (radius, height) points, listed from the bottom up, about the Y axis.
+    /// Turns a profile of (radius, height) points, listed from the bottom up, about the Y axis. It may turn
+    /// back down to hollow a bowl; one that ends where it began makes a hoop. Other open ends are capped.
     ModelBuilder& Lathe(const std::vector<Vec2>& profile, int sides = 10);
 
     /// A simple outline in the XY plane, concave or not and in either winding, made `depth` thick about z = 0.
@@ -93,6 +96,26 @@ public:
 
     /// `bindPoses` belong to the bones that Bind named.
     MeshPtr Finish(std::vector<Mat4> bindPoses = {});
+
+private:
+    struct Corner {
+        Vec3 position;
+        Binding binding;
+    };
+    using Outline = std::vector<Corner>;
+
+    void AddFace(std::span<const Corner> corners, const Paint& facePaint);
+    void AddFaceAwayFrom(const Vec3& inside, std::vector<Vec3> corners);
+    void AddBand(const Outline& from, const Outline& to, const Paint& bandPaint);
+    void AddBevels(const Vec3& centre, const Vec3& inner, float bevel);
+
+    Mesh mesh;
+    std::vector<std::uint32_t> faceStarts; ///< Each face owns the vertices from its start to the next face's.
+    Paint currentPaint;
+    Binding currentBinding;
+    Mat4 frame;
+    bool isMirrored = false;
+    bool isSkinned = false;
 };
 
 } // namespace vorrel
