@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/motion_tracker.h"
 #include "engine/scene/world.h"
 
+#include <map>
+
 namespace vorrel {
+
+class AudioListener;
+class AudioSource;
+class Mixer;
+struct VoiceRequest;
 
 enum class AudioDevice {
     None,     ///< Nothing is mixed. A world that was given no output has this one.
@@ -13,7 +22,10 @@ enum class AudioDevice {
 /// The world's mixer and where its sound goes.
 class AudioOutput : public Service {
 public:
+    static constexpr float silentLevel = -80.0f;
+
     explicit AudioOutput(AudioDevice device = AudioDevice::None);
+    ~AudioOutput() override;
 
     /// 0..1, over everything.
     float listenerVolume = 1.0f;
@@ -22,8 +34,29 @@ public:
     void SetGroupLevel(std::string_view group, float decibels);
     float GroupLevel(std::string_view group) const;
 
+    /// How many times over the clip is playing now, one-shots included, whatever the device and the levels.
+    int PlayingCount(const AudioClipPtr& clip) const;
+
     /// With Loopback: the interleaved stereo samples mixed since the last call.
-    std::vector<float> TakeMixedSamples();
+    std::vector<float> TakeMixedSamples() { return std::exchange(mixed, {}); }
+
+    void BeginFrame() override;
+    void Present() override;
+
+private:
+    friend class AudioListener;
+    friend class AudioSource;
+
+    float GroupGain(std::string_view group) const;
+    void RequestVoices(AudioSource& source, std::vector<VoiceRequest>& requests) const;
+
+    std::unique_ptr<Mixer> mixer; ///< Null when nothing is mixed.
+    std::map<std::string, float, std::less<>> groupLevels;
+    std::vector<AudioSource*> sources; ///< The running ones, oldest first.
+    std::vector<AudioListener*> listeners;
+    MotionTracker listenerMotion;
+    std::uint64_t nextPlaybackId = 0;
+    std::vector<float> mixed;
 };
 
 inline AudioOutput& Audio()
