@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/time/clock.h"
 
 namespace vorrel {
@@ -223,7 +224,7 @@ void Animator::ReportEvents()
 
 bool Animator::IsPoseDue() const
 {
-    const Camera* camera = fullRateDistance > 0.0f ? Camera::Main() : nullptr;
+    const Camera* camera = fullRateDistance > 0.0f ? FindFirst<Camera>() : nullptr;
     if (!camera)
         return true;
     const float distance = Distance(camera->Object().Position(), Object().Position());

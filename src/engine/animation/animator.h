@@ -92,7 +92,7 @@ private:
 
     ControllerPtr bound; ///< Keeps alive what the playbacks and posed objects point into.
     std::optional<PosedObjects> posed;
-    std::vector<StatePlayback> playbacks; ///< The oldest first.
+    std::vector<StatePlayback> playbacks;    ///< The oldest first.
     std::vector<std::string> parameterNames; ///< Once bound, the controller's come first and in its order.
     std::vector<float> parameterValues;
     std::optional<Request> request;

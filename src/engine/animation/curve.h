@@ -39,7 +39,8 @@ struct Curve {
 
         // Most curves are sampled evenly, so this guess is nearly always right.
         const std::size_t spans = keys.size() - 1;
-        auto i = std::min(std::size_t(InverseLerp(keys.front().time, keys.back().time, time) * float(spans)), spans - 1);
+        auto i =
+            std::min(std::size_t(InverseLerp(keys.front().time, keys.back().time, time) * float(spans)), spans - 1);
         while (time < keys[i].time)
             --i;
         while (time >= keys[i + 1].time)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/creatures/creature.h"
+
+/// The creatures of the city. Each animator takes the float "MoveSpeed" (the square of m/s), the bools "isAttacking"
+/// and "Push" and the trigger "Hit". Its states are "Move", "Attack" (which loops, on the spot), "Hit" and "Push".
+namespace vorrel {
+
+Creature AddSheep(SceneObject& body);
+Creature AddRabbit(SceneObject& body);
+Creature AddBigCow(SceneObject& body);
+Creature AddElephant(SceneObject& body);
+Creature AddHorse(SceneObject& body);
+Creature AddZebra(SceneObject& body);
+Creature AddBigMonkey(SceneObject& body);
+
+/// The two fish hover: their bodies are well above the origin.
+Creature AddDunkleosteus(SceneObject& body);
+Creature AddEel(SceneObject& body);
+
+Creature AddPandaCar(SceneObject& body);
+MeshPtr PandaCarWreck();
+
+/// Any number picks a colourway. People also have the state "Greet", on the trigger of that name, and "Dance", while
+/// the bool "Dance" is set.
+Creature AddTownsman(SceneObject& body, int colourway = 0);
+Creature AddTownswoman(SceneObject& body, int colourway = 0);
+
+} // namespace vorrel
