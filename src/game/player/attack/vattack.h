@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+
+struct Beam {
+    Ref<SceneObject> lightning; ///< The visible charge.
+};
+
+/// The deer's own attack: it kicks for as long as the button is held. In space it charges the antler beam instead.
+class VAttack : public UpdateFromEx {
+public:
+    Ref<Collider> InAttackCollider; ///< On while the button is held.
+    std::array<Beam, 2> BeamList;   ///< Charging, and fully charged.
+    float for2chargeTime = 1.0f;    ///< Seconds to the full charge.
+
+    /// Raised by index from the attack's animator states.
+    std::vector<Event<>> EffectEventList;
+
+    void GetButtonDown_Attack();
+
+    /// A jump ends the kicking, but not a charge.
+    void GetButtonUp_Attack(bool isJump);
+
+    void UpdateMe() override;
+
+private:
+    void StartBeam();
+    void FinishBeam();
+
+    float chargeStartedTime = 0.0f;
+    bool isShooting = false;
+};
+
+} // namespace vorrel

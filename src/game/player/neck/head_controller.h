@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+#include "kits/tween/tween.h"
+
+namespace vorrel {
+
+class AnimalInput;
+class AnimalLocomotion;
+class Animator;
+class CapsuleCollider;
+class Footsteps;
+class GravityController;
+class Puppet;
+class RayController;
+class Rigidbody;
+class SpringJoint;
+
+/// The deer's neck, on its body: it shoots the head at the aimed point, sticks the antlers there and reels the limp
+/// body in. It also makes the deer go limp and get up again.
+class HeadController : public UpdateFromEx {
+public:
+    Ref<SceneObject> headTransform; ///< Leaves its parent while the neck is stretched.
+    Ref<SceneObject> neckTransform;
+    Ref<SceneObject> pelvisTransform;
+    Ref<SpringJoint> spring;
+    Template stuckPosiObj_original; ///< The stick marker; its first child is switched on when the antlers hold.
+
+    float springPower = 1000.0f;
+    float neckSpeed = 0.01f;       ///< Seconds of flight for each metre.
+    float animSpeed_back = 0.2f;   ///< Seconds of wind-up.
+    float animSpeed_front = 0.05f; ///< Seconds of thrust.
+    Ease headBackEase = Ease::OutQuad;
+
+    // Euler angles: the body's turn away from the line of sight.
+    Vec3 lookBuffer;
+    Vec3 backAnimBuffer;
+    Vec3 frontAnimBuffer;
+
+    Vec3 headStuckRotationBuffer;     ///< Euler angles of the stuck head, from looking along the surface's normal.
+    float headStuckPosiBuffer = 0.0f; ///< Metres between the surface and the stuck head.
+
+    // The body's own components, found when it is created.
+    Ref<Rigidbody> rig;
+    Ref<AnimalLocomotion> animal;
+    Ref<RayController> RayCTRL;
+
+    bool IsStuck() const { return isStuck; }
+    bool CanHeadLong() const;
+
+    void GetButtonDown_Neck();
+    void GetButtonUp_Neck();
+    void GetButtonDown_Jump();
+
+    /// Starts the stretch to a point on the surface that is aimed at. The head follows `target` if that moves.
+    void AntlersStuck(const Vec3& point, SceneObject& target);
+
+    /// The deer flies on, still limp.
+    void AntlersLeave();
+
+    /// The state becomes Ragdoll unless the deer is dead.
+    void ActivateRagDoll(bool isDead);
+
+    /// Stands the deer up where there is room for it, with most of its momentum.
+    void DisactivateRagDoll();
+    void GetUpFinished();
+
+    void ModifyPuppetPelvisPosition();
+    void ModifyPuppetPelvisPosition_WithPuppetCheck();
+    void ModifyCharacterPosition();
+
+    void TimeScaleChange(bool isZero);
+
+    void UpdateMe() override;
+    void FixedUpdateMe() override;
+    void LateUpdateMe() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void headMove_Long(const Vec3& point);
+    Routine FlyHead(float flightTime);
+    void headLongFin();
+    void headMove_Return();
+    void springUpdate();
+    void EnableAnimatedBody(bool isEnabled);
+    void StandBodyUp();
+    bool HasMarker() const;
+    Puppet& RagdollPuppet() const;
+
+    Ref<Animator> animator;
+    Ref<AnimalInput> animalInput;
+    Ref<Footsteps> footstepManager;
+    Ref<GravityController> gravity;
+    Ref<CapsuleCollider> capsule;
+
+    Ref<SceneObject> headParent;
+    Vec3 headPosi_original;
+    Quat headRota_original;
+    Quat neckRota_original;
+
+    Ref<SceneObject> currentStuckPosiObj;
+    Ref<Tween> headSequence;
+    RoutineHandle headFlight;
+    float lastStuckTime = 0.0f;
+    bool isStuck = false;
+};
+
+} // namespace vorrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/core/singleton_behaviour.h"
+#include "kits/haptics/haptics.h"
+
+namespace vorrel {
+
+class VorrelManager;
+
+/// Turns the player's buttons into calls on the player's parts, once a frame, after a fixed chain of checks.
+class VInputManager : public SingletonBehaviour<VInputManager> {
+public:
+    bool IsGameFinished = false; ///< The Menu button reloads the scene.
+    bool IsEnableInput = true;
+
+    /// Ignores the buttons for a moment of real time, so that the press which paused or resumed does nothing else.
+    static void InputStopMoment();
+    void InputStopOneFrame();
+
+    static void VibrateMobile(HapticType type);
+
+    // The buttons of the death panel.
+    void PressedRetryButton();
+    void PressedTitleButton();
+
+protected:
+    void OnFirstFrame() override;
+    void OnFrame() override { UpdateInput(); }
+    void OnDisabled() override;
+
+private:
+    void UpdateInput();
+    void Check_Cursor();
+    bool Check_Dead();
+    void Check_GameFinished();
+    void Check_AttackFinish();
+    void Check_VORREL();
+    bool IsDead() const;
+
+    Ref<VorrelManager> d;
+    bool isAttacking = false;
+};
+
+} // namespace vorrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace vorrel {
+
+struct Lens {
+    float fieldOfView = 60.0f; ///< Vertical, in degrees.
+};
+
+/// Where a view wants to be. Once the frame's poses are final it puts the real camera there, with its lens and with
+/// the shake of an ImpulseListener on the same object.
+class VirtualCamera : public Component {
+public:
+    Lens lens;
+    Ref<Camera> camera; ///< On another object.
+
+    /// Optional. The camera stops short of ground and walls that lie between this point and its place.
+    Ref<SceneObject> boomStart;
+    LayerMask obstacleLayers = Layer::Ground | Layer::Default;
+    float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
+
+    /// Puts the camera in place now, as at a cut.
+    void Snap();
+
+protected:
+    void OnPresent() override;
+
+private:
+    float BlockedLength() const;
+    void PlaceCamera();
+
+    float shortening = 0.0f; ///< Metres taken off the boom.
+};
+
+} // namespace vorrel

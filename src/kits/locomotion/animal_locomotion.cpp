@@ -1,0 +1,215 @@
+#include "kits/locomotion/animal_locomotion.h"
+
+#include "engine/time/clock.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float step = Clock::stepLength;
+
+constexpr float requestLife = 0.15f; ///< Seconds.
+constexpr float ledgeGrace = 0.12f;  ///< Seconds after the ground's edge in which a jump still works.
+constexpr float leastWish = 0.08f;
+constexpr float walkingWish = 0.5f;
+constexpr float fullWish = 0.9f;
+
+constexpr float stepDown = 0.45f;     ///< Metres that the legs reach down for the ground before it is a fall.
+constexpr float legStiffness = 0.6f;  ///< The part of the height error that one step takes out.
+constexpr float launchSpeed = 3.5f;   ///< An upward push of this many m/s takes the feet off the ground.
+constexpr float fastestFall = 75.0f;  ///< m/s.
+constexpr float fastestSpin = 40.0f;  ///< rad/s.
+constexpr float steeringRate = 16.0f; ///< Per second: eases into the new heading.
+constexpr float tiltRate = 14.0f;     ///< Per second.
+constexpr float greatestLean = 16.0f; ///< Degrees.
+constexpr float sharpTurn = 300.0f;   ///< Degrees a second that show as the full turn.
+constexpr float showRate = 18.0f;     ///< Per second: smooths what the animator is told.
+
+bool IsWithin(float seconds, float moment)
+{
+    return Time().Now() - moment <= seconds;
+}
+
+} // namespace
+
+void AnimalLocomotion::RequestJump()
+{
+    jumpAskedAt = Time().Now();
+}
+
+void AnimalLocomotion::RequestRoll()
+{
+    rollAskedAt = Time().Now();
+}
+
+void AnimalLocomotion::GiveFoothold()
+{
+    stoodAt = Time().Now();
+}
+
+void AnimalLocomotion::TurnTo(float newHeading, float seconds)
+{
+    turnGoal = newHeading;
+    turnTimeLeft = std::max(seconds, step);
+}
+
+void AnimalLocomotion::OnCreated()
+{
+    animator = Object().GetInChildren<Animator>();
+    body = Object().Get<Rigidbody>();
+    body->SetCentreOfMass({});
+    body->SetFreeAxes(Vec3(1.0f), Vec3(0.0f));
+    body->SetMaxAngularSpeed(fastestSpin);
+    body->SetDrag(0.0f, 0.0f);
+}
+
+void AnimalLocomotion::OnEnabled()
+{
+    isGrounded = false;
+    pitch = lean = 0.0f;
+    rolledAt = never;
+    carriedVelocity = {};
+}
+
+void AnimalLocomotion::OnStep()
+{
+    if (body->IsKinematic())
+        return;
+    Vec3 velocity = body->Velocity();
+    const float speed = Length(Horizontal(velocity - carriedVelocity));
+    Steer(speed);
+
+    const std::optional<Footing> footing = FindFooting(velocity);
+    const float fallSpeed = -velocity.y;
+    const bool touchesDown = footing && !isGrounded;
+    velocity = footing ? Stride(velocity, *footing) : Fly(velocity);
+    isGrounded = footing.has_value();
+    UseRequests(velocity);
+
+    body->SetVelocity(velocity);
+    TurnBody(footing ? footing->pitch : 0.0f, speed);
+    if (touchesDown)
+        landed(fallSpeed);
+}
+
+void AnimalLocomotion::OnFrame()
+{
+    if (!animator)
+        return;
+    const Vec3 velocity = body->Velocity() - carriedVelocity;
+    const float blend = Damping(showRate, Time().Delta());
+    shownSpeed = Lerp(shownSpeed, Length(Horizontal(velocity)), blend);
+    shownTurn = Lerp(shownTurn, std::clamp(turnRate / sharpTurn, -1.0f, 1.0f), blend);
+    animator->SetFloat("Speed", shownSpeed);
+    animator->SetFloat("Turn", shownTurn);
+    animator->SetFloat("VerticalSpeed", isGrounded ? 0.0f : velocity.y);
+    animator->SetBool("Grounded", isGrounded || IsWithin(ledgeGrace, stoodAt));
+}
+
+std::optional<Footing> AnimalLocomotion::FindFooting(const Vec3& velocity) const
+{
+    if (isGrounded && velocity.y - heldRise > launchSpeed)
+        return std::nullopt;
+    // The legs aim for the ground where this step will end, so that they do not lag behind a slope.
+    const Vec3 feet = Object().Position() + Horizontal(velocity) * step;
+    const float fall = std::max(0.0f, (gravity * step - velocity.y) * step);
+    const auto footing = legs.Feel(feet, Yaw(heading) * axis::forward, isGrounded ? stepDown + fall : fall);
+    const bool isRisingPast = footing && !isGrounded && velocity.y - footing->velocity.y > launchSpeed;
+    return isRisingPast ? std::nullopt : footing;
+}
+
+void AnimalLocomotion::Steer(float speed)
+{
+    // Read back, so that whoever sets the object's rotation has the last word.
+    heading = Heading(Object().Forward());
+    float turn = 0.0f;
+    if (Length(wish) > leastWish) {
+        turnTimeLeft = 0.0f;
+        const float most = turnSpeed * step * Lerp(1.0f, 0.5f, speed / runSpeed);
+        turn = std::clamp(DeltaAngle(heading, Heading(wish)) * steeringRate * step, -most, most);
+    } else if (turnTimeLeft > 0.0f) {
+        turn = DeltaAngle(heading, turnGoal) * Clamp01(step / turnTimeLeft);
+        turnTimeLeft -= step;
+    }
+    heading += turn;
+    turnRate = turn / step;
+}
+
+float AnimalLocomotion::WantedSpeed()
+{
+    const float push = Length(wish);
+    trotTime = push >= fullWish ? trotTime + step : 0.0f;
+    if (IsRolling())
+        return std::max(rollSpeed, trotTime > runDelay ? runSpeed : 0.0f);
+    if (push <= leastWish)
+        return 0.0f;
+    const float gait = push <= walkingWish ? walkSpeed * push / walkingWish
+                                           : Lerp(walkSpeed, trotSpeed, InverseLerp(walkingWish, fullWish, push));
+    const float run = (runSpeed - trotSpeed) * SmoothStep(runDelay, runDelay + runBuildUp, trotTime);
+    // It slows for a sharp turn, and so wheels about in place of running a wide arc.
+    return (gait + run) * InverseLerp(-0.6f, 0.6f, Dot(Normalized(wish), Yaw(heading) * axis::forward));
+}
+
+Vec3 AnimalLocomotion::Stride(const Vec3& velocity, const Footing& footing)
+{
+    // Hooves grip: the momentum turns with the body.
+    const Vec3 own = Yaw(turnRate * step) * Horizontal(velocity - carriedVelocity);
+    const Vec3 wanted = Yaw(heading) * axis::forward * WantedSpeed();
+    const float grip = acceleration * std::max(1.0f, Length(own) / runSpeed);
+    carriedVelocity = Horizontal(footing.velocity);
+
+    const float error = footing.height - Object().Position().y;
+    const float slopeRise = -std::tan(Radians(footing.pitch)) * Length(own) * step;
+    const float expected = std::clamp(slopeRise, std::min(error, 0.0f), std::max(error, 0.0f));
+    const float rise = isGrounded || error > 0.0f ? Lerp(expected, error, legStiffness) : error;
+    heldRise = rise / step + footing.velocity.y;
+    stoodAt = Time().Now();
+    return MoveTowards(own, wanted, grip * step) + carriedVelocity + axis::up * (heldRise + gravity * step);
+}
+
+Vec3 AnimalLocomotion::Fly(const Vec3& velocity)
+{
+    // Steering bends a flight and may bring it up to the gait's speed, but never adds to a faster one.
+    const Vec3 drift = Horizontal(velocity);
+    const Vec3 steered = ClampLength(drift + wish * (airAcceleration * step), std::max(Length(drift), WantedSpeed()));
+    // The legs' own push up a step is no momentum: it would shoot the body off the top of a kerb.
+    const bool ranOffEdge = isGrounded && velocity.y - heldRise <= launchSpeed;
+    const float rise = ranOffEdge ? std::min(velocity.y, launchSpeed) : velocity.y;
+    carriedVelocity = {};
+    return steered + axis::up * std::max(rise, -fastestFall);
+}
+
+void AnimalLocomotion::UseRequests(Vec3& velocity)
+{
+    if (IsWithin(requestLife, jumpAskedAt) && IsWithin(ledgeGrace, stoodAt)) {
+        const float takeOff = std::sqrt(2.0f * gravity * jumpHeightUnit * jumpHeightMultiplier) + gravity * step / 2.0f;
+        velocity.y = isGrounded ? takeOff : std::max(velocity.y, takeOff);
+        jumpAskedAt = stoodAt = rolledAt = never;
+        isGrounded = false;
+        if (animator)
+            animator->SetTrigger("Jump");
+    } else if (IsWithin(requestLife, rollAskedAt) && isGrounded && !IsRolling()) {
+        rollAskedAt = never;
+        rolledAt = Time().Now();
+        if (animator)
+            animator->SetTrigger("Roll");
+    }
+}
+
+void AnimalLocomotion::TurnBody(float wantedPitch, float speed)
+{
+    const float wantedLean = -greatestLean * std::clamp(turnRate / sharpTurn, -1.0f, 1.0f) * Clamp01(speed / runSpeed);
+    pitch = Lerp(pitch, wantedPitch, Damping(tiltRate, step));
+    lean = Lerp(lean, wantedLean, Damping(tiltRate, step));
+
+    // Turned by its spin and not by its pose, so that frames between two steps show it turning smoothly.
+    const Quat change = Euler(pitch, heading, lean) * Inverse(Object().Rotation());
+    const Vec3 halfSine = Vec3(change.x, change.y, change.z) * (change.w < 0.0f ? -1.0f : 1.0f);
+    body->SetAngularVelocity(Normalized(halfSine) * (2.0f * std::asin(Clamp01(Length(halfSine))) / step));
+}
+
+bool AnimalLocomotion::IsRolling() const
+{
+    return IsWithin(rollTime, rolledAt);
+}
+
+} // namespace vorrel
