@@ -8,7 +8,8 @@
 
 namespace vorrel {
 
-/// Looks along its object's +Z. Of the running cameras the one with the highest priority draws the frame.
+/// Looks along its object's +Z. Of the running cameras the one with the highest priority draws the frame;
+/// of equals, the newest.
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f; ///< Vertical, in degrees.

@@ -8,7 +8,7 @@ namespace vorrel {
 /// A scene's sun, sky and fog. The defaults are a clear late morning.
 class Environment : public Component {
 public:
-    Vec3 towardsSun{0.45f, 0.75f, -0.48f};
+    Vec3 towardsSun{0.45f, 0.75f, -0.48f}; ///< At night, towards the moon.
     Color sunlight = Color::Hex(0xFFF1D6);
     Color skylight = Color::Hex(0x9DB8E6);    ///< Lights what faces up; the colour of shade.
     Color groundlight = Color::Hex(0xB9A892); ///< Lights what faces down.
@@ -19,6 +19,7 @@ public:
     float night = 0.0f; ///< 0 by day, 1 when windows and lamps are fully lit and the stars are out.
     Color lamplight = Color::Hex(0xFFD98A);
     float reflectionIntensity = 1.0f; ///< How much of the sky's light surfaces give back; 0 dulls the whole scene.
+    float cloudiness = 1.0f;          ///< 0..1: how clearly the clouds show.
 
     /// Null when none is running.
     static Environment* Current();

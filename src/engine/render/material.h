@@ -20,6 +20,7 @@ struct Material {
     Blending blending = Blending::Opaque;
     bool isLit = true;
     bool isTwoSided = false;
+    bool ignoresDepth = false; ///< Shows through everything else: markers.
 
     /// Surfaces within `spotRadius` of this world point take on `spotColor`, fading outwards. Off at radius 0.
     Vec3 spotPosition;

@@ -9,11 +9,17 @@ struct DrawStats {
     int drawCalls = 0; ///< In the main pass.
 };
 
+enum class DrawQuality {
+    Automatic, ///< Fine on a graphics card, fast when the processor has to draw.
+    Fast,
+    Fine, ///< Smoothed edges and finer shadows, whatever they cost: for screenshots.
+};
+
 /// Draws the current world with OpenGL ES 3. It needs a Window for as long as it lives.
 class Renderer {
 public:
     /// Throws a FatalError when a shader is missing or does not compile.
-    Renderer();
+    explicit Renderer(DrawQuality quality = DrawQuality::Automatic);
     ~Renderer();
 
     /// Draws what the main camera sees, or black, into the window at the Screen's size; then the overlay.

@@ -1,0 +1,63 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/debug_lines.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/find.h"
+
+namespace vorrel {
+namespace {
+
+/// Things whose bounds are fewer pixels across than this are left out.
+constexpr float smallestSize = 5.0f;
+
+const Material plainMaterial;
+
+} // namespace
+
+DrawList::DrawList(const View& cameraView) : view(cameraView)
+{
+    const std::vector<Drawable*> drawables = FindAll<Drawable>();
+    items.reserve(drawables.size());
+    for (Drawable* drawable : drawables) {
+        if (drawable->IsActiveAndEnabled())
+            drawable->Submit(*this);
+    }
+    if (DebugLines* lines = World::Find<DebugLines>())
+        lines->Submit(*this);
+}
+
+void DrawList::Add(DrawItem item)
+{
+    if (item.bounds.IsEmpty() || item.tint.a <= 0.0f || (*item.mesh)->indices.empty())
+        return;
+    item.distance = Distance(view.position, item.bounds.ClosestPoint(view.position));
+    const bool isNearEnough = item.drawDistance > 0.0f
+                                  ? item.distance <= item.drawDistance
+                                  : Length(item.bounds.Size()) * view.PixelsPerMetre(item.distance) >= smallestSize;
+    if (!isNearEnough || !std::isfinite(item.distance))
+        return;
+
+    if (!item.material)
+        item.material = &plainMaterial;
+    item.castsShadow = item.castsShadow && item.material->blending == Blending::Opaque;
+    item.isInView = view.frustum.Touches(item.bounds);
+    if (item.isInView || item.castsShadow)
+        items.push_back(item);
+}
+
+void DrawList::AddInWorld(const MeshPtr& mesh, const Material& material)
+{
+    Add({.mesh = &mesh, .material = &material, .bounds = mesh->bounds});
+}
+
+int DrawList::AddBones(std::span<const Mat4> matrices)
+{
+    const int first = int(boneRows.size() / 3);
+    for (const Mat4& matrix : matrices) {
+        const Mat4 rows = glm::transpose(matrix);
+        boneRows.insert(boneRows.end(), {rows[0], rows[1], rows[2]});
+    }
+    return first;
+}
+
+} // namespace vorrel

@@ -1,0 +1,98 @@
+#include "engine/render/gl/batcher.h"
+
+namespace vorrel::gl {
+namespace {
+
+constexpr int boneTextureWidth = 3 * 256; // As in pose.glsl.
+
+using Batch = std::vector<const DrawItem*>;
+
+struct Instance {
+    std::array<Vec4, 3> poseRows; ///< A skinned mesh has the number of its first bone at the start instead.
+    Color tint;
+};
+
+bool IsMirrored(const DrawItem& item)
+{
+    return item.firstBone < 0 && glm::determinant(glm::mat3(item.pose)) < 0.0f;
+}
+
+auto BatchKey(const DrawItem& item)
+{
+    return std::tuple(item.mesh->get(), item.material, item.firstBone >= 0, IsMirrored(item));
+}
+
+std::vector<Batch> Group(const std::vector<const DrawItem*>& items, Batcher::Order order)
+{
+    std::vector<Batch> batches;
+    std::map<decltype(BatchKey({})), std::size_t> open;
+    for (const DrawItem* item : items) {
+        const auto key = BatchKey(*item);
+        if (order == Batcher::Order::Strict && !open.contains(key))
+            open.clear();
+        const auto [found, isNew] = open.try_emplace(key, batches.size());
+        if (isNew)
+            batches.emplace_back();
+        batches[found->second].push_back(item);
+    }
+    return batches;
+}
+
+Instance MakeInstance(const DrawItem& item)
+{
+    if (item.firstBone >= 0)
+        return {{Vec4(float(item.firstBone))}, item.tint};
+    const Mat4 rows = glm::transpose(item.pose);
+    return {{rows[0], rows[1], rows[2]}, item.tint};
+}
+
+void PointAtInstances(GLuint buffer, std::size_t first)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        SetAttribute(attribute::poseRows + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4));
+        glVertexAttribDivisor(attribute::poseRows + i, 1);
+    }
+}
+
+} // namespace
+
+void Batcher::UploadBones(const std::vector<Vec4>& rows)
+{
+    if (rows.empty())
+        return;
+    const int height = (int(rows.size()) + boneTextureWidth - 1) / boneTextureWidth;
+    std::vector<Vec4> padded = rows;
+    padded.resize(std::size_t(height) * boneTextureWidth);
+    BindTexture(Unit::Bones, boneTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, boneTextureWidth, height, 0, GL_RGBA, GL_FLOAT, padded.data());
+    SetSampling(GL_NEAREST, GL_NEAREST);
+}
+
+void Batcher::Draw(const std::vector<const DrawItem*>& items, Order order, const Prepare& prepare, DrawStats& stats)
+{
+    const std::vector<Batch> batches = Group(items, order);
+    std::vector<Instance> instances;
+    instances.reserve(items.size());
+    for (const Batch& batch : batches) {
+        for (const DrawItem* item : batch)
+            instances.push_back(MakeInstance(*item));
+    }
+    Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+
+    std::size_t first = 0;
+    for (const Batch& batch : batches) {
+        const DrawItem& item = *batch.front();
+        prepare(item);
+        glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
+        SetEnabled(GL_CULL_FACE, !item.material->isTwoSided);
+        const int indexCount = meshes.Bind(*item.mesh);
+        PointAtInstances(instanceBuffer, first);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
+        first += batch.size();
+        stats.triangles += indexCount / 3 * int(batch.size());
+        ++stats.drawCalls;
+    }
+}
+
+} // namespace vorrel::gl

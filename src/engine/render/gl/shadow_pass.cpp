@@ -1,0 +1,79 @@
+#include "engine/render/gl/shadow_pass.h"
+
+#include "engine/math/rotation.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace vorrel::gl {
+namespace {
+
+constexpr float nearRadius = 20.0f;
+constexpr float farRadius = 110.0f;
+constexpr float leadAhead = 0.7f; ///< How far ahead of the camera a cascade's middle lies, in radii.
+constexpr float halfDepth = 250.0f;
+constexpr float smallestCaster = 6.0f; ///< In texels across.
+constexpr float lowestGround = -5.0f;  ///< Shadows are not followed further down than this.
+
+Cascade FitCascade(const View& view, const Vec3& towardsSun, float radius, int size)
+{
+    const Quat toLight = Inverse(LookRotation(-towardsSun));
+    const float texel = 2.0f * radius / float(size);
+    // Moving by whole texels keeps the edges of shadows still while the camera moves.
+    const Vec3 centre = glm::round(toLight * (view.position + view.forward * (radius * leadAhead)) / texel) * texel;
+    const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -halfDepth, halfDepth);
+    return {glm::translate(projection, -centre) * glm::mat4_cast(toLight), texel};
+}
+
+std::vector<const DrawItem*> Casters(const DrawList& list, const Cascade& cascade, const Vec3& towardsSun)
+{
+    const Frustum covered(cascade.worldToClip);
+    std::vector<const DrawItem*> casters;
+    for (const DrawItem& item : list.Items()) {
+        if (!item.castsShadow || Length(item.bounds.Size()) < smallestCaster * cascade.texelSize ||
+            !covered.Touches(item.bounds))
+            continue;
+        const float reach = std::abs(item.bounds.max.y - lowestGround) / std::max(towardsSun.y, 0.1f);
+        if (item.isInView || list.GetView().frustum.TouchesSwept(item.bounds, -towardsSun * reach))
+            casters.push_back(&item);
+    }
+    return casters;
+}
+
+} // namespace
+
+ShadowPass::ShadowPass(int cascadeSize) : size(cascadeSize), rigid("shadow"), skinned("shadow", "#define SKINNED\n")
+{
+    BindTexture(Unit::Shadow, map);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, 2 * size, size);
+    SetSampling(GL_LINEAR, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+    const GLenum noColor = GL_NONE;
+    glDrawBuffers(1, &noColor);
+}
+
+Cascades ShadowPass::Fit(const View& view, const Vec3& towardsSun) const
+{
+    return {FitCascade(view, towardsSun, nearRadius, size), FitCascade(view, towardsSun, farRadius, size)};
+}
+
+void ShadowPass::Draw(const DrawList& list, const Cascades& cascades, const Vec3& towardsSun, Batcher& batcher)
+{
+    BindTexture(Unit::Shadow, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawStats uncounted;
+    for (int i = 0; i < int(cascades.size()); ++i) {
+        glViewport(i * size, 0, size, size);
+        for (const Program* program : {&rigid, &skinned}) {
+            program->Use();
+            program->Set("worldToCascade", cascades[i].worldToClip);
+        }
+        const auto prepare = [this](const DrawItem& item) { (item.firstBone < 0 ? rigid : skinned).Use(); };
+        batcher.Draw(Casters(list, cascades[i], towardsSun), Batcher::Order::Loose, prepare, uncounted);
+    }
+    BindTexture(Unit::Shadow, map);
+}
+
+} // namespace vorrel::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/gl/batcher.h"
+#include "engine/render/gl/program.h"
+
+namespace vorrel::gl {
+
+/// One square of the shadow map.
+struct Cascade {
+    Mat4 worldToClip;
+    float texelSize = 0.0f; ///< In metres.
+};
+
+/// A sharp one around the camera, and a coarse one for the town beyond.
+using Cascades = std::array<Cascade, 2>;
+
+/// Draws what the sun sees into the shadow map, whose two cascades lie side by side.
+class ShadowPass {
+public:
+    explicit ShadowPass(int cascadeSize);
+
+    int CascadeSize() const { return size; }
+    Cascades Fit(const View& view, const Vec3& towardsSun) const;
+
+    /// Leaves the map bound to its unit.
+    void Draw(const DrawList& list, const Cascades& cascades, const Vec3& towardsSun, Batcher& batcher);
+
+private:
+    int size;
+    TextureName map;
+    Framebuffer target;
+    Program rigid;
+    Program skinned;
+};
+
+} // namespace vorrel::gl

@@ -1,0 +1,255 @@
+#include "engine/render/renderer.h"
+
+#include "engine/platform/screen.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/environment.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+constexpr int frameSize = 96;
+constexpr Color red{1, 0, 0};
+constexpr Color green{0, 1, 0};
+constexpr Color blue{0, 0, 1};
+
+/// A square two metres wide that faces -Z.
+std::shared_ptr<Mesh> Square(const Color& color = {})
+{
+    auto mesh = std::make_shared<Mesh>();
+    for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        mesh->vertices.push_back({Vec3(corner, 0), axis::back, color, Vec2(corner.x + 1, 1 - corner.y) * 0.5f});
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    mesh->Commit();
+    return mesh;
+}
+
+MATCHER_P(Shows, color, "")
+{
+    return Distance(arg, Vec3(color.r, color.g, color.b)) < 0.06f;
+}
+
+/// A camera 10 m before the origin, looking at it, in a small window with a black background.
+class Drawing : public testing::Test {
+protected:
+    Drawing()
+    {
+        Screen().width = Screen().height = frameSize;
+        camera.Object().SetPosition({0, 0, -10});
+    }
+
+    template <class T = MeshRenderer>
+    T& Place(MeshPtr mesh, const Vec3& position = {}, const Quat& rotation = {})
+    {
+        T& placed = NewObject("thing").Add<T>();
+        placed.mesh = std::move(mesh);
+        placed.material = unlit;
+        placed.Object().SetPose(position, rotation);
+        return placed;
+    }
+
+    void Draw(const Overlay& overlay = {})
+    {
+        renderer.Draw(overlay);
+        frame = renderer.ReadFrame();
+    }
+
+    Vec3 Pixel(int x, int y) const
+    {
+        const std::uint8_t* bytes = &frame.pixels.at(std::size_t(y * frameSize + x) * 4);
+        return Vec3(bytes[0], bytes[1], bytes[2]) / 255.0f;
+    }
+
+    Vec3 At(const Vec3& point) const
+    {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        return Pixel(int(pixel.x), int(pixel.y));
+    }
+
+    TestWorld world;
+    Window window{{.size = {frameSize, frameSize}, .offscreen = true}};
+    Renderer renderer{DrawQuality::Fast};
+    Camera& camera = NewObject("camera").Add<Camera>();
+    MaterialPtr unlit = std::make_shared<Material>(Material{.isLit = false});
+    Texture frame;
+};
+
+TEST_F(Drawing, XIsRightYIsUpAndOnlyFrontsShow)
+{
+    Place(Square(red), {3, 3, 0});
+    Place(Square(green), {-3, 3, 0}, Yaw(180));
+    Place(Square(blue), {-3, -3, 0}).Object().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_THAT(Pixel(72, 24), Shows(red));
+    EXPECT_THAT(Pixel(24, 24), Shows(Color::Black()));
+    EXPECT_THAT(Pixel(24, 72), Shows(blue)) << "a mirrored object keeps its front";
+}
+
+TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    for (float height : {10.0f, 60.0f}) {
+        camera.Object().SetPose({0, height, 0}, Euler(90, 0, 0));
+        camera.fieldOfView = 600.0f / height;
+        MeshRenderer& ground = Place(Square(), {}, Euler(90, 0, 0));
+        ground.Object().SetLocalScale(Vec3(20));
+        ground.material = nullptr;
+        MeshRenderer& roof = Place(Square(), {20, 20, 0}, Euler(90, 0, 0));
+        Draw();
+        EXPECT_LT(At({}).r, At({3, 0, 0}).r - 0.2f) << height;
+        for (int x = 0; x < frameSize; ++x)
+            ASSERT_THAT(Pixel(x, 10), IsNear(At({3, 0, 0}), 0.01f)) << height;
+
+        roof.castsShadow = false;
+        Draw();
+        EXPECT_THAT(At({}), IsNear(At({3, 0, 0}), 0.01f)) << height;
+    }
+}
+
+TEST_F(Drawing, ASkinStretchesIntoViewAfterALooseBone)
+{
+    const auto mesh = Square(green);
+    mesh->skin = {{{0}}, {{0}}, {{1}}, {{1}}};
+    mesh->bindPoses.resize(2);
+    mesh->blendShapes = {{"raised", std::vector(4, Vec3(0, 3, 0))}};
+    auto& neck = Place<SkinnedMeshRenderer>(mesh, {-40, 0, 0});
+    SceneObject& head = neck.Object().AddChild("head");
+    neck.bones = {neck.Object(), head};
+    Draw();
+    EXPECT_EQ(renderer.LastStats().triangles, 0);
+
+    head.SetParent(nullptr);
+    head.SetPosition({40, 0, 0});
+    Draw();
+    EXPECT_THAT(At({}), Shows(green));
+
+    neck.blendShapeWeights = {1.0f};
+    Draw();
+    EXPECT_THAT(At({}), Shows(Color::Black()));
+    EXPECT_THAT(At({0, 3, 0}), Shows(green));
+}
+
+TEST_F(Drawing, CopiesShareOneCallAndKeepTheirTintsAndTheUnseenAreLeftOut)
+{
+    const MeshPtr mesh = Square();
+    Place(mesh, {-3, 0, 0}).tint = red;
+    Place(mesh, {3, 0, 0}).tint = blue;
+    Place(mesh, {0, 0, -20});
+    Place(mesh, {0, 0, 1000});
+    Place(mesh).drawDistance = 5.0f;
+    Place(mesh).SetEnabled(false);
+    Draw();
+    EXPECT_EQ(renderer.LastStats().drawCalls, 1);
+    EXPECT_EQ(renderer.LastStats().triangles, 4);
+    EXPECT_THAT(At({-3, 0, 0}), Shows(red));
+    EXPECT_THAT(At({3, 0, 0}), Shows(blue));
+}
+
+TEST_F(Drawing, SeeThroughThingsBlendFromFarToNear)
+{
+    const MeshPtr mesh = Square();
+    Place(mesh, {0, 0, -1}).tint = red.WithAlpha(0.5f);
+    Place(mesh, {0, 0, 0}).tint = green.WithAlpha(0.5f);
+    Place(mesh, {0, 0, 1}).tint = blue;
+    Place(mesh, {0, 0, 2}).tint = Color::White().WithAlpha(0.9f);
+    Draw();
+    EXPECT_THAT(At({}), Shows(Color{0.5f, 0.25f, 0.25f}));
+}
+
+TEST_F(Drawing, RewrittenMeshesAndScrolledPicturesShow)
+{
+    const auto mesh = Square(red);
+    Place(mesh).Object().SetLocalScale(Vec3(4));
+    Draw();
+    mesh->vertices = Square()->vertices;
+    mesh->Commit();
+    unlit->texture = std::make_shared<Texture>(Texture{2, 1, {0, 255, 0, 255, 0, 0, 255, 255}, true});
+    unlit->uvScroll = {0.5f, 0.0f};
+    Draw();
+    EXPECT_THAT(At({-2, 0, 0}), Shows(green));
+    world.RunFor(1.0f);
+    Draw();
+    EXPECT_THAT(At({-2, 0, 0}), Shows(blue));
+}
+
+TEST_F(Drawing, WindowsLightUpOnlyAtNight)
+{
+    auto& environment = NewObject("light").Add<Environment>();
+    environment.lamplight = red;
+    const auto pane = Square(Color::Black());
+    for (Vertex& vertex : pane->vertices)
+        vertex.nightGlow = 1.0f;
+    Place(pane).material = nullptr;
+    for (auto [night, color] : {std::pair{0.0f, Color::Black()}, {1.0f, red}}) {
+        environment.night = night;
+        Draw();
+        EXPECT_THAT(At({}), Shows(color));
+    }
+}
+
+TEST_F(Drawing, TheViewportAndTheOverlayKeepTheirPlacesAtAnyRenderScale)
+{
+    camera.viewport = {0.0f, 0.0f, 1.0f, 0.5f};
+    camera.background = blue;
+    Place(Square(green)).Object().SetLocalScale(Vec3(2));
+    const Overlay overlay{
+        {{.clip = Vec4(0, 80, 10, 96), .corners = {{{0, 0}, {}, red}, {{200, 0}, {}, red}, {{0, 200}, {}, red}}}}};
+    for (float scale : {1.0f, 0.5f}) {
+        Screen().renderScale = scale;
+        Draw(overlay);
+        EXPECT_THAT(Pixel(48, 24), Shows(green));
+        EXPECT_THAT(Pixel(5, 5), Shows(blue));
+        EXPECT_THAT(Pixel(48, 72), Shows(Color::Black()));
+        EXPECT_THAT(Pixel(5, 90), Shows(red));
+    }
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectAndFades)
+{
+    auto& trail = NewObject("comet").Add<TrailRenderer>();
+    trail.startWidth = trail.endWidth = 1.0f;
+    trail.startColor = trail.endColor = red;
+    for (float x : {-4.0f, 4.0f}) {
+        trail.Object().SetPosition({x, 0, 0});
+        world.RunFrames();
+    }
+    Draw();
+    EXPECT_THAT(At({}), Shows(red));
+    world.RunFor(trail.lifetime + 0.1f);
+    Draw();
+    EXPECT_THAT(At({}), Shows(Color::Black()));
+}
+
+TEST_F(Drawing, DebugLinesShowOnlyWhenSwitchedOnAndMayShowThroughWalls)
+{
+    Place(Square(blue), {0, 0, -1});
+    auto& lines = World::Get<DebugLines>();
+    for (auto [isOn, testsDepth, color] : {std::tuple{false, false, blue}, {true, false, red}, {true, true, blue}}) {
+        world.RunFrames();
+        lines.isOn = isOn;
+        lines.Add({-3, 0, 0}, {3, 0, 0}, red, 0.0f, testsDepth);
+        Draw();
+        EXPECT_THAT(At({}), Shows(color));
+    }
+}
+
+TEST(Camera, ARayThroughAPointsPixelMeetsThePoint)
+{
+    TestWorld world;
+    auto& camera = NewObject("camera").Add<Camera>();
+    camera.Object().SetPose({1, 2, 3}, Euler(20, 40, 10));
+    camera.viewport = {0.1f, 0.2f, 0.5f, 0.6f};
+    const Vec3 point(5, 1, 12);
+    for (bool isOrthographic : {false, true}) {
+        camera.isOrthographic = isOrthographic;
+        const Ray ray = camera.ScreenToRay(Vec2(camera.WorldToScreen(point)));
+        EXPECT_THAT(ray.At(Distance(ray.origin, point)), IsNear(point, 0.01f));
+    }
+}
+
+} // namespace
+} // namespace vorrel
