@@ -1,9 +1,32 @@
 #include "content/game_content.h"
 
-#include "engine/scene/catalog.h"
+#include "content/input_bindings.h"
+#include "content/scenes/city_scene.h"
+#include "game/core/controller_manager.h"
+#include "game/core/manager_container.h"
+#include "game/core/scene_name.h"
+#include "game/core/time_scale_manager.h"
 
 namespace vorrel {
+namespace {
 
-void RegisterGameContent(Catalog&) {}
+void BuildManagerContainer(SceneObject& container)
+{
+    container.Add<ManagerContainer>();
+    container.Add<TimeScaleManager>();
+    container.Add<ControllerManager>();
+}
+
+} // namespace
+
+void RegisterGameContent(Catalog& catalog)
+{
+    catalog.AddStartUpHook(BindButtons);
+    catalog.AddStartUpHook(SpawnManagerContainer::Init);
+
+    catalog.AddScene(SceneName::City, CityScene());
+
+    catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
+}
 
 } // namespace vorrel

@@ -4,6 +4,8 @@
 #include "engine/audio/motion_tracker.h"
 #include "engine/scene/world.h"
 
+#include <utility>
+
 #include <map>
 
 namespace vorrel {

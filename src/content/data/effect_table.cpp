@@ -1,0 +1,33 @@
+#include "content/data/data_assets.h"
+
+#include "engine/base/enum_names.h"
+#include "game/player/combat/effect_data.h"
+
+namespace vorrel::data {
+namespace {
+
+Effect EffectRow(EffectType type)
+{
+    return {
+        .Name = std::string(EnumName(type)),
+        .EffectTYPE = type,
+    };
+}
+
+EffectDataScriptable BuildEffects()
+{
+    EffectDataScriptable table;
+    for (int type = 0; type < effectTypeCount; ++type)
+        table.EffectList.push_back(EffectRow(EffectType(type)));
+    return table;
+}
+
+} // namespace
+
+std::shared_ptr<const EffectDataScriptable> Effects()
+{
+    static const auto table = std::make_shared<EffectDataScriptable>(BuildEffects());
+    return table;
+}
+
+} // namespace vorrel::data

@@ -1,0 +1,30 @@
+#include "content/scenes/city_scene.h"
+
+#include "content/scenes/scene_managers.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scene.h"
+#include "game/player/combat/effect_manager.h"
+#include "game/world/era_manager.h"
+
+namespace vorrel {
+namespace {
+
+void BuildCityScene(Scene& scene)
+{
+    AddSceneManagers(scene);
+    scene.Add("EraManager").Add<EraManager>();
+    scene.Add("EffectManager").Add<EffectManager>();
+    scene.Add("Environment").Add<Environment>();
+
+    scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
+}
+
+} // namespace
+
+SceneDefinition CityScene()
+{
+    return {.build = BuildCityScene};
+}
+
+} // namespace vorrel

@@ -1,0 +1,23 @@
+#include "content/scenes/scene_managers.h"
+
+#include "content/data/data_assets.h"
+#include "engine/scene/scene.h"
+#include "game/core/update_manager.h"
+#include "game/world/enemies/tv_man_data.h"
+
+namespace vorrel {
+
+void AddSceneManagers(Scene& scene)
+{
+    scene.Add("UpdateManager").Add<UpdateManager>();
+
+    auto& registry = scene.Add("DataAssetRegistry").Add<DataAssetRegistry>();
+    registry.vORRELSetting = data::DeveloperSwitches();
+    registry.deerAttackData = data::Attacks();
+    registry.enemyData = data::Enemies();
+    registry.effectData = data::Effects();
+    registry.constant = data::Constants();
+    registry.tvManData = std::make_shared<TVManData>();
+}
+
+} // namespace vorrel

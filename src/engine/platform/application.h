@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/audio/audio_output.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+#include <filesystem>
+
+namespace vorrel {
+
+struct ApplicationOptions {
+    WindowOptions window; ///< An offscreen window is only opened when something is drawn.
+    AudioDevice audio = AudioDevice::Speakers;
+    std::filesystem::path dataFolder;
+    bool isPhone = false;
+    std::uint64_t seed = 1;
+};
+
+/// A world with its window, sound and storage. Fill the catalog and request a scene, then run it.
+class Application {
+public:
+    /// Throws a FatalError when there is no usable display.
+    explicit Application(ApplicationOptions chosen);
+
+    /// Announces the quit to the world before it goes.
+    ~Application();
+
+    /// Plays in real time until the window is closed or the game asks to quit.
+    void Run();
+
+    /// Draws the world as it stands. The renderer can then be asked for the picture or its cost.
+    Renderer& Draw();
+
+private:
+    void OpenWindow();
+
+    ApplicationOptions options;
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+    World world;
+};
+
+/// Reads "1280x720".
+std::optional<glm::ivec2> ParseWindowSize(std::string_view text);
+
+} // namespace vorrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/singleton_behaviour.h"
+
+namespace vorrel {
+
+class ControllerGlyphSwitch;
+
+enum class CTRLType { KEYBOARD, XBOX, PS4 };
+
+/// Remembers whose button pictures the player wants to see, and whether the mouse is in use.
+class ControllerManager : public SingletonBehaviour<ControllerManager> {
+public:
+    CTRLType CurrentCTRL = CTRLType::KEYBOARD;
+    std::vector<Ref<ControllerGlyphSwitch>> glyphSwitches; ///< Those that are enabled.
+
+    void ChangeCTRL(CTRLType ctrl);
+
+    /// Within the last tenth of a second of game time.
+    bool IsMovedMouse() const;
+
+protected:
+    void OnFrame() override;
+
+private:
+    Vec2 lastMousePosition;
+    std::optional<float> lastMouseMovedTime;
+};
+
+} // namespace vorrel

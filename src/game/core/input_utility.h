@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/input/pad.h"
+
+namespace vorrel {
+
+/// How the rules read the player's input: by the game's button names ("Jump", "Attack", "Neck", "Human", "Mount",
+/// "Menu", "Photo"), whichever device presses them.
+class InputUtility {
+public:
+    static Pad& ActiveDevice();
+
+    /// The pad's; while that rests, W, A, S and D, whose diagonals are longer than 1.
+    static Vec2 LeftStick();
+
+    /// The pad's, with the mouse and a dragging finger. +y is down.
+    static Vec2 RightStick();
+
+    static bool GetButtonDown(std::string_view name);
+    static bool GetButton(std::string_view name);
+    static bool GetButtonUp(std::string_view name);
+
+    /// A menu's confirm: Jump, or a click while the pointer is over the button.
+    static bool GetButtonDown_OK(bool isPointerIn);
+
+    /// The arrow keys also answer to the D-pad. Meant for them: any other key that is not down writes a log line.
+    static bool GetKeyDown(Key key);
+
+    static std::optional<PadButton> InputControlByName(std::string_view name);
+};
+
+} // namespace vorrel

@@ -1,0 +1,115 @@
+#include "drive/command.h"
+
+#include "drive/resident_memory.h"
+#include "engine/base/class_name.h"
+#include "engine/physics/physics_stats.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/interface.h"
+#include "game/world/era_manager.h"
+
+namespace vorrel {
+namespace {
+
+/// To the millimetre, or the microsecond, so that answers stay readable.
+double Rounded(double number)
+{
+    return std::round(number * 1000.0) / 1000.0;
+}
+
+Answer Describe(const Vec3& v)
+{
+    return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
+}
+
+Answer Describe(const Durations& durations)
+{
+    return {{"mean", Rounded(durations.Mean())},
+            {"median", Rounded(durations.Median())},
+            {"p99", Rounded(durations.Percentile(99))}};
+}
+
+Answer State(GameFixture&, Arguments&)
+{
+    Answer state;
+    state["scene"] = Scenes().Active().Name();
+    state["frame"] = Time().Frame();
+    state["timeScale"] = Time().Scale();
+    state["era"] = EnumName(EraManager::CurrentEra());
+    return state;
+}
+
+Answer Step(GameFixture& game, Arguments& arguments)
+{
+    game.Step(arguments.Count());
+    return State(game, arguments);
+}
+
+Answer Screenshot(GameFixture& game, Arguments& arguments)
+{
+    game.Screenshot(arguments.Rest());
+    return {};
+}
+
+Answer Describe(const Component& component)
+{
+    const SceneObject& object = component.Object();
+    Answer found{{"id", object.Id()}, {"name", object.name}, {"position", Describe(object.Position())}};
+    return found;
+}
+
+Answer Find(GameFixture&, Arguments& arguments)
+{
+    const std::string className = arguments.Rest();
+    Answer objects = Answer::array();
+    ForEachActiveObject([&](SceneObject& object) {
+        const auto match = std::ranges::find_if(object.Components(), [&](const auto& component) {
+            return !component->IsRemoved() && ClassName(typeid(*component)) == className;
+        });
+        if (match != object.Components().end())
+            objects.push_back(Describe(**match));
+    });
+    return {{"objects", objects}};
+}
+
+Answer Texts(GameFixture&, Arguments&)
+{
+    Answer texts = Answer::array();
+    for (const auto& [text, centre] : VisibleTexts())
+        texts.push_back({{"text", text}, {"x", std::lround(centre.x)}, {"y", std::lround(centre.y)}});
+    return {{"texts", texts}};
+}
+
+Answer Templates(GameFixture&, Arguments&)
+{
+    return {{"templates", Resources().TemplatePaths()}};
+}
+
+Answer Stats(GameFixture& game, Arguments&)
+{
+    const FrameTimings timings = std::exchange(game.timings, {});
+    const DrawStats drawn = game.MeasureDrawing();
+    int objects = 0;
+    ForEachActiveObject([&](SceneObject&) { ++objects; });
+    return {{"simMs", Describe(timings.simulation)}, {"bulletMs", Describe(timings.solver)},
+            {"drawMs", Describe(timings.drawing)},   {"triangles", drawn.triangles},
+            {"drawCalls", drawn.drawCalls},          {"objects", objects},
+            {"bodies", MeasurePhysics().bodies},     {"rssMb", std::lround(ResidentMegabytes())}};
+}
+
+Answer Hash(GameFixture& game, Arguments&)
+{
+    return {{"hash", fmt::format("{:016x}", game.Hash())}};
+}
+
+} // namespace
+
+std::vector<Command> ReportCommands()
+{
+    return {
+        {"step", Step},   {"state", State},         {"screenshot", Screenshot}, {"find", Find},
+        {"texts", Texts}, {"templates", Templates}, {"stats", Stats},           {"hash", Hash},
+    };
+}
+
+} // namespace vorrel

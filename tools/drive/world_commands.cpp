@@ -1,0 +1,57 @@
+#include "drive/command.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/catalog.h"
+#include "game/core/scene_changer.h"
+
+namespace vorrel {
+namespace {
+
+/// On the ground, that far in front of the viewer.
+Vec3 Ahead(float metres)
+{
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return axis::forward * metres;
+    return Horizontal(camera->Object().Position()) + Normalized(Horizontal(camera->Object().Forward())) * metres;
+}
+
+Answer SpawnTemplate(GameFixture&, Arguments& arguments)
+{
+    constexpr float distance = 4.0f;
+    const std::string path = arguments.Rest();
+    const Template source = Resources().FindTemplate(path);
+    if (!source)
+        throw std::invalid_argument("there is no template \"" + path + "\"");
+    return {{"id", Instantiate(source, {.position = Ahead(distance)}).Id()}};
+}
+
+Answer LoadScene(GameFixture&, Arguments& arguments)
+{
+    SceneChanger::Load(arguments.Rest());
+    return {};
+}
+
+Answer PlaceCamera(GameFixture& game, Arguments& arguments)
+{
+    if (arguments.Accept("off")) {
+        game.LookThroughGameCamera();
+    } else {
+        const Vec3 position = arguments.Point();
+        game.LookFrom(position, arguments.Point());
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<Command> WorldCommands()
+{
+    return {
+        {"spawn template", SpawnTemplate},
+        {"load", LoadScene},
+        {"camera", PlaceCamera},
+    };
+}
+
+} // namespace vorrel
