@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace vorrel::sounds {
+
+/// Four hoofbeats that differ a little: take them in turn, or by foot.
+const std::vector<AudioClipPtr>& DeerFootsteps();
+const AudioClipPtr& DeerJump();
+const AudioClipPtr& DeerLanding();
+
+/// The neck shoots out like rubber.
+const AudioClipPtr& NeckStretch();
+
+const std::vector<AudioClipPtr>& DeerHurtVoices();
+const AudioClipPtr& Coin();
+
+/// One bar of galloping drums, for a looping source.
+const AudioClipPtr& SprintDrumLoop();
+
+} // namespace vorrel::sounds
