@@ -69,6 +69,14 @@ Path& Path::CurveTo(const Vec2& control, const Vec2& end)
     return *this;
 }
 
+Path Path::Moved(const Vec2& offset) const
+{
+    Path path = *this;
+    for (Vec2& point : path.points)
+        point += offset;
+    return path;
+}
+
 Path Path::Mirrored(float x) const
 {
     Path path = *this;

@@ -24,6 +24,8 @@ public:
     Path& CurveTo(const Vec2& control, const Vec2& end);
     Path& Close() { return LineTo(Vec2(points.front())); }
 
+    Path Moved(const Vec2& offset) const;
+
     /// Its mirror image in an upright line.
     Path Mirrored(float x) const;
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+/// The interface's drawn pictures, square and shared. Those without colours of their own are white, to be tinted.
+namespace vorrel::icons {
+
+TexturePtr Tick();
+TexturePtr Plus();
+TexturePtr Minus();
+TexturePtr ChevronDown();
+
+TexturePtr Heart();
+TexturePtr Clock();
+TexturePtr PoliceCap();
+TexturePtr Coin();
+TexturePtr Warning();
+TexturePtr Magnifier();
+TexturePtr Star();
+
+/// It points up.
+TexturePtr MapMarker();
+
+/// The neck's aim mark: with something in reach, and without.
+TexturePtr TargetOn();
+TexturePtr TargetOff();
+
+/// Four face buttons of a pad, with the top one lit.
+TexturePtr PadTopButton();
+
+} // namespace vorrel::icons

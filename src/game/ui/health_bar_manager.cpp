@@ -1,0 +1,68 @@
+#include "game/ui/health_bar_manager.h"
+
+#include "engine/time/clock.h"
+#include "kits/health_bar/screen_follower.h"
+#include "kits/health_bar/short_number.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float emptyDisplayTime = 0.1f;
+
+} // namespace
+
+void HealthBarManager::DisplayHealthBar(SceneObject& target, int hp, float damage, bool)
+{
+    HealthBarManager* manager = Instance();
+    if (!manager)
+        return;
+    if (damage >= 0.0f)
+        manager->damageTextManager->Add(ShortNumber(damage), target, "default");
+    if (!manager->pool.empty())
+        manager->Show(target, hp);
+}
+
+void HealthBarManager::OnFirstFrame()
+{
+    for (int i = 0; i < objectPoolLength; ++i) {
+        SceneObject& bar = Instantiate(healthBarTemplate, {.parent = &Object()});
+        bar.name = "HealthBar";
+        bar.SetActive(false);
+        pool.push_back({bar.Get<HealthBar>()});
+    }
+}
+
+void HealthBarManager::Show(SceneObject& target, int hp)
+{
+    auto slot = std::ranges::find_if(
+        pool, [&](const Slot& used) { return used.IsShowing() && used.currentDisplayTarget.Get() == &target; });
+    const bool isNewTarget = slot == pool.end();
+    if (isNewTarget)
+        slot = std::ranges::find_if_not(pool, &Slot::IsShowing);
+    if (slot == pool.end()) {
+        Log("HealthBarのプールサイズが足りていません");
+        slot = pool.begin();
+    }
+
+    slot->displayTimeCounter = hp <= 0 ? emptyDisplayTime : displayTime;
+    slot->bar->SetValue(hp);
+    if (isNewTarget) {
+        slot->bar->Object().SetActive(true);
+        slot->bar->Object().Get<ScreenFollower>()->Follow(target);
+        slot->currentDisplayTarget = target;
+        StartRoutine(CountDown(*slot));
+    }
+}
+
+Routine HealthBarManager::CountDown(Slot& slot)
+{
+    while (slot.displayTimeCounter > 0.0f) {
+        co_await NextFrame{};
+        slot.displayTimeCounter -= Time().Delta();
+    }
+    slot.bar->SetValue(HealthBar::full);
+    slot.bar->Object().SetActive(false);
+    slot.currentDisplayTarget = nullptr;
+}
+
+} // namespace vorrel
