@@ -1,5 +1,7 @@
 #include "content/data/data_assets.h"
 
+#include "content/sounds/effect_sounds.h"
+#include "content/sounds/sound_list.h"
 #include "engine/base/enum_names.h"
 #include "game/player/combat/effect_data.h"
 
@@ -11,6 +13,7 @@ Effect EffectRow(EffectType type)
     return {
         .Name = std::string(EnumName(type)),
         .EffectTYPE = type,
+        .SoundEffect = sounds::EffectSound(type),
     };
 }
 
@@ -19,6 +22,7 @@ EffectDataScriptable BuildEffects()
     EffectDataScriptable table;
     for (int type = 0; type < effectTypeCount; ++type)
         table.EffectList.push_back(EffectRow(EffectType(type)));
+    table.SFXList = sounds::SoundList();
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/scene_managers.h"
 
 #include "content/data/data_assets.h"
+#include "content/sounds/audio_services.h"
 #include "engine/scene/scene.h"
 #include "game/core/update_manager.h"
 #include "game/world/enemies/tv_man_data.h"
@@ -18,6 +19,8 @@ void AddSceneManagers(Scene& scene)
     registry.effectData = data::Effects();
     registry.constant = data::Constants();
     registry.tvManData = std::make_shared<TVManData>();
+
+    AddAudioServices(scene);
 }
 
 } // namespace vorrel

@@ -1,6 +1,7 @@
 #include "content/sounds/enemy_voices.h"
 
 #include "content/sounds/ingredients.h"
+#include "engine/base/enum_names.h"
 #include "kits/synth/throat.h"
 
 namespace vorrel::sounds {
@@ -111,78 +112,26 @@ Signal Yelp(float seconds, const Contour& pitch)
     return Throat{.size = 0.84f, .breath = 0.18f}.Cry(seconds, pitch.Vibrato(7, 0.02f), {ee, ah, ah, eh});
 }
 
+const std::map<EnemyType, Speech> speeches{
+    {EnemyType::Sheep, {Baa, 330, 0.45f, 1.0f}},        {EnemyType::Car_Panda, {Honk, 360, 0.28f, 1.1f}},
+    {EnemyType::Rabbit, {Squeak, 1150, 0.17f, 0.55f}},  {EnemyType::Cow_Big, {Moo, 135, 0.65f, 1.5f}},
+    {EnemyType::Elephant, {Trumpet, 440, 0.6f, 1.5f}},  {EnemyType::Horse, {Whinny, 760, 0.55f, 1.3f}},
+    {EnemyType::Zebra, {Bray, 380, 0.42f, 1.1f}},       {EnemyType::Dunkleosteus, {Gurgle, 85, 0.55f, 1.5f}},
+    {EnemyType::Eel, {Sizzle, 410, 0.32f, 1.0f}},       {EnemyType::BigSaru, {Hoot, 175, 0.65f, 1.5f}},
+    {EnemyType::CivilMale, {Groan, 165, 0.28f, 0.85f}}, {EnemyType::CivilFemale, {Yelp, 390, 0.28f, 0.85f}},
+};
+
 } // namespace
 
-const Voices& SheepVoices()
+const Voices& EnemyVoices(EnemyType kind)
 {
-    static const Voices voices = MakeVoices("Sheep", {Baa, 330, 0.45f, 1.0f});
-    return voices;
-}
-
-const Voices& PandaCarVoices()
-{
-    static const Voices voices = MakeVoices("PandaCar", {Honk, 360, 0.28f, 1.1f});
-    return voices;
-}
-
-const Voices& RabbitVoices()
-{
-    static const Voices voices = MakeVoices("Rabbit", {Squeak, 1150, 0.17f, 0.55f});
-    return voices;
-}
-
-const Voices& CowVoices()
-{
-    static const Voices voices = MakeVoices("Cow", {Moo, 135, 0.65f, 1.5f});
-    return voices;
-}
-
-const Voices& ElephantVoices()
-{
-    static const Voices voices = MakeVoices("Elephant", {Trumpet, 440, 0.6f, 1.5f});
-    return voices;
-}
-
-const Voices& HorseVoices()
-{
-    static const Voices voices = MakeVoices("Horse", {Whinny, 760, 0.55f, 1.3f});
-    return voices;
-}
-
-const Voices& ZebraVoices()
-{
-    static const Voices voices = MakeVoices("Zebra", {Bray, 380, 0.42f, 1.1f});
-    return voices;
-}
-
-const Voices& DunkleosteusVoices()
-{
-    static const Voices voices = MakeVoices("Dunkleosteus", {Gurgle, 85, 0.55f, 1.5f});
-    return voices;
-}
-
-const Voices& EelVoices()
-{
-    static const Voices voices = MakeVoices("Eel", {Sizzle, 410, 0.32f, 1.0f});
-    return voices;
-}
-
-const Voices& BigSaruVoices()
-{
-    static const Voices voices = MakeVoices("BigSaru", {Hoot, 175, 0.65f, 1.5f});
-    return voices;
-}
-
-const Voices& CivilMaleVoices()
-{
-    static const Voices voices = MakeVoices("CivilMale", {Groan, 165, 0.28f, 0.85f});
-    return voices;
-}
-
-const Voices& CivilFemaleVoices()
-{
-    static const Voices voices = MakeVoices("CivilFemale", {Yelp, 390, 0.28f, 0.85f});
-    return voices;
+    static const auto byKind = [] {
+        std::vector<Voices> all(enemyTypeCount);
+        for (const auto& [speaker, speech] : speeches)
+            all[std::size_t(speaker)] = MakeVoices(EnumName(speaker), speech);
+        return all;
+    }();
+    return byKind[std::size_t(kind)];
 }
 
 } // namespace vorrel::sounds

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "game/world/enemies/enemy_type.h"
 
 namespace vorrel::sounds {
 
@@ -10,17 +11,7 @@ struct Voices {
     std::vector<AudioClipPtr> dead;
 };
 
-const Voices& SheepVoices();
-const Voices& PandaCarVoices();
-const Voices& RabbitVoices();
-const Voices& CowVoices();
-const Voices& ElephantVoices();
-const Voices& HorseVoices();
-const Voices& ZebraVoices();
-const Voices& DunkleosteusVoices();
-const Voices& EelVoices();
-const Voices& BigSaruVoices();
-const Voices& CivilMaleVoices();
-const Voices& CivilFemaleVoices();
+/// Both lists are empty for a kind that has no voice.
+const Voices& EnemyVoices(EnemyType kind);
 
 } // namespace vorrel::sounds

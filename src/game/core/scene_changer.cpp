@@ -4,6 +4,8 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/user_data.h"
+#include "game/audio/bgm_manager.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
@@ -21,6 +23,8 @@ void SceneChanger::Load(const std::string& sceneName)
     Screen().isCursorVisible = true;
     Screen().isCursorLocked = false;
     Input().ActivePad().StopVibration();
+    BGMManager::StopBGM();
+    SoundManager::SceneLoadStart();
     TimeScaleManager::ToOne();
     Preferences().Save(SaveKeyUtility::LoadScene, sceneName.c_str());
     Scenes().Load(SceneName::LoadScene, LoadMode::Additive);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/template.h"
+#include "game/audio/bgm.h"
 #include "game/player/combat/effect_type.h"
 
 #include <vector>
@@ -17,7 +18,8 @@ struct Effect {
 
 struct EffectDataScriptable {
     std::vector<Effect> EffectList;    ///< By EffectType.
-    std::vector<AudioClipPtr> SFXList; ///< By sound index.
+    std::vector<AudioClipPtr> SFXList; ///< By SoundIndex.
+    vorrel::BGM BGM;
 };
 
 } // namespace vorrel

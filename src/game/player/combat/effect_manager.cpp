@@ -1,6 +1,7 @@
 #include "game/player/combat/effect_manager.h"
 
 #include "engine/scene/world.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/table_row.h"
 #include "game/player/combat/effect_data.h"
@@ -9,6 +10,8 @@
 
 namespace vorrel {
 namespace {
+
+constexpr float pitchSpread = 10.0f; // Percent.
 
 struct SpawnedEffects : Service {
     std::deque<Ref<SceneObject>> aliveVFX; ///< Oldest first, with those that have ended by themselves.
@@ -44,6 +47,7 @@ void EffectManager::Play(EffectType effectType, const Placement& placement)
         return;
     if (effect->ParticleObject)
         aliveVFX.emplace_back(Instantiate(effect->ParticleObject, placement));
+    SoundManager::PlaySound_PitchRandom(effect->SoundEffect, pitchSpread);
 }
 
 } // namespace vorrel
