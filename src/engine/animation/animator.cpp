@@ -1,7 +1,6 @@
 #include "engine/animation/animator.h"
 
 #include "engine/render/camera.h"
-#include "engine/scene/find.h"
 #include "engine/time/clock.h"
 
 namespace vorrel {
@@ -224,7 +223,7 @@ void Animator::ReportEvents()
 
 bool Animator::IsPoseDue() const
 {
-    const Camera* camera = fullRateDistance > 0.0f ? FindFirst<Camera>() : nullptr;
+    const Camera* camera = fullRateDistance > 0.0f ? Camera::Main() : nullptr;
     if (!camera)
         return true;
     const float distance = Distance(camera->Object().Position(), Object().Position());

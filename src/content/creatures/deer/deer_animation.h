@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/animation/animator_controller.h"
+
+namespace vorrel {
+
+ControllerPtr DeerAnimation();
+
+} // namespace vorrel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/animation/animator_controller.h"
+
+namespace vorrel {
+
+/// The parts of a body that a "HitStart" event arms.
+namespace strike {
+
+constexpr int leftHand = 1;
+constexpr int rightHand = 2;
+constexpr int hands = leftHand | rightHand;
+constexpr int legs = 4 | 8;
+constexpr int head = 16;
+
+} // namespace strike
+
+/// Marks the time in which a blow can land, as parts of the clip. Add strikes in the order of time.
+void AddStrike(AnimationClip& clip, float from, float to, int parts);
+
+struct EnemyClips {
+    std::vector<BlendTree::Child> gaits;
+    ClipPtr attack;
+    ClipPtr hit;
+    ClipPtr push; ///< Optional, as are the rest.
+    ClipPtr greet;
+    ClipPtr dance;
+};
+
+/// The state machine that every creature of the bestiary has.
+ControllerPtr EnemyAnimation(const EnemyClips& clips);
+
+} // namespace vorrel

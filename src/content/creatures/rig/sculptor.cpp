@@ -1,0 +1,79 @@
+#include "content/creatures/rig/sculptor.h"
+
+namespace vorrel {
+
+Binding Sculptor::Between(std::string_view first, std::string_view second, float towardsSecond) const
+{
+    return {skeleton.Find(first), skeleton.Find(second), towardsSecond};
+}
+
+void Sculptor::AtBone(std::string_view name, const Part& part)
+{
+    At(skeleton[name].position, [&] {
+        Bind(On(name));
+        part();
+    });
+}
+
+void Sculptor::AtBonePair(const std::string& name, const Part& part)
+{
+    Mirrored([&](int side) {
+        Bind(On(bone::Sided(name, side)));
+        At(skeleton[bone::Sided(name, 1)].position, part);
+    });
+}
+
+void Sculptor::LimbPair(const Anatomy& anatomy, LimbIndex rightLimb,
+                        const std::function<void(const CreatureLimb&)>& part)
+{
+    Mirrored([&](int side) {
+        CreatureLimb limb(anatomy, side > 0 ? rightLimb : rightLimb - 1);
+        limb.joints = CreatureLimb(anatomy, rightLimb).joints;
+        Bind(On(limb.end));
+        part(limb);
+    });
+}
+
+void Sculptor::Limb(const CreatureLimb& limb, float topRadius, float endRadius, const Paint& upper, const Paint& lower,
+                    int sides)
+{
+    const auto& [top, middle, end, radius] = limb.joints;
+    Loft({{top + Normalized(top - middle) * (topRadius * 0.7f), {}, upper, On(limb.upper)},
+          {top, Vec2(topRadius), {}, On(limb.upper)},
+          {middle, Vec2(radius), lower, Between(limb.upper, limb.lower)},
+          {end, Vec2(endRadius), {}, On(limb.lower)}},
+         {.sides = sides, .up = axis::forward});
+}
+
+void Sculptor::Stud(const Paint& paint, const Vec3& centre, const Vec2& radius, float height, int sides)
+{
+    Loft({{centre, radius, paint}, {centre + axis::forward * height, {}}}, {.sides = sides, .capped = false});
+}
+
+void Sculptor::Eyes(const Vec3& right, const EyeLook& look)
+{
+    Mirrored([&](int) {
+        At(right, Yaw(look.outwards), Vec3(look.radius), [&] {
+            const Paint white(palette::white, 0.35f);
+            Loft({{{0, 0, -0.6f}, {1.0f, 1.1f}, white}, {{0, 0, 0.3f}, {0.9f, 1.0f}}}, {.sides = 6});
+            Stud(palette::ink, {-0.15f, -0.05f, 0.33f}, {0.52f, 0.62f}, 0.15f);
+            if (look.isStern)
+                Use(look.brow).Rod({-1.15f, 0.6f, 0.3f}, {1.05f, 1.25f, 0.2f}, 0.36f, 0.26f, 3);
+        });
+    });
+}
+
+void Sculptor::Leaf(const Vec3& root, const Vec3& tip, float width, const Paint& inside, const Vec3& front)
+{
+    const Vec3 along = tip - root;
+    const Vec3 facing = Normalized(ProjectOnPlane(front, Normalized(along)));
+    const Vec2 widest{width * 0.58f, width * 0.22f};
+    Patterned([&](const Vec3&,
+                  const Vec3& normal) { return Dot(normal, facing) > 0.93f ? std::optional(inside) : std::nullopt; },
+              [&] {
+                  Loft({{root, widest * 0.45f}, {root + along * 0.5f, widest}, {tip, widest * 0.2f}},
+                       {.sides = 5, .up = facing});
+              });
+}
+
+} // namespace vorrel
