@@ -1,0 +1,85 @@
+#include "content/city/build_city.h"
+
+#include "content/city/districts.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace vorrel::city {
+namespace {
+
+struct Part {
+    const char* name;
+    const Layout& (*layout)();
+};
+
+constexpr Part parts[] = {
+    {"Island", Shared<IslandLayout>},
+};
+
+void AddColliders(SceneObject& object, const Structure& structure)
+{
+    for (const Bounds& box : structure.boxes) {
+        auto& collider = object.Add<BoxCollider>();
+        collider.centre = box.Centre();
+        collider.size = box.Size();
+    }
+    for (const MeshPtr& hull : structure.hulls) {
+        auto& collider = object.Add<MeshCollider>();
+        collider.mesh = hull;
+        collider.isConvex = true;
+    }
+    if (structure.ballRadius > 0.0f) {
+        auto& collider = object.Add<SphereCollider>();
+        collider.centre = axis::up * structure.ballRadius;
+        collider.radius = structure.ballRadius;
+        collider.material.bounciness = 0.6f;
+    }
+}
+
+void BuildStructure(SceneObject& parent, const Placement& placement)
+{
+    const Structure& structure = *placement.structure;
+    SceneObject& object = parent.AddChild(structure.name, placement.place.position, placement.place.Rotation());
+    object.SetLocalScale(Vec3(placement.scale));
+    object.SetLayer(structure.traits.layer);
+
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = structure.mesh;
+    renderer.tint = placement.tint;
+    renderer.castsShadow = structure.traits.castsShadow;
+    renderer.drawDistance = structure.traits.drawDistance;
+
+    AddColliders(object, structure);
+    if (structure.traits.mass > 0.0f) {
+        auto& body = object.Add<Rigidbody>();
+        body.SetMass(structure.traits.mass);
+        body.SetDrag(0.1f, 0.6f); // Or a ball would roll on to the sea.
+    }
+}
+
+} // namespace
+
+std::vector<std::function<void()>> CityPreparations()
+{
+    std::vector<std::function<void()>> preparations;
+    for (const Part& part : parts)
+        preparations.emplace_back(part.layout);
+    return preparations;
+}
+
+SceneObject& BuildCity(Scene& scene)
+{
+    SceneObject& root = scene.Add("City");
+    for (const Part& part : parts)
+        BuildLayout(root.AddChild(part.name), part.layout());
+    return root;
+}
+
+void BuildLayout(SceneObject& parent, const Layout& layout)
+{
+    for (const Placement& placement : layout.Placements())
+        BuildStructure(parent, placement);
+}
+
+} // namespace vorrel::city
