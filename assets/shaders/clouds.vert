@@ -13,7 +13,7 @@ void main()
     vec3 direction = drift * position;
     vec3 facing = drift * normal;
 
-    float lit = smoothstep(-0.9, 0.6, facing.y * 0.8 + dot(facing, towardsSun.xyz) * 0.45);
+    float lit = smoothstep(-0.9, 0.6, facing.y * 0.8 + dot(facing, towardsSun.xyz) * 0.45 * sunlight.w);
     vec3 bright = mix(sunlight.rgb * 0.75 + 0.33, skylight.rgb * 0.85, towardsSun.w);
     vec3 cloud = mix(mix(horizon.rgb, skylight.rgb, 0.3), bright, lit);
     color = mix(SkyGradient(direction.y), cloud, cloudiness.x * min(0.45 + direction.y * 3.0, 1.0));

@@ -9,7 +9,7 @@ layout(std140) uniform Frame {
     vec4 shadowTexel; // xy: metres in each cascade; zw: part of the map
     vec4 eye;         // w: game time
     vec4 towardsSun;  // w: night
-    vec4 sunlight;
+    vec4 sunlight;    // w: strength
     vec4 skylight;
     vec4 groundlight;
     vec4 lamplight;

@@ -37,7 +37,7 @@ vec3 WorldNormal(mat3x4 pose)
 vec3 Ambient(vec3 facing)
 {
     // Leaning the light a little keeps two walls in shade from merging into one patch.
-    float lean = dot(facing, towardsSun.xyz * 0.05 + vec3(0.05, 0.0, 0.02));
+    float lean = dot(facing, towardsSun.xyz * (0.05 * sunlight.w) + vec3(0.05, 0.0, 0.02));
     return mix(groundlight.rgb, skylight.rgb, facing.y * 0.38 + 0.62) * (1.0 + lean);
 }
 
@@ -65,7 +65,7 @@ void main()
     float towardsLight = dot(facing, towardsSun.xyz);
     float turnedAway = 1.0 - max(towardsLight, 0.0);
     vec3 ambient = Ambient(facing);
-    vec3 sun = max(sunlight.rgb * sunBrightness - ambient, -0.1) * (1.0 - turnedAway * turnedAway);
+    vec3 sun = max(sunlight.rgb * sunBrightness - ambient, -0.1) * (1.0 - turnedAway * turnedAway) * sunlight.w;
     float unlit = min(glow, 1.0);
     light = mix(ambient, vec3(max(glow, 1.0)), unlit);
     sunGain = paint.rgb * sun * (1.0 - unlit) * (1.0 - lamp);

@@ -28,7 +28,7 @@ void main()
     float aboveHaze = clamp(direction.y * 12.0, 0.0, 1.0);
     float halo = max(1.0 - away * 1.3, 0.0);
     halo *= halo;
-    vec3 color = mix(SkyGradient(direction.y), sunlight.rgb, halo * halo * 0.7 * aboveHaze);
+    vec3 color = mix(SkyGradient(direction.y), sunlight.rgb, halo * halo * 0.7 * aboveHaze * sunlight.w);
     float disc = Disc(away, discRadius);
     vec3 discColor = sunlight.rgb * 0.5 + 0.6;
 #ifdef NIGHT

@@ -10,6 +10,7 @@ class Environment : public Component {
 public:
     Vec3 towardsSun{0.45f, 0.75f, -0.48f}; ///< At night, towards the moon.
     Color sunlight = Color::Hex(0xFFF1D6);
+    float sunStrength = 1.0f;                 ///< At 0 everything is in shade.
     Color skylight = Color::Hex(0x9DB8E6);    ///< Lights what faces up; the colour of shade.
     Color groundlight = Color::Hex(0xB9A892); ///< Lights what faces down.
     Color zenith = Color::Hex(0x3F8FE8);

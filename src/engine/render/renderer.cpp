@@ -67,9 +67,9 @@ struct Renderer::State {
 void Renderer::State::DrawShadows(const DrawList& list, const Environment& light)
 {
     const Vec3 towardsSun = Normalized(light.towardsSun);
-    const gl::Cascades cascades = shadows.Fit(list.GetView(), towardsSun);
+    const gl::Cascades& cascades = shadows.Fit(list.GetView(), towardsSun);
     uniforms.Upload(list.GetView(), light, cascades, shadows.CascadeSize());
-    shadows.Draw(list, cascades, towardsSun, batcher);
+    shadows.Draw(list, towardsSun, batcher);
 }
 
 void Renderer::State::DrawScene(const Camera& camera)

@@ -37,7 +37,7 @@ void FrameUniforms::Upload(const View& view, const Environment& environment, con
         .shadowTexel = {cascades[0].texelSize, cascades[1].texelSize, Vec2(0.5f, 1.0f) / float(cascadeSize)},
         .eye = {view.position, Time().Now()},
         .towardsSun = {Normalized(environment.towardsSun), environment.night},
-        .sunlight = environment.sunlight,
+        .sunlight = environment.sunlight.WithAlpha(environment.sunStrength),
         .skylight = environment.skylight.Shaded(ambient),
         .groundlight = environment.groundlight.Shaded(ambient),
         .lamplight = environment.lamplight,

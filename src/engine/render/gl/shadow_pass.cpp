@@ -14,14 +14,18 @@ constexpr float halfDepth = 250.0f;
 constexpr float smallestCaster = 6.0f; ///< In texels across.
 constexpr float lowestGround = -5.0f;  ///< Shadows are not followed further down than this.
 
-Cascade FitCascade(const View& view, const Vec3& towardsSun, float radius, int size)
+void MoveCascade(Cascade& cascade, const View& view, const Vec3& towardsSun, float radius, int size)
 {
     const Quat toLight = Inverse(LookRotation(-towardsSun));
-    const float texel = 2.0f * radius / float(size);
-    // Moving by whole texels keeps the edges of shadows still while the camera moves.
-    const Vec3 centre = glm::round(toLight * (view.position + view.forward * (radius * leadAhead)) / texel) * texel;
+    cascade.texelSize = 2.0f * radius / float(size);
+    // Moving by whole texels keeps the edges of shadows still while the camera moves. Counting them from the last
+    // centre makes the grid turn about the viewer as the sun travels, where the turning shows least.
+    const Vec3 wanted = view.position + view.forward * (radius * leadAhead);
+    const Vec3 texels = glm::round(toLight * (wanted - cascade.centre) / cascade.texelSize);
+    if (IsFinite(texels))
+        cascade.centre += Inverse(toLight) * (texels * cascade.texelSize);
     const Mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, -halfDepth, halfDepth);
-    return {glm::translate(projection, -centre) * glm::mat4_cast(toLight), texel};
+    cascade.worldToClip = glm::translate(projection * glm::mat4_cast(toLight), -cascade.centre);
 }
 
 std::vector<const DrawItem*> Casters(const DrawList& list, const Cascade& cascade, const Vec3& towardsSun)
@@ -53,12 +57,14 @@ ShadowPass::ShadowPass(int cascadeSize) : size(cascadeSize), rigid("shadow"), sk
     glDrawBuffers(1, &noColor);
 }
 
-Cascades ShadowPass::Fit(const View& view, const Vec3& towardsSun) const
+const Cascades& ShadowPass::Fit(const View& view, const Vec3& towardsSun)
 {
-    return {FitCascade(view, towardsSun, nearRadius, size), FitCascade(view, towardsSun, farRadius, size)};
+    MoveCascade(cascades[0], view, towardsSun, nearRadius, size);
+    MoveCascade(cascades[1], view, towardsSun, farRadius, size);
+    return cascades;
 }
 
-void ShadowPass::Draw(const DrawList& list, const Cascades& cascades, const Vec3& towardsSun, Batcher& batcher)
+void ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher)
 {
     BindTexture(Unit::Shadow, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);

@@ -7,6 +7,7 @@ namespace vorrel::gl {
 
 /// One square of the shadow map.
 struct Cascade {
+    Vec3 centre;
     Mat4 worldToClip;
     float texelSize = 0.0f; ///< In metres.
 };
@@ -20,13 +21,16 @@ public:
     explicit ShadowPass(int cascadeSize);
 
     int CascadeSize() const { return size; }
-    Cascades Fit(const View& view, const Vec3& towardsSun) const;
+
+    /// Moves the cascades to the view.
+    const Cascades& Fit(const View& view, const Vec3& towardsSun);
 
     /// Leaves the map bound to its unit.
-    void Draw(const DrawList& list, const Cascades& cascades, const Vec3& towardsSun, Batcher& batcher);
+    void Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher);
 
 private:
     int size;
+    Cascades cascades;
     TextureName map;
     Framebuffer target;
     Program rigid;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace vorrel {
+
+/// An object with a SkyCycleManager.
+Template SkyCycleManagerTemplate();
+
+/// An object with the DayNightCycle of a clear day in the present.
+Template DayNightCycleTemplate();
+
+} // namespace vorrel
