@@ -2,8 +2,11 @@
 
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/load_scene.h"
+#include "content/scenes/title_scene.h"
 #include "game/core/controller_manager.h"
 #include "game/core/manager_container.h"
+#include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 
@@ -24,9 +27,12 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddStartUpHook(BindButtons);
     catalog.AddStartUpHook(SpawnManagerContainer::Init);
 
+    catalog.AddScene(SceneName::Title, TitleScene());
+    catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
+    catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
 }
 
 } // namespace vorrel

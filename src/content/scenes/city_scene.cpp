@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/scenes/scene_managers.h"
+#include "content/screens/hud/hud.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,7 @@ void BuildCityScene(Scene& scene)
     scene.Add("EraManager").Add<EraManager>();
     scene.Add("EffectManager").Add<EffectManager>();
     scene.Add("Environment").Add<Environment>();
+    AddHud(scene);
 
     scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
 }

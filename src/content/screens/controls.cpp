@@ -123,11 +123,10 @@ ScrollView& AddScrollView(SceneObject& parent, std::string name, const Place& pl
     return view;
 }
 
-SceneObject& AddDialog(SceneObject& parent, std::string headingPhrase, const Vec2& size)
+SceneObject& AddDialog(SceneObject& parent, std::string headingPhrase, const Place& place)
 {
     AddCover(parent, "Dimmer", wellColor.WithAlpha(0.45f));
-    SceneObject& panel =
-        AddRounded(parent, "Panel", At(anchor::centre, {}, size), panelRadius, palette::panel).Object();
+    SceneObject& panel = AddRounded(parent, "Panel", place, panelRadius, palette::panel).Object();
     AddLabel(panel, std::move(headingPhrase), Row(22.0f, 64.0f, 96.0f), 46.0f);
     return panel;
 }

@@ -25,7 +25,7 @@ Dropdown& AddDropdown(SceneObject& parent, std::string name, const Place& place,
 /// Fill its `content`, and give that the height that it needs.
 ScrollView& AddScrollView(SceneObject& parent, std::string name, const Place& place);
 
-/// Dims the screen and takes its clicks. Returns the panel in the middle, which has a heading.
-SceneObject& AddDialog(SceneObject& parent, std::string headingPhrase, const Vec2& size);
+/// Dims the screen and takes its clicks. Returns the panel, which has a heading.
+SceneObject& AddDialog(SceneObject& parent, std::string headingPhrase, const Place& place);
 
 } // namespace vorrel::ui

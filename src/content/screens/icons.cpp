@@ -137,6 +137,20 @@ TexturePtr TargetOff()
     });
 }
 
+TexturePtr Sight()
+{
+    return Icon([](Painter& p) {
+        for (const float angle : quarterTurns)
+            EdgedStroke(p, Path{{6, 20}, {6, 6}, {20, 6}}.Turned(middle, angle), 4, white);
+        EdgedStroke(p, {middle, middle}, 5, white);
+    });
+}
+
+TexturePtr Ring()
+{
+    return Icon([](Painter& p) { EdgedStroke(p, Path::Circle(middle, 26), 6, white); });
+}
+
 TexturePtr PadTopButton()
 {
     return Icon([](Painter& p) {

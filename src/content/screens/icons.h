@@ -25,6 +25,9 @@ TexturePtr MapMarker();
 TexturePtr TargetOn();
 TexturePtr TargetOff();
 
+TexturePtr Sight();
+TexturePtr Ring();
+
 /// Four face buttons of a pad, with the top one lit.
 TexturePtr PadTopButton();
 

@@ -28,7 +28,7 @@ void HealthBarManager::OnFirstFrame()
         SceneObject& bar = Instantiate(healthBarTemplate, {.parent = &Object()});
         bar.name = "HealthBar";
         bar.SetActive(false);
-        pool.push_back({bar.Get<HealthBar>()});
+        pool.push_back({bar, bar.GetInChildren<HealthBar>()});
     }
 }
 
@@ -47,8 +47,8 @@ void HealthBarManager::Show(SceneObject& target, int hp)
     slot->displayTimeCounter = hp <= 0 ? emptyDisplayTime : displayTime;
     slot->bar->SetValue(hp);
     if (isNewTarget) {
-        slot->bar->Object().SetActive(true);
-        slot->bar->Object().Get<ScreenFollower>()->Follow(target);
+        slot->root->SetActive(true);
+        slot->root->Get<ScreenFollower>()->Follow(target);
         slot->currentDisplayTarget = target;
         StartRoutine(CountDown(*slot));
     }
@@ -61,7 +61,7 @@ Routine HealthBarManager::CountDown(Slot& slot)
         slot.displayTimeCounter -= Time().Delta();
     }
     slot.bar->SetValue(HealthBar::full);
-    slot.bar->Object().SetActive(false);
+    slot.root->SetActive(false);
     slot.currentDisplayTarget = nullptr;
 }
 

@@ -9,7 +9,7 @@ namespace vorrel {
 /// Floats a health bar and the damage over whatever has just been hit, from a small pool of bars.
 class HealthBarManager : public SingletonBehaviour<HealthBarManager> {
 public:
-    Template healthBarTemplate; ///< With a HealthBar and a ScreenFollower on its root.
+    Template healthBarTemplate; ///< With a ScreenFollower on its root and a HealthBar within.
     Ref<DamageTextManager> damageTextManager;
     float displayTime = 0.2f; ///< Game seconds after a hit that leaves the target alive.
     int objectPoolLength = 5;
@@ -22,11 +22,12 @@ protected:
 
 private:
     struct Slot {
+        Ref<SceneObject> root;
         Ref<HealthBar> bar;
         Ref<SceneObject> currentDisplayTarget;
         float displayTimeCounter = 0.0f;
 
-        bool IsShowing() const { return bar->Object().IsActiveSelf(); }
+        bool IsShowing() const { return root->IsActiveSelf(); }
     };
 
     void Show(SceneObject& target, int hp);

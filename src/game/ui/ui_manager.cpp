@@ -1,5 +1,8 @@
 #include "game/ui/ui_manager.h"
 
+#include "game/core/data_asset_registry.h"
+#include "game/core/save_key_utility.h"
+
 namespace vorrel {
 
 void UIManager::CanvasEnabled(bool enabled)
@@ -8,11 +11,44 @@ void UIManager::CanvasEnabled(bool enabled)
         hud->Object().Get<Canvas>()->SetEnabled(enabled);
 }
 
+void UIManager::ZoneButtonActive(bool active, ZoneType zone)
+{
+    for (const Ref<UIAnimation>& notice : {CautionZone_Reset, WaitProduct, EnemyEditorVoice})
+        notice->SetActive(false);
+    ShowZonePrompt(ZoneType::Other);
+
+    if (zone == ZoneType::EnemyEditor && !SaveKeyUtility::IsReachedLV_B()) {
+        EnemyEditorVoice->SetActive(true);
+        return;
+    }
+    if (zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer)
+        CautionZone_Reset->SetActive(true);
+    if (zone == ZoneType::TimeTravel)
+        WaitProduct->SetActive(true);
+
+    Log("ゾーンアクティブ{}", active ? "True" : "False");
+    if (active)
+        ShowZonePrompt(zone);
+}
+
 void UIManager::OnCreated()
 {
     SceneSingleton::OnCreated();
-    for (const Ref<UIAnimation>& element : {DiedPanel, CamDistanceButton})
+    CanvasEnabled(DataAssetRegistry::VORRELSetting().UIActive);
+
+    for (const Ref<UIAnimation>& element :
+         {DiedPanel, EnemyEditorVoice, TargetRobo, CamDistanceButton, CautionZone_Reset, CautionZone_Dog, WaitProduct})
         element->Object().SetActive(false);
+    for (SceneObject* mark : MissileTargetParent->Children())
+        mark->SetActive(false);
+    EnemyEditorParent->SetActive(false);
+    ShowZonePrompt(ZoneType::Other);
+}
+
+void UIManager::ShowZonePrompt(ZoneType zone)
+{
+    for (const auto& [promptZone, prompt] : zonePrompts)
+        prompt->SetActive(promptZone == zone);
 }
 
 } // namespace vorrel

@@ -5,7 +5,10 @@
 #include "game/core/singleton_behaviour.h"
 #include "game/ui/fade_in.h"
 #include "game/ui/ui_animation.h"
+#include "game/world/zone_type.h"
 #include "kits/health_bar/health_bar.h"
+
+#include <map>
 
 namespace vorrel {
 
@@ -15,17 +18,34 @@ public:
     Ref<Image> ShotTargetImage; ///< The neck's aim mark. It starts in the middle of the screen.
     Ref<HealthBar> HPBar;
     Ref<UIAnimation> ThirilLevel;
+    Ref<Image> UnequipTimer;
     Ref<vorrel::FadeIn> FadeIn;
 
     // Hidden when the HUD is created.
+    Ref<SceneObject> EnemyEditorParent;
     Ref<UIAnimation> DiedPanel;
+    Ref<UIAnimation> EnemyEditorVoice; ///< Says that the enemy editor is still locked.
+    Ref<UIAnimation> TargetRobo;
     Ref<UIAnimation> CamDistanceButton;
+    Ref<UIAnimation> CautionZone_Reset; ///< Warns that entering leaves the city.
+    Ref<UIAnimation> CautionZone_Dog;
+    Ref<UIAnimation> WaitProduct;         ///< Explains the time portal.
+    Ref<SceneObject> MissileTargetParent; ///< Only its children, the target marks, are hidden.
+
+    /// What Mount does, for each zone in which it does something.
+    std::map<ZoneType, Ref<SceneObject>> zonePrompts;
 
     /// Shows or hides the whole HUD, if the scene has one.
     static void CanvasEnabled(bool enabled);
 
+    /// The player has entered a zone, or with false and Other has left them all.
+    void ZoneButtonActive(bool active, ZoneType zone);
+
 protected:
     void OnCreated() override;
+
+private:
+    void ShowZonePrompt(ZoneType zone);
 };
 
 } // namespace vorrel

@@ -1,0 +1,34 @@
+#include "content/screens/controls.h"
+#include "content/screens/hud/hud_parts.h"
+#include "game/player/vinput_manager.h"
+
+namespace vorrel::ui {
+namespace {
+
+void CallPlayerOnClick(Button& button, void (VInputManager::*action)())
+{
+    button.clicked.Add([action] {
+        if (VInputManager* input = VInputManager::Instance())
+            (input->*action)();
+    });
+}
+
+} // namespace
+
+void AddDeathPanel(SceneObject& canvas, Hud& hud)
+{
+    SceneObject& root = MakeCanvas(AddBox(canvas, "Death"), Depth::Dialog);
+    hud.manager->DiedPanel = root.Add<UIAnimation>();
+    hud.manager->DiedPanel->duration = 0.0f;
+
+    // Low on the screen, to leave the fallen deer in view.
+    SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {640, 256}));
+    constexpr Vec2 buttonSize{270, 72};
+    CallPlayerOnClick(AddButton(panel, "death.retry", At(anchor::top, {-146, -104}, buttonSize), Emphasis::Accent),
+                      &VInputManager::PressedRetryButton);
+    CallPlayerOnClick(AddButton(panel, "death.to_title", At(anchor::top, {146, -104}, buttonSize)),
+                      &VInputManager::PressedTitleButton);
+    AddLabel(panel, "death.hint", Row(200, 36, screenMargin), type::small).color = quietTextColor;
+}
+
+} // namespace vorrel::ui

@@ -1,0 +1,45 @@
+#include "content/screens/hud/hud.h"
+
+#include "content/screens/hud/hud_parts.h"
+#include "content/screens/style.h"
+
+namespace vorrel {
+namespace {
+
+using namespace ui;
+
+/// On a canvas of its own, so that it also works while a cut-scene hides the HUD.
+FadeIn& AddFade(Scene& scene)
+{
+    SceneObject& canvas = MakeCanvas(scene.Add("Fade"), Depth::Fade);
+    auto& fade = AddImage(canvas, "Cover", Filling(), nullptr, Color::Black()).Object().Add<FadeIn>();
+    fade.duration = 0.6f;
+    return fade;
+}
+
+} // namespace
+
+Hud AddHud(Scene& scene)
+{
+    SceneObject& canvas = MakeCanvas(scene.Add("HUD"), Depth::Hud);
+    Hud hud{canvas.Add<UIManager>()};
+    hud.manager->FadeIn = AddFade(scene);
+
+    AddFloatingBars(canvas);
+    AddAimMarks(canvas, hud);
+    AddPlayerHealth(canvas, hud);
+    AddDisasterLetter(canvas, hud);
+    AddMoneyCounter(canvas);
+    AddEnemyCount(canvas);
+    AddMapAndClock(canvas, hud);
+    AddFrameRate(canvas);
+    AddBossBar(canvas);
+    AddNotices(canvas, hud);
+    AddZonePrompts(canvas, hud);
+    AddExtinctionDisplay(canvas, hud);
+    AddEnemyEditor(canvas, hud);
+    hud.manager->DiedPanel = AddBox(canvas, "Death").Add<UIAnimation>();
+    return hud;
+}
+
+} // namespace vorrel

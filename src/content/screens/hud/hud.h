@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_manager.h"
+
+namespace vorrel {
+
+class Animator;
+
+/// The parts of the HUD that the scene's other managers write to.
+struct Hud {
+    Ref<UIManager> manager;
+
+    // The disaster letter.
+    Ref<Image> letterBack;
+    Ref<Image> letterFront;
+    Ref<Image> letterFront2;
+    std::vector<TexturePtr> letterSprites; ///< By DisasterLevel.
+
+    Ref<Text> clock;
+    Ref<Animator> extinctionAnimator; ///< The trigger "Start" plays the display.
+    Ref<Text> extinctionTime;
+};
+
+/// Adds the whole interface of a city scene, with the managers of the health bars, the money and the enemy editor.
+Hud AddHud(Scene& scene);
+
+} // namespace vorrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/screens/hud/hud.h"
+
+/// The pieces that AddHud puts together. Each registers what it makes in the Hud or its manager.
+namespace vorrel::ui {
+
+void AddDisasterLetter(SceneObject& canvas, Hud& hud);
+void AddPlayerHealth(SceneObject& canvas, Hud& hud);
+void AddMoneyCounter(SceneObject& canvas);
+void AddEnemyCount(SceneObject& canvas);
+void AddFrameRate(SceneObject& canvas);
+void AddMapAndClock(SceneObject& canvas, Hud& hud);
+void AddAimMarks(SceneObject& canvas, Hud& hud);
+void AddBossBar(SceneObject& canvas);
+void AddNotices(SceneObject& canvas, Hud& hud);
+void AddZonePrompts(SceneObject& canvas, Hud& hud);
+void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
+void AddDeathPanel(SceneObject& canvas, Hud& hud);
+void AddEnemyEditor(SceneObject& canvas, Hud& hud);
+
+/// The bars and damage numbers that float over the world, on a canvas of their own.
+void AddFloatingBars(SceneObject& canvas);
+
+} // namespace vorrel::ui

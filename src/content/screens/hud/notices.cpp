@@ -1,0 +1,57 @@
+#include "content/screens/hud/hud_parts.h"
+#include "content/screens/icons.h"
+#include "content/screens/style.h"
+
+namespace vorrel::ui {
+namespace {
+
+/// It rises from below the screen.
+UIAnimation& AddNotice(SceneObject& canvas, std::string phrase, const Place& place, TexturePtr icon)
+{
+    SceneObject& panel = AddPanel(canvas, phrase, place);
+    AddImage(panel, "Icon", At(anchor::left, {18, 0}, Vec2(44)), std::move(icon));
+    AddLabel(panel, std::move(phrase), Filling({48, 8}, {28, 0}), 26.0f, anchor::left);
+
+    auto& animation = panel.Add<UIAnimation>();
+    animation.move = {0, -(place.offset.y + place.size.y), 0};
+    return animation;
+}
+
+/// The key and the pad's button for Mount, and what it does here.
+SceneObject& AddPrompt(SceneObject& canvas, std::string phrase)
+{
+    SceneObject& panel = AddPanel(canvas, phrase, At(anchor::bottom, {0, 36}, {440, 68}));
+    SceneObject& key = AddRounded(panel, "Key", At(anchor::left, {16, 0}, Vec2(44)), 10, palette::accent).Object();
+    AddLabel(key, "key.mount", Filling(), type::body).color = palette::panel;
+    AddImage(panel, "Pad", At(anchor::left, {68, 0}, Vec2(44)), icons::PadTopButton());
+    AddLabel(panel, std::move(phrase), Filling({70, 6}, {52, 0}), type::body);
+    return panel;
+}
+
+} // namespace
+
+void AddNotices(SceneObject& canvas, Hud& hud)
+{
+    const Place place = At(anchor::bottom, {0, 116}, {640, 84});
+    UIManager& manager = *hud.manager;
+    manager.CautionZone_Reset = AddNotice(canvas, "notice.leaves_city", place, icons::Warning());
+    manager.CautionZone_Dog = AddNotice(canvas, "notice.dog", place, icons::Warning());
+    manager.EnemyEditorVoice = AddNotice(canvas, "notice.editor_locked", place, icons::PoliceCap());
+    manager.WaitProduct = AddNotice(canvas, "notice.time_portal", place, icons::Clock());
+    manager.CamDistanceButton = AddNotice(canvas, "hud.camera_distance",
+                                          At(anchor::bottomRight, {-screenMargin, 36}, {320, 68}), icons::Magnifier());
+}
+
+void AddZonePrompts(SceneObject& canvas, Hud& hud)
+{
+    using enum ZoneType;
+    const std::pair<ZoneType, const char*> prompts[] = {
+        {Othello, "zone.board_game"},  {AnimalPuzzle, "zone.cube_puzzle"}, {EnemyEditor, "zone.enemy_editor"},
+        {Bread, "zone.bread"},         {BossDeer, "zone.boss_deer"},       {ShowingFlight, "zone.unlock"},
+        {ShowingBoots, "zone.unlock"}, {ShowingLA, "zone.unlock"},         {ShowingFish, "zone.unlock"},
+    };
+    for (const auto& [zone, phrase] : prompts)
+        hud.manager->zonePrompts[zone] = AddPrompt(canvas, phrase);
+}
+
+} // namespace vorrel::ui

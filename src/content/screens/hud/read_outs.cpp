@@ -1,0 +1,72 @@
+#include "content/data/data_assets.h"
+#include "content/screens/hud/hud_parts.h"
+#include "content/screens/icons.h"
+#include "content/screens/lettering.h"
+#include "content/screens/style.h"
+#include "content/sounds/player_sounds.h"
+#include "game/ui/fps_ui.h"
+#include "game/ui/money_manager.h"
+
+namespace vorrel::ui {
+namespace {
+
+constexpr float pillHeight = 52.0f;
+
+Image& AddLetterFill(SceneObject& letter, std::string name, const Color& color)
+{
+    Image& fill = AddImage(letter, std::move(name), Filling(), LevelLetter('E'), color);
+    fill.fillMethod = FillMethod::Upwards;
+    fill.fillAmount = 0.0f;
+    return fill;
+}
+
+/// A small panel with an icon, which is its first child, and a text.
+Text& AddPill(SceneObject& canvas, std::string name, const Place& place, TexturePtr icon)
+{
+    SceneObject& pill = AddPanel(canvas, std::move(name), place);
+    AddImage(pill, "Icon", CentredAt(anchor::left, {30, 0}, Vec2(36)), std::move(icon));
+    return AddText(pill, "Value", Filling({35, 6}, {19, 0}), type::body);
+}
+
+} // namespace
+
+void AddDisasterLetter(SceneObject& canvas, Hud& hud)
+{
+    SceneObject& panel =
+        AddPanel(canvas, "Disaster Level", At(anchor::topLeft, {screenMargin, -screenMargin}, {118, 140}));
+    AddLabel(panel, "hud.disaster", At(anchor::bottom, {0, 8}, {100, 26}), 20.0f);
+    hud.letterBack =
+        AddImage(panel, "Letter", CentredAt(anchor::top, {0, -58}, Vec2(98)), LevelLetter('E'), palette::white);
+    hud.letterFront2 = AddLetterFill(hud.letterBack->Object(), "Crest", palette::yellow);
+    hud.letterFront = AddLetterFill(hud.letterBack->Object(), "Fill", palette::accent);
+    for (const char letter : std::string_view("EDCBAS"))
+        hud.letterSprites.push_back(LevelLetter(letter));
+
+    hud.manager->ThirilLevel = panel.Add<UIAnimation>();
+    hud.manager->ThirilLevel->move = {-200, 0, 0};
+}
+
+void AddMoneyCounter(SceneObject& canvas)
+{
+    Text& amount = AddPill(canvas, "Money", At(anchor::topLeft, {152, -86}, {150, pillHeight}), icons::Coin());
+    SceneObject& pill = *amount.Object().Parent();
+    auto& manager = pill.Add<MoneyManager>();
+    manager.moneyDisplay = amount;
+    manager.sound = sounds::Coin();
+    manager.moneyIcon = pill.Children().front();
+}
+
+void AddEnemyCount(SceneObject& canvas)
+{
+    AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap());
+}
+
+void AddFrameRate(SceneObject& canvas)
+{
+    if (!data::DeveloperSwitches()->IsDebug)
+        return;
+    const Place place = At(anchor::bottomLeft, Vec2(screenMargin), {200, 30});
+    Outlined(AddText(canvas, "Frame Rate", place, type::small, anchor::left)).Object().Add<FPSUI>();
+}
+
+} // namespace vorrel::ui
