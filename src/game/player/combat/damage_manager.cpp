@@ -1,0 +1,87 @@
+#include "game/player/combat/damage_manager.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/table_row.h"
+#include "game/player/camera/camera_shake.h"
+#include "game/player/combat/deer_attack_data.h"
+#include "game/player/combat/effect_manager.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/vorrel_manager.h"
+#include "game/world/destructibles/object_has_health_bar.h"
+#include "game/world/enemies/enemy_data.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float maxPowerDamage = 1'000'000.0f;
+
+} // namespace
+
+bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec3 hitPosition, bool playEffect)
+{
+    const DeerAttack* attack = RowOf(DataAssetRegistry::DeerAttackData().AttackList, vAttackType);
+    if (other.IsTrigger() || !attack)
+        return false;
+    const Vec3 playerPosition = VorrelManager::VPosition();
+    if (Approximately(hitPosition, Vec3()))
+        hitPosition = other.WorldBounds().ClosestPoint(playerPosition);
+
+    if (!DamageFromDeer(other.Object(), float(attack->Damage), attack->DamageInterval, attack->activateRagdoll))
+        return false;
+
+    if (attack->activateRagdoll)
+        BlowOff(other.Object(), hitPosition - playerPosition);
+    if (playEffect)
+        EffectManager::EffectPlay(attack->effectType, hitPosition);
+    if (const VorrelManager* player = VorrelManager::Instance(); player && player->CameraShakeScript)
+        player->CameraShakeScript->Shake();
+    return true;
+}
+
+bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float damageInterval,
+                                   [[maybe_unused]] bool activateRagdoll)
+{
+    const VorrelManager* player = VorrelManager::Instance();
+    damage = player && player->IsMaxPower ? maxPowerDamage : damage / 2.0f;
+
+    if (auto* destructible = target.Get<ObjectHasHealthBar>(); destructible && destructible->HP > 0.0f) {
+        destructible->GetDamage(damage, damageInterval);
+        return true;
+    }
+    return false;
+}
+
+bool DamageManager::DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, const Vec3& from)
+{
+    const VorrelManager* player = VorrelManager::Instance();
+    auto* hitbox = collider.Object().Get<VHitbox>();
+    if (!player || player->IsNoDamage || !hitbox)
+        return false;
+    if (!hitbox->GetDamage(float(eAttack.Damage), eAttack.DamageInterval, eAttack.activateRagdoll))
+        return false;
+    hitbox->GetDamageReaction(collider, from);
+    EffectManager::EffectPlay(eAttack.effectType, collider.WorldBounds().ClosestPoint(from));
+    return true;
+}
+
+void DamageManager::BlowOff(Rigidbody& rig, const Vec3& direction, float force)
+{
+    rig.AddForce(direction * force, ForceMode::VelocityChange);
+    rig.AddTorque(Vec3(force), ForceMode::VelocityChange);
+}
+
+void DamageManager::BlowOff(SceneObject& target, const Vec3& direction)
+{
+    if (auto* rig = target.Get<Rigidbody>())
+        BlowOff(*rig, direction, DataAssetRegistry::Constant().FORCE_SMALL);
+}
+
+void DamageManager::BlowOff(const Vec3& direction, float force)
+{
+    if (const VorrelManager* player = VorrelManager::Instance(); player && player->VorrelPuppetPelvisRigidbody)
+        BlowOff(*player->VorrelPuppetPelvisRigidbody, direction, force);
+}
+
+} // namespace vorrel
