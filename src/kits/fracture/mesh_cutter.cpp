@@ -106,7 +106,8 @@ std::vector<TriangleSoup> CutToPieces(TriangleSoup whole, int count, const Verte
 
     keep(std::move(whole));
     for (int cut = 1; cut < count && !pieces.empty(); ++cut) {
-        const auto largest = std::ranges::max_element(pieces, {}, [](const Piece& p) { return Length(p.bounds.Size()); });
+        const auto largest =
+            std::ranges::max_element(pieces, {}, [](const Piece& p) { return Length(p.bounds.Size()); });
         const Piece piece = std::move(*largest);
         pieces.erase(largest);
         const Vec3 normal = Normalized(LongestAxis(piece.bounds.Size()) + random.OnUnitSphere() * cutLean);

@@ -8,8 +8,8 @@ namespace vorrel {
 /// Loose triangles: three vertices for each.
 using TriangleSoup = std::vector<Vertex>;
 
-/// Splits solids along a plane into what lies before it and what lies behind, and closes each cut solid with a face that
-/// looks like `inside`. A solid with a hollow section is closed as if it had none.
+/// Splits solids along a plane into what lies before it and what lies behind, and closes each cut solid with a face
+/// that looks like `inside`. A solid with a hollow section is closed as if it had none.
 std::array<TriangleSoup, 2> CutInTwo(const TriangleSoup& whole, const Vec3& point, const Vec3& normal,
                                      const Vertex& inside);
 

@@ -1,0 +1,68 @@
+#include "game/world/zones/zone_manager.h"
+
+#include "engine/storage/user_data.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/scene_changer.h"
+#include "game/player/vorrel_manager.h"
+
+namespace vorrel {
+
+void ZoneManager::OnFirstFrame()
+{
+    const ZoneType zone = SaveStore().Load(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
+    SaveStore().Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
+    DeerPositionSet(zone);
+
+    const Zones* zones = Object().Get<Zones>();
+    if (zones && zones->CanUse_EnemyEditor && SaveKeyUtility::IsReachedLV_B())
+        zones->CanUse_EnemyEditor->SetActive(true);
+}
+
+ZoneType ZoneManager::CurrentZoneType()
+{
+    return Instance() ? Instance()->currentZoneType : ZoneType::Other;
+}
+
+void ZoneManager::SetCurrentZoneType(ZoneType zone)
+{
+    if (Instance())
+        Instance()->currentZoneType = zone;
+}
+
+bool ZoneManager::LoadZoneScnene()
+{
+    switch (CurrentZoneType()) {
+    case ZoneType::Othello:
+    case ZoneType::AnimalPuzzle:
+        return Instance()->EnterSideGame();
+    default:
+        return false;
+    }
+}
+
+bool ZoneManager::EnterSideGame()
+{
+    const ZoneInfo* info = InfoOf(currentZoneType);
+    if (!info)
+        return false;
+    SaveStore().Save(SaveKeyUtility::CurrentZoneType, currentZoneType);
+    SceneChanger::Load(info->SceneName);
+    return true;
+}
+
+void ZoneManager::DeerPositionSet(ZoneType zone)
+{
+    const ZoneInfo* info = InfoOf(zone);
+    if (!info || !info->SpawnTransform)
+        Log("そんなzoneはない");
+    else if (VorrelManager* player = VorrelManager::Instance())
+        player->Object().SetPosition(info->SpawnTransform->Position());
+}
+
+const ZoneInfo* ZoneManager::InfoOf(ZoneType zone) const
+{
+    const Zones* zones = Object().Get<Zones>();
+    return zones && zones->ZoneInfos.contains(zone) ? &zones->ZoneInfos.at(zone) : nullptr;
+}
+
+} // namespace vorrel
