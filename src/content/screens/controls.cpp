@@ -108,6 +108,8 @@ Dropdown& AddDropdown(SceneObject& parent, std::string name, const Place& place,
     dropdown.caption = AddText(dropdown.Object(), "Caption", Filling({32.0f, 0.0f}, {-16.0f, 0.0f}), type::body);
     AddImage(dropdown.Object(), "Arrow", At(anchor::right, {-12.0f, 0.0f}, Vec2(28.0f)), icons::ChevronDown());
     AddOptionList(dropdown);
+    dropdown.SetValue(0);
+    dropdown.Close();
     return dropdown;
 }
 

@@ -8,7 +8,7 @@ namespace vorrel {
 namespace {
 
 /// Texts drift sideways by these parts of their rise in turn, so that quick hits on one target can all be read.
-constexpr std::array drifts{0.0f, 0.7f, -0.7f, 0.35f, -0.35f};
+constexpr std::array drifts{0.0f, 1.1f, -1.1f, 0.55f, -0.55f};
 constexpr float poppedScale = 1.6f;
 constexpr float popPart = 0.2f; ///< Of the lifetime.
 constexpr float fadePart = 0.3f;

@@ -19,10 +19,4 @@ void Dropdown::Choose(int index)
         changed(value);
 }
 
-void Dropdown::OnEnabled()
-{
-    SetValue(value);
-    Close();
-}
-
 } // namespace vorrel

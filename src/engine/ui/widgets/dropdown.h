@@ -24,7 +24,6 @@ public:
     void Close() { list->SetActive(false); }
 
 protected:
-    void OnEnabled() override;
     void OnClick() override { list->SetActive(!list->IsActiveSelf()); }
 
 private:

@@ -20,7 +20,7 @@ public:
     Color Tint() const override { return Color::White(); }
 
 protected:
-    void OnEnabled() override { SetOffset(Offset()); }
+    void OnLateFrame() override { SetOffset(Offset()); }
     void OnPointerHeld(const Vec2& position, const Vec2& movement) override;
     bool KeepsDrags() const override { return true; }
 };
