@@ -62,7 +62,8 @@ TEST_F(Hooks, RunInOrderOnceTheTemplateIsWhole)
     SpawnPair();
     EXPECT_THAT(Taken(), ElementsAre("a created", "b created", "a enabled", "b enabled"));
     world.RunFrame(0.03);
-    EXPECT_THAT(Taken(), ElementsAre("a first", "b first", "a step", "b step", "a frame", "b frame", "a late", "b late"));
+    EXPECT_THAT(Taken(),
+                ElementsAre("a first", "b first", "a step", "b step", "a frame", "b frame", "a late", "b late"));
 }
 
 TEST_F(Hooks, WaitForActivationAndDoNotRepeatCreation)

@@ -62,9 +62,8 @@ TEST_F(StoredValues, ARecordsMissingAndMistypedFieldsKeepTheirDefaults)
 
 TEST_F(StoredValues, EveryDamagedFileIsSetAsideAndKept)
 {
-    const std::vector<std::string> damaged{
-        R"({"count": 7, "na)", "", "\xFF\xFE\x01", "[1]",
-        "{\"deep\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+    const std::vector<std::string> damaged{R"({"count": 7, "na)", "", "\xFF\xFE\x01", "[1]",
+                                           "{\"deep\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
     for (const std::string& bytes : damaged) {
         ReplaceFile(path, bytes);
         KeyValueFile store(path);

@@ -19,11 +19,8 @@ float Volume(const TriangleSoup& soup, const Vec3& from)
 TEST(MeshCutter, PiecesAreClosedAndAddUpToTheWhole)
 {
     // Two legs apart under a top: a cut through both legs must not bridge the gap between them.
-    const MeshPtr table = ModelBuilder()
-                              .Box({-2, 3, 0}, {1, 6, 1})
-                              .Box({2, 3, 0}, {1, 6, 1})
-                              .Ellipsoid({0, 7, 0}, {3, 0.8f, 1})
-                              .Finish();
+    const MeshPtr table =
+        ModelBuilder().Box({-2, 3, 0}, {1, 6, 1}).Box({2, 3, 0}, {1, 6, 1}).Ellipsoid({0, 7, 0}, {3, 0.8f, 1}).Finish();
     TriangleSoup whole;
     for (std::uint32_t index : table->indices)
         whole.push_back(table->vertices[index]);

@@ -1,0 +1,6 @@
+#include "engine/physics/physics_stats.h"
+
+[[gnu::weak]] vorrel::PhysicsStats vorrel::MeasurePhysics()
+{
+    return {};
+}
