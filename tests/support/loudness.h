@@ -5,6 +5,8 @@
 
 namespace vorrel {
 
+constexpr float inaudible = 1e-4f;
+
 float Peak(std::span<const float> samples);
 float Rms(std::span<const float> samples);
 

@@ -1,6 +1,7 @@
 #include "content/data/data_assets.h"
 
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/music.h"
 #include "content/sounds/sound_list.h"
 #include "engine/base/enum_names.h"
 #include "game/player/combat/effect_data.h"
@@ -23,6 +24,7 @@ EffectDataScriptable BuildEffects()
     for (int type = 0; type < effectTypeCount; ++type)
         table.EffectList.push_back(EffectRow(EffectType(type)));
     table.SFXList = sounds::SoundList();
+    table.BGM = sounds::LoadPieces();
     return table;
 }
 

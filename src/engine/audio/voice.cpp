@@ -63,15 +63,14 @@ void Voice::Follow(const VoiceRequest& request, float seconds)
     SetVector(source, AL_POSITION, request.offset);
     SetVector(source, AL_VELOCITY, request.velocity);
 
-    // Read first: a stream that runs dry during the refill must not replay what is still in its queue.
-    const ALint state = Property(AL_SOURCE_STATE);
     if (stream) {
         DropPlayedChunks();
         QueueChunks();
     } else {
         alSourcei(source, AL_LOOPING, request.loops);
     }
-    const bool hasEnded = state == AL_STOPPED && !stream;
+    const ALint state = Property(AL_SOURCE_STATE);
+    const bool hasEnded = state == AL_STOPPED && !stream; // A stream that has stopped only ran dry.
     if (state != AL_PLAYING && !hasEnded && Property(AL_BUFFERS_QUEUED) > 0)
         alSourcePlay(source);
 }

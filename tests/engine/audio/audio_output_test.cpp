@@ -6,8 +6,6 @@
 namespace vorrel {
 namespace {
 
-constexpr float inaudible = 1e-4f;
-
 std::vector<float> Channel(const std::vector<float>& stereo, std::size_t channel)
 {
     std::vector<float> samples;
