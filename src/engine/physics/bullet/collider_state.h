@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/physics/bullet/geometry.h"
+#include "engine/physics/collider.h"
+
+class btCollisionObject;
+struct btDbvtNode;
+
+namespace vorrel::physics {
+
+class BodyState;
+class Simulation;
+
+/// A Collider as the simulation knows it. Changes are only noted; Sync works them in before a step or a query.
+class ColliderState {
+public:
+    Collider& owner;
+    bool isTrigger = false;
+    std::vector<Ref<Collider>> ignored;
+
+    // As of the last Sync.
+    Shape shape;
+    btTransform transform;
+    btVector3 low, high;
+    Layer layer = Layer::Default;
+    BodyState* body = nullptr;
+    std::int64_t changedBeforeStep = 0; ///< The first step that sees it as it is now.
+
+    std::uint64_t serial = 0; ///< New at each enabling. Whatever lists colliders is ordered by it.
+    btDbvtNode* leaf = nullptr;
+
+    explicit ColliderState(Collider& collider);
+    ~ColliderState();
+
+    static ColliderState& Of(const Collider& collider) { return *collider.state; }
+
+    /// Null for a shape that is not a collider's own.
+    static ColliderState* Of(const btCollisionShape& solid);
+
+    void Enter();
+    void Leave();
+    void NoteMove();
+    void NoteNewBody();
+    void NoteNewShape();
+    void Sync();
+
+    /// Brings the shape and its place up to date, also while the collider is disabled. False when it has none.
+    bool Measure();
+
+    PlacedShape Placed() const { return {*shape.solid, transform}; }
+    bool IsSolid() const { return shape.solid && !isTrigger; }
+
+    /// Whether their layers, their bodies and IgnoreCollision let the two touch.
+    bool Meets(const ColliderState& other) const;
+
+private:
+    void JoinBody(BodyState* newBody);
+    void PlaceFixedObject();
+    void DropFixedObject();
+
+    Simulation* simulation = nullptr;               ///< Set while enabled.
+    std::unique_ptr<btCollisionObject> fixedObject; ///< Stands for a solid collider that has no body.
+    std::shared_ptr<btCollisionShape> installed;    ///< The solid that Bullet was given.
+    Vec3 scale;
+    bool isQueued = false;
+    bool needsBody = false;
+    bool needsShape = true;
+};
+
+} // namespace vorrel::physics

@@ -1,0 +1,88 @@
+#include "engine/physics/bullet/dynamics_world.h"
+
+#include "engine/physics/bullet/collider_state.h"
+#include "engine/time/clock.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+
+#include <chrono>
+
+namespace vorrel::physics {
+namespace {
+
+/// Slower impacts, in m/s, do not bounce, so that bouncy things come to rest.
+constexpr btScalar slowestBounce = 1.0;
+
+btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy)
+{
+    return *static_cast<btCollisionObject*>(proxy.m_clientObject);
+}
+
+/// A compound meets everything; Bullet asks again for each of its parts.
+bool ShapesMeet(const btCollisionShape* a, const btCollisionShape* b)
+{
+    const ColliderState* first = ColliderState::Of(*a);
+    const ColliderState* second = ColliderState::Of(*b);
+    return !first || !second || first->Meets(*second);
+}
+
+btScalar Bouncier(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return std::max(a->getRestitution(), b->getRestitution());
+}
+
+} // namespace
+
+bool DynamicsParts::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const
+{
+    return (a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+           !(ObjectOf(*a).isStaticOrKinematicObject() && ObjectOf(*b).isStaticOrKinematicObject());
+}
+
+bool DynamicsParts::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b)
+{
+    return btCollisionDispatcher::needsCollision(a, b) && ShapesMeet(a->getCollisionShape(), b->getCollisionShape());
+}
+
+DynamicsWorld::DynamicsWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration)
+{
+    gCompoundChildShapePairCallback = ShapesMeet;
+    gCalculateCombinedRestitutionCallback = Bouncier;
+    getPairCache()->setOverlapFilterCallback(&pairFilter);
+    setGravity(Zero());
+    setForceUpdateAllAabbs(false);
+    getDispatchInfo().m_useContinuous = false;
+    getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
+    getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+}
+
+void DynamicsWorld::SetMaterial(btCollisionObject& object, const PhysicMaterial& material)
+{
+    object.setFriction(std::sqrt(material.friction)); // Bullet multiplies the two sides.
+    object.setRestitution(material.bounciness);
+}
+
+void DynamicsWorld::Solve()
+{
+    const auto start = std::chrono::steady_clock::now();
+    internalSingleStepSimulation(Clock::stepLength);
+    secondsSolving += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void DynamicsWorld::WakeAround(const btCollisionObject& object)
+{
+    struct Waker : btBroadphaseAabbCallback {
+        int layers = 0;
+        bool process(const btBroadphaseProxy* proxy) override
+        {
+            if (proxy->m_collisionFilterGroup & layers)
+                ObjectOf(*proxy).activate();
+            return true;
+        }
+    } waker;
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    waker.layers = proxy.m_collisionFilterMask;
+    broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
+}
+
+} // namespace vorrel::physics

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace vorrel::physics {
+
+/// What a Bullet world is made of. A base class, as it must be there before the world and go after it.
+struct DynamicsParts {
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
+    PairFilter pairFilter;
+    btDefaultCollisionConfiguration configuration;
+    Dispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+};
+
+/// Bullet's world, for solid things only. It finds contacts, solves them and the joints, and moves the bodies; gravity,
+/// drag, forces and fast bodies are left to its user.
+class DynamicsWorld : private DynamicsParts, public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld();
+
+    static void SetMaterial(btCollisionObject& object, const PhysicMaterial& material);
+
+    void Solve();
+    double SecondsSolving() const { return secondsSolving; }
+
+    /// For an object that comes, goes or jumps: Bullet would leave what sleeps on it hanging in the air.
+    void WakeAround(const btCollisionObject& object);
+
+private:
+    double secondsSolving = 0.0;
+};
+
+} // namespace vorrel::physics

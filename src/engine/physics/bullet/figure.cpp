@@ -1,0 +1,98 @@
+#include "engine/physics/bullet/figure.h"
+
+namespace vorrel::physics {
+namespace {
+
+/// In rad/s: a cartwheel that the eye can follow and the joints can bear.
+constexpr btScalar greatestAddedSpin = 8.0;
+
+void Shift(const std::vector<BodyState*>& bodies, const btVector3& offset)
+{
+    for (BodyState* body : bodies)
+        body->rigid.translate(offset);
+}
+
+} // namespace
+
+Figure::Figure(Rigidbody& leader, const std::vector<Rigidbody*>& limbs) : members{leader}
+{
+    members.insert(members.end(), limbs.begin(), limbs.end());
+}
+
+std::vector<BodyState*> Figure::Bodies() const
+{
+    std::vector<BodyState*> bodies;
+    for (const Ref<Rigidbody>& member : members) {
+        if (member && member->IsEnabled() && !member->IsKinematic())
+            bodies.push_back(&BodyState::Of(*member));
+    }
+    return bodies;
+}
+
+void Figure::AddVelocity(const btVector3& change)
+{
+    for (BodyState* body : Bodies()) {
+        body->pushes.velocityChange += change;
+        body->rigid.activate();
+    }
+}
+
+void Figure::AddSpin(btVector3 change)
+{
+    const std::vector<BodyState*> bodies = Bodies();
+    if (change.length() > greatestAddedSpin)
+        change *= greatestAddedSpin / change.length();
+    btVector3 moment = Zero();
+    btScalar mass = 0;
+    for (const BodyState* body : bodies) {
+        moment += ToBullet(body->owner.WorldCentreOfMass()) * body->mass;
+        mass += body->mass;
+    }
+    for (BodyState* body : bodies) {
+        body->pushes.spinChange += change;
+        body->pushes.velocityChange += change.cross(ToBullet(body->owner.WorldCentreOfMass()) - moment / mass);
+        body->rigid.activate();
+    }
+}
+
+void Figure::Carry(const WorldPose& leaderBefore, ColliderTree& colliders)
+{
+    const std::vector<BodyState*> bodies = Bodies();
+    BodyState& leader = *bodies.front();
+    const btTransform motion = ToBullet(leader.pose.current) * ToBullet(leaderBefore).inverse();
+    for (BodyState* limb : bodies) {
+        if (limb != &leader)
+            limb->Place(FromBullet(motion * ToBullet(limb->pose.current)));
+    }
+
+    // A turn sweeps the limbs through whatever the figure lies on.
+    const btVector3 pivot = ToBullet(leader.pose.current.position);
+    for (const BodyState* limb : bodies) {
+        if (const auto barrier = FindBarrier(*limb, pivot, colliders))
+            Shift(bodies, barrier->WayOut());
+    }
+    if (const auto barrier = FindBarrier(leader, pivot, colliders))
+        Shift(bodies, -barrier->overshoot);
+
+    for (BodyState* body : bodies)
+        body->FinishStep();
+    for (BodyState* limb : bodies) {
+        if (limb == &leader)
+            continue;
+        const btTransform onLeader = ToBullet(leader.pose.current).inverseTimes(ToBullet(limb->pose.current));
+        limb->pose.previous = FromBullet(ToBullet(leader.pose.previous) * onLeader);
+        limb->pose.Show(limb->Object(), FromBullet(ToBullet(leader.pose.shown) * onLeader));
+    }
+}
+
+void Figure::StopAtBarriers(ColliderTree& colliders)
+{
+    const std::vector<BodyState*> bodies = Bodies();
+    for (const BodyState* body : bodies) {
+        // Straight out rather than back, so that a grazing hoof does not halt the flight.
+        if (const auto barrier = FindSkippedBarrier(*body, colliders); barrier && !barrier->wasTouching)
+            Shift(bodies, barrier->WayOut());
+    }
+}
+
+} // namespace vorrel::physics

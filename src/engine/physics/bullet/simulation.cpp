@@ -1,0 +1,104 @@
+#include "engine/physics/bullet/simulation.h"
+
+#include "engine/physics/bullet/figure.h"
+#include "engine/time/clock.h"
+
+namespace vorrel::physics {
+
+void Simulation::Sync()
+{
+    for (ColliderState* collider : changedColliders)
+        collider->Sync();
+    changedColliders.clear();
+    for (BodyState* body : changedBodies)
+        body->Rebuild();
+    changedBodies.clear();
+}
+
+void Simulation::BeginStep()
+{
+    TakeWrittenPoses();
+    for (BodyState* body : bodies) {
+        body->pose.previous = body->pose.current;
+        if (body->isKinematic && frameSeconds > 0.0f)
+            body->pose.movedInFrame = body->pose.objectMoved;
+    }
+    ShowPoses(1.0f);
+}
+
+void Simulation::SolveStep()
+{
+    TakeWrittenPoses();
+    Sync();
+    PrepareBodies();
+    for (JointState* joint : joints)
+        joint->Prepare();
+    dynamics.Solve();
+    CorrectSolve();
+    contacts.FindCollisions(*dynamics.getDispatcher());
+
+    ShowPoses(1.0f);
+    Sync();
+    colliders.Tidy();
+    contacts.FindOverlaps(colliders, solvedSteps++);
+    contacts.Deliver();
+}
+
+void Simulation::AfterSteps()
+{
+    TakeWrittenPoses();
+    ShowPoses(Time().StepFraction());
+    frameSeconds += Time().Delta();
+}
+
+void Simulation::TakeWrittenPoses()
+{
+    // Carrying a figure looks at the shapes of its limbs and of what is around it.
+    if (std::ranges::any_of(bodies, [](const BodyState* body) { return body->figure && body->pose.objectMoved; }))
+        Sync();
+    // Parents first, here and in ShowPoses, as putting an object somewhere moves those below it.
+    if (!std::ranges::is_sorted(bodies, {}, &BodyState::depth))
+        std::ranges::stable_sort(bodies, {}, &BodyState::depth);
+    for (BodyState* body : bodies)
+        body->TakeWrittenPose();
+}
+
+void Simulation::PrepareBodies()
+{
+    for (BodyState* body : bodies) {
+        if (body->isKinematic)
+            body->FollowObject(frameSeconds);
+        else
+            body->Accelerate();
+        body->startTransform = body->rigid.getWorldTransform();
+        body->startVelocity = body->rigid.getLinearVelocity();
+        body->startSpin = body->rigid.getAngularVelocity();
+    }
+    frameSeconds = 0.0f;
+}
+
+void Simulation::CorrectSolve()
+{
+    awake.clear();
+    std::ranges::copy_if(bodies, std::back_inserter(awake), &BodyState::IsAwake);
+    for (BodyState* body : awake) {
+        if (body->figure && body->figure->IsLedBy(*body))
+            body->figure->StopAtBarriers(colliders);
+    }
+    for (BodyState* body : awake)
+        StopAtBarrier(*body, colliders);
+    for (JointState* joint : joints)
+        joint->CloseGap(colliders);
+    for (BodyState* body : awake)
+        body->FinishStep();
+}
+
+void Simulation::ShowPoses(float fraction)
+{
+    for (BodyState* body : bodies) {
+        if (!body->isKinematic)
+            body->pose.Show(body->Object(), fraction < 1.0f ? body->pose.Interpolated(fraction) : body->pose.current);
+    }
+}
+
+} // namespace vorrel::physics

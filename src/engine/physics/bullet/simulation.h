@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/physics/bullet/contact_dispatcher.h"
+#include "engine/physics/bullet/dynamics_world.h"
+#include "engine/physics/bullet/joint_state.h"
+#include "engine/scene/service.h"
+
+namespace vorrel::physics {
+
+/// A world's physics. Enabled colliders, bodies and joints put themselves on its lists.
+class Simulation : public Service {
+public:
+    btRigidBody immovable{0, nullptr, nullptr}; ///< What joints to the world hold on to.
+    DynamicsWorld dynamics;
+    ColliderTree colliders;
+    std::vector<BodyState*> bodies;
+    std::vector<JointState*> joints;
+    std::vector<ColliderState*> changedColliders;
+    std::vector<BodyState*> changedBodies;
+
+    std::uint64_t NextSerial() { return ++lastSerial; }
+    std::int64_t SolvedSteps() const { return solvedSteps; }
+
+    /// Works in what has changed about colliders.
+    void Sync();
+
+    void BeginStep() override;
+    void SolveStep() override;
+    void AfterSteps() override;
+
+private:
+    void TakeWrittenPoses();
+    void PrepareBodies();
+    void CorrectSolve();
+
+    /// Puts the objects between the last two steps; 1 is their true pose.
+    void ShowPoses(float fraction);
+
+    ContactDispatcher contacts;
+    std::vector<BodyState*> awake; ///< After the last solve.
+    std::uint64_t lastSerial = 0;
+    std::int64_t solvedSteps = 0;
+    float frameSeconds = 0.0f; ///< The game time of the frames since the last step.
+};
+
+} // namespace vorrel::physics

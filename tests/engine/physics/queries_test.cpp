@@ -1,0 +1,128 @@
+#include "engine/physics/queries.h"
+
+#include "support/physics_props.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+using namespace props;
+using testing::ElementsAre;
+
+std::vector<Collider*> CollidersOf(const std::vector<RaycastHit>& hits)
+{
+    std::vector<Collider*> colliders;
+    for (const RaycastHit& hit : hits)
+        colliders.push_back(hit.collider.Get());
+    return colliders;
+}
+
+TEST(PhysicsQueries, CastsSkipTheirStartAndListNearestFirstByMaskAndPolicy)
+{
+    TestWorld world;
+    Block({});
+    Collider& far = Block({0, 0, 9});
+    Collider& ground = Block({0, 0, 6}, Vec3(1.0f), Layer::Ground);
+    Collider& trigger = Block({0, 0, 3});
+    trigger.SetTrigger(true);
+    const Ray ray{{}, axis::forward * 2.0f};
+
+    EXPECT_THAT(CollidersOf(physics::RaycastAll(ray, 20)), ElementsAre(&ground, &far));
+    EXPECT_THAT(CollidersOf(physics::RaycastAll(ray, 8)), ElementsAre(&ground));
+    EXPECT_THAT(CollidersOf(physics::SphereCastAll(ray, 0.8f, 20, {Layer::Default, Triggers::Include})),
+                ElementsAre(&trigger, &far));
+    EXPECT_FALSE(physics::Raycast({{}, {}}, 20));
+
+    far.Object().SetPosition({0, 0, 2});
+    EXPECT_EQ(physics::Raycast(ray, INFINITY)->collider.Get(), &far);
+    far.SetEnabled(false);
+    EXPECT_EQ(physics::Raycast(ray, INFINITY)->collider.Get(), &ground);
+}
+
+TEST(PhysicsQueries, EveryCastMeasuresEveryShapeAtItsScale)
+{
+    // Each has its top at a height of 1 before it is scaled.
+    const std::function<SceneObject&()> makers[] = {
+        []() -> SceneObject& {
+            return Block({}, {300, 2, 300}).Object();
+        },
+        []() -> SceneObject& { return NewObject("Pill").Add<CapsuleCollider>().Object(); },
+        []() -> SceneObject& {
+            auto& ball = NewObject("Ball").Add<SphereCollider>();
+            ball.centre.y = 0.5f;
+            return ball.Object();
+        },
+        []() -> SceneObject& {
+            auto& sheet = Sheet();
+            sheet.centre.y = 1.0f;
+            return sheet.Object();
+        },
+        []() -> SceneObject& {
+            auto& hull = Sheet(2.0f);
+            hull.centre.y = 1.0f;
+            hull.isConvex = true;
+            return hull.Object();
+        },
+    };
+    for (const auto& make : makers) {
+        SCOPED_TRACE(&make - makers);
+        TestWorld world;
+        SceneObject& object = make();
+        world.RunFrames(2);
+        object.SetLocalScale({2, 3, 2});
+        const Ray ray{{0, 10, 0}, axis::down};
+        for (auto [hit, distance] : {std::pair{physics::Raycast(ray, 50), 7.0f},
+                                     {physics::SphereCast(ray, 0.5f, 50), 6.5f},
+                                     {physics::CapsuleCast({0, 9, 0}, {0, 11, 0}, 0.5f, axis::down, 50), 5.5f}}) {
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->distance, distance, 0.015f);
+            EXPECT_THAT(hit->point, IsNear(Vec3(0, 3, 0), 0.015f));
+            EXPECT_THAT(hit->normal, IsNear(axis::up, 0.001f));
+        }
+        const Collider& collider = *object.Get<Collider>();
+        EXPECT_THAT(collider.ClosestPoint(ray.origin), IsNear(Vec3(0, 3, 0), 0.015f));
+        EXPECT_NEAR(collider.WorldBounds().max.y, 3.0f, 0.03f);
+        EXPECT_EQ(physics::OverlapSphere({0, 4, 0}, 1.1f).size(), 1u);
+        EXPECT_EQ(physics::OverlapCapsule({-1, 4, 0}, {1, 4, 0}, 0.9f).size(), 0u);
+        EXPECT_EQ(physics::OverlapBox({0, 4, 0}, {2.2f, 0.1f, 0.1f}, Euler(0, 0, 90)).size(), 1u);
+        EXPECT_EQ(physics::OverlapBox({0, 4, 0}, {2.2f, 0.1f, 0.1f}, {}).size(), 0u);
+    }
+}
+
+TEST(PhysicsQueries, SlantedRaysFindTheSamePointOnBoxAndMesh)
+{
+    for (bool isSheet : {false, true}) {
+        TestWorld world;
+        isSheet ? void(Sheet()) : void(Floor());
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 from(Random().Range(-200.0f, 200.0f), Random().Range(0.01f, 30.0f),
+                            Random().Range(-200.0f, 200.0f));
+            const Vec3 to = Horizontal(from) + Yaw(Random().Range(0.0f, 360.0f)) * axis::forward * float(i % 20);
+            const auto hit = physics::Raycast({from, to - from}, 100);
+            ASSERT_TRUE(hit) << i;
+            EXPECT_THAT(hit->point, IsNear(to, 0.02f));
+            EXPECT_THAT(hit->normal, IsNear(axis::up, 0.001f));
+        }
+    }
+}
+
+TEST(PhysicsQueries, WorldTrianglesEncloseTheShapeFacingOut)
+{
+    TestWorld world;
+    Collider& box = Block({5, 1, 0}, {1, 2, 3});
+    box.Object().SetEulerAngles({10, 20, 30});
+    for (auto [collider, volume, tolerance] : {std::tuple<Collider*, float, float>{&box, 6.0f, 0.01f},
+                                               {&NewObject("Pill").Add<CapsuleCollider>(), 1.31f, 0.25f}}) {
+        const std::vector<Vec3> corners = collider->WorldTriangles();
+        float enclosed = 0.0f;
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            enclosed += Dot(corners[i], Cross(corners[i + 1], corners[i + 2])) / 6.0f;
+            EXPECT_THAT(collider->ClosestPoint(corners[i]), IsNear(corners[i], 0.02f));
+        }
+        EXPECT_NEAR(enclosed, volume, tolerance);
+    }
+    EXPECT_EQ(Sheet().WorldTriangles().size(), 6u);
+}
+
+} // namespace
+} // namespace vorrel

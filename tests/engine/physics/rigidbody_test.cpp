@@ -1,0 +1,174 @@
+#include "engine/physics/rigidbody.h"
+
+#include "engine/scene/find.h"
+#include "support/physics_props.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+using namespace props;
+
+TEST(PhysicsBody, ForceModesAddUpAndLastOneStep)
+{
+    // A cube of 2 m and 3 kg has an inertia of 2.
+    for (auto [mode, speed, spin] : {std::tuple{ForceMode::Force, 0.04f, 0.06f},
+                                     {ForceMode::Acceleration, 0.12f, 0.12f},
+                                     {ForceMode::Impulse, 2.0f, 3.0f},
+                                     {ForceMode::VelocityChange, 6.0f, 6.0f}}) {
+        TestWorld world;
+        Rigidbody& body = Floater({}, Vec3(2.0f));
+        body.SetMass(3.0f);
+        for (float part : {2.0f, 4.0f}) {
+            body.AddForce(axis::right * part, mode);
+            body.AddTorque(axis::up * part, mode);
+        }
+        world.RunFor(0.5f);
+        EXPECT_THAT(body.Velocity(), IsNear(axis::right * speed, 1e-4f)) << int(mode);
+        EXPECT_THAT(body.AngularVelocity(), IsNear(axis::up * spin, 1e-4f)) << int(mode);
+    }
+}
+
+TEST(PhysicsBody, PushingTheNoseRightTurnsItRightAtACappedSpin)
+{
+    TestWorld world;
+    Rigidbody& body = Floater({});
+    body.AddForceAt(axis::right * 50.0f, axis::forward, ForceMode::Impulse);
+    world.RunFor(0.1f);
+    EXPECT_THAT(body.AngularVelocity(), IsNear(axis::up * 7.0f, 1e-3f));
+    EXPECT_NEAR(Heading(body.Object().Forward()), 32.0f, 9.0f);
+}
+
+TEST(PhysicsBody, AFallFromAKilometreEndsAsleepOnTheThinnestGround)
+{
+    for (bool isSheet : {false, true}) {
+        TestWorld world;
+        isSheet ? void(Sheet()) : void(Floor());
+        Rigidbody& small = Crate({3, 1000, 0}, Vec3(0.2f));
+        small.Object().SetEulerAngles({20, 30, 40});
+        Rigidbody& pair = Crate({-3, 1000, 0});
+        pair.Object().AddChild("Second", axis::right).Add<BoxCollider>();
+        world.RunFor(25.0f);
+        EXPECT_NEAR(small.Object().Position().y, 0.1f, 0.02f) << isSheet;
+        EXPECT_NEAR(pair.Object().Position().y, 0.5f, 0.02f) << isSheet;
+        EXPECT_TRUE(small.IsSleeping() && pair.IsSleeping()) << isSheet;
+    }
+}
+
+TEST(PhysicsBody, ASleeperFallsWhenItsSupportGoes)
+{
+    const std::function<void(SceneObject&)> removals[] = {
+        [](SceneObject& shelf) { shelf.DestroyLater(); },
+        [](SceneObject& shelf) {
+            shelf.SetPosition({50, 0, 0});
+        },
+        [](SceneObject& shelf) { shelf.SetLocalScale(Vec3(0.01f)); },
+        [](SceneObject& shelf) { shelf.Get<Collider>()->SetTrigger(true); },
+        [](SceneObject& shelf) { shelf.Add<Rigidbody>(); },
+        [](SceneObject& shelf) {
+            shelf.Get<Collider>()->IgnoreCollision(*FindFirst<Rigidbody>()->Object().Get<Collider>());
+        },
+    };
+    for (const auto& remove : removals) {
+        TestWorld world;
+        SceneObject& shelf = Block({}, {4, 1, 4}).Object();
+        Rigidbody& crate = Crate({1, 1, 1});
+        ASSERT_TRUE(world.RunUntil([&] { return crate.IsSleeping(); }));
+        remove(shelf);
+        world.RunFor(1.0f);
+        EXPECT_LT(crate.Object().Position().y, -2.0f) << &remove - removals;
+    }
+}
+
+TEST(PhysicsBody, FramesShowEvenMotionThatTurningByCodeAndPausesDoNotDisturb)
+{
+    TestWorld world;
+    Rigidbody& body = Floater({});
+    body.SetVelocity(axis::right * 6.0f);
+    world.RunFrames(3);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = body.Object().Position().x;
+        body.Object().SetRotation(Yaw(float(frame)));
+        world.RunFrames();
+        EXPECT_NEAR(body.Object().Position().x - before, 0.1f, 1e-3f);
+        EXPECT_NEAR(Heading(body.Object().Forward()), float(frame), 0.01f);
+    }
+    Time().SetScale(0.0f);
+    const Vec3 paused = body.Object().Position();
+    world.RunFor(1.0f);
+    EXPECT_EQ(body.Object().Position(), paused);
+
+    body.Object().SetPosition({0, 9, 0});
+    Time().SetScale(1.0f);
+    world.RunFor(1.0f);
+    EXPECT_THAT(body.Object().Position(), IsNear(Vec3(6, 9, 0), 0.15f));
+}
+
+TEST(PhysicsBody, ANestedBodyFollowsItsParentOnlyWhenCodeMovesThat)
+{
+    TestWorld world;
+    Rigidbody& child = Floater({0, 5, 0});
+    Rigidbody& parent = Floater({});
+    child.Object().SetParent(&parent.Object());
+    parent.SetVelocity(axis::right);
+    parent.SetAngularVelocity(axis::forward);
+    world.RunFor(4.0f);
+    EXPECT_THAT(child.Object().Position(), IsNear(Vec3(0, 5, 0), 1e-3f));
+
+    parent.Object().SetPosition(parent.Object().Position() + Vec3(0, 0, 10));
+    world.RunFor(0.5f);
+    EXPECT_THAT(child.Object().Position(), IsNear(Vec3(0, 5, 10), 1e-3f));
+}
+
+TEST(PhysicsBody, AKinematicBodyPushesAtItsOwnSpeedAtAnyFrameRate)
+{
+    for (int rate : {30, 60, 144}) {
+        TestWorld world;
+        Rigidbody& pusher = Crate({});
+        pusher.SetKinematic(true);
+        Rigidbody& crate = Floater({2, 0, 0});
+        for (int frame = 1; frame <= rate; ++frame) {
+            world.RunFrame(1.0 / rate);
+            pusher.Object().SetPosition(axis::right * 4.0f * Time().Now());
+        }
+        EXPECT_THAT(pusher.Velocity(), IsNear(axis::right * 4.0f, 0.01f)) << rate;
+        EXPECT_NEAR(crate.Velocity().x, 4.0f, 0.5f) << rate;
+        EXPECT_GT(crate.Object().Position().x, 4.7f) << rate;
+    }
+}
+
+TEST(PhysicsBody, EachColliderOfABodyKeepsItsOwnLayer)
+{
+    TestWorld world;
+    Block({0, -0.5f, 0}, {9, 1, 9}, Layer::EnemyHitCollider);
+    Rigidbody& body = Crate({0, 3, 0});
+    SceneObject& foot = body.Object().AddChild("Foot", axis::down);
+    foot.SetLayer(Layer::EnemyRagdoll);
+    foot.Add<BoxCollider>();
+    world.RunFor(2.0f);
+    EXPECT_NEAR(body.Object().Position().y, 0.5f, 0.02f);
+}
+
+TEST(PhysicsBody, AHeapFallsTheSameWayInEveryRun)
+{
+    std::vector<std::unique_ptr<char[]>> clutter; // Gives the second run other addresses.
+    const auto run = [&] {
+        TestWorld world;
+        Floor();
+        std::vector<Rigidbody*> crates;
+        for (int i = 0; i < 40; ++i) {
+            crates.push_back(
+                &Crate({Random().Range(-1.0f, 1.0f), 1.0f + float(i) * 0.6f, Random().Range(-1.0f, 1.0f)}, Vec3(0.5f)));
+            clutter.push_back(std::make_unique<char[]>(clutter.size() * 24 + 1));
+        }
+        world.RunFor(3.0f);
+        std::vector<Vec3> positions;
+        for (const Rigidbody* crate : crates)
+            positions.push_back(crate->Object().Position());
+        return positions;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+} // namespace
+} // namespace vorrel
