@@ -14,8 +14,8 @@ const Anatomy anatomy{.pelvis = {0, 0.62f, -0.25f},
                       .neck = {0, 0.72f, 0.3f},
                       .head = {0, 0.9f, 0.48f},
                       .face = {0, 0.9f, 0.58f},
-                      .arm = {{0.16f, 0.52f, 0.24f}, {0.16f, 0.26f, 0.26f}, {0.16f, 0.03f, 0.24f}, 0.048f},
-                      .leg = {{0.16f, 0.52f, -0.26f}, {0.16f, 0.27f, -0.31f}, {0.16f, 0.03f, -0.28f}, 0.048f},
+                      .arm = {{0.16f, 0.52f, 0.24f}, {0.16f, 0.26f, 0.26f}, {0.16f, 0.06f, 0.24f}, 0.048f},
+                      .leg = {{0.16f, 0.52f, -0.26f}, {0.16f, 0.27f, -0.31f}, {0.16f, 0.06f, -0.28f}, 0.048f},
                       .bodyRadius = 0.3f,
                       .headRadius = 0.16f,
                       .mass = 40.0f};
@@ -35,14 +35,6 @@ void AddFleece(Sculptor& model)
     puff(bone::pelvis, {0, 0.72f, -0.55f}, 0.1f, {60, 0, 0});
 }
 
-void AddVest(Sculptor& model)
-{
-    model.Bind(model.Between(bone::pelvis, bone::chest));
-    model.Loft({{{0, 0.65f, -0.14f}, Vec2(0.37f), palette::policeBlue}, {{0, 0.65f, 0.13f}, Vec2(0.37f)}},
-               {.sides = 8});
-    model.Mirrored([&](int) { AddPoliceBadge(model, {0.347f, 0.65f, 0}, Yaw(90), 0.12f); });
-}
-
 void AddHead(Sculptor& model)
 {
     model.Loft({{{0, 0.02f, -0.06f}, {0.11f, 0.12f}, hide},
@@ -55,7 +47,7 @@ void AddHead(Sculptor& model)
             {{{0.1f, 0.07f, 0.03f}, {}}, {{0.23f, 0.04f, 0.03f}, {0.03f, 0.065f}}, {{0.33f, -0.02f, 0.03f}, {}}},
             {.sides = 4});
     });
-    model.Eyes({0.082f, 0.06f, 0.175f}, {.radius = 0.048f, .isStern = false});
+    model.Eyes({0.082f, 0.06f, 0.175f}, {.radius = 0.055f, .isStern = false});
     AddPoliceCap(model, {0, 0.15f, 0.06f}, 0.125f, -12.0f);
 }
 
@@ -63,10 +55,15 @@ MeshPtr SheepSkin()
 {
     Sculptor model(MakeSkeleton(anatomy));
     AddFleece(model);
-    AddVest(model);
+    model.Bind(model.Between(bone::pelvis, bone::chest));
+    AddPoliceVest(model, {0, 0.65f, 0}, Vec2(0.37f), 0.27f);
     model.AtBone(bone::head, [&] { AddHead(model); });
     for (LimbIndex pair : {rightArm, rightLeg})
-        model.LimbPair(anatomy, pair, [&](const CreatureLimb& limb) { model.Limb(limb, 0.07f, 0.05f, hide, hide, 4); });
+        model.LimbPair(anatomy, pair, [&](const CreatureLimb& limb) {
+            model.Limb(limb, 0.075f, 0.045f, hide, hide, 4);
+            const Vec3& ankle = limb.joints.end;
+            model.Use(palette::ink).Rod(ankle + axis::up * 0.02f, Horizontal(ankle), 0.055f, 0.07f, 4);
+        });
     return model.Skin();
 }
 

@@ -32,11 +32,22 @@ void AddPoliceBadge(Sculptor& model, const Vec3& centre, const Quat& facing, flo
     });
 }
 
-void AddLightBar(Sculptor& model, const Vec3& seat, float width)
+void AddPoliceVest(Sculptor& model, const Vec3& centre, const Vec2& radius, float length)
+{
+    constexpr int sides = 8;
+    const Vec3 half = axis::forward * (length / 2.0f);
+    model.Loft({{centre - half, radius, palette::policeBlue}, {centre + half, radius}}, {.sides = sides});
+    const Vec3 flank = centre + axis::right * (radius.x * (std::cos(pi / sides) + 0.01f));
+    model.Mirrored([&](int) { AddPoliceBadge(model, flank, Yaw(90), radius.y * 0.35f); });
+}
+
+void AddLightBar(Sculptor& model, const Vec3& seat, float width, const std::string& lampBones)
 {
     model.At(seat, Quat(), Vec3(width), [&] {
         model.Use(palette::steel).Box({0, 0.02f, 0}, {1.0f, 0.1f, 0.3f});
         model.Mirrored([&](int side) {
+            if (!lampBones.empty())
+                model.Bind(model.On(bone::Sided(lampBones, side)));
             const Paint lamp(side > 0 ? palette::red : palette::blue, 0.9f);
             model.Loft({{{0.26f, 0.07f, 0}, {0.32f, 0.18f}, lamp}, {{0.26f, 0.27f, 0}, {0.25f, 0.12f}}},
                        {.sides = 4, .up = axis::forward});

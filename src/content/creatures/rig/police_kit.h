@@ -11,7 +11,10 @@ void AddPoliceCap(Sculptor& model, const Vec3& seat, float radius, float pitch =
 /// A golden star whose front faces the rotation's +Z.
 void AddPoliceBadge(Sculptor& model, const Vec3& centre, const Quat& facing, float radius);
 
-/// A red and a blue lamp, side by side, standing on `seat`.
-void AddLightBar(Sculptor& model, const Vec3& seat, float width);
+/// A blue band of that radius around a level body, with a badge on either flank.
+void AddPoliceVest(Sculptor& model, const Vec3& centre, const Vec2& radius, float length);
+
+/// A red and a blue lamp, side by side, standing on `seat`. The pair of bones `lampBones`, if named, carries them.
+void AddLightBar(Sculptor& model, const Vec3& seat, float width, const std::string& lampBones = {});
 
 } // namespace vorrel

@@ -38,11 +38,27 @@ void Sculptor::Limb(const CreatureLimb& limb, float topRadius, float endRadius, 
                     int sides)
 {
     const auto& [top, middle, end, radius] = limb.joints;
-    Loft({{top + Normalized(top - middle) * (topRadius * 0.7f), {}, upper, On(limb.upper)},
+    Tube({{top + Normalized(top - middle) * (topRadius * 0.8f), {}, upper, On(limb.upper)},
           {top, Vec2(topRadius), {}, On(limb.upper)},
           {middle, Vec2(radius), lower, Between(limb.upper, limb.lower)},
           {end, Vec2(endRadius), {}, On(limb.lower)}},
-         {.sides = sides, .up = axis::forward});
+         {.sides = sides, .up = axis::forward}, 2);
+}
+
+void Sculptor::Tube(const std::vector<Ring>& rings, LoftOptions options, int stripeSmoothing)
+{
+    options.capped = false;
+    if (stripes)
+        options.smoothing = stripeSmoothing;
+    int face = 0;
+    Patterned([&](const Vec3&, const Vec3&) { return face++ / options.sides % 2 ? stripes : std::nullopt; },
+              [&] { Loft(rings, options); });
+}
+
+void Sculptor::Plate(const Paint& paint, const Vec3& origin, const Quat& rotation, const std::vector<Vec2>& outline,
+                     float thickness)
+{
+    At(origin, rotation * Yaw(-90), [&] { Use(paint).Extrude(outline, thickness); });
 }
 
 void Sculptor::Stud(const Paint& paint, const Vec3& centre, const Vec2& radius, float height, int sides)
@@ -63,17 +79,24 @@ void Sculptor::Eyes(const Vec3& right, const EyeLook& look)
     });
 }
 
-void Sculptor::Leaf(const Vec3& root, const Vec3& tip, float width, const Paint& inside, const Vec3& front)
+void Sculptor::Leaf(const Vec3& root, const Vec3& tip, const Vec2& radius, const Paint& outside, const Paint& inside,
+                    const Vec3& front)
 {
     const Vec3 along = tip - root;
     const Vec3 facing = Normalized(ProjectOnPlane(front, Normalized(along)));
-    const Vec2 widest{width * 0.58f, width * 0.22f};
-    Patterned([&](const Vec3&,
-                  const Vec3& normal) { return Dot(normal, facing) > 0.93f ? std::optional(inside) : std::nullopt; },
-              [&] {
-                  Loft({{root, widest * 0.45f}, {root + along * 0.5f, widest}, {tip, widest * 0.2f}},
-                       {.sides = 5, .up = facing});
-              });
+    Loft({{root, radius * 0.45f, outside},
+          {root + along * 0.4f, radius},
+          {root + along * 0.75f, radius * 0.88f},
+          {tip, radius * 0.2f}},
+         {.sides = 6, .up = facing, .capped = false});
+
+    const Vec3 raised = facing * radius.y;
+    const Vec3 aside = Cross(facing, Normalized(along)) * (radius.x * 0.55f);
+    const auto at = [&](float t, float height) { return root + along * t + raised * height; };
+    Use(inside).Face({at(0.12f, 0.8f), at(0.4f, 0.95f) - aside, at(0.4f, 0.95f) + aside});
+    Face({at(0.4f, 0.95f) - aside, at(0.75f, 0.85f) - aside * 0.8f, at(0.75f, 0.85f) + aside * 0.8f,
+          at(0.4f, 0.95f) + aside});
+    Face({at(0.75f, 0.85f) - aside * 0.8f, at(0.9f, 0.55f), at(0.75f, 0.85f) + aside * 0.8f});
 }
 
 } // namespace vorrel

@@ -41,7 +41,7 @@ void PoseLimb(Posture& posture, const Skeleton& skeleton, const Anatomy& anatomy
         return posture.PositionOf(parent) + bodyTurn * (point - skeleton[limb.parent].position);
     };
 
-    const Vec3 offset = stance.offset * Vec3(limb.side, 1, 1) * anatomy.HipHeight();
+    const Vec3 offset = stance.offset * Vec3(limb.side, 1, 1) * (hangs ? Distance(top, end) : anatomy.HipHeight());
     const Vec3 goal = Lerp(end + offset, withBody(end + offset), carried);
     Vec3 root = withBody(top + Vec3(0, 0, anatomy.isUpright ? 0.0f : offset.z * shoulderSlide));
     const float shortfall = Distance(root, goal) - Distance(top, middle) - Distance(middle, end);

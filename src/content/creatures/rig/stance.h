@@ -5,7 +5,7 @@
 
 namespace vorrel {
 
-/// Where a hand or foot is.
+/// Where a hand or foot is. An upright creature's hands measure in arm lengths.
 struct LimbStance {
     Vec3 offset;          ///< From its place at rest; +X is outwards on either side.
     float curl = 0.0f;    ///< Degrees by which its tip points down and back.
