@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/interface.h"
+#include "game/audio/bgm_manager.h"
 #include "game/world/era_manager.h"
 
 namespace vorrel {
@@ -36,6 +37,7 @@ Answer State(GameFixture&, Arguments&)
     state["frame"] = Time().Frame();
     state["timeScale"] = Time().Scale();
     state["era"] = EnumName(EraManager::CurrentEra());
+    state["music"] = BGMManager::Playing() ? Answer(BGMManager::Playing()->Name()) : Answer();
     return state;
 }
 

@@ -53,7 +53,7 @@ void Mixer::Update(std::vector<VoiceRequest> requests, float seconds)
         if (voice)
             fading.push_back(std::move(voice));
     }
-    std::erase_if(fading, [&](const auto& voice) { return voice->Hush(seconds); });
+    std::erase_if(fading, [&](const auto& voice) { return voice->FadeOut(seconds); });
 }
 
 std::unique_ptr<Voice> Mixer::StartVoice(const Playback& playback)

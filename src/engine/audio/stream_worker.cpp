@@ -8,7 +8,10 @@ constexpr std::size_t chunksAhead = 4;
 } // namespace
 
 StreamWorker::StreamWorker(AudioClipPtr clip)
-    : thread([this, clip = std::move(clip)](const std::stop_token& stop) { Run(stop, *clip); })
+    : thread([this, clip = std::move(clip)](const std::stop_token& stop) {
+          Run(stop, *clip);
+          hasEnded = true;
+      })
 {
 }
 
@@ -22,6 +25,12 @@ std::optional<std::vector<float>> StreamWorker::Take(bool waits)
     ready.erase(ready.begin());
     changed.notify_all();
     return chunk;
+}
+
+bool StreamWorker::WindDown()
+{
+    thread.request_stop();
+    return hasEnded;
 }
 
 void StreamWorker::Run(const std::stop_token& stop, const AudioClip& clip)

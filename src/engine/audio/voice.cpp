@@ -75,6 +75,11 @@ void Voice::Follow(const VoiceRequest& request, float seconds)
         alSourcePlay(source);
 }
 
+bool Voice::FadeOut(float seconds)
+{
+    return Hush(seconds) && (!stream || stream->WindDown());
+}
+
 bool Voice::Hush(float seconds)
 {
     alSourcef(source, AL_GAIN, 0.0f);

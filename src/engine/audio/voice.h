@@ -35,11 +35,15 @@ public:
 
     void Follow(const VoiceRequest& request, float seconds);
 
-    /// Stopping at once would click, so a voice is turned down first. True once it is silent and has been held.
-    bool Hush(float seconds);
+    /// Call it in every frame after the playback has ended. True once destroying the voice would neither click nor
+    /// wait.
+    bool FadeOut(float seconds);
 
 private:
     Voice();
+
+    /// Turns the voice down and then holds it; true from then on.
+    bool Hush(float seconds);
     ALint Property(ALenum name) const;
     void DropPlayedChunks();
     void QueueChunks();
