@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/effects/effect_templates.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
@@ -32,6 +33,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::City, CityScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
+    RegisterEffects(catalog);
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
 }
 

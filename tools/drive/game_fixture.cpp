@@ -60,6 +60,7 @@ GameFixture::GameFixture(FixtureOptions chosen)
                                       .dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder,
                                       .isPhone = options.isPhone,
                                       .seed = options.seed,
+                                      .quality = options.quality,
                                   })
 {
     for (const auto& [key, text] : options.saved) {

@@ -17,6 +17,7 @@ struct FixtureOptions {
     glm::ivec2 size{1280, 720};
     bool isPhone = false;
     bool drawsEveryFrame = false;
+    DrawQuality quality = DrawQuality::Automatic;
     AudioDevice audio = AudioDevice::None;
     double frameLength = 1.0 / 60.0;
 };

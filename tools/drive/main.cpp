@@ -30,6 +30,7 @@ int main(int argc, char** argv)
     options.dataFolder = shared.dataFolder;
     options.size = shared.window.size;
     options.isPhone = shared.isPhone;
+    options.quality = options.drawsEveryFrame ? DrawQuality::Automatic : DrawQuality::Fine;
 
     try {
         GameFixture game(options);

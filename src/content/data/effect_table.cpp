@@ -1,5 +1,6 @@
 #include "content/data/data_assets.h"
 
+#include "content/effects/effect_templates.h"
 #include "content/sounds/effect_sounds.h"
 #include "content/sounds/music.h"
 #include "content/sounds/sound_list.h"
@@ -14,6 +15,7 @@ Effect EffectRow(EffectType type)
     return {
         .Name = std::string(EnumName(type)),
         .EffectTYPE = type,
+        .ParticleObject = EffectTemplate(type),
         .SoundEffect = sounds::EffectSound(type),
     };
 }

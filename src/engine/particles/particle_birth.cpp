@@ -26,7 +26,8 @@ Particle MakeParticle(const ParticleSettings& settings, const Mat4& emitter, Ran
     const Vec3 heading = DrawHeading(settings, random);
     const Vec3 scatter = Vec3{random.Value(), random.Value(), random.Value()} - 0.5f;
     return {
-        .position = emitter * Vec4(heading * Draw(settings.radius, random) + scatter * settings.area, 1.0f),
+        .position =
+            emitter * Vec4(settings.offset + heading * Draw(settings.radius, random) + scatter * settings.area, 1.0f),
         .velocity = emitter * Vec4(heading * Draw(settings.speed, random) + settings.drift, 0.0f),
         .lifetime = Draw(settings.lifetime, random),
         .size = Draw(settings.size, random) * Length(Vec3(emitter[0])),

@@ -76,7 +76,8 @@ void SubmitParticleSprites(std::span<const Particle> particles, const ParticleSe
         for (std::uint32_t index : shape.indices)
             mesh.indices.push_back(first + index);
     }
-    scratch.Submit(list, settings.blending);
+    // The systems of one object then tie, and are drawn in the order in which they were added.
+    scratch.Submit(list, {.blending = settings.blending, .sortPoint = emitter.Position()});
 }
 
 } // namespace vorrel

@@ -34,6 +34,7 @@ struct ParticleSettings {
     int maxParticles = 200;
 
     // Where, in the object's space
+    Vec3 offset;
     Vec3 direction = axis::up;
     Spread angle{0.0f, 180.0f}; ///< Degrees off `direction`: {0, 180} is a ball, {0, 20} a cone, 90 a ring.
     Spread radius;              ///< How far out along its heading a particle starts.

@@ -61,7 +61,7 @@ Application::~Application()
 void Application::OpenWindow()
 {
     window.emplace(options.window);
-    renderer.emplace();
+    renderer.emplace(options.quality);
 }
 
 Renderer& Application::Draw()

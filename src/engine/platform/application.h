@@ -15,6 +15,7 @@ struct ApplicationOptions {
     std::filesystem::path dataFolder;
     bool isPhone = false;
     std::uint64_t seed = 1;
+    DrawQuality quality = DrawQuality::Automatic;
 };
 
 /// A world with its window, sound and storage. Fill the catalog and request a scene, then run it.

@@ -32,8 +32,8 @@ void DebugLines::Submit(DrawList& list)
         ScratchMesh& target = line.testsDepth ? hidable : onTop;
         target.AddRibbon(std::array{end(line.from, line.color), end(line.to, line.color)}, view);
     }
-    hidable.Submit(list, Blending::Alpha);
-    onTop.Submit(list, Blending::Alpha, true);
+    hidable.Submit(list, {});
+    onTop.Submit(list, {.ignoresDepth = true});
 }
 
 } // namespace vorrel

@@ -45,11 +45,6 @@ void DrawList::Add(DrawItem item)
         items.push_back(item);
 }
 
-void DrawList::AddInWorld(const MeshPtr& mesh, const Material& material)
-{
-    Add({.mesh = &mesh, .material = &material, .bounds = mesh->bounds});
-}
-
 int DrawList::AddBones(std::span<const Mat4> matrices)
 {
     const int first = int(boneRows.size() / 3);

@@ -4,6 +4,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
+#include <optional>
 #include <span>
 
 namespace vorrel {
@@ -18,6 +19,8 @@ struct DrawItem {
     bool castsShadow = false;
     float drawDistance = 0.0f; ///< 0 leaves it to its size on the screen.
     int firstBone = -1;        ///< From `DrawList::AddBones`; it replaces the pose.
+
+    std::optional<Vec3> sortPoint; ///< Orders it among see-through things; unless set, the middle of its bounds.
 
     // Filled in by the list.
     float distance = 0.0f; ///< From the camera to the nearest point of the bounds.
@@ -39,9 +42,6 @@ public:
 
     /// Drops it if it is too far off, or too small to make out.
     void Add(DrawItem item);
-
-    /// For a mesh whose vertices are in world space already. It casts no shadow.
-    void AddInWorld(const MeshPtr& mesh, const Material& material);
 
     /// Takes the matrices from a skinned mesh's space into the world, and returns the item's `firstBone`.
     int AddBones(std::span<const Mat4> matrices);

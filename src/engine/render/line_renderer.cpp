@@ -15,7 +15,7 @@ void LineRenderer::Submit(DrawList& list)
     }
     band.Begin();
     band.AddRibbon(ribbon, list.GetView());
-    band.Submit(list, blending);
+    band.Submit(list, {blending});
 }
 
 } // namespace vorrel

@@ -28,12 +28,12 @@ void ScratchMesh::AddRibbon(std::span<const RibbonPoint> points, const View& vie
     }
 }
 
-void ScratchMesh::Submit(DrawList& list, Blending blending, bool ignoresDepth)
+void ScratchMesh::Submit(DrawList& list, const Options& options)
 {
-    material.blending = blending;
-    material.ignoresDepth = ignoresDepth;
+    material.blending = options.blending;
+    material.ignoresDepth = options.ignoresDepth;
     editable->Commit();
-    list.AddInWorld(mesh, material);
+    list.Add({.mesh = &mesh, .material = &material, .bounds = mesh->bounds, .sortPoint = options.sortPoint});
 }
 
 } // namespace vorrel

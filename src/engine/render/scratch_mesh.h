@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
+#include <optional>
 #include <span>
 
 namespace vorrel {
@@ -25,7 +26,13 @@ public:
     /// A band through the points that turns its face to the camera.
     void AddRibbon(std::span<const RibbonPoint> points, const View& view);
 
-    void Submit(DrawList& list, Blending blending, bool ignoresDepth = false);
+    struct Options {
+        Blending blending = Blending::Alpha;
+        bool ignoresDepth = false;
+        std::optional<Vec3> sortPoint;
+    };
+
+    void Submit(DrawList& list, const Options& options);
 
 private:
     std::shared_ptr<Mesh> editable;

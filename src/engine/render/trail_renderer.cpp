@@ -28,7 +28,7 @@ void TrailRenderer::Submit(DrawList& list)
         ribbon.push_back({Object().Position(), startWidth, startColor});
     band.Begin();
     band.AddRibbon(ribbon, list.GetView());
-    band.Submit(list, blending);
+    band.Submit(list, {blending});
 }
 
 } // namespace vorrel

@@ -13,4 +13,10 @@ void ImpulseSource::GenerateImpulse() const
     }
 }
 
+void ImpulseSource::OnEnabled()
+{
+    if (generatesWhenEnabled)
+        GenerateImpulse();
+}
+
 } // namespace vorrel

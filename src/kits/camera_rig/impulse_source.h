@@ -16,9 +16,13 @@ struct ImpulseShape {
 class ImpulseSource : public Component {
 public:
     ImpulseShape shape;
+    bool generatesWhenEnabled = false;
 
     /// Reaches every running ImpulseListener, and plays out even if this object goes.
     void GenerateImpulse() const;
+
+protected:
+    void OnEnabled() override;
 };
 
 } // namespace vorrel

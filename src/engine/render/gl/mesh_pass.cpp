@@ -41,7 +41,8 @@ void MeshPass::DrawSolid(const DrawList& list, DrawStats& stats)
 void MeshPass::DrawSeeThrough(const DrawList& list, DrawStats& stats)
 {
     const auto rank = [&](const DrawItem& item) {
-        return std::pair(item.material->ignoresDepth, -Distance(item.bounds.Centre(), list.GetView().position));
+        const Vec3 point = item.sortPoint.value_or(item.bounds.Centre());
+        return std::pair(item.material->ignoresDepth, -Distance(point, list.GetView().position));
     };
     prepared = {};
     glEnable(GL_BLEND);
