@@ -6,6 +6,8 @@
 
 namespace vorrel {
 
+class PuppetLimb;
+
 /// The physical twin of a skeleton; make one with BuildPuppet. Its object's first child is the pelvis body, and every
 /// limb's object has its bone's origin and axes.
 ///
@@ -30,10 +32,15 @@ public:
     /// How an active, living puppet is doing.
     enum class Balance { Standing, Down, GettingUp };
 
-    /// How far the bones follow simulated limbs, 0..1. A bone that has left its parent is never touched.
+    Ref<SceneObject> skeleton;
+    std::vector<Ref<PuppetLimb>> limbs; ///< The pelvis first, and parents before their children.
+
+    /// How far the bones follow limp limbs, 0..1. When it comes back to life they ease into the animation from where
+    /// they lay. A bone that has left its parent is never touched.
     float mappingWeight = 1.0f;
 
-    /// A moving body that changes the whole puppet's velocity by more than this, in m/s, knocks it over.
+    /// A body or a force that changes an active puppet's velocity by more than this, in m/s, knocks it over. Once it
+    /// lies still, its skeleton is moved to where it lies and it gets up.
     float knockOverSpeed = 2.0f;
 
     /// A simulated limb ran into something; the number is the impulse in newton-seconds.
@@ -41,20 +48,52 @@ public:
     Event<> lostBalance;
     Event<> regainedBalance;
 
-    State GetState() const;
+    State GetState() const { return state; }
     void SetState(State newState);
 
     /// Kinematic unless set.
-    Mode GetMode() const;
+    Mode GetMode() const { return mode; }
     void SetMode(Mode newMode);
 
-    Balance GetBalance() const;
-    bool IsSimulated() const;
+    /// A dead one is down.
+    Balance GetBalance() const { return state == State::Dead ? Balance::Down : balance; }
+    bool IsSimulated() const { return drive != Drive::None; }
 
     Rigidbody& Pelvis() const;
 
     /// Null when that bone has no limb.
     Rigidbody* Limb(std::string_view bone) const;
+
+    float Mass() const;
+
+    /// Of the centre of mass.
+    Vec3 Velocity() const;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnStep() override;
+    void OnDirect() override;
+    void OnMapPuppet() override;
+
+private:
+    enum class Drive { None, Steered, Limp };
+
+    Drive DueDrive() const;
+    void Refresh();
+    void StartLimbs(Drive newDrive);
+    void KeepStanding();
+    void LieDown();
+    void FinishRising();
+    void Unmap();
+
+    State state = State::Alive;
+    Mode mode = Mode::Kinematic;
+    Balance balance = Balance::Standing;
+    Drive drive = Drive::None;
+    float limpness = 0.0f; ///< 1 while limp; it runs down as the puppet rises.
+    float secondsDown = 0.0f;
+    bool isMapped = false;
 };
 
 } // namespace vorrel

@@ -13,6 +13,9 @@ public:
 
     float spring = 0.0f;     ///< In newtons per metre of stretch; 0 lets go.
     float restLength = 2.5f; ///< It is slack when shorter than this, in metres.
+
+protected:
+    void OnStep() override;
 };
 
 } // namespace vorrel

@@ -12,6 +12,17 @@ void Shift(const std::vector<BodyState*>& bodies, const btVector3& offset)
         body->rigid.translate(offset);
 }
 
+/// A turn sweeps the limbs through whatever the figure lies on. The leader comes first.
+void LiftClear(const std::vector<BodyState*>& bodies, const btVector3& pivot, ColliderTree& colliders)
+{
+    for (const BodyState* body : bodies) {
+        if (const auto barrier = FindBarrier(*body, pivot, colliders))
+            Shift(bodies, barrier->WayOut());
+    }
+    if (const auto barrier = FindBarrier(*bodies.front(), pivot, colliders))
+        Shift(bodies, -barrier->overshoot);
+}
+
 } // namespace
 
 Figure::Figure(Rigidbody& leader, const std::vector<Rigidbody*>& limbs) : members{leader}
@@ -65,23 +76,18 @@ void Figure::Carry(const WorldPose& leaderBefore, ColliderTree& colliders)
             limb->Place(FromBullet(motion * ToBullet(limb->pose.current)));
     }
 
-    // A turn sweeps the limbs through whatever the figure lies on.
-    const btVector3 pivot = ToBullet(leader.pose.current.position);
-    for (const BodyState* limb : bodies) {
-        if (const auto barrier = FindBarrier(*limb, pivot, colliders))
-            Shift(bodies, barrier->WayOut());
-    }
-    if (const auto barrier = FindBarrier(leader, pivot, colliders))
-        Shift(bodies, -barrier->overshoot);
-
+    const Vec3 pivot = leader.pose.current.position;
+    LiftClear(bodies, ToBullet(pivot), colliders);
     for (BodyState* body : bodies)
         body->FinishStep();
-    for (BodyState* limb : bodies) {
-        if (limb == &leader)
-            continue;
-        const btTransform onLeader = ToBullet(leader.pose.current).inverseTimes(ToBullet(limb->pose.current));
-        limb->pose.previous = FromBullet(ToBullet(leader.pose.previous) * onLeader);
-        limb->pose.Show(limb->Object(), FromBullet(ToBullet(leader.pose.shown) * onLeader));
+
+    const btTransform lift = Translation(ToBullet(leader.pose.current.position - pivot));
+    const btTransform fromLeader = ToBullet(leader.pose.current).inverse();
+    const btTransform toPrevious = lift * ToBullet(leader.pose.previous) * fromLeader;
+    const btTransform toShown = lift * ToBullet(leader.pose.shown) * fromLeader;
+    for (BodyState* body : bodies) {
+        body->pose.previous = FromBullet(toPrevious * ToBullet(body->pose.current));
+        body->pose.Show(body->Object(), FromBullet(toShown * ToBullet(body->pose.current)));
     }
 }
 

@@ -1,0 +1,192 @@
+#include "kits/puppet/puppet.h"
+
+#include "engine/time/clock.h"
+#include "kits/puppet/puppet_limb.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float risingSeconds = 0.4f;
+constexpr float leastSecondsDown = 1.5f;
+
+/// In m/s.
+constexpr float restingSpeed = 0.5f;
+
+} // namespace
+
+void Puppet::SetState(State newState)
+{
+    if (std::exchange(state, newState) == newState)
+        return;
+    balance = Balance::Standing;
+    Refresh();
+}
+
+void Puppet::SetMode(Mode newMode)
+{
+    if (std::exchange(mode, newMode) == newMode)
+        return;
+    balance = Balance::Standing;
+    Refresh();
+}
+
+Rigidbody& Puppet::Pelvis() const
+{
+    return *limbs.front()->body;
+}
+
+Rigidbody* Puppet::Limb(std::string_view bone) const
+{
+    const auto found = std::ranges::find_if(limbs, [&](const auto& limb) { return limb->IsFor(bone); });
+    return found == limbs.end() ? nullptr : (*found)->body.Get();
+}
+
+float Puppet::Mass() const
+{
+    float mass = 0.0f;
+    for (const auto& limb : limbs)
+        mass += limb->body->Mass();
+    return mass;
+}
+
+Vec3 Puppet::Velocity() const
+{
+    Vec3 momentum;
+    for (const auto& limb : limbs)
+        momentum += limb->body->Velocity() * limb->body->Mass();
+    return momentum / Mass();
+}
+
+void Puppet::OnEnabled()
+{
+    Refresh();
+}
+
+void Puppet::OnDisabled()
+{
+    Refresh();
+    Unmap();
+    if (limpness > 0.0f)
+        FinishRising();
+}
+
+void Puppet::OnStep()
+{
+    if (drive == Drive::None)
+        return;
+    for (const auto& limb : limbs)
+        limb->MatchBoneScale();
+    if (drive == Drive::Steered)
+        KeepStanding();
+    else if (state == State::Alive)
+        LieDown();
+}
+
+void Puppet::OnDirect()
+{
+    Unmap();
+}
+
+void Puppet::OnMapPuppet()
+{
+    if (drive == Drive::Limp)
+        limpness = 1.0f;
+    else if (limpness > Time().Delta() / risingSeconds)
+        limpness -= Time().Delta() / risingSeconds;
+    else if (limpness > 0.0f)
+        FinishRising();
+    if (limpness == 0.0f)
+        return;
+
+    isMapped = true;
+    for (const auto& limb : limbs) {
+        if (drive == Drive::Limp)
+            limb->Sample();
+        limb->Map(mappingWeight * SmoothStep(0.0f, 1.0f, limpness));
+    }
+}
+
+Puppet::Drive Puppet::DueDrive() const
+{
+    if (!IsActiveAndEnabled() || !skeleton || limbs.empty())
+        return Drive::None;
+    if (GetBalance() == Balance::Down)
+        return Drive::Limp;
+    return mode == Mode::Active ? Drive::Steered : Drive::None;
+}
+
+void Puppet::Refresh()
+{
+    const Drive due = DueDrive();
+    if (due == drive)
+        return;
+    if (drive == Drive::None) {
+        const auto* carrier = skeleton->GetInParents<Rigidbody>();
+        for (const auto& limb : limbs) {
+            limb->body->SetVelocity(carrier ? carrier->Velocity() : Vec3());
+            limb->body->SetAngularVelocity({});
+        }
+    }
+    StartLimbs(due);
+}
+
+void Puppet::StartLimbs(Drive newDrive)
+{
+    drive = newDrive;
+    for (const auto& limb : limbs)
+        limb->LeaveSimulation();
+    if (drive == Drive::None)
+        return;
+    for (const auto& limb : limbs) {
+        limb->MoveToBone();
+        limb->JoinSimulation(drive == Drive::Limp);
+    }
+}
+
+void Puppet::KeepStanding()
+{
+    Vec3 disturbance;
+    for (const auto& limb : limbs)
+        disturbance += limb->Disturbance();
+    if (balance == Balance::Standing && Length(disturbance) > knockOverSpeed * Mass()) {
+        balance = Balance::Down;
+        secondsDown = 0.0f;
+        Refresh();
+        lostBalance();
+    } else if (!std::ranges::all_of(limbs, [](const auto& limb) { return limb->Steer(); })) {
+        StartLimbs(Drive::Steered);
+    }
+}
+
+void Puppet::LieDown()
+{
+    secondsDown += Time().Delta();
+    if (secondsDown < leastSecondsDown || Length(Velocity()) > restingSpeed || !skeleton)
+        return;
+    skeleton->SetPosition(skeleton->Position() + Horizontal(Pelvis().Object().Position() - skeleton->Position()));
+    balance = Balance::GettingUp;
+    Refresh();
+}
+
+void Puppet::FinishRising()
+{
+    limpness = 0.0f;
+    if (drive == Drive::None) {
+        for (const auto& limb : limbs)
+            limb->MoveToBone();
+    }
+    if (balance == Balance::GettingUp) {
+        balance = Balance::Standing;
+        regainedBalance();
+    }
+}
+
+void Puppet::Unmap()
+{
+    if (!std::exchange(isMapped, false))
+        return;
+    for (const auto& limb : limbs)
+        limb->Unmap();
+}
+
+} // namespace vorrel

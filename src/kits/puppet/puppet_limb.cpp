@@ -1,0 +1,125 @@
+#include "kits/puppet/puppet_limb.h"
+
+#include "engine/time/clock.h"
+#include "kits/puppet/puppet.h"
+
+namespace vorrel {
+namespace {
+
+/// In metres.
+constexpr float longestSteer = 0.5f;
+
+Vec3 SpinFor(const Quat& turn, float seconds)
+{
+    const Quat shortWay = turn.w < 0.0f ? -turn : turn;
+    return glm::axis(shortWay) * (glm::angle(shortWay) / seconds);
+}
+
+} // namespace
+
+void PuppetLimb::Bind(SceneObject& skeletonBone)
+{
+    bone = skeletonBone;
+    boneParent = skeletonBone.Parent();
+    animated = {skeletonBone.LocalPosition(), skeletonBone.LocalRotation()};
+    MoveToBone();
+}
+
+void PuppetLimb::MoveToBone()
+{
+    if (HasBone())
+        Object().SetPose(bone->Position(), bone->Rotation());
+    else if (boneParent)
+        Object().SetPose(boneParent->TransformPoint(animated.position), boneParent->Rotation() * animated.rotation);
+    MatchBoneScale();
+}
+
+void PuppetLimb::MatchBoneScale()
+{
+    if (!HasBone())
+        return;
+    const Vec3 scale = bone->WorldScale() / Object().Parent()->WorldScale();
+    if (IsFinite(scale) && !Approximately(scale, Object().LocalScale()))
+        Object().SetLocalScale(scale);
+}
+
+void PuppetLimb::JoinSimulation(bool isLimp)
+{
+    body->SetUseGravity(isLimp);
+    body->SetEnabled(true);
+    collider->SetEnabled(true);
+    if (joint)
+        joint->SetEnabled(isLimp);
+}
+
+void PuppetLimb::LeaveSimulation()
+{
+    steeredVelocity.reset();
+    if (joint)
+        joint->SetEnabled(false);
+    collider->SetEnabled(false);
+    body->SetEnabled(false);
+}
+
+bool PuppetLimb::Steer()
+{
+    if (!HasBone())
+        return true;
+    const Vec3 way = bone->TransformPoint(collider->centre) - Object().TransformPoint(collider->centre);
+    if (Length(way) > longestSteer)
+        return false;
+    steeredVelocity = way / Clock::stepLength;
+    body->SetVelocity(*steeredVelocity);
+    body->SetAngularVelocity(SpinFor(bone->Rotation() * Inverse(Object().Rotation()), Clock::stepLength));
+    return true;
+}
+
+Vec3 PuppetLimb::Disturbance() const
+{
+    return steeredVelocity ? (body->Velocity() - *steeredVelocity) * body->Mass() : Vec3();
+}
+
+void PuppetLimb::Sample()
+{
+    body->SyncPose();
+    sample = {Object().Position(), Object().Rotation()};
+    if (joint && boneParent)
+        sample.rotation = glm::normalize(Inverse(boneParent->Rotation()) * sample.rotation);
+}
+
+void PuppetLimb::Map(float weight)
+{
+    if (!HasBone())
+        return;
+    animated = {bone->LocalPosition(), bone->LocalRotation()};
+    if (joint)
+        bone->SetLocalRotation(Slerp(animated.rotation, sample.rotation, weight));
+    else
+        bone->SetPose(Lerp(bone->Position(), sample.position, weight),
+                      Slerp(bone->Rotation(), sample.rotation, weight));
+    mapped = {bone->LocalPosition(), bone->LocalRotation()};
+}
+
+void PuppetLimb::Unmap()
+{
+    if (mapped && HasBone()) {
+        bone->SetLocalPose(bone->LocalPosition() == mapped->position ? animated.position : bone->LocalPosition(),
+                           bone->LocalRotation() == mapped->rotation ? animated.rotation : bone->LocalRotation());
+    }
+    mapped.reset();
+}
+
+void PuppetLimb::OnCollisionEnter(const Collision& collision)
+{
+    OnCollisionStay(collision);
+    if (auto* puppet = Object().GetInParents<Puppet>())
+        puppet->collisionImpulse(collision, Length(collision.impulse));
+}
+
+void PuppetLimb::OnCollisionStay(const Collision& collision)
+{
+    if (steeredVelocity && !collision.other.Body())
+        steeredVelocity.reset();
+}
+
+} // namespace vorrel
