@@ -14,7 +14,11 @@ struct Part {
 };
 
 constexpr Part parts[] = {
-    {"Island", Shared<IslandLayout>},
+    {"Seafront", Shared<SeafrontLayout>}, {"Square", Shared<SquareLayout>},
+    {"Towers", Shared<TowersLayout>},     {"High Street", Shared<HighStreetLayout>},
+    {"Homes", Shared<HomesLayout>},       {"School", Shared<SchoolLayout>},
+    {"Park", Shared<ParkLayout>},         {"Farm", Shared<FarmLayout>},
+    {"Works", Shared<WorksLayout>},       {"Arena", Shared<ArenaLayout>},
 };
 
 void AddColliders(SceneObject& object, const Structure& structure)

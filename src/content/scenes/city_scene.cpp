@@ -1,5 +1,6 @@
 #include "content/scenes/city_scene.h"
 
+#include "content/city/build_city.h"
 #include "content/scenes/scene_managers.h"
 #include "content/screens/hud/hud.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@ void BuildCityScene(Scene& scene)
     scene.Add("EraManager").Add<EraManager>();
     scene.Add("EffectManager").Add<EffectManager>();
     scene.Add("Environment").Add<Environment>();
+    city::BuildCity(scene);
     AddHud(scene);
 
     scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
@@ -26,7 +28,7 @@ void BuildCityScene(Scene& scene)
 
 SceneDefinition CityScene()
 {
-    return {.build = BuildCityScene};
+    return {.build = BuildCityScene, .preparations = city::CityPreparations()};
 }
 
 } // namespace vorrel

@@ -1,0 +1,124 @@
+#include "content/city/districts.h"
+#include "content/city/island_ground.h"
+#include "content/city/kerbside.h"
+#include "content/models/city/harbour_models.h"
+#include "content/models/city/loose_props.h"
+#include "content/models/city/plants.h"
+#include "content/models/city/story_sites.h"
+#include "content/models/city/street_furniture.h"
+#include "content/models/city/works_buildings.h"
+#include "content/models/palette.h"
+
+namespace vorrel::city {
+namespace {
+
+using namespace models;
+using namespace palette;
+
+constexpr float runwayLength = 128.0f;
+constexpr float runwayWidth = 16.0f;
+
+/// A round pad edged with hazard stripes.
+void PaintPad(GroundPainter& paint, const Place& place, float radius, const Color& floor)
+{
+    const Vec2 centre = OnMap(place.position);
+    paint.Use(floor, 2).Disc(centre, radius).Use(yellow, 3).Hoop(centre, radius - 0.4f, radius, 20, ink);
+}
+
+void PaintAirstrip(GroundPainter& paint)
+{
+    auto at = [](float across, float along) { return OnMap(place::airstrip.Offset({across, 0, along}).position); };
+    paint.Use(asphalt).Line(at(0, -16), at(0, runwayLength), runwayWidth);
+    paint.Use(white, 2).Dashes(at(0, 10), at(0, runwayLength - 10), 0.6f, 6.0f);
+    for (float along : {3.0f, runwayLength - 4.0f})
+        paint.Dashes(at(-6.5f, along), at(6.5f, along), 6.0f, 1.0f);
+    for (float across : {-7.4f, 7.4f})
+        paint.Use({yellow, 0.0f, 1.0f}, 2).Dashes(at(across, 0), at(across, runwayLength), 0.35f, 3.0f);
+
+    const Vec2 helipad = OnMap(place::helipad.position);
+    PaintPad(paint, place::helipad, 6.0f, teal);
+    paint.Use(white, 3).Patch(Area::Around(helipad, {3.0f, 0.8f}));
+    for (float x : {-1.7f, 1.7f})
+        paint.Patch(Area::Around(helipad + Vec2(x, 0), {0.8f, 5.5f}));
+}
+
+void PaintHarbour(GroundPainter& paint)
+{
+    paint.Use(indigo.Shaded(1.5f)).Disc(OnMap(place::timePortal.position), 8.5f, 24);
+    paint.Use({cyan, 0.5f}, 2).Hoop(OnMap(place::timePortal.position), 7.8f, 8.1f, 24);
+    for (const Place& plate : place::timePortalPlates)
+        PaintPad(paint, plate, 2.6f, indigo);
+    PaintPad(paint, place::robot, 4.6f, slate);
+    for (const Place& plate : place::robotPlates)
+        PaintPad(paint, plate, 2.2f, slate);
+    paint.Use(yellow).Dashes({147.0f, -147.0f}, {147.0f, -86.0f}, 0.8f, 1.2f);
+    PaintAirstrip(paint);
+}
+
+void PutPowerPlant(Layout& layout)
+{
+    layout.Pave(block::powerPlant, [](GroundPainter& paint) {
+        for (const Place& source : place::powerSources)
+            PaintPad(paint, source, 5.0f, slate);
+    });
+    layout.PutOnly(PowerPlant(), place::powerPlant);
+    for (float x : {100.0f, 112.0f})
+        for (float z : {-51.0f, -52.0f})
+            layout.Put(Shared<Barrel>(), {x + (z + 51.0f) * 0.4f, z});
+    FurnishKerbs(layout, block::powerPlant, nullptr);
+}
+
+void PutContainers(Layout& layout)
+{
+    const Color colors[] = {red, blue, yellow, teal, orange, leaf, white};
+    int count = 0;
+    for (float z : {-96.0f, -106.0f, -116.0f})
+        for (float x : {114.0f, 117.0f, 124.0f, 127.0f})
+            for (int level = 0, levels = 1 + count * 7 % 3; level < levels; ++level)
+                layout.Put(Shared<Container>(), OnBlock(x, z, north, containerSize.y * float(level)),
+                           colors[count++ % 7]);
+}
+
+void PutQuay(Layout& layout)
+{
+    const float pierLength = place::pierEnd.position.x + 2.0f - islandHalfWidth;
+    layout.PutOnly(Pier(pierLength), OnBlock(islandHalfWidth, place::pierEnd.position.z, east));
+    for (float z : {-93.0f, -118.0f})
+        layout.Put(Shared<Crane>(), {141.0f, z}, east);
+    layout.PutOnly(Freighter(), {{156.0f, seaLevel, -64.0f}, south});
+    layout.Put(Shared<FishingBoat>(), Place{{162.0f, seaLevel, -110.0f}, east});
+    layout.Put(Shared<SailingBoat>(), Place{{169.0f, seaLevel, -98.5f}, west});
+    for (float z : {-88.0f, -99.0f, -109.0f, -123.0f})
+        layout.Put(Shared<MooringPost>(), {146.0f, z});
+    PutContainers(layout);
+    StackCrates(layout, {134.0f, -108.0f}, east, 3);
+}
+
+} // namespace
+
+Layout WorksLayout()
+{
+    Layout layout;
+    PutPowerPlant(layout);
+    layout.Pave(block::harbour, PaintHarbour);
+    layout.PutOnly(PortalFrame(place::timePortalRadius), place::timePortal);
+    layout.PutOnly(RobotGantry(), place::robot);
+    layout.PutOnly(Hangar(), place::airstrip.Offset({0, 0, -25.0f}));
+    layout.PutOnly(ControlTower(), OnBlock(12, -118, south));
+    layout.PutOnly(Windsock(), OnBlock(40, -122));
+    layout.PutOnly(Warehouse(teal, "CARGO"), OnBlock(74, -104));
+    layout.PutOnly(Warehouse(brick, "DOCKS"), OnBlock(96, -104));
+    for (const Vec2& at : {Vec2(52, -96), Vec2(-19.5f, -113)})
+        layout.Put(Shared<OilTank>(), at);
+    for (const Vec2& at :
+         {Vec2(58.5f, -94), Vec2(59.5f, -94.4f), Vec2(58.8f, -95.2f), Vec2(107, -93), Vec2(107.9f, -93.5f)})
+        layout.Put(Shared<Barrel>(), at, 0.0f);
+    StackCrates(layout, {85.0f, -93.0f}, north, 2);
+    for (float z : {-126.0f, -140.0f})
+        layout.Put(Shared<TrafficCone>(), {4.0f, z});
+    PutQuay(layout);
+    FurnishKerbs(layout, block::harbour, nullptr);
+    return layout;
+}
+
+} // namespace vorrel::city

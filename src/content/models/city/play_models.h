@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/models/city/structure.h"
+
+/// What stands in the park and the school yard.
+namespace vorrel::models {
+
+Structure Swings();
+Structure Slide();
+Structure Seesaw();
+Structure Roundabout();
+Structure Goal();
+Structure PicnicTable();
+Structure SchoolDesk();
+Structure Blackboard();
+
+/// A roof on four posts over a ring of that radius.
+Structure SumoCanopy(float radius);
+
+/// Shallow water with reeds and lilies inside a stony bank, and a footbridge from west to east.
+Structure Pond(float radius);
+
+} // namespace vorrel::models
