@@ -70,6 +70,12 @@ Answer TurnWheel(GameFixture&, Arguments& arguments)
     return {};
 }
 
+Answer Type(GameFixture&, Arguments& arguments)
+{
+    Input().FeedText(arguments.Rest());
+    return {};
+}
+
 } // namespace
 
 std::vector<Command> InputCommands()
@@ -77,6 +83,7 @@ std::vector<Command> InputCommands()
     return {
         {"press", Press}, {"release", Release}, {"stick left", HoldLeftStick},        {"stick right", HoldRightStick},
         {"key", SetKey},  {"pointer", Point},   {"mouse right", SetRightMouseButton}, {"wheel", TurnWheel},
+        {"type", Type},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
+#include "game/ui/ui_manager.h"
 
 namespace vorrel {
 namespace {
@@ -39,6 +40,8 @@ Answer PlaceCamera(GameFixture& game, Arguments& arguments)
     } else {
         const Vec3 position = arguments.Point();
         game.LookFrom(position, arguments.Point());
+        if (const UIManager* hud = UIManager::Instance()) // Or an early screenshot would show only the fade.
+            Tween::KillAllOf(*hud->FadeIn->Object().Get<Image>(), true);
     }
     return {};
 }

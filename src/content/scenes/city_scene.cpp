@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/era_manager.h"
+#include "game/world/thrill_manager.h"
+#include "game/world/time_manager.h"
 
 namespace vorrel {
 namespace {
@@ -19,7 +21,10 @@ void BuildCityScene(Scene& scene)
     scene.Add("EffectManager").Add<EffectManager>();
     scene.Add("Environment").Add<Environment>();
     city::BuildCity(scene);
-    AddHud(scene);
+
+    const Hud hud = AddHud(scene);
+    hud.Show(scene.Add("ThrillManager").Add<ThrillManager>());
+    scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
 
     scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
 }

@@ -30,6 +30,7 @@ void MoneyManager::EffectMoney(const Vec3& position)
     if (!instance || !instance->moneyEffect)
         return;
     instance->moneyEffect->Object().SetPosition(position);
+    instance->moneyEffect->Play();
 }
 
 void MoneyManager::SpawnMoney(int price, const Vec3& position)

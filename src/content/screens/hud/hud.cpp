@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/style.h"
+#include "game/world/thrill_manager.h"
 
 namespace vorrel {
 namespace {
@@ -18,6 +19,14 @@ FadeIn& AddFade(Scene& scene)
 }
 
 } // namespace
+
+void Hud::Show(ThrillManager& thrill) const
+{
+    thrill.AlphabetSprites = letterSprites;
+    thrill.DisasterLVImage_Back = letterBack;
+    thrill.DisasterLVImage_Front = letterFront;
+    thrill.DisasterLVImage_Front2 = letterFront2;
+}
 
 Hud AddHud(Scene& scene)
 {

@@ -7,6 +7,7 @@
 namespace vorrel {
 
 class Animator;
+class ThrillManager;
 
 /// The parts of the HUD that the scene's other managers write to.
 struct Hud {
@@ -21,6 +22,9 @@ struct Hud {
     Ref<Text> clock;
     Ref<Animator> extinctionAnimator; ///< The trigger "Start" plays the display.
     Ref<Text> extinctionTime;
+
+    /// Gives the meter its letter.
+    void Show(ThrillManager& thrill) const;
 };
 
 /// Adds the whole interface of a city scene, with the managers of the health bars, the money and the enemy editor.

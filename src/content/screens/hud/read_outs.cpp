@@ -28,6 +28,21 @@ Text& AddPill(SceneObject& canvas, std::string name, const Place& place, Texture
     return AddText(pill, "Value", Filling({35, 6}, {19, 0}), type::body);
 }
 
+ParticleSystem& AddCoinSparkle()
+{
+    auto& sparkle = NewObject("Coin Sparkle").Add<ParticleSystem>();
+    sparkle.playsWhenEnabled = false;
+    sparkle.settings = {.burst = 9,
+                        .lifetime = {0.35f, 0.55f},
+                        .speed = {2.0f, 4.0f},
+                        .drag = 4.0f,
+                        .size = {0.25f, 0.45f},
+                        .sizeOverLife = {0.4f, 1.0f, 0.0f},
+                        .colors = {palette::yellow, palette::white},
+                        .sprite = Sprite::Twinkle};
+    return sparkle;
+}
+
 } // namespace
 
 void AddDisasterLetter(SceneObject& canvas, Hud& hud)
@@ -53,6 +68,7 @@ void AddMoneyCounter(SceneObject& canvas)
     auto& manager = pill.Add<MoneyManager>();
     manager.moneyDisplay = amount;
     manager.sound = sounds::Coin();
+    manager.moneyEffect = AddCoinSparkle();
     manager.moneyIcon = pill.Children().front();
 }
 

@@ -4,8 +4,22 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/enemy_editor_manager.h"
 
 namespace vorrel {
+namespace {
+
+bool OpenEnemyEditor()
+{
+    EnemyEditorManager* editor = EnemyEditorManager::Instance();
+    if (!editor || !SaveKeyUtility::IsReachedLV_B())
+        return false;
+    editor->PanelOpen();
+    return true;
+}
+
+} // namespace
 
 void ZoneManager::OnFirstFrame()
 {
@@ -25,8 +39,10 @@ ZoneType ZoneManager::CurrentZoneType()
 
 void ZoneManager::SetCurrentZoneType(ZoneType zone)
 {
-    if (Instance())
-        Instance()->currentZoneType = zone;
+    if (!Instance() || std::exchange(Instance()->currentZoneType, zone) == zone)
+        return;
+    if (UIManager* hud = UIManager::Instance())
+        hud->ZoneButtonActive(zone != ZoneType::Other, zone);
 }
 
 bool ZoneManager::LoadZoneScnene()
@@ -35,6 +51,8 @@ bool ZoneManager::LoadZoneScnene()
     case ZoneType::Othello:
     case ZoneType::AnimalPuzzle:
         return Instance()->EnterSideGame();
+    case ZoneType::EnemyEditor:
+        return OpenEnemyEditor();
     default:
         return false;
     }
