@@ -8,7 +8,6 @@
 #include "engine/scene/scene.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/era_manager.h"
-#include "game/world/thrill_manager.h"
 #include "game/world/time_manager.h"
 
 namespace vorrel {
@@ -23,7 +22,6 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
 
     const Hud hud = AddHud(scene);
-    hud.Show(scene.Add("ThrillManager").Add<ThrillManager>());
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
 
     scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
