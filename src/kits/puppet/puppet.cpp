@@ -65,7 +65,6 @@ void Puppet::OnEnabled()
 void Puppet::OnDisabled()
 {
     Refresh();
-    Unmap();
     if (limpness > 0.0f)
         FinishRising();
 }
@@ -82,11 +81,6 @@ void Puppet::OnStep()
         LieDown();
 }
 
-void Puppet::OnDirect()
-{
-    Unmap();
-}
-
 void Puppet::OnMapPuppet()
 {
     if (drive == Drive::Limp)
@@ -98,7 +92,6 @@ void Puppet::OnMapPuppet()
     if (limpness == 0.0f)
         return;
 
-    isMapped = true;
     for (const auto& limb : limbs) {
         if (drive == Drive::Limp)
             limb->Sample();
@@ -171,22 +164,15 @@ void Puppet::LieDown()
 void Puppet::FinishRising()
 {
     limpness = 0.0f;
-    if (drive == Drive::None) {
-        for (const auto& limb : limbs)
+    for (const auto& limb : limbs) {
+        limb->Unmap();
+        if (drive == Drive::None)
             limb->MoveToBone();
     }
     if (balance == Balance::GettingUp) {
         balance = Balance::Standing;
         regainedBalance();
     }
-}
-
-void Puppet::Unmap()
-{
-    if (!std::exchange(isMapped, false))
-        return;
-    for (const auto& limb : limbs)
-        limb->Unmap();
 }
 
 } // namespace vorrel

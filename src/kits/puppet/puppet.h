@@ -73,7 +73,7 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnStep() override;
-    void OnDirect() override;
+
     void OnMapPuppet() override;
 
 private:
@@ -85,7 +85,6 @@ private:
     void KeepStanding();
     void LieDown();
     void FinishRising();
-    void Unmap();
 
     State state = State::Alive;
     Mode mode = Mode::Kinematic;
@@ -93,7 +92,6 @@ private:
     Drive drive = Drive::None;
     float limpness = 0.0f; ///< 1 while limp; it runs down as the puppet rises.
     float secondsDown = 0.0f;
-    bool isMapped = false;
 };
 
 } // namespace vorrel

@@ -91,22 +91,29 @@ void PuppetLimb::Map(float weight)
 {
     if (!HasBone())
         return;
-    animated = {bone->LocalPosition(), bone->LocalRotation()};
-    if (joint)
-        bone->SetLocalRotation(Slerp(animated.rotation, sample.rotation, weight));
-    else
-        bone->SetPose(Lerp(bone->Position(), sample.position, weight),
-                      Slerp(bone->Rotation(), sample.rotation, weight));
-    mapped = {bone->LocalPosition(), bone->LocalRotation()};
+    NoteAnimatedPose();
+    BonePose limp{animated.position, sample.rotation};
+    if (!joint)
+        limp = {boneParent->InverseTransformPoint(sample.position), Inverse(boneParent->Rotation()) * sample.rotation};
+    mapped = {Lerp(animated.position, limp.position, weight), Slerp(animated.rotation, limp.rotation, weight)};
+    bone->SetLocalPose(mapped->position, mapped->rotation);
 }
 
 void PuppetLimb::Unmap()
 {
     if (mapped && HasBone()) {
-        bone->SetLocalPose(bone->LocalPosition() == mapped->position ? animated.position : bone->LocalPosition(),
-                           bone->LocalRotation() == mapped->rotation ? animated.rotation : bone->LocalRotation());
+        NoteAnimatedPose();
+        bone->SetLocalPose(animated.position, animated.rotation);
     }
     mapped.reset();
+}
+
+void PuppetLimb::NoteAnimatedPose()
+{
+    if (!mapped || bone->LocalPosition() != mapped->position)
+        animated.position = bone->LocalPosition();
+    if (!mapped || bone->LocalRotation() != mapped->rotation)
+        animated.rotation = bone->LocalRotation();
 }
 
 void PuppetLimb::OnCollisionEnter(const Collision& collision)

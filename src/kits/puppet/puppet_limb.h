@@ -49,7 +49,10 @@ private:
         Quat rotation;
     };
 
-    bool HasBone() const { return bone && bone->Parent() == boneParent.Get(); }
+    bool HasBone() const { return bone && boneParent && bone->Parent() == boneParent.Get(); }
+
+    /// What the bone has, unless that is still what Map gave it.
+    void NoteAnimatedPose();
 
     Ref<SceneObject> bone;
     Ref<SceneObject> boneParent;

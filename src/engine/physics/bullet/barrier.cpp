@@ -6,12 +6,21 @@ namespace {
 /// How deep a stopped body is left, in metres, so that the contact is sure to be found.
 constexpr btScalar bite = 0.02;
 
+constexpr btScalar negligiblePath = 0.003;
+
 bool Blocks(const ColliderState& collider, const BodyState& body)
 {
     if (collider.isTrigger || !collider.Meets(*body.shape.Parts().front().collider))
         return false;
     const BodyState* other = collider.body;
     return !other || other->isKinematic || (body.isContinuous && !(body.figure && body.figure == other->figure));
+}
+
+/// Half of it, where it is least.
+btScalar Thickness(const BodyShape::Part& part)
+{
+    const btVector3 extent = part.shape.Extent();
+    return extent[extent.minAxis()];
 }
 
 /// From the middle of a part to its surface.
@@ -54,7 +63,12 @@ std::optional<Barrier> FindBarrier(const BodyState& body, const btVector3& from,
     const btScalar free = nearest->distance - std::max(reach - bite, reach / 2);
     if (free >= path.length())
         return {};
-    return Barrier{nearest->normal, path - direction * std::max(free, btScalar(0)), free <= bite / 2};
+    const btVector3& normal = nearest->normal;
+    const btVector3 overshoot = path - direction * std::max(free, btScalar(0));
+    // A grazing path would leave the middle on the very surface.
+    const btScalar height = normal.dot(from + path - nearest->point);
+    const btScalar depth = std::max(-normal.dot(overshoot), Thickness(part) - bite - height);
+    return Barrier{normal, overshoot, normal * depth, free <= bite / 2};
 }
 
 std::optional<Barrier> FindSkippedBarrier(const BodyState& body, ColliderTree& colliders)
@@ -62,8 +76,9 @@ std::optional<Barrier> FindSkippedBarrier(const BodyState& body, ColliderTree& c
     if (body.shape.Parts().empty())
         return {};
     const btVector3 from = MiddleOf(body, body.startTransform);
-    const btVector3 extent = body.shape.Parts().front().shape.Extent();
-    if (from.distance(MiddleOf(body, body.rigid.getWorldTransform())) < extent[extent.minAxis()] / 2)
+    // Joints can drag a limb through the ground little by little.
+    const btScalar safePath = body.figure ? negligiblePath : Thickness(body.shape.Parts().front()) / 2;
+    if (from.distance(MiddleOf(body, body.rigid.getWorldTransform())) < safePath)
         return {};
     return FindBarrier(body, from, colliders);
 }

@@ -12,10 +12,8 @@ namespace vorrel::physics {
 struct Barrier {
     btVector3 normal;
     btVector3 overshoot; ///< Along its path, from where it would have been touching.
+    btVector3 wayOut;    ///< The shortest way back to touching.
     bool wasTouching;    ///< Already where the path began.
-
-    /// The shortest way back to touching.
-    btVector3 WayOut() const { return normal * -normal.dot(overshoot); }
 };
 
 btVector3 MiddleOf(const BodyState& body, const btTransform& transform);

@@ -6,22 +6,7 @@ namespace {
 /// In rad/s: a cartwheel that the eye can follow and the joints can bear.
 constexpr btScalar greatestAddedSpin = 8.0;
 
-void Shift(const std::vector<BodyState*>& bodies, const btVector3& offset)
-{
-    for (BodyState* body : bodies)
-        body->rigid.translate(offset);
-}
-
-/// A turn sweeps the limbs through whatever the figure lies on. The leader comes first.
-void LiftClear(const std::vector<BodyState*>& bodies, const btVector3& pivot, ColliderTree& colliders)
-{
-    for (const BodyState* body : bodies) {
-        if (const auto barrier = FindBarrier(*body, pivot, colliders))
-            Shift(bodies, barrier->WayOut());
-    }
-    if (const auto barrier = FindBarrier(*bodies.front(), pivot, colliders))
-        Shift(bodies, -barrier->overshoot);
-}
+constexpr int sidesOfACorner = 3;
 
 } // namespace
 
@@ -77,7 +62,7 @@ void Figure::Carry(const WorldPose& leaderBefore, ColliderTree& colliders)
     }
 
     const Vec3 pivot = leader.pose.current.position;
-    LiftClear(bodies, ToBullet(pivot), colliders);
+    LiftClear(ToBullet(pivot), colliders);
     for (BodyState* body : bodies)
         body->FinishStep();
 
@@ -91,13 +76,33 @@ void Figure::Carry(const WorldPose& leaderBefore, ColliderTree& colliders)
     }
 }
 
-void Figure::StopAtBarriers(ColliderTree& colliders)
+void Figure::LiftClear(const btVector3& pivot, ColliderTree& colliders)
 {
     const std::vector<BodyState*> bodies = Bodies();
     for (const BodyState* body : bodies) {
+        for (int side = 0; side < sidesOfACorner; ++side) {
+            const auto barrier = FindBarrier(*body, pivot, colliders);
+            if (!barrier)
+                break;
+            Shift(barrier->wayOut);
+        }
+    }
+    if (const auto barrier = FindBarrier(*bodies.front(), pivot, colliders))
+        Shift(-barrier->overshoot);
+}
+
+void Figure::Shift(const btVector3& offset)
+{
+    for (BodyState* body : Bodies())
+        body->rigid.translate(offset);
+}
+
+void Figure::StopAtBarriers(ColliderTree& colliders)
+{
+    for (const BodyState* body : Bodies()) {
         // Straight out rather than back, so that a grazing hoof does not halt the flight.
         if (const auto barrier = FindSkippedBarrier(*body, colliders); barrier && !barrier->wasTouching)
-            Shift(bodies, barrier->WayOut());
+            Shift(barrier->wayOut);
     }
 }
 

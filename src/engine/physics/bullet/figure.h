@@ -22,7 +22,12 @@ public:
     /// After a solve: takes all back by as much as any has gone through something.
     void StopAtBarriers(ColliderTree& colliders);
 
+    void Shift(const btVector3& offset);
+
 private:
+    /// A turn sweeps the limbs through whatever the figure lies on.
+    void LiftClear(const btVector3& pivot, ColliderTree& colliders);
+
     /// Those in the simulation.
     std::vector<BodyState*> Bodies() const;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/bullet/joint_state.h"
 
+#include "engine/physics/bullet/figure.h"
 #include "engine/physics/bullet/simulation.h"
 #include "engine/scene/world.h"
 
@@ -103,20 +104,24 @@ void JointState::Release()
     constraint.reset();
 }
 
-void JointState::CloseGap(ColliderTree& colliders)
+bool JointState::CloseGap(ColliderTree& colliders, Yield yield)
 {
     if (!constraint || !owner.maxSeparation)
-        return;
+        return false;
     BodyState& own = *BodyState::Of(constraint->getRigidBodyA());
     const btTransform& otherTransform = constraint->getRigidBodyB().getWorldTransform();
     const btVector3 gap = otherTransform * constraint->getFrameOffsetB().getOrigin() -
                           own.rigid.getWorldTransform() * constraint->getFrameOffsetA().getOrigin();
     if (!own.IsAwake() || gap.length() <= *owner.maxSeparation)
-        return;
+        return false;
     own.rigid.translate(gap * (1 - *owner.maxSeparation / gap.length()));
     // Seen from the body that holds it, so that one caught behind a post is pulled free.
-    if (const auto barrier = FindBarrier(own, otherTransform.getOrigin(), colliders))
-        own.rigid.translate(barrier->WayOut());
+    const auto barrier = FindBarrier(own, otherTransform.getOrigin(), colliders);
+    if (barrier && own.figure && yield == Yield::Figure)
+        own.figure->Shift(barrier->wayOut);
+    else if (barrier)
+        own.rigid.translate(barrier->wayOut);
+    return true;
 }
 
 float JointState::Separation() const

@@ -27,8 +27,11 @@ public:
     /// Drops the constraint if it holds that body.
     void Release(const BodyState& body);
 
-    /// After a solve: enforces the greatest separation.
-    void CloseGap(ColliderTree& colliders);
+    /// What gives way when closing the gap would put the body into a wall.
+    enum class Yield { Figure, Joint };
+
+    /// After a solve: enforces the greatest separation. True when it had to.
+    bool CloseGap(ColliderTree& colliders, Yield yield);
 
     float Separation() const;
 

@@ -87,10 +87,25 @@ void Simulation::CorrectSolve()
     }
     for (BodyState* body : awake)
         StopAtBarrier(*body, colliders);
-    for (JointState* joint : joints)
-        joint->CloseGap(colliders);
+    CloseJoints();
     for (BodyState* body : awake)
         body->FinishStep();
+}
+
+void Simulation::CloseJoints()
+{
+    bool wasAnyOpen = false;
+    for (JointState* joint : joints)
+        wasAnyOpen |= joint->CloseGap(colliders, JointState::Yield::Figure);
+    if (!wasAnyOpen)
+        return;
+    // Backing away from one wall may have taken a figure into another.
+    for (BodyState* body : awake) {
+        if (body->figure)
+            StopAtBarrier(*body, colliders);
+    }
+    for (JointState* joint : joints)
+        joint->CloseGap(colliders, JointState::Yield::Joint);
 }
 
 void Simulation::ShowPoses(float fraction)

@@ -32,6 +32,7 @@ private:
     void TakeWrittenPoses();
     void PrepareBodies();
     void CorrectSolve();
+    void CloseJoints();
 
     /// Puts the objects between the last two steps; 1 is their true pose.
     void ShowPoses(float fraction);
