@@ -56,8 +56,8 @@ void AddHead(Sculptor& model)
                     {{1.15f, 1.45f, 0.45f}, {}}},
                    {.sides = 5, .capped = false});
     });
-    model.Eyes({0.42f, 0.24f, 0.74f}, {.radius = 0.19f, .brow = palette::slate});
-    AddPoliceCap(model, {0, 0.7f, 0.2f}, 0.46f);
+    model.Eyes({0.45f, 0.3f, 0.8f}, {.radius = 0.21f, .outwards = 28.0f, .brow = palette::slate});
+    AddPoliceCap(model, {0, 0.72f, 0.05f}, 0.46f);
 }
 
 void AddUdderAndBell(Sculptor& model)

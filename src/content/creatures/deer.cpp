@@ -5,6 +5,7 @@
 #include "content/creatures/deer/deer_body.h"
 #include "content/creatures/rig/blueprint.h"
 #include "content/models/palette.h"
+#include "kits/ik/foot_ik.h"
 #include "kits/ik/stretch_ik.h"
 
 namespace vorrel {
@@ -18,6 +19,23 @@ MeshRenderer& AddAntlers(const Deer& deer, std::string name, const MeshPtr& mesh
     return renderer;
 }
 
+void AddStretchingNeck(const Deer& deer)
+{
+    auto& stretch = deer.neck->Add<StretchIk>();
+    stretch.start = deer.neck->FindChild(bone::stretchStart);
+    stretch.end = deer.neck->FindChild(bone::stretchEnd);
+    stretch.target = deer.head;
+    stretch.restDirection = deer.head->LocalPosition();
+}
+
+void AddFootPlacing(SceneObject& body, const Deer& deer)
+{
+    auto& placing = body.Add<FootIk>();
+    placing.animator = deer.animator;
+    for (SceneObject* foot : deer.feet)
+        placing.legs.push_back({*foot->Parent()->Parent(), *foot->Parent(), *foot});
+}
+
 } // namespace
 
 Deer AddDeer(SceneObject& body)
@@ -28,12 +46,10 @@ Deer AddDeer(SceneObject& body)
 
     Deer deer{AddCreature(body, blueprint)};
     deer.animator->SetBool("Grounded", true);
+    deer.animator->fullRateDistance = 0.0f;
 
-    auto& stretch = deer.neck->Add<StretchIk>();
-    stretch.start = deer.neck->FindChild(bone::stretchStart);
-    stretch.end = deer.neck->FindChild(bone::stretchEnd);
-    stretch.target = deer.head;
-    stretch.restDirection = deer.head->LocalPosition();
+    AddStretchingNeck(deer);
+    AddFootPlacing(body, deer);
 
     deer.plainAntlerMaterial = std::make_shared<Material>();
     deer.flashAntlerMaterial = std::make_shared<Material>(Material{.emission = palette::yellow});

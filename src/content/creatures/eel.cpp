@@ -22,7 +22,8 @@ const Swimmer fish{.height = 1.2f,
                    .jaw = {0, -0.12f, 0.15f},
                    .mass = 90.0f,
                    .waves = 1.5f,
-                   .sway = 0.55f};
+                   .sway = 0.65f,
+ .heave = 0.7f};
 
 void AddBodyAndFin(Sculptor& model)
 {

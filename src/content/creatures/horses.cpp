@@ -42,7 +42,7 @@ void AddHead(Sculptor& model, const Colouring& colours)
                 model.Stud(palette::ink.Shaded(0.5f), {}, {0.026f, 0.034f}, 0.015f, 4);
             });
         });
-        model.Eyes({0.125f, 0.075f, 0.18f}, {.radius = 0.052f, .outwards = 58.0f});
+        model.Eyes({0.138f, 0.07f, 0.19f}, {.radius = 0.052f, .outwards = 58.0f});
     });
     AddPoliceCap(model, {0, 0.12f, 0.11f}, 0.125f, 6.0f);
 }

@@ -47,8 +47,8 @@ void AddHead(Sculptor& model)
             {{{0.1f, 0.07f, 0.03f}, {}}, {{0.23f, 0.04f, 0.03f}, {0.03f, 0.065f}}, {{0.33f, -0.02f, 0.03f}, {}}},
             {.sides = 4});
     });
-    model.Eyes({0.082f, 0.06f, 0.175f}, {.radius = 0.055f, .isStern = false});
-    AddPoliceCap(model, {0, 0.15f, 0.06f}, 0.125f, -12.0f);
+    model.Eyes({0.088f, 0.058f, 0.2f}, {.radius = 0.055f, .outwards = 28.0f, .isStern = false});
+    AddPoliceCap(model, {0, 0.155f, 0.04f}, 0.125f, -12.0f);
 }
 
 MeshPtr SheepSkin()

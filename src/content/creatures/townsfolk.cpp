@@ -12,7 +12,7 @@ const Anatomy anatomy{.isUpright = true,
                       .neck = {0, 1.35f, 0},
                       .head = {0, 1.41f, 0},
                       .face = {0, 1.55f, 0.01f},
-                      .arm = {{0.2f, 1.28f, 0}, {0.25f, 1.04f, -0.03f}, {0.275f, 0.81f, 0.02f}, 0.052f},
+                      .arm = {{0.185f, 1.27f, 0}, {0.25f, 1.04f, -0.03f}, {0.275f, 0.81f, 0.02f}, 0.052f},
                       .leg = {{0.09f, 0.8f, 0}, {0.095f, 0.44f, 0.025f}, {0.1f, 0.08f, 0}, 0.07f},
                       .bodyRadius = 0.16f,
                       .headRadius = 0.17f,
@@ -40,7 +40,7 @@ void AddHead(Sculptor& model, const Colourway& colours)
     model.At({0, 0.062f, 0.141f}, Euler(20, 0, 180), [&] {
         model.Stud(palette::brick.Shaded(0.7f), {}, {0.045f, 0.016f}, 0.004f, 5);
     });
-    model.Eyes({0.066f, 0.16f, 0.143f}, {.radius = 0.034f, .outwards = 18.0f, .isStern = false});
+    model.Eyes({0.066f, 0.16f, 0.147f}, {.radius = 0.031f, .outwards = 18.0f, .pupil = 0.72f, .isStern = false});
     model.At({0, 0.17f, -0.005f}, Euler(-30, 0, 0), [&] {
         model.Use(colours.hair).Lathe({{0.165f, -0.03f}, {0.19f, 0.03f}, {0.15f, 0.13f}, {0, 0.185f}}, 8);
     });

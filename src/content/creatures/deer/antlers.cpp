@@ -10,8 +10,8 @@ struct Tine {
     Vec3 root, bend, tip;
 };
 
-constexpr std::array<Vec3, 6> beam{{{0.045f, 0.11f, 0.02f},
-                                    {0.085f, 0.21f, -0.01f},
+constexpr std::array<Vec3, 6> beam{{{0.05f, 0.12f, 0.02f},
+                                    {0.09f, 0.225f, -0.01f},
                                     {0.18f, 0.32f, -0.07f},
                                     {0.28f, 0.44f, -0.1f},
                                     {0.33f, 0.57f, -0.06f},
@@ -58,7 +58,7 @@ MeshPtr Grow(const AntlerLook& look)
 MeshPtr Antlers()
 {
     return Grow({Lerp(palette::antler, palette::wood, 0.55f), palette::antler,
-                 Lerp(palette::antler, palette::white, 0.6f), 5, 0.027f});
+                 Lerp(palette::antler, palette::white, 0.6f), 5, 0.031f});
 }
 
 MeshPtr SpaceAntlers()

@@ -49,11 +49,11 @@ Stance Somersault(float t)
 {
     const float tuck = Plateau(t, 0.0f, 0.22f, 0.72f, 1.0f);
     Stance stance;
-    stance.shift.y = 0.16f * Pulse(t, 0.0f, 0.3f, 0.65f) - 0.2f * Pulse(t, 0.4f, 0.8f, 1.0f);
+    stance.shift.y = 0.26f * Pulse(t, 0.0f, 0.28f, 0.65f) - 0.2f * Pulse(t, 0.4f, 0.8f, 1.0f);
     stance.tilt.x = 360.0f * Lerp(t, SmoothStep(0.0f, 0.95f, t), 0.7f);
     stance.chest.x = 30.0f * tuck;
-    stance.neck.x = 70.0f * tuck;
-    stance.head.x = 40.0f * tuck;
+    stance.neck.x = 92.0f * tuck;
+    stance.head.x = 55.0f * tuck;
     stance.LayEarsBack(50.0f * tuck);
     stance.MoveArms({{0.04f, 0.5f, -0.1f}, 50.0f}, tuck);
     stance.MoveLegs({{0.06f, 0.45f, 0.3f}, 40.0f}, tuck);
@@ -85,7 +85,7 @@ AddedPose Lean()
         return AnimationTrack{.target = name, .rotation = {{{0.0f, Euler(-rightTurn)}, {1.0f, Euler(rightTurn)}}}};
     };
     // The model's own origin is on the ground, so the feet stay where they are.
-    return {"Turn", Share({.tracks = {turning("Model", {0, 0, -13}), turning(bone::chest, {0, 9, 0}),
+    return {"Turn", Share({.tracks = {turning("Model", {0, 0, -7}), turning(bone::chest, {0, 9, 0}),
                                       turning(bone::neck, {0, 12, 6}), turning(bone::head, {0, 10, 5})}})};
 }
 

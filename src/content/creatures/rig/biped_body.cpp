@@ -37,7 +37,7 @@ void AddBipedBody(Sculptor& model, const Anatomy& anatomy, const BipedBody& body
         const auto& [shoulder, elbow, wrist, radius] = limb.joints;
         model.Limb(limb, radius * 1.3f, radius * 0.85f, body.shirt, body.forearms);
         model.Use(body.hands)
-            .Ellipsoid(wrist + Normalized(wrist - elbow) * (body.handRadius * 0.4f), Vec3(body.handRadius), 6);
+            .Ellipsoid(wrist + Normalized(wrist - elbow) * (body.handRadius * 0.4f), Vec3(body.handRadius), 7);
     });
     model.LimbPair(anatomy, rightLeg, [&](const CreatureLimb& limb) {
         model.Limb(limb, body.hips.x * 0.52f, limb.joints.radius * 0.8f, body.trousers, body.shins, 6);

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/animation/animator_controller.h"
+#include "game/player/combat/hit_collider.h"
 
 namespace vorrel {
 
 /// The parts of a body that a "HitStart" event arms.
 namespace strike {
 
-constexpr int leftHand = 1;
-constexpr int rightHand = 2;
+constexpr int leftHand = int(HitType::LEFT_HAND);
+constexpr int rightHand = int(HitType::RIGHT_HAND);
 constexpr int hands = leftHand | rightHand;
-constexpr int legs = 4 | 8;
-constexpr int head = 16;
+constexpr int legs = int(HitType::LEFT_LEG) | int(HitType::RIGHT_LEG);
+constexpr int head = int(HitType::HEAD);
 
 } // namespace strike
 

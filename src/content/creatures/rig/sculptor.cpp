@@ -38,7 +38,7 @@ void Sculptor::Limb(const CreatureLimb& limb, float topRadius, float endRadius, 
                     int sides)
 {
     const auto& [top, middle, end, radius] = limb.joints;
-    Tube({{top + Normalized(top - middle) * (topRadius * 0.8f), {}, upper, On(limb.upper)},
+    Tube({{top + Normalized(top - middle) * (topRadius * 0.55f), {}, upper, On(limb.upper)},
           {top, Vec2(topRadius), {}, On(limb.upper)},
           {middle, Vec2(radius), lower, Between(limb.upper, limb.lower)},
           {end, Vec2(endRadius), {}, On(limb.lower)}},
@@ -72,7 +72,7 @@ void Sculptor::Eyes(const Vec3& right, const EyeLook& look)
         At(right, Yaw(look.outwards), Vec3(look.radius), [&] {
             const Paint white(palette::white, 0.35f);
             Loft({{{0, 0, -0.6f}, {1.0f, 1.1f}, white}, {{0, 0, 0.3f}, {0.9f, 1.0f}}}, {.sides = 6});
-            Stud(palette::ink, {-0.15f, -0.05f, 0.33f}, {0.52f, 0.62f}, 0.15f);
+            Stud(palette::ink, {-0.1f, -0.05f, 0.33f}, Vec2(1.0f, 1.15f) * look.pupil, 0.15f);
             if (look.isStern)
                 Use(look.brow).Rod({-1.15f, 0.6f, 0.3f}, {1.05f, 1.25f, 0.2f}, 0.36f, 0.26f, 3);
         });

@@ -48,14 +48,15 @@ void Swim(Posture& posture, const Swimmer& fish, const Stroke& stroke)
     const auto pointAt = [&](int joint) {
         const float z = fish.spine[joint].z;
         const float aft = InverseLerp(fish.spine.front().z, fish.spine.back().z, z);
-        const float aside = fish.sway * stroke.effort * Lerp(0.15f, 1.0f, aft) * Wave(stroke.phase - aft * fish.waves);
-        return Vec3(aside, 0.0f, z);
+        const float swing = fish.sway * stroke.effort * Lerp(0.15f, 1.0f, aft);
+        const float phase = stroke.phase - aft * fish.waves;
+        return Vec3(swing * Wave(phase), swing * fish.heave * Wave(phase, 1, 0.2f), z);
     };
-    posture.Shift(bone::pelvis, stroke.shift * fish.height + axis::right * pointAt(pelvisJoint).x);
+    posture.Shift(bone::pelvis, stroke.shift * fish.height + pointAt(pelvisJoint) * Vec3(1, 1, 0));
     for (int joint : BoneOrder(fish)) {
         const int far = FarJoint(joint);
-        const float heading = Heading(pointAt(std::min(joint, far)) - pointAt(std::max(joint, far)));
-        posture.Aim(BoneName(joint), Euler(stroke.pitch, 0, 0) * Yaw(heading));
+        const Vec3 ahead = pointAt(std::min(joint, far)) - pointAt(std::max(joint, far));
+        posture.Aim(BoneName(joint), Euler(stroke.pitch, 0, 0) * LookRotation(ahead));
     }
     posture.Turn(bone::jaw, Euler(stroke.gape, 0, 0));
 }

@@ -22,6 +22,7 @@ struct Swimmer {
     float mass;
     float waves; ///< How many lie along the body at once.
     float sway;  ///< How far the tail swings out, in metres.
+    float heave = 0.0f; ///< How far it rises and falls, as a part of that.
 
     Skeleton Bones() const;
 
