@@ -1,6 +1,7 @@
 #include "content/creatures/bestiary.h"
 #include "content/creatures/deer.h"
 #include "engine/physics/collider.h"
+#include "kits/puppet/build_puppet.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -84,6 +85,28 @@ TEST(Creatures, EachStandsOnTheGroundStrikesWhenToldAndFlinches)
         creature.animator->SetTrigger("Hit");
         for (const char* state : {"Hit", "Move"})
             EXPECT_TRUE(world.RunUntil([&] { return creature.animator->CurrentState() == state; }, 1.0f)) << state;
+    }
+}
+
+TEST(Creatures, EachRagdollFallsInAHeapAndHoldsTogether)
+{
+    for (const auto& [name, add] : bestiary) {
+        TestWorld world;
+        SceneObject& ground = NewObject("Ground");
+        ground.SetPosition({0, -10, 0});
+        ground.SetLocalScale({60, 20, 60});
+        ground.Add<BoxCollider>();
+        const Creature creature = add(NewObject(name));
+        if (creature.ragdoll.limbs.empty())
+            continue;
+        const float standing = creature.head->Position().y;
+        Puppet& puppet = BuildPuppet(NewObject("Puppet"), *creature.model, creature.ragdoll, Layer::EnemyRagdoll);
+        puppet.SetState(Puppet::State::Dead);
+        puppet.Pelvis().AddForce({2, 0, 0}, ForceMode::VelocityChange);
+        world.RunFor(3.0f);
+        EXPECT_LT(creature.head->Position().y, 0.7f * standing) << name;
+        EXPECT_GT(creature.head->Position().y, 0.0f) << name;
+        EXPECT_LT(Distance(creature.head->Position(), creature.pelvis->Position()), Length(creature.size)) << name;
     }
 }
 

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float headScale = 1.14f; ///< A little larger than life, so that the face reads from afar.
 
+/// The player mostly sees the rump and tail, and in the shade they would turn as grey as the street.
+constexpr float keptBright = 0.35f;
+
 constexpr Color coat = palette::deerCoat;
 constexpr Color saddle = palette::deerCoat * Color{0.9f, 0.86f, 0.83f};
 constexpr Color spine = palette::deerCoat * Color{0.76f, 0.69f, 0.66f};
@@ -48,11 +51,13 @@ void AddTorso(Sculptor& model)
     int face = -1; // The first is the cap.
     std::vector<Facet> dappled;
     model.Patterned(
-        [&](const Vec3& at, const Vec3& normal) {
-            // Counted from the belly, so that the colours meet along straight lines.
+        [&](const Vec3& at, const Vec3& normal) -> Paint {
+// Counted from the belly, so that the colours meet along straight lines.
             const int row = std::abs((face++ + 1) % sides - sides / 2);
-            if (at.z < -0.55f || row <= 1)
-                return pale;
+            if (at.z < -0.55f)
+ return Paint(pale, keptBright);
+ if (row <= 1)
+ return pale;
             if ((row == 5 || row == 6 || (row == 4 && at.z > -0.25f && at.z < 0.15f)) && at.z > -0.48f && at.z < 0.2f)
                 dappled.push_back({at, normal});
             return row == 7 ? spine : row == 6 ? saddle : coat;
@@ -195,8 +200,8 @@ void AddHindLeg(Sculptor& model, const CreatureLimb& limb)
 
 void AddTail(Sculptor& model)
 {
-    model.At({}, Euler(22, 0, 0), [&] {
-        model.Patterned([](const Vec3&, const Vec3& normal) { return normal.y > 0.75f ? spine : palette::white; },
+    model.At({}, Euler(-12, 0, 0), [&] {
+        model.Patterned([](const Vec3&, const Vec3& normal) { return normal.y > 0.15f ? Paint(spine) : Paint(palette::white, 2.0f * keptBright); },
                         [&] {
                             model.Loft({{{0, -0.01f, 0.05f}, {0.035f, 0.03f}},
                                         {{0, 0.0f, -0.06f}, {0.07f, 0.048f}},
