@@ -40,7 +40,7 @@ void AddFootPlacing(SceneObject& body, const Deer& deer)
 
 Deer AddDeer(SceneObject& body)
 {
-    static const CreatureBlueprint blueprint{DeerSkeleton(), DeerSkin(), DeerAnimation(), MakeRagdoll(DeerAnatomy())};
+    static const CreatureBlueprint blueprint{DeerSkeleton(), DeerSkin(), DeerAnimation(), DeerRagdoll()};
     static const MeshPtr antlers = Antlers();
     static const MeshPtr spaceAntlers = SpaceAntlers();
 

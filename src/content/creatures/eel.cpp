@@ -23,7 +23,7 @@ const Swimmer fish{.height = 1.2f,
                    .mass = 90.0f,
                    .waves = 1.5f,
                    .sway = 0.65f,
- .heave = 0.7f};
+                   .heave = 0.7f};
 
 void AddBodyAndFin(Sculptor& model)
 {

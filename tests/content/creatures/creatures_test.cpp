@@ -145,7 +145,8 @@ TEST(Creatures, TheDeersNeckStaysAnEvenTubeHoweverItsHeadIsTurned)
             if (Distance(a, b) > 1.0f)
                 radii.push_back(Length(ProjectOnPlane((a + b) / 2.0f - far, along)));
         }
-        EXPECT_THAT(radii, testing::AllOf(testing::SizeIs(testing::Ge(8)), testing::Each(testing::FloatNear(0.1f, 0.02f))));
+        EXPECT_THAT(radii,
+                    testing::AllOf(testing::SizeIs(testing::Ge(8)), testing::Each(testing::FloatNear(0.1f, 0.02f))));
     }
 }
 

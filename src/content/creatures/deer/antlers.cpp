@@ -58,8 +58,11 @@ MeshPtr Grow(const AntlerLook& look)
 MeshPtr Antlers()
 {
     constexpr float glow = 0.3f; // Keeps them from turning grey in the shade.
-    return Grow({Lerp(palette::antler, palette::wood, 0.55f), {palette::antler, glow},
- {Lerp(palette::antler, palette::white, 0.5f), glow}, 5, 0.031f});
+    return Grow({Lerp(palette::antler, palette::wood, 0.55f),
+                 {palette::antler, glow},
+                 {Lerp(palette::antler, palette::white, 0.5f), glow},
+                 5,
+                 0.031f});
 }
 
 MeshPtr SpaceAntlers()

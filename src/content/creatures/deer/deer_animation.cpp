@@ -85,7 +85,7 @@ AddedPose Lean()
         return AnimationTrack{.target = name, .rotation = {{{0.0f, Euler(-rightTurn)}, {1.0f, Euler(rightTurn)}}}};
     };
     // The model's own origin is on the ground, so the feet stay where they are.
-    return {"Turn", Share({.tracks = {turning("Model", {0, 0, -7}), turning(bone::chest, {0, 9, 0}),
+    return {"Turn", Share({.tracks = {turning(bone::model, {0, 0, -7}), turning(bone::chest, {0, 9, 0}),
                                       turning(bone::neck, {0, 12, 6}), turning(bone::head, {0, 10, 5})}})};
 }
 

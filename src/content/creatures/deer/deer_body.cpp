@@ -52,12 +52,12 @@ void AddTorso(Sculptor& model)
     std::vector<Facet> dappled;
     model.Patterned(
         [&](const Vec3& at, const Vec3& normal) -> Paint {
-// Counted from the belly, so that the colours meet along straight lines.
+            // Counted from the belly, so that the colours meet along straight lines.
             const int row = std::abs((face++ + 1) % sides - sides / 2);
             if (at.z < -0.55f)
- return Paint(pale, keptBright);
- if (row <= 1)
- return pale;
+                return Paint(pale, keptBright);
+            if (row <= 1)
+                return pale;
             if ((row == 5 || row == 6 || (row == 4 && at.z > -0.25f && at.z < 0.15f)) && at.z > -0.48f && at.z < 0.2f)
                 dappled.push_back({at, normal});
             return row == 7 ? spine : row == 6 ? saddle : coat;
@@ -187,28 +187,31 @@ void AddHindLeg(Sculptor& model, const CreatureLimb& limb)
     const Binding upper = model.On(limb.upper);
     const Binding lower = model.On(limb.lower);
     model.Loft({{{0.09f, 1.04f, -0.41f}, {0.035f, 0.08f}, coat, model.On(bone::pelvis)},
-                        {{0.128f, 0.91f, -0.405f}, {0.092f, 0.165f}, {}, model.Between(bone::pelvis, limb.upper, 0.5f)},
-                        {{0.132f, 0.76f, -0.395f}, {0.074f, 0.14f}, {}, upper},
-                        {{0.128f, 0.63f, -0.45f}, {0.047f, 0.075f}, {}, upper},
-                        {{0.121f, 0.53f, -0.52f}, {0.034f, 0.045f}, {}, upper},
-                        {limb.joints.middle, {0.037f, 0.05f}, {}, model.Between(limb.upper, limb.lower)},
-                        {{0.119f, 0.41f, -0.535f}, {0.028f, 0.033f}, stocking, lower},
-                        {limb.joints.end, {0.024f, 0.027f}, {}, lower}},
-                       {.sides = 7, .up = axis::forward, .capped = false});
+                {{0.128f, 0.91f, -0.405f}, {0.092f, 0.165f}, {}, model.Between(bone::pelvis, limb.upper, 0.5f)},
+                {{0.132f, 0.76f, -0.395f}, {0.074f, 0.14f}, {}, upper},
+                {{0.128f, 0.63f, -0.45f}, {0.047f, 0.075f}, {}, upper},
+                {{0.121f, 0.53f, -0.52f}, {0.034f, 0.045f}, {}, upper},
+                {limb.joints.middle, {0.037f, 0.05f}, {}, model.Between(limb.upper, limb.lower)},
+                {{0.119f, 0.41f, -0.535f}, {0.028f, 0.033f}, stocking, lower},
+                {limb.joints.end, {0.024f, 0.027f}, {}, lower}},
+               {.sides = 7, .up = axis::forward, .capped = false});
     AddFoot(model, limb.joints.end);
 }
 
 void AddTail(Sculptor& model)
 {
-    model.At({}, Euler(-12, 0, 0), [&] {
-        model.Patterned([](const Vec3&, const Vec3& normal) { return normal.y > 0.15f ? Paint(spine) : Paint(palette::white, 2.0f * keptBright); },
-                        [&] {
-                            model.Loft({{{0, -0.01f, 0.05f}, {0.035f, 0.03f}},
-                                        {{0, 0.0f, -0.06f}, {0.07f, 0.048f}},
-                                        {{0, 0.0f, -0.14f}, {0.062f, 0.042f}},
-                                        {{0, 0.01f, -0.24f}, {}}},
-                                       {.sides = 6});
-                        });
+    model.At({}, Euler(42, 0, 0), [&] {
+        model.Patterned(
+            [](const Vec3&, const Vec3& normal) {
+                return normal.y > 0.6f ? Paint(spine) : Paint(palette::white, 2.0f * keptBright);
+            },
+            [&] {
+                model.Loft({{{0, -0.01f, 0.05f}, {0.035f, 0.03f}},
+                            {{0, 0.0f, -0.06f}, {0.07f, 0.048f}},
+                            {{0, 0.0f, -0.14f}, {0.062f, 0.042f}},
+                            {{0, 0.01f, -0.24f}, {}}},
+                           {.sides = 6});
+            });
     });
 }
 
@@ -238,6 +241,15 @@ Skeleton DeerSkeleton()
     skeleton.Add(bone::stretchStart, bone::neck, anatomy.neck, anatomy.neckAxes);
     skeleton.Add(bone::stretchEnd, bone::neck, anatomy.head, anatomy.neckAxes);
     return skeleton;
+}
+
+RagdollDescription DeerRagdoll()
+{
+    RagdollDescription ragdoll = MakeRagdoll(DeerAnatomy());
+    // Tall enough to keep most of the antlers out of the ground.
+    std::ranges::find(ragdoll.limbs, bone::head, &LimbDescription::bone)->shape =
+        LimbShape::Capsule({0, 0.06f, 0.08f}, {0, 0.42f, -0.02f}, 0.18f);
+    return ragdoll;
 }
 
 MeshPtr DeerSkin()

@@ -13,6 +13,7 @@ inline const std::string stretchEnd = "Stretch End";
 
 Anatomy DeerAnatomy();
 Skeleton DeerSkeleton();
+RagdollDescription DeerRagdoll();
 MeshPtr DeerSkin();
 
 } // namespace vorrel

@@ -13,8 +13,8 @@ struct Build {
 constexpr Build torso{0.2f, 25.0f, 15.0f};
 constexpr Build neck{0.09f, 45.0f, 20.0f};
 constexpr Build head{0.07f, 45.0f, 30.0f};
-constexpr Build upperLimb{0.07f, 70.0f, 15.0f};
-constexpr Build lowerLimb{0.04f, 60.0f, 10.0f};
+constexpr Build upperLimb{0.07f, 50.0f, 15.0f};
+constexpr Build lowerLimb{0.04f, 40.0f, 10.0f};
 
 } // namespace
 

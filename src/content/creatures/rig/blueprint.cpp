@@ -15,7 +15,7 @@ CreatureBlueprint MakeBlueprint(const Anatomy& anatomy, MeshPtr mesh, Controller
 
 Creature AddCreature(SceneObject& body, const CreatureBlueprint& blueprint)
 {
-    SceneObject& model = body.AddChild("Model");
+    SceneObject& model = body.AddChild(bone::model);
     const std::vector<Ref<SceneObject>> bones = blueprint.skeleton.Build(model);
     const Bounds& bounds = blueprint.mesh->bounds;
     Creature creature{.model = &model,

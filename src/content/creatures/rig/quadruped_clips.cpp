@@ -11,6 +11,7 @@ namespace {
 constexpr Footwork walk{0.68f, 0.62f, 0.11f, {0.06f, 0.56f, 0.36f, 0.86f}};
 constexpr Footwork jog{0.68f, 0.42f, 0.18f, {0.0f, 0.5f, 0.5f, 0.0f}};
 constexpr Footwork trot{0.84f, 0.27f, 0.27f, {0.0f, 0.5f, 0.5f, 0.0f}};
+constexpr Footwork canter{0.85f, 0.23f, 0.3f, {0.09f, 0.4f, 0.6f, 0.9f}};
 constexpr Footwork gallop{0.86f, 0.19f, 0.34f, {0.18f, 0.3f, 0.7f, 0.8f}};
 
 void Walk(Stance& stance, float t)
@@ -88,9 +89,10 @@ std::vector<BlendTree::Child> QuadrupedGaits(const Anatomy& anatomy)
     return {{0.0f, IdleClip(anatomy)},
             GaitClip(anatomy, {1.4f, walk, Walk}),
             GaitClip(anatomy, {2.8f, jog, Trot}),
-            GaitClip(anatomy, {6.4f, trot, Trot}),
+            GaitClip(anatomy, {5.4f, trot, Trot}),
             GaitClip(anatomy, {7.6f, trot, Trot}),
-            GaitClip(anatomy, {8.8f, gallop, Gallop})};
+            GaitClip(anatomy, {8.3f, canter, Gallop}),
+            GaitClip(anatomy, {9.0f, gallop, Gallop})};
 }
 
 ControllerPtr QuadrupedController(const Anatomy& anatomy)

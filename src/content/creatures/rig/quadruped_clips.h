@@ -5,7 +5,7 @@
 
 namespace vorrel {
 
-/// Idle, walk, trot and gallop, by rising speed.
+/// Idle, walk, trot, canter and gallop, by rising speed.
 std::vector<BlendTree::Child> QuadrupedGaits(const Anatomy& anatomy);
 
 /// The controller of a four-legged enemy, which rears up and comes down with its head and front feet.

@@ -9,7 +9,7 @@ namespace vorrel {
 struct EyeLook {
     float radius;
     float outwards = 35.0f; ///< Degrees from straight ahead.
-    float pupil = 0.55f; ///< As a part of the radius.
+    float pupil = 0.55f;    ///< As a part of the radius.
     bool isStern = true;    ///< A frowning brow.
     Color brow = palette::ink;
 };

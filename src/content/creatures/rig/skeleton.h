@@ -7,6 +7,7 @@ namespace vorrel {
 /// The names of the bones that creatures have in common. A four-legged creature's front legs are its arms.
 namespace bone {
 
+inline const std::string model = "Model"; ///< The object that the bones hang from.
 inline const std::string pelvis = "Pelvis";
 inline const std::string chest = "Chest";
 inline const std::string neck = "Neck";

@@ -20,8 +20,8 @@ struct Swimmer {
     std::vector<Joint> spine; ///< The head, neck, chest and pelvis, then the tail's joints, and last the tail's tip.
     Vec3 jaw;                 ///< The hinge, from the head joint.
     float mass;
-    float waves; ///< How many lie along the body at once.
-    float sway;  ///< How far the tail swings out, in metres.
+    float waves;        ///< How many lie along the body at once.
+    float sway;         ///< How far the tail swings out, in metres.
     float heave = 0.0f; ///< How far it rises and falls, as a part of that.
 
     Skeleton Bones() const;
