@@ -9,6 +9,9 @@
 #include "engine/storage/png_file.h"
 #include "engine/storage/user_data.h"
 #include "game/core/input_utility.h"
+#include "game/player/camera/vfree_look_camera.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/vorrel_manager.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -44,6 +47,13 @@ std::string TextOf(Key key)
     return key == Key::Minus ? "-" : "";
 }
 
+VorrelManager& Player()
+{
+    if (!VorrelManager::Instance())
+        throw std::invalid_argument("this scene has no player");
+    return *VorrelManager::Instance();
+}
+
 double SecondsTakenBy(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -70,6 +80,8 @@ GameFixture::GameFixture(FixtureOptions chosen)
         SaveStore().SaveJson(key, value);
     }
     RegisterGameContent(Resources());
+    if (options.buildScene)
+        Resources().AddScene(options.scene, {.build = options.buildScene});
     if (!Resources().FindScene(options.scene))
         throw std::invalid_argument(fmt::format("there is no scene named \"{}\"", options.scene));
     Scenes().Load(options.scene);
@@ -171,6 +183,19 @@ void GameFixture::Click(const Vec2& position)
         Point(position, action);
         Step();
     }
+}
+
+void GameFixture::Teleport(const Vec3& position)
+{
+    Player().Teleport(position);
+}
+
+void GameFixture::Aim(const Vec3& point)
+{
+    SceneObject& body = Player().HeadControllerScript->Object();
+    if (VorrelManager::StateEquals(VSTATE::Normal))
+        body.SetRotation(Yaw(Heading(point - body.Position())));
+    Player().Object().GetInChildren<VFreeLookCamera>()->AimAt(point);
 }
 
 void GameFixture::LookFrom(const Vec3& position, const Vec3& target)

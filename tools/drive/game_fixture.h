@@ -13,6 +13,7 @@ struct FixtureOptions {
     std::string scene = SceneName::City;
     std::vector<std::pair<std::string, std::string>> saved; ///< Keys and their JSON, written before the game starts.
     std::filesystem::path dataFolder;                       ///< A fresh temporary one when empty.
+    std::function<void(Scene&)> buildScene;                 ///< Builds `scene` in place of the game's own of that name.
     std::uint64_t seed = 1;
     glm::ivec2 size{1280, 720};
     bool isPhone = false;
@@ -52,6 +53,12 @@ public:
     void Tap(std::string_view button);
     void TapKey(Key key);
     void Click(const Vec2& position);
+
+    /// Puts the player's feet there, at rest.
+    void Teleport(const Vec3& position);
+
+    /// Turns the player and its camera to a point. The neck's aim follows in the next frame.
+    void Aim(const Vec3& point);
 
     /// A free viewpoint that takes over from the game's cameras.
     void LookFrom(const Vec3& position, const Vec3& target);

@@ -7,6 +7,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/interface.h"
 #include "game/audio/bgm_manager.h"
+#include "game/player/health/vstatus.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/vorrel_manager.h"
 #include "game/world/era_manager.h"
 
 namespace vorrel {
@@ -30,6 +33,14 @@ Answer Describe(const Durations& durations)
             {"p99", Rounded(durations.Percentile(99))}};
 }
 
+Answer Describe(const VorrelManager& player)
+{
+    return {{"state", EnumName(player.CurrentSTATE.Value())},
+            {"position", Describe(player.HeadControllerScript->Object().Position())},
+            {"health", Rounded(player.VStatusScript->DeerHP)},
+            {"stuck", player.HeadControllerScript->IsStuck()}};
+}
+
 Answer State(GameFixture&, Arguments&)
 {
     Answer state;
@@ -38,6 +49,7 @@ Answer State(GameFixture&, Arguments&)
     state["timeScale"] = Time().Scale();
     state["era"] = EnumName(EraManager::CurrentEra());
     state["music"] = BGMManager::Playing() ? Answer(BGMManager::Playing()->Name()) : Answer();
+    state["player"] = VorrelManager::Instance() ? Describe(*VorrelManager::Instance()) : Answer();
     return state;
 }
 

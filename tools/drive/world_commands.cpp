@@ -4,17 +4,17 @@
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
 #include "game/ui/ui_manager.h"
+#include "game/player/vorrel_manager.h"
 
 namespace vorrel {
 namespace {
 
-/// On the ground, that far in front of the viewer.
+/// On the ground, that far in front of the player as the camera sees it.
 Vec3 Ahead(float metres)
 {
     const Camera* camera = Camera::Main();
-    if (!camera)
-        return axis::forward * metres;
-    return Horizontal(camera->Object().Position()) + Normalized(Horizontal(camera->Object().Forward())) * metres;
+    const Vec3 forward = camera ? Normalized(Horizontal(camera->Object().Forward())) : axis::forward;
+    return Horizontal(VorrelManager::VPosition()) + forward * metres;
 }
 
 Answer SpawnTemplate(GameFixture&, Arguments& arguments)
@@ -30,6 +30,18 @@ Answer SpawnTemplate(GameFixture&, Arguments& arguments)
 Answer LoadScene(GameFixture&, Arguments& arguments)
 {
     SceneChanger::Load(arguments.Rest());
+    return {};
+}
+
+Answer Teleport(GameFixture& game, Arguments& arguments)
+{
+    game.Teleport(arguments.Point());
+    return {};
+}
+
+Answer Aim(GameFixture& game, Arguments& arguments)
+{
+    game.Aim(arguments.Point());
     return {};
 }
 
@@ -52,6 +64,8 @@ std::vector<Command> WorldCommands()
 {
     return {
         {"spawn template", SpawnTemplate},
+        {"teleport", Teleport},
+        {"aim", Aim},
         {"load", LoadScene},
         {"camera", PlaceCamera},
     };

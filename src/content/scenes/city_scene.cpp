@@ -1,9 +1,11 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/city_places.h"
+#include "content/player/fall_out_volume.h"
+#include "content/player/player.h"
 #include "content/scenes/scene_managers.h"
 #include "content/screens/hud/hud.h"
-#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
 #include "game/player/combat/effect_manager.h"
@@ -12,6 +14,8 @@
 
 namespace vorrel {
 namespace {
+
+constexpr float fallOutDepth = 1.5f; ///< Metres under the sea: the deer is gone before the camera gets wet.
 
 void BuildCityScene(Scene& scene)
 {
@@ -24,7 +28,8 @@ void BuildCityScene(Scene& scene)
     const Hud hud = AddHud(scene);
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
 
-    scene.Add("Camera", {0.0f, 2.5f, -6.0f}, Euler(8.0f, 0.0f, 0.0f)).Add<Camera>();
+    Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});
+    BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));
 }
 
 } // namespace

@@ -1,12 +1,20 @@
 #include "game/core/time_scale_manager.h"
 
 #include "engine/input/input_state.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/vinput_manager.h"
+#include "game/player/vorrel_manager.h"
 
 namespace vorrel {
 namespace {
 
 void SetPaused(bool isPaused)
 {
+    VInputManager::InputStopMoment();
+    if (const VorrelManager* player = VorrelManager::Instance())
+        player->HeadControllerScript->TimeScaleChange(isPaused);
+    else
+        Log("ない{}！！", isPaused ? "zero" : "one");
     Time().SetScale(isPaused ? 0.0f : 1.0f);
     Input().ActivePad().StopVibration();
 }

@@ -34,6 +34,7 @@ private:
     bool Check_Dead();
     void Check_GameFinished();
     void Check_AttackFinish();
+    bool Check_Zone();
     void Check_VORREL();
     bool IsDead() const;
 

@@ -19,6 +19,7 @@ class VAttack;
 class VHitbox;
 class VMesh;
 class VStatus;
+enum class ZoneType;
 
 /// The player's hub, on the root of its object tree: everyone reaches the player's parts through it. It holds the
 /// player's state and tells the parts about each change before the setter returns.
@@ -69,6 +70,10 @@ public:
 
     /// Puts the deer on its feet at that point, at rest, and the camera with it.
     void Teleport(const Vec3& position);
+
+    /// To the start point, behind a fade.
+    void SetStartPosition();
+    void SetPosition(ZoneType zone);
 
     /// Drops it from high above the middle of the world.
     void SetPosition_Air();

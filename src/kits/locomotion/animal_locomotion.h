@@ -33,6 +33,8 @@ public:
 
     GroundProbe legs;
 
+    Event<> jumped;
+
     /// Just after touching down, with the speed of the fall.
     Event<float> landed;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "game/core/update_from_ex.h"
 #include "kits/tween/tween.h"
 
@@ -11,6 +12,7 @@ class Animator;
 class CapsuleCollider;
 class Footsteps;
 class GravityController;
+class LookAtIk;
 class Puppet;
 class RayController;
 class Rigidbody;
@@ -25,6 +27,7 @@ public:
     Ref<SceneObject> pelvisTransform;
     Ref<SpringJoint> spring;
     Template stuckPosiObj_original; ///< The stick marker; its first child is switched on when the antlers hold.
+    AudioClipPtr stretchSound;
 
     float springPower = 1000.0f;
     float neckSpeed = 0.01f;       ///< Seconds of flight for each metre.
@@ -83,6 +86,7 @@ private:
     Routine FlyHead(float flightTime);
     void headLongFin();
     void headMove_Return();
+    void PinHead();
     void springUpdate();
     void EnableAnimatedBody(bool isEnabled);
     void StandBodyUp();
@@ -92,17 +96,18 @@ private:
     Ref<Animator> animator;
     Ref<AnimalInput> animalInput;
     Ref<Footsteps> footstepManager;
+    Ref<LookAtIk> lookAt;
     Ref<GravityController> gravity;
     Ref<CapsuleCollider> capsule;
 
     Ref<SceneObject> headParent;
     Vec3 headPosi_original;
     Quat headRota_original;
-    Quat neckRota_original;
 
     Ref<SceneObject> currentStuckPosiObj;
     Ref<Tween> headSequence;
     RoutineHandle headFlight;
+    std::optional<Vec3> velocityAtPause;
     float lastStuckTime = 0.0f;
     bool isStuck = false;
 };

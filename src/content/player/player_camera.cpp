@@ -1,0 +1,93 @@
+#include "content/player/player_parts.h"
+#include "content/player/player_particles.h"
+#include "engine/audio/audio_source.h"
+#include "game/player/camera/cam_target_controller.h"
+#include "game/player/camera/camera_shake.h"
+#include "game/player/camera/sc_camera_cover_transparent.h"
+#include "game/player/camera/speed_effect.h"
+#include "game/player/camera/transparent_shader_controller.h"
+#include "game/player/camera/vfree_look_camera.h"
+#include "kits/camera_rig/impulse_listener.h"
+#include "kits/puppet/puppet.h"
+
+namespace vorrel::player {
+namespace {
+
+constexpr float sightAboveDeer = 1.45f; ///< Metres from the body's middle: the aim mark clears the antlers.
+constexpr float firstTilt = 8.0f;
+constexpr float boomLength = 4.8f;
+constexpr float fieldOfView = 60.0f;
+
+/// Rig (turns) > Pivot (tilts) > Boom (the state's distance) > Mount (wheel and shake).
+VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer)
+{
+    SceneObject& rig = hub.Object().AddChild("Camera Rig", axis::up * bodyMiddle);
+    SceneObject& pivot = rig.AddChild("Pivot", axis::up * sightAboveDeer, Euler(firstTilt, 0.0f, 0.0f));
+    SceneObject& boom = pivot.AddChild("Boom", axis::back * placer.distance);
+    SceneObject& mount = boom.AddChild("Mount", axis::back * (boomLength - placer.distance));
+    placer.camPivot = boom;
+
+    auto& freeLook = rig.Add<VFreeLookCamera>();
+    freeLook.m_Target = placer.camTarget;
+    freeLook.pivot = pivot;
+    freeLook.m_MoveSpeed = 12.0f;
+    freeLook.longestLag = 1.5f;
+    freeLook.m_TurnSmoothing = 28.0f;
+
+    auto& shake = mount.Add<CameraShake>();
+    shake.magnitude = 0.1f;
+    shake.duration = 0.2f;
+    hub.CameraShakeScript = shake;
+
+    mount.Add<ImpulseListener>();
+    auto& view = mount.Add<VirtualCamera>();
+    view.lens.fieldOfView = fieldOfView;
+    view.boomStart = pivot;
+    return view;
+}
+
+CamTargetController& AddTargetPlacer(VorrelManager& hub, SceneObject& body, const Deer& deer)
+{
+    SceneObject& anchor = body.AddChild("Camera Anchor", axis::up * bodyMiddle);
+    auto& placer = hub.Object().Add<CamTargetController>();
+    placer.camTarget = anchor.AddChild("Camera Target");
+    placer.inNormalCamTargetParent = placer.inRideCamTargetParent = placer.inHumanCamTargetParent = anchor;
+    placer.inPuppetCamTargetParent = hub.VorrelPuppet->Limb(deer.chest->name)->Object();
+    placer.FOV_Normal = placer.FOV_Human = fieldOfView;
+    placer.FOV_Ride = 66.0f;
+    placer.FOV_Ragdoll = 74.0f;
+    placer.FOVChangeSpeed = 0.6f;
+    return placer;
+}
+
+} // namespace
+
+SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
+{
+    CamTargetController& placer = AddTargetPlacer(hub, body, deer);
+    VirtualCamera& view = AddRig(hub, placer);
+    placer.VCam = view;
+
+    SceneObject& eye = hub.Object().AddChild("Camera");
+    eye.SetPose(view.Object().Position(), view.Object().Rotation());
+    eye.Add<AudioListener>();
+    view.camera = hub.VorrelCamera = eye.Add<Camera>();
+
+    auto& cover = eye.Add<SCCameraCoverTransparent>();
+    cover.subject_ = deer.chest;
+    cover.layerMask_ = Layer::Default;
+
+    auto& fade = deer.chest->Add<TransparentShaderController>();
+    fade.smeshRenderer = deer.skin;
+    fade.tStartDistance = 1.5f;
+
+    auto& speed = hub.Object().Add<SpeedEffect>();
+    speed.requireSpeed = 16.0f;
+    speed.camEffect = eye.AddChild("Speed Lines");
+    AddSpeedLines(*speed.camEffect);
+    speed.camEffect->SetActive(false);
+    hub.SpeedEffectScript = speed;
+    return *view.boomStart;
+}
+
+} // namespace vorrel::player

@@ -1,0 +1,86 @@
+#include "content/player/player_parts.h"
+#include "content/player/stick_marker.h"
+#include "content/screens/icons.h"
+#include "content/sounds/player_sounds.h"
+#include "game/player/neck/anim_state_behavior.h"
+#include "game/player/neck/ray_controller.h"
+#include "game/player/neck/vhead.h"
+#include "kits/ik/look_at_ik.h"
+#include "kits/puppet/spring_joint.h"
+
+namespace vorrel::player {
+namespace {
+
+constexpr float reach = 60.0f;
+
+/// Rings of probes about the line of sight, so that a near miss still finds its tower.
+struct ProbeRing {
+    float spread; ///< Degrees.
+    int count;
+};
+constexpr ProbeRing probeRings[] = {{0.0f, 1}, {2.0f, 6}, {4.5f, 8}, {8.0f, 8}};
+
+SceneObject& AddProbes(SceneObject& sight)
+{
+    SceneObject& probes = sight.AddChild("Probes");
+    for (const auto& [spread, count] : probeRings) {
+        for (int i = 0; i < count; ++i) {
+            // From the top, then to either side in turn: a higher hold makes the better swing.
+            const float around = 360.0f / float(count) * float((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f);
+            const Quat direction = AngleAxis(around, axis::forward) * Euler(-spread, 0.0f, 0.0f);
+            auto& probe = probes.AddChild("Probe", {}, direction).Add<RaycastDraw>();
+            probe.startDistance = 0.0f;
+            probe.distance = reach;
+            probe.waitTime = 0.25f;
+        }
+    }
+    return probes;
+}
+
+RayController& AddAim(SceneObject& body, SceneObject& sight)
+{
+    auto& aim = body.Add<RayController>();
+    aim.raycastDrawsParent = AddProbes(sight);
+    aim.fromTra = sight;
+    aim.toTra = sight.AddChild("Far Point", axis::forward * reach);
+    aim.ignoreLayer = ~(Layer::Default | Layer::EnemyHitCollider | Layer::Ground);
+    aim.target_on = icons::TargetOn();
+    aim.target_off = icons::TargetOff();
+    aim.TargetBackSpeed = 18.0f;
+    return aim;
+}
+
+} // namespace
+
+void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObject& sight)
+{
+    auto& lookAt = body.Add<LookAtIk>();
+    lookAt.bones = {*deer.neck, *deer.head};
+    lookAt.target = AddAim(body, sight).toTra;
+    lookAt.active = false;
+
+    auto& spring = body.Add<SpringJoint>();
+    spring.puppet = hub.VorrelPuppet;
+    spring.limb = hub.VorrelPuppetNeckRigidbody;
+    spring.target = deer.head;
+
+    auto& head = body.Add<HeadController>();
+    head.headTransform = deer.head;
+    head.neckTransform = deer.neck;
+    head.pelvisTransform = deer.pelvis;
+    head.spring = spring;
+    head.stuckPosiObj_original = StickMarker();
+    head.stretchSound = sounds::NeckStretch();
+    head.animSpeed_back = 0.16f;
+    head.neckSpeed = 0.006f;
+    head.backAnimBuffer = {-45.0f, 0.0f, 0.0f};
+    head.frontAnimBuffer = {20.0f, 0.0f, 0.0f};
+    head.headStuckRotationBuffer = {70.0f, 180.0f, 0.0f};
+    head.headStuckPosiBuffer = Deer::antlerReach * 0.7f;
+    hub.HeadControllerScript = head;
+
+    deer.head->Add<VHead>();
+    deer.animator->AddStateHook<AnimStateBehavior>("GetUp");
+}
+
+} // namespace vorrel::player

@@ -1,0 +1,88 @@
+#include "content/player/player_particles.h"
+
+#include "content/models/palette.h"
+
+namespace vorrel::player {
+namespace {
+
+void AddLoop(SceneObject& object, ParticleSettings settings)
+{
+    auto& system = object.Add<ParticleSystem>();
+    system.settings = std::move(settings);
+    system.loops = true;
+}
+
+} // namespace
+
+ParticleSystem& AddHoofDust(SceneObject& object)
+{
+    auto& dust = object.Add<ParticleSystem>();
+    dust.playsWhenEnabled = false;
+    dust.settings = {
+        .angle = {50.0f, 90.0f},
+        .lifetime = {0.3f, 0.5f},
+        .speed = {0.8f, 2.2f},
+        .gravity = -0.1f,
+        .drag = 4.0f,
+        .spin = {20.0f, 90.0f},
+        .size = {0.18f, 0.34f},
+        .sizeOverLife = {0.5f, 1.0f, 1.2f},
+        .colors = {palette::cream, palette::white},
+        .colorOverLife = {Color(1, 1, 1, 0.75f), Color(1, 1, 1, 0.0f)},
+        .sprite = Sprite::Puff,
+    };
+    return dust;
+}
+
+void AddSpeedLines(SceneObject& object)
+{
+    // Born on a ring well ahead, they fly straight at the camera, and so fan out from the middle of the view.
+    object.SetLocalPosition(axis::forward * 5.0f);
+    AddLoop(object, {
+                        .rate = 110.0f,
+                        .direction = axis::back,
+                        .angle = 90.0f,
+                        .radius = {2.6f, 4.2f},
+                        .lifetime = 0.2f,
+                        .drift = axis::back * 20.0f,
+                        .isLocal = true,
+                        .size = {0.02f, 0.04f},
+                        .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0.7f)},
+                        .sprite = Sprite::Spark,
+                        .facing = Facing::Velocity,
+                        .stretch = 0.07f,
+                    });
+}
+
+void AddGrit(SceneObject& object)
+{
+    AddLoop(object, {
+                        .rate = 9.0f,
+                        .radius = {0.1f, 0.3f},
+                        .lifetime = {0.5f, 0.9f},
+                        .speed = {0.3f, 1.2f},
+                        .gravity = 0.8f,
+                        .spin = {90.0f, 300.0f},
+                        .size = {0.06f, 0.14f},
+                        .colors = {palette::paving, palette::steel},
+                        .sprite = Sprite::Burst,
+                    });
+}
+
+void AddBeamCharge(SceneObject& object, bool isFull)
+{
+    const float reach = isFull ? 0.7f : 0.35f;
+    AddLoop(object, {
+                        .rate = isFull ? 60.0f : 30.0f,
+                        .radius = {0.0f, reach},
+                        .lifetime = {0.08f, 0.16f},
+                        .spin = 60.0f,
+                        .isLocal = true,
+                        .size = {reach, 1.5f * reach},
+                        .colors = {isFull ? palette::magenta : palette::cyan, palette::white},
+                        .sprite = Sprite::Bolt,
+                        .blending = Blending::Additive,
+                    });
+}
+
+} // namespace vorrel::player

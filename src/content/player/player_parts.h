@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/creatures/deer.h"
+#include "game/player/vorrel_manager.h"
+
+/// The pieces of the player's template. Each builds on the deer's body or the hub's object, and wires the hub.
+namespace vorrel::player {
+
+/// Metres above the feet.
+constexpr float bodyMiddle = 0.85f;
+
+void AddLegs(VorrelManager& hub, SceneObject& body, const Deer& deer);
+void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer);
+void AddAttack(VorrelManager& hub, SceneObject& body, const Deer& deer);
+
+/// Gives the object above the deer whose +Z is the middle of the view.
+SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer);
+
+void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObject& sight);
+
+} // namespace vorrel::player

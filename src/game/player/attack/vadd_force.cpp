@@ -1,0 +1,26 @@
+#include "game/player/attack/vadd_force.h"
+
+#include "engine/time/clock.h"
+#include "engine/render/camera.h"
+#include "game/core/input_utility.h"
+#include "game/player/vorrel_manager.h"
+
+namespace vorrel {
+
+void VAddForce::UpdateMe()
+{
+    const Camera* camera = Camera::Main();
+    if (!camera || (isDeersRagdoll && !VorrelManager::StateEquals(VSTATE::Ragdoll)))
+        return;
+    const Vec2 stick = InputUtility::LeftStick();
+    if (stick == Vec2())
+        return;
+    const Vec3 push = camera->Object().Rotation() * Vec3(stick.x, 0.0f, stick.y) * (force * Time().Delta());
+    Rigidbody& rig = *Object().Get<Rigidbody>();
+    if (enabledForce)
+        rig.AddForce(push, forceMode);
+    if (enabledTorque)
+        rig.AddTorque(-push, forceMode);
+}
+
+} // namespace vorrel

@@ -1,0 +1,53 @@
+#include "game/player/attack/vattack.h"
+
+#include "engine/time/clock.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "game/world/era_manager.h"
+#include "game/player/vmesh.h"
+#include "game/player/vorrel_manager.h"
+
+namespace vorrel {
+
+void VAttack::GetButtonDown_Attack()
+{
+    if (VorrelManager::StateEquals(VSTATE::Normal)) {
+        if (EraManager::CurrentEra() == EraType::Space)
+            StartBeam();
+        else
+            VorrelManager::Instance()->Animator_Normal->SetBool("IsAttacking", true);
+    }
+    InAttackCollider->SetEnabled(true);
+}
+
+void VAttack::GetButtonUp_Attack(bool isJump)
+{
+    if (isShooting && !isJump)
+        FinishBeam();
+    VorrelManager::Instance()->Animator_Normal->SetBool("IsAttacking", false);
+    InAttackCollider->SetEnabled(false);
+}
+
+void VAttack::UpdateMe()
+{
+    if (isShooting && Time().Now() - chargeStartedTime > for2chargeTime)
+        BeamList[1].lightning->SetActive(true);
+}
+
+void VAttack::StartBeam()
+{
+    isShooting = true;
+    chargeStartedTime = Time().Now();
+    BeamList[0].lightning->SetActive(true);
+    VorrelManager::Instance()->VMeshScript->AntlerFlash(true);
+}
+
+void VAttack::FinishBeam()
+{
+    isShooting = false;
+    VorrelManager::Instance()->VMeshScript->AntlerFlash(false);
+    for (const Beam& beam : BeamList)
+        beam.lightning->SetActive(false);
+}
+
+} // namespace vorrel

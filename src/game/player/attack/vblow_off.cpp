@@ -1,0 +1,34 @@
+#include "game/player/attack/vblow_off.h"
+
+#include "engine/time/clock.h"
+#include "engine/physics/collider.h"
+#include "game/core/data_asset_registry.h"
+#include "game/player/combat/damage_manager.h"
+#include "game/player/combat/effect_manager.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/vorrel_manager.h"
+
+namespace vorrel {
+
+void VBlowOff::BlowOff(const Vec3& hitPos)
+{
+    if (lastBlowOffTime && Time().Now() - *lastBlowOffTime < invincibleTime)
+        return;
+    lastBlowOffTime = Time().Now();
+
+    if (VorrelManager::StateEquals(VSTATE::Normal))
+        VorrelManager::Instance()->HeadControllerScript->ActivateRagDoll(false);
+    if (!VorrelManager::StateEquals(VSTATE::Ragdoll) && !VorrelManager::StateEquals(VSTATE::Dead))
+        return;
+    const Vec3 direction = Horizontal(Normalized(Object().Position() - hitPos)) + axis::up;
+    DamageManager::BlowOff(direction, DataAssetRegistry::Constant().FORCE_LARGE);
+}
+
+void VBlowOff::HitByCar(const Collider& car)
+{
+    const Vec3 contact = car.ClosestPoint(Object().Position());
+    BlowOff(contact);
+    EffectManager::EffectPlay(EffectType::BlowOff_Car, contact);
+}
+
+} // namespace vorrel

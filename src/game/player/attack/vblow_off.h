@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+
+/// On the deer's body: makes it go limp and throws it.
+class VBlowOff : public UpdateFromEx {
+public:
+    float invincibleTime = 1.0f; ///< Seconds after one blow-away in which the next is ignored.
+
+    /// Up and away from that point. A human or a rider stays put.
+    void BlowOff(const Vec3& hitPos);
+
+    /// Run over by a moving car.
+    void HitByCar(const Collider& car);
+
+private:
+    std::optional<float> lastBlowOffTime;
+};
+
+} // namespace vorrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+#include "kits/camera_rig/virtual_camera.h"
+
+namespace vorrel {
+
+/// Moves the point that the camera follows to the anchor of each player state, and sets that state's field of view.
+class CamTargetController : public UpdateFromEx {
+public:
+    Ref<SceneObject> camTarget;
+    Ref<SceneObject> camPivot; ///< Its local depth is the camera's distance.
+    Ref<VirtualCamera> VCam;
+    float distance = 1.0f; ///< In metres.
+
+    Ref<SceneObject> inNormalCamTargetParent;
+    Ref<SceneObject> inPuppetCamTargetParent;
+    Ref<SceneObject> inRideCamTargetParent;
+    Ref<SceneObject> inHumanCamTargetParent;
+
+    float FOVChangeSpeed = 0.5f; ///< Seconds that a change takes.
+    float FOV_Normal = 60.0f;
+    float FOV_Ragdoll = 60.0f;
+    float FOV_Ride = 60.0f;
+    float FOV_Human = 60.0f;
+
+    void ChangeCamPosi_Normal() { ChangeCamPosi(*inNormalCamTargetParent, FOV_Normal); }
+    void ChangeCamPosi_Ragdoll() { ChangeCamPosi(*inPuppetCamTargetParent, FOV_Ragdoll); }
+    void ChangeCamPosi_Ride() { ChangeCamPosi(*inRideCamTargetParent, FOV_Ride); }
+    void ChangeCamPosi_Human() { ChangeCamPosi(*inHumanCamTargetParent, FOV_Human); }
+
+    // Each of these glides.
+    void CamTargetParentChange(SceneObject& targetParent);
+    void FOVChange(float fov) { FOVChange(fov, distance); }
+    void FOVChange(float fov, float camZ);
+    void ChangeCamZ(float camZ);
+
+    /// Puts the target on its anchor and the camera behind it at once, after the player has been moved far.
+    void Cut();
+
+private:
+    void ChangeCamPosi(SceneObject& anchor, float fov);
+
+};
+
+} // namespace vorrel

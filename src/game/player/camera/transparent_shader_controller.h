@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+
+/// Fades a body as the camera comes close to this object, so that it never fills the view.
+class TransparentShaderController : public UpdateFromEx {
+public:
+    Ref<MeshRenderer> smeshRenderer; ///< It is given a material of its own.
+    float tStartDistance = 1.0f;     ///< In metres.
+
+    void UpdateMe() override;
+
+protected:
+    void OnCreated() override;
+};
+
+} // namespace vorrel

@@ -1,0 +1,77 @@
+#include "game/player/camera/vfree_look_camera.h"
+
+#include "engine/input/input_state.h"
+#include "game/core/input_utility.h"
+#include "game/player/camera/tick_rate.h"
+#include "kits/camera_rig/virtual_camera.h"
+
+namespace vorrel {
+namespace {
+
+constexpr Seconds settlingTime{0.5f}; ///< The mouse jumps when the window first catches it.
+
+/// In full sticks for one tick, +y up. A stick is a rate; the mouse has already travelled its way.
+Vec2 LookInput()
+{
+    const Vec2 pointer = Input().PointerLook();
+    const Vec2 stick = InputUtility::RightStick() * Vec2(1.0f, -1.0f) - pointer;
+    return stick * TicksInFrame() + pointer;
+}
+
+} // namespace
+
+void VFreeLookCamera::Snap()
+{
+    if (m_Target)
+        Object().SetPosition(m_Target->Position());
+    Object().GetInChildren<VirtualCamera>()->Snap();
+}
+
+void VFreeLookCamera::AimAt(const Vec3& point)
+{
+    Snap();
+    const Vec3 sight = point - pivot->Position();
+    m_LookAngle = Heading(sight);
+    m_TiltAngle = std::clamp(Angle(sight, axis::up) - 90.0f, -m_TiltMin, m_TiltMax);
+    TurnTowardsAngles(1.0f);
+    Snap();
+}
+
+void VFreeLookCamera::UpdateMe()
+{
+    if (IsEnable && Time().Scale() > 0.0f)
+        HandleRotationMovement();
+    FollowIn(UpdateType::Update);
+}
+
+void VFreeLookCamera::OnCreated()
+{
+    m_LookAngle = Heading(Object().Forward());
+    m_TiltAngle = DeltaAngle(0.0f, pivot->LocalEulerAngles().x);
+    After(settlingTime, [this] { IsEnable = true; });
+}
+
+void VFreeLookCamera::FollowIn(UpdateType tick)
+{
+    if (tick != updateType || !m_Target)
+        return;
+    const Vec3 target = m_Target->Position();
+    const Vec3 lag = (Object().Position() - target) * (1.0f - Damping(m_MoveSpeed, Time().Delta()));
+    Object().SetPosition(target + ClampLength(lag, longestLag));
+}
+
+void VFreeLookCamera::HandleRotationMovement()
+{
+    const Vec2 turn = LookInput() * m_TurnSpeed;
+    m_LookAngle = Repeat(m_LookAngle + (invertX ? -turn.x : turn.x), 360.0f);
+    m_TiltAngle = std::clamp(m_TiltAngle - (invertY ? -turn.y : turn.y), -m_TiltMin, m_TiltMax);
+    TurnTowardsAngles(m_TurnSmoothing > 0.0f ? Damping(m_TurnSmoothing, Time().Delta()) : 1.0f);
+}
+
+void VFreeLookCamera::TurnTowardsAngles(float part)
+{
+    Object().SetRotation(Slerp(Object().Rotation(), Yaw(m_LookAngle), part));
+    pivot->SetLocalRotation(Slerp(pivot->LocalRotation(), Euler(m_TiltAngle, 0.0f, 0.0f), part));
+}
+
+} // namespace vorrel

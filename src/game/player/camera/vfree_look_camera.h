@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+
+/// The root of the player's camera rig: it follows a target, and the right stick or the mouse turns it about that.
+/// The root takes the turn to either side; the pivot, which is the parent of the VirtualCamera's boom, takes the tilt.
+class VFreeLookCamera : public UpdateFromEx {
+public:
+    enum class UpdateType { FixedUpdate, LateUpdate, Update };
+
+    Ref<SceneObject> m_Target;
+    Ref<SceneObject> pivot;
+    UpdateType updateType = UpdateType::LateUpdate; ///< The tick in which it follows.
+    float m_MoveSpeed = 10.0f;                      ///< The rate, per second, at which it catches up.
+    float longestLag = 2.0f;                        ///< Metres that it may fall behind, however fast the target is.
+
+    float m_TurnSpeed = 5.0f; ///< Degrees for a full stick in a thirtieth of a second.
+    bool invertX = false;
+    bool invertY = false;
+    float m_TurnSmoothing = 10.0f; ///< Per second; 0 turns at once.
+    float m_TiltMax = 75.0f;       ///< Degrees downwards.
+    float m_TiltMin = 45.0f;       ///< Degrees upwards.
+
+    /// Jumps to its target, as at a cut.
+    void Snap();
+
+    /// Turns at once so that the middle of the view lies on that point, as far as the tilt allows.
+    void AimAt(const Vec3& point);
+
+    void UpdateMe() override;
+    void FixedUpdateMe() override { FollowIn(UpdateType::FixedUpdate); }
+    void LateUpdateMe() override { FollowIn(UpdateType::LateUpdate); }
+
+protected:
+    void OnCreated() override;
+
+private:
+    void FollowIn(UpdateType tick);
+    void HandleRotationMovement();
+    void TurnTowardsAngles(float part);
+
+    float m_LookAngle = 0.0f;
+    float m_TiltAngle = 0.0f;
+    bool IsEnable = false;
+};
+
+} // namespace vorrel

@@ -1,0 +1,197 @@
+#include "game/player/neck/head_controller.h"
+
+#include "engine/render/camera.h"
+#include "engine/time/clock.h"
+#include "game/audio/sound_manager.h"
+#include "game/player/combat/effect_manager.h"
+#include "game/player/movement/animal_input.h"
+#include "game/player/movement/gravity_controller.h"
+#include "game/player/neck/ray_controller.h"
+#include "game/player/vinput_manager.h"
+#include "game/player/vorrel_manager.h"
+#include "kits/ik/look_at_ik.h"
+#include "kits/locomotion/footsteps.h"
+#include "kits/puppet/spring_joint.h"
+#include "kits/tween/tweens.h"
+
+// The neck. Going limp and getting up are in head_controller_ragdoll.cpp.
+namespace vorrel {
+namespace {
+
+// The pull grows for as long as the antlers hold, in newtons per metre.
+constexpr float firstSpring = 600.0f;
+constexpr float springGainPerSecond = 800.0f;
+constexpr float strongestSpring = 15000.0f;
+
+constexpr float windUpHop = 5.5f; ///< m/s. Keeps a standing deer off the ground until the neck pulls.
+
+} // namespace
+
+bool HeadController::CanHeadLong() const
+{
+    return VorrelManager::StateEquals(VSTATE::Normal) || VorrelManager::StateEquals(VSTATE::Ragdoll);
+}
+
+void HeadController::GetButtonDown_Neck()
+{
+    if (RayCTRL->IsStickable())
+        AntlersStuck(RayCTRL->StickPosition(), *RayCTRL->StickObj());
+}
+
+void HeadController::GetButtonUp_Neck()
+{
+    if (isStuck)
+        AntlersLeave();
+    else
+        headMove_Return();
+}
+
+void HeadController::GetButtonDown_Jump()
+{
+    if (isStuck) {
+        AntlersLeave();
+        animal->GiveFoothold(); // It kicks off from the wall.
+    }
+    if (VorrelManager::StateEquals(VSTATE::Ragdoll))
+        DisactivateRagDoll();
+    animal->RequestJump();
+}
+
+void HeadController::AntlersStuck(const Vec3& point, SceneObject& target)
+{
+    if (isStuck || !CanHeadLong())
+        return;
+    headMove_Return(); // A stretch may still be under way.
+    const Vec3 normal = RayCTRL->StickNormal();
+    const Vec3 stickPoint = point + normal * headStuckPosiBuffer;
+    const Quat rotation = LookRotation(normal) * Euler(headStuckRotationBuffer);
+    currentStuckPosiObj = Instantiate(stuckPosiObj_original, {stickPoint, rotation});
+    currentStuckPosiObj->SetParent(&target);
+    headMove_Long(stickPoint);
+}
+
+void HeadController::AntlersLeave()
+{
+    if (!isStuck)
+        return;
+    isStuck = false;
+    lastStuckTime = Time().Now();
+    headMove_Return();
+}
+
+void HeadController::UpdateMe()
+{
+    springUpdate();
+    rig->SetKinematic(!CanHeadLong());
+    footstepManager->active = VorrelManager::StateEquals(VSTATE::Normal);
+}
+
+void HeadController::FixedUpdateMe()
+{
+    if (isStuck && !HasMarker())
+        AntlersLeave();
+    PinHead();
+}
+
+void HeadController::LateUpdateMe()
+{
+    PinHead(); // Again, because a moving target is drawn between its steps.
+}
+
+void HeadController::OnCreated()
+{
+    order = ApplicationUpdateOrder::HeadController;
+    const SceneObject& body = Object();
+    rig = body.Get<Rigidbody>();
+    capsule = body.Get<CapsuleCollider>();
+    gravity = body.Get<GravityController>();
+    animator = body.Get<Animator>();
+    animal = body.Get<AnimalLocomotion>();
+    animalInput = body.Get<AnimalInput>();
+    footstepManager = body.Get<Footsteps>();
+    lookAt = body.Get<LookAtIk>();
+    RayCTRL = body.Get<RayController>();
+
+    headParent = headTransform->Parent();
+    headPosi_original = headTransform->LocalPosition();
+    headRota_original = headTransform->LocalRotation();
+}
+
+void HeadController::headMove_Long(const Vec3& point)
+{
+    const float flightTime = neckSpeed * Distance(neckTransform->Position(), point);
+    const bool wasStanding = VorrelManager::StateEquals(VSTATE::Normal) && animal->IsGrounded();
+    ActivateRagDoll(false);
+    Rigidbody& pelvis = RagdollPuppet().Pelvis();
+    if (wasStanding)
+        pelvis.AddForce(axis::up * windUpHop, ForceMode::VelocityChange);
+
+    const Vec3 eye = VorrelManager::Instance()->VorrelCamera->Object().Position();
+    const Vec3 aim = ToEuler(LookRotation(point - eye)) + lookBuffer;
+    headSequence =
+        tween::Sequence(*this)
+            .Append(tween::Rotate(pelvis.Object(), Euler(aim + backAnimBuffer), animSpeed_back).SetEase(headBackEase))
+            .Append(tween::Rotate(pelvis.Object(), Euler(aim + frontAnimBuffer), animSpeed_front))
+            .OnComplete([this, flightTime] { headFlight = StartRoutine(FlyHead(flightTime)); });
+}
+
+Routine HeadController::FlyHead(float flightTime)
+{
+    SoundManager::PlaySound_OneShot(stretchSound);
+    headTransform->SetParent(nullptr);
+    const Vec3 start = headTransform->Position();
+    const Quat startRotation = headTransform->Rotation();
+    for (float remaining = flightTime - Time().Delta(); remaining > 0.0f && HasMarker(); remaining -= Time().Delta()) {
+        const float progress = 1.0f - remaining / flightTime;
+        headTransform->SetPose(Lerp(start, currentStuckPosiObj->Position(), progress),
+                               Slerp(startRotation, currentStuckPosiObj->Rotation(), progress));
+        co_await NextFrame{};
+    }
+    if (HasMarker())
+        headLongFin();
+}
+
+void HeadController::headLongFin()
+{
+    isStuck = true;
+    lastStuckTime = Time().Now();
+    PinHead();
+    spring->spring = springPower;
+    currentStuckPosiObj->Children().front()->SetActive(true);
+    EffectManager::EffectPlay(EffectType::AntlersStuck, headTransform->Position());
+    VInputManager::VibrateMobile(HapticType::MediumImpact);
+}
+
+void HeadController::headMove_Return()
+{
+    if (currentStuckPosiObj)
+        std::exchange(currentStuckPosiObj, nullptr)->DestroyLater();
+    if (headSequence)
+        headSequence->Kill();
+    headFlight.Stop();
+    spring->spring = 0.0f;
+
+    if (headTransform->Parent() == headParent.Get())
+        return;
+    headTransform->AttachTo(*headParent);
+    headTransform->SetLocalPose(headPosi_original, headRota_original);
+}
+
+void HeadController::PinHead()
+{
+    if (isStuck && HasMarker())
+        headTransform->SetPose(currentStuckPosiObj->Position(), currentStuckPosiObj->Rotation());
+}
+
+void HeadController::springUpdate()
+{
+    const float held = Time().Now() - lastStuckTime;
+    spring->spring = isStuck ? std::min(firstSpring + springGainPerSecond * held, strongestSpring) : 0.0f;
+}
+
+bool HeadController::HasMarker() const
+{
+    return currentStuckPosiObj && currentStuckPosiObj->IsActive();
+}
+
+} // namespace vorrel

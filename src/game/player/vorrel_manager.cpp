@@ -1,0 +1,169 @@
+#include "game/player/vorrel_manager.h"
+
+#include "game/audio/bgm_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/input_utility.h"
+#include "game/core/time_scale_manager.h"
+#include "game/player/attack/vattack.h"
+#include "game/player/camera/cam_target_controller.h"
+#include "game/player/camera/speed_effect.h"
+#include "game/player/combat/pool_manager.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/health/vstatus.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/slow_devices.h"
+#include "game/player/vmesh.h"
+#include "game/audio/sound_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/world/zones/zone_manager.h"
+#include "kits/puppet/puppet.h"
+
+namespace vorrel {
+namespace {
+
+constexpr Vec3 dropPoint{0.0f, 1000.0f, 0.0f};
+
+} // namespace
+
+VSTATE VorrelManager::CurrentSTATEValue()
+{
+    const VorrelManager* hub = Instance();
+    return hub ? hub->CurrentSTATE.Value() : VSTATE::Normal;
+}
+
+Vec3 VorrelManager::VPosition()
+{
+    const VorrelManager* hub = Instance();
+    return hub ? hub->VHitboxScript->Object().Position() : Vec3();
+}
+
+Vec2 VorrelManager::MoveInput()
+{
+    return TimeScaleManager::TimeScale() == 0.0f || StateEquals(VSTATE::Dead) ? Vec2() : InputUtility::LeftStick();
+}
+
+void VorrelManager::InPauseCollider(bool active)
+{
+    if (const VorrelManager* hub = Instance())
+        hub->inPauseCollider->SetEnabled(active);
+}
+
+void VorrelManager::BecomeDeerFrom(VSTATE fromState)
+{
+    if (StateEquals(fromState))
+        CurrentSTATE.SetValueIfNotEqual(VSTATE::Normal);
+}
+
+void VorrelManager::BecomePhoto()
+{
+    if (StateIsNormalOrHuman())
+        CurrentSTATE.SetValueIfNotEqual(VSTATE::Photo);
+    else
+        BecomeDeerFrom(VSTATE::Photo);
+}
+
+void VorrelManager::AttackFinish()
+{
+    VAttackScript->GetButtonUp_Attack(false);
+}
+
+void VorrelManager::Teleport(const Vec3& position)
+{
+    HeadController& head = *HeadControllerScript;
+    // A dead deer is limp too, and its limbs would otherwise be left behind.
+    if (StateEquals(VSTATE::Ragdoll) || StateEquals(VSTATE::Dead))
+        head.DisactivateRagDoll();
+    else
+        BecomeDeerFrom(CurrentSTATEValue());
+
+    VorrelPuppet->mappingWeight = 0.0f;
+    Object().SetPosition(position);
+    head.Object().SetLocalPosition({});
+    head.rig->SetVelocity({});
+    head.ModifyPuppetPelvisPosition();
+    CamTargetCTRL->Cut();
+    SpeedEffectScript->ForgetLastPosition();
+}
+
+void VorrelManager::SetStartPosition()
+{
+    SoundManager::PlaySound(SoundIndex::Respawn);
+    if (const UIManager* hud = UIManager::Instance())
+        hud->FadeIn->FadeInStart();
+    SetPosition(ZoneType::Other);
+}
+
+void VorrelManager::SetPosition(ZoneType zone)
+{
+    if (ZoneManager* zones = ZoneManager::Instance())
+        zones->DeerPositionSet(zone);
+    Teleport(Object().Position());
+}
+
+void VorrelManager::SetPosition_Air()
+{
+    Teleport(dropPoint);
+}
+
+void VorrelManager::OnCreated()
+{
+    SceneSingleton::OnCreated();
+    if (Instance() != this)
+        return;
+    InPauseCollider(false);
+    PoolManager::Initialize();
+
+    CamTargetCTRL = Object().Get<CamTargetController>();
+    VMeshScript = Object().Get<VMesh>();
+    VAttackScript = Object().Get<VAttack>();
+    VStatusScript = Object().Get<VStatus>();
+
+    // No part has started yet, so whatever this reaches must work from its template's data alone.
+    CurrentSTATE.SetValue(VSTATE::Normal);
+    StateChanged(VSTATE::Normal);
+    CurrentSTATE.mChanged.Add(*this, &VorrelManager::StateChanged);
+}
+
+void VorrelManager::OnFirstFrame()
+{
+    IsNoDamage = DataAssetRegistry::VORRELSetting().NoDamage;
+    IsMaxPower = DataAssetRegistry::VORRELSetting().MaxPower;
+    HuaweiSpeedhackSpecial();
+}
+
+void VorrelManager::OnDisabled()
+{
+    CurrentSTATE.mChanged.Remove(*this, &VorrelManager::StateChanged);
+}
+
+void VorrelManager::StateChanged(VSTATE state)
+{
+    VMeshScript->SkinChangeDeer();
+    AttackFinish();
+
+    switch (state) {
+    case VSTATE::Normal:
+        VHitboxScript->SetHitBoxPoint_Normal();
+        CamTargetCTRL->ChangeCamPosi_Normal();
+        break;
+    case VSTATE::Ragdoll:
+        CamTargetCTRL->ChangeCamPosi_Ragdoll();
+        break;
+    case VSTATE::Ride:
+        CamTargetCTRL->ChangeCamPosi_Ride();
+        break;
+    case VSTATE::Human:
+        CamTargetCTRL->ChangeCamPosi_Human();
+        break;
+    case VSTATE::Dead:
+        HeadControllerScript->ActivateRagDoll(true);
+        CamTargetCTRL->ChangeCamPosi_Ragdoll();
+        BGMManager::PlayInDead();
+        break;
+    case VSTATE::Grab:
+    case VSTATE::Photo:
+        break;
+    }
+}
+
+} // namespace vorrel

@@ -1,0 +1,109 @@
+#include "engine/input/input_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/time_scale_manager.h"
+#include "game/player/camera/camera_shake.h"
+#include "game/player/camera/speed_effect.h"
+#include "kits/camera_rig/impulse_listener.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+TEST(PlayerCamera, StickAndMouseTurnItAlikeAtAnyFrameRate)
+{
+    std::vector<float> mouseTurns;
+    for (const int rate : {30, 60}) {
+        ProvingGround game({.frameLength = 1.0 / rate});
+        game.SetRightStick({1, 0});
+        game.RunFor(0.6f);
+        game.SetRightStick({});
+        game.RunFor(0.5f);
+        EXPECT_NEAR(Heading(game.Eye().Forward()), 90.0f, 0.5f) << rate;
+
+        for (int frame = 0; frame < rate; ++frame) {
+            Input().FeedMouseMove({}, {-300.0f / rate, 0});
+            game.Step();
+        }
+        game.RunFor(0.5f);
+        mouseTurns.push_back(DeltaAngle(90.0f, Heading(game.Eye().Forward())));
+    }
+    EXPECT_LT(mouseTurns[0], -10.0f);
+    EXPECT_NEAR(mouseTurns[0], mouseTurns[1], 0.5f);
+}
+
+TEST(PlayerCamera, TiltsWithinItsLimitsAndNeverGoesUnderTheGround)
+{
+    ProvingGround game;
+    for (const auto& [stick, fromUp] : {std::pair{1.0f, 45.0f}, {-1.0f, 165.0f}}) {
+        game.SetRightStick({0, stick});
+        EXPECT_FALSE(game.RunUntil([&] { return game.Eye().Position().y < 0.2f; }, 1.5f));
+        EXPECT_NEAR(Angle(game.Eye().Forward(), axis::up), fromUp, 0.5f);
+    }
+}
+
+TEST(PlayerCamera, TheWheelZoomsWithinItsLimitsUnlessPaused)
+{
+    ProvingGround game;
+    const float rest = game.Eye().Position().z;
+    for (const auto& [notches, further] : {std::pair{100.0f, 5.0f}, {-100.0f, -2.5f}}) {
+        Input().FeedWheel(notches);
+        game.RunFor(1.0f);
+        EXPECT_NEAR(rest - game.Eye().Position().z, further, 0.1f);
+    }
+    TimeScaleManager::ToZero();
+    Input().FeedWheel(3.0f);
+    game.Step(2);
+    EXPECT_EQ(game.Hub().CameraShakeScript->cameraDistance, -2.5f);
+}
+
+TEST(PlayerCamera, AShakeSettlesAndAPauseHoldsItAndTheSpeedStill)
+{
+    ProvingGround game;
+    const Vec3 rest = game.Eye().Position();
+    game.Hub().CameraShakeScript->Shake();
+    game.Step(5);
+    EXPECT_GT(Distance(game.Eye().Position(), rest), 0.02f);
+
+    TimeScaleManager::ToZero();
+    game.Step();
+    const Vec3 paused = game.Eye().Position();
+    game.Step(30);
+    EXPECT_THAT(game.Eye().Position(), IsNear(paused, 0.001f));
+    EXPECT_EQ(game.Hub().SpeedEffectScript->DeerSpeed(), Vec3());
+
+    TimeScaleManager::ToOne();
+    game.RunFor(1.0f);
+    EXPECT_THAT(game.Eye().Position(), IsNear(rest, 0.02f));
+}
+
+TEST(PlayerCamera, AnImpulsePlaysInAPauseOnlyForAListenerThatIgnoresIt)
+{
+    for (const bool ignoresTimeScale : {false, true}) {
+        ProvingGround game;
+        FindFirst<ImpulseListener>()->ignoresTimeScale = ignoresTimeScale;
+        const Vec3 rest = game.Eye().Position();
+        Time().SetScale(0.0f);
+        NewObject("Stamp").Add<ImpulseSource>().GenerateImpulse();
+        EXPECT_EQ(game.RunUntil([&] { return Distance(game.Eye().Position(), rest) > 0.1f; }, 0.3f), ignoresTimeScale);
+    }
+}
+
+TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
+{
+    ProvingGround game;
+    auto& tree = game.AddBlock({0, 2, -3}, {1, 4, 1}).Add<MeshRenderer>();
+    auto& house = game.AddBlock({-8, 5, 0}, {10, 10, 10}).Add<MeshRenderer>();
+    game.Step(2);
+    EXPECT_FALSE(tree.IsEnabled());
+    EXPECT_LT(game.Eye().Position().z, -4.0f);
+
+    game.Aim({100, 2, 0});
+    game.Step(2);
+    EXPECT_TRUE(tree.IsEnabled());
+    EXPECT_TRUE(house.IsEnabled());
+    EXPECT_GT(game.Eye().Position().x, -3.0f);
+}
+
+} // namespace
+} // namespace vorrel

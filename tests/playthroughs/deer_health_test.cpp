@@ -1,0 +1,126 @@
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "game/core/time_scale_manager.h"
+#include "game/player/attack/vblow_off.h"
+#include "game/player/health/deer_warp.h"
+#include "game/player/health/vstatus.h"
+#include "game/ui/ui_manager.h"
+#include "kits/puppet/puppet.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+bool Plays(PlayerGame& game, std::string_view state)
+{
+    return game.RunUntil([&] { return game.Hub().Animator_Normal->CurrentState() == state; }, 0.5f);
+}
+
+TEST(DeerAttack, PlaysItsClipAndKnocksLooseBodiesAway)
+{
+    ProvingGround game;
+    const Rigidbody& crate = game.AddCrate({0, 0.4f, 1.9f}, 0.8f, 30.0f);
+    game.RunFor(0.5f);
+    ASSERT_NEAR(crate.Object().Position().z, 1.9f, 0.05f);
+
+    game.Point({600, 300}, GameFixture::PointerAction::Down);
+    EXPECT_TRUE(Plays(game, "Attack"));
+    game.RunFor(0.7f);
+    EXPECT_GT(crate.Object().Position().z, 6.0f);
+    game.Point({600, 300}, GameFixture::PointerAction::Up);
+    EXPECT_TRUE(Plays(game, "Move"));
+}
+
+TEST(DeerHealth, AHitFlinchesItBySide)
+{
+    ProvingGround game;
+    VHitbox& hitbox = *game.Hub().VHitboxScript;
+    for (const auto& [way, index] : {std::pair{axis::forward, 1}, {axis::right, 2}, {axis::left, -2}}) {
+        hitbox.GetDamageReaction(*hitbox.Object().Get<Collider>(), VorrelManager::VPosition() + way * 5.0f);
+        EXPECT_EQ(game.Hub().Animator_Normal->GetInt("IDInt"), index);
+        EXPECT_TRUE(Plays(game, "Hurt"));
+        game.RunFor(1.0f);
+    }
+}
+
+TEST(DeerHealth, HitsAreRefusedJustAfterAHitWithinTheirIntervalAndInARoll)
+{
+    ProvingGround game;
+    game.RunFor(1.0f);
+    VHitbox& hitbox = *game.Hub().VHitboxScript;
+    EXPECT_TRUE(hitbox.GetDamage(10, 1.0f, false));
+    EXPECT_FALSE(hitbox.GetDamage(10, false));
+    game.RunFor(0.6f);
+    EXPECT_FALSE(hitbox.GetDamage(10, 1.0f, false));
+    game.RunFor(0.5f);
+    EXPECT_TRUE(hitbox.GetDamage(10, 1.0f, false));
+
+    game.RunFor(0.6f);
+    game.TapKey(Key::LeftCtrl);
+    EXPECT_TRUE(Plays(game, "Roll"));
+    EXPECT_FALSE(hitbox.GetDamage(10, false));
+    game.RunFor(0.8f);
+    EXPECT_GT(game.Position().z, 3.0f);
+    EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 80.0f);
+}
+
+TEST(DeerHealth, TheBarShowsHealthDividedByDurabilityAndCapped)
+{
+    ProvingGround game;
+    VStatus& status = *game.Hub().VStatusScript;
+    const HealthBar& bar = *UIManager::Instance()->HPBar;
+    status.Durability = 2.0f;
+    status.ChangeHP(-31.0f);
+    EXPECT_EQ(bar.Value(), 84);
+    status.ChangeHP(500.0f);
+    EXPECT_EQ(status.DeerHP, 100.0f);
+    status.MaxHP = 0;
+    status.ChangeHP(1.0f);
+    EXPECT_EQ(bar.Value(), 0);
+}
+
+TEST(DeerHealth, ABlowThrowsItLimpOnceASecondAtMost)
+{
+    ProvingGround game;
+    const Collider& car = *game.AddBlock({-3, 1, 0}, Vec3(2)).Get<Collider>();
+    auto& blowOff = *game.Hub().VHitboxScript->blowOff;
+    blowOff.HitByCar(car);
+    blowOff.HitByCar(car);
+    game.Step(3);
+    EXPECT_EQ(game.State(), VSTATE::Ragdoll);
+    game.RunFor(0.5f);
+    EXPECT_NEAR(game.Position().x, 6.0f, 2.0f);
+    EXPECT_GT(game.Position().y, 3.0f);
+}
+
+TEST(DeerHealth, AtZeroItGoesLimpForGoodAndMenuStartsAfresh)
+{
+    ProvingGround game;
+    game.Hub().VHitboxScript->GetDamage(100, false);
+    EXPECT_TRUE(UIManager::Instance()->DiedPanel->IsActive());
+    game.Tap("Jump");
+    game.RunFor(3.0f);
+    EXPECT_EQ(game.State(), VSTATE::Dead);
+    EXPECT_LT(game.Head().headTransform->Position().y, 0.8f);
+
+    const Ref<VorrelManager> deadPlayer = game.Hub();
+    game.TapKey(Key::Escape);
+    ASSERT_TRUE(game.RunUntil([&] { return !deadPlayer && VorrelManager::Instance(); }));
+    EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 100.0f);
+}
+
+TEST(DeerWarp, ReloadsTheSceneForThePlayerAlone)
+{
+    ProvingGround game;
+    SceneObject& warp = game.AddBlock({0, 1, 6}, Vec3(4));
+    warp.Get<Collider>()->SetTrigger(true);
+    warp.Add<DeerWarp>();
+    const Ref<VorrelManager> player = game.Hub();
+    game.AddCrate({1, 4, 7}, 0.5f, 5.0f);
+    EXPECT_FALSE(game.RunUntil([&] { return !player; }, 4.0f));
+    game.SetLeftStick({0, 1});
+    EXPECT_TRUE(game.RunUntil([&] { return !player; }));
+}
+
+} // namespace
+} // namespace vorrel
