@@ -102,7 +102,7 @@ TEST(Neck, RemembersATargetForAMoment)
 
 TEST(Neck, EveryWayOfLettingGoBringsTheHeadBackAndLeavesNoMarker)
 {
-    using Ending = void (*)(ProvingGround&, SceneObject& tower);
+    using Ending = void (*)(ProvingGround&, SceneObject & tower);
     const std::tuple<const char*, float, Ending> cases[] = {
         {"release in the wind-up", 0.1f, [](ProvingGround& game, SceneObject&) { game.Release("Neck"); }},
         {"release in flight", 0.35f, [](ProvingGround& game, SceneObject&) { game.Release("Neck"); }},
@@ -187,11 +187,14 @@ private:
             for (const Joint* joint : game.Hub().VorrelPuppet->Object().GetAllInChildren<Joint>())
                 EXPECT_LT(joint->Separation(), 0.25f) << joint->Object().name;
         }
-        const auto hit = physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
-        const bool cutsCorner = hit && physics::OverlapSphere(middle, 0.01f, {Layer::Default | Layer::Ground}).empty() &&
+        const auto hit =
+            physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
+        const bool cutsCorner = hit &&
+                                physics::OverlapSphere(middle, 0.01f, {Layer::Default | Layer::Ground}).empty() &&
                                 Dot(hit->point - middle, hit->normal) < 0.5f;
         if (hit && !hit->collider->Body() && !cutsCorner)
-            ADD_FAILURE() << "went into " << hit->collider->Object().name << " at " << testing::PrintToString(hit->point);
+            ADD_FAILURE() << "went into " << hit->collider->Object().name << " at "
+                          << testing::PrintToString(hit->point);
         last = middle;
     }
 

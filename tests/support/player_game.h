@@ -32,7 +32,8 @@ class ProvingGround : public PlayerGame {
 public:
     explicit ProvingGround(FixtureOptions options = {});
 
-    SceneObject& AddBlock(const Vec3& centre, const Vec3& size, Layer layer = Layer::Default, const Quat& rotation = {});
+    SceneObject& AddBlock(const Vec3& centre, const Vec3& size, Layer layer = Layer::Default,
+                          const Quat& rotation = {});
     Rigidbody& AddCrate(const Vec3& centre, float side, float mass);
 };
 

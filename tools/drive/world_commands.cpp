@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
-#include "game/ui/ui_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/ui_manager.h"
 
 namespace vorrel {
 namespace {
@@ -63,10 +63,7 @@ Answer PlaceCamera(GameFixture& game, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn template", SpawnTemplate},
-        {"teleport", Teleport},
-        {"aim", Aim},
-        {"load", LoadScene},
+        {"spawn template", SpawnTemplate}, {"teleport", Teleport}, {"aim", Aim}, {"load", LoadScene},
         {"camera", PlaceCamera},
     };
 }

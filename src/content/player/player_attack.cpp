@@ -1,5 +1,5 @@
-#include "content/player/player_parts.h"
 #include "content/player/player_particles.h"
+#include "content/player/player_parts.h"
 #include "engine/physics/collider.h"
 #include "game/player/attack/attack_force.h"
 #include "game/player/attack/strike_state.h"

@@ -1,5 +1,5 @@
-#include "content/player/player_parts.h"
 #include "content/player/player_particles.h"
+#include "content/player/player_parts.h"
 #include "engine/audio/audio_source.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"

@@ -1,5 +1,5 @@
-#include "content/player/player_parts.h"
 #include "content/player/player_particles.h"
+#include "content/player/player_parts.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/collider.h"
 #include "game/audio/sound_manager.h"

@@ -82,6 +82,7 @@ void Rigidbody::SetFreeAxes(const Vec3& movement, const Vec3& rotation)
         return;
     rigid.setLinearFactor(ToBullet(movement));
     rigid.setAngularFactor(ToBullet(rotation));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
     WakeUp();
 }
 

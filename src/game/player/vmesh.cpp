@@ -1,7 +1,7 @@
 #include "game/player/vmesh.h"
 
-#include "game/world/era_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/era_manager.h"
 
 namespace vorrel {
 namespace {

@@ -1,6 +1,7 @@
 #include "game/player/vorrel_manager.h"
 
 #include "game/audio/bgm_manager.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/input_utility.h"
 #include "game/core/time_scale_manager.h"
@@ -13,7 +14,6 @@
 #include "game/player/neck/head_controller.h"
 #include "game/player/slow_devices.h"
 #include "game/player/vmesh.h"
-#include "game/audio/sound_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "kits/puppet/puppet.h"

@@ -20,7 +20,7 @@ constexpr float fastestFall = 75.0f;  ///< m/s.
 constexpr float fastestSpin = 40.0f;  ///< rad/s.
 constexpr float steeringRate = 16.0f; ///< Per second: eases into the new heading.
 constexpr float tiltRate = 14.0f;     ///< Per second.
-constexpr float greatestLean = 7.0f; ///< Degrees.
+constexpr float greatestLean = 7.0f;  ///< Degrees.
 constexpr float sharpTurn = 300.0f;   ///< Degrees a second that show as the full turn.
 constexpr float showRate = 18.0f;     ///< Per second: smooths what the animator is told.
 

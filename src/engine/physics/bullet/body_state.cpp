@@ -185,10 +185,10 @@ void BodyState::Accelerate()
         return;
     const btVector3 fall = usesGravity ? ToBullet(gravity) * Clock::stepLength : Zero();
     const btVector3 velocity = rigid.getLinearVelocity() + fall + due.impulse / mass + due.velocityChange;
-    const btVector3 spin =
-        rigid.getAngularVelocity() + rigid.getInvInertiaTensorWorld() * due.angularImpulse + due.spinChange;
+    const btVector3 addedSpin = rigid.getInvInertiaTensorWorld() * due.angularImpulse + due.spinChange;
     rigid.setLinearVelocity(velocity * rigid.getLinearFactor() * Kept(drag));
-    rigid.setAngularVelocity(spin * rigid.getAngularFactor() * Kept(angularDrag));
+    // A locked axis keeps a spin that code has set: that is how a walker turns smoothly and is turned by nothing else.
+    rigid.setAngularVelocity((rigid.getAngularVelocity() + addedSpin * rigid.getAngularFactor()) * Kept(angularDrag));
     CapSpin();
 }
 

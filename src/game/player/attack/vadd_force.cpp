@@ -1,7 +1,7 @@
 #include "game/player/attack/vadd_force.h"
 
-#include "engine/time/clock.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "game/core/input_utility.h"
 #include "game/player/vorrel_manager.h"
 

@@ -1,11 +1,11 @@
 #include "game/player/attack/vattack.h"
 
-#include "engine/time/clock.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
-#include "game/world/era_manager.h"
+#include "engine/time/clock.h"
 #include "game/player/vmesh.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/era_manager.h"
 
 namespace vorrel {
 

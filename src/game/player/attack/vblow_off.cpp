@@ -1,7 +1,7 @@
 #include "game/player/attack/vblow_off.h"
 
-#include "engine/time/clock.h"
 #include "engine/physics/collider.h"
+#include "engine/time/clock.h"
 #include "game/core/data_asset_registry.h"
 #include "game/player/combat/damage_manager.h"
 #include "game/player/combat/effect_manager.h"

@@ -40,7 +40,6 @@ public:
 
 private:
     void ChangeCamPosi(SceneObject& anchor, float fov);
-
 };
 
 } // namespace vorrel

@@ -1,8 +1,8 @@
 #include "game/player/health/vhitbox.h"
 
-#include "engine/scene/world.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/world.h"
 #include "game/audio/sound_manager.h"
 #include "game/player/attack/vblow_off.h"
 #include "game/player/health/vstatus.h"
@@ -43,7 +43,8 @@ void VHitbox::GetDamageReaction(const Collider& collider, const Vec3& from)
     if (!VorrelManager::StateEquals(VSTATE::Normal))
         return;
     const SceneObject& box = collider.Object();
-    const float angle = SignedAngle(box.Forward(), collider.WorldBounds().ClosestPoint(from) - box.Position(), axis::up);
+    const float angle =
+        SignedAngle(box.Forward(), collider.WorldBounds().ClosestPoint(from) - box.Position(), axis::up);
     Animator& animator = *VorrelManager::Instance()->Animator_Normal;
     animator.SetInt("IDInt", int((angle >= 0.0f ? angle + sectorAngle : angle - sectorAngle) / sectorAngle));
     animator.SetTrigger("Damaged");

@@ -1,7 +1,7 @@
 #include "game/player/movement/animal_input.h"
 
-#include "engine/time/clock.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "game/core/input_utility.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vorrel_manager.h"

@@ -1,7 +1,7 @@
 #include "game/player/neck/ray_controller.h"
 
-#include "engine/time/clock.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/neck/head_controller.h"
