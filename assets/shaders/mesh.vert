@@ -24,7 +24,12 @@ out vec2 uv;
 out vec3 worldPosition;
 #endif
 
-const float sunBrightness = 1.1;
+const float sunBrightness = 1.08;
+#ifdef FINE_SHADOWS
+const float filterReach = 1.9; // In texels.
+#else
+const float filterReach = 1.1;
+#endif
 
 // Stays upright on the surface under uneven scale, and outside it under a mirror.
 vec3 WorldNormal(mat3x4 pose)
@@ -41,11 +46,19 @@ vec3 Ambient(vec3 facing)
     return mix(groundlight.rgb, skylight.rgb, facing.y * 0.38 + 0.62) * (1.0 + lean);
 }
 
+// The lower the sun, the more a grazing light counts, so that the streets stay bright in the morning and the evening.
+float Exposure(float towardsLight)
+{
+    float lit = max(towardsLight, 0.0);
+    float knee = 0.1 + 1.2 * max(towardsSun.y, 0.0) * towardsSun.y;
+    return lit * (1.0 + knee) / (lit + knee);
+}
+
 // The look-up is lifted off the surface by about the filter's width, or the surface would shade itself.
 vec3 ShadowPoint(int cascade, vec3 world, vec3 facing, float towardsLight)
 {
     float slant = sqrt(max(1.0 - towardsLight * towardsLight, 0.0));
-    vec3 lift = facing * (0.2 + 1.9 * slant) + towardsSun.xyz * 0.3;
+    vec3 lift = facing * (0.2 + filterReach * slant) + towardsSun.xyz * 0.3;
     return (worldToShadow[cascade] * vec4(world + lift * shadowTexel[cascade], 1.0)).xyz;
 }
 
@@ -58,14 +71,13 @@ void main()
 
     vec4 paint = color * materialColor * tint;
     float glow = uvAndGlow.z * emission.w;
-    float lamp = min(uvAndGlow.w * emission.w * towardsSun.w, 1.0);
+    float lamp = min(uvAndGlow.w * emission.w * min(towardsSun.w * 2.5, 1.0), 1.0);
     vec3 light = vec3(1.0);
 #ifdef LIT
     vec3 facing = WorldNormal(pose);
     float towardsLight = dot(facing, towardsSun.xyz);
-    float turnedAway = 1.0 - max(towardsLight, 0.0);
     vec3 ambient = Ambient(facing);
-    vec3 sun = max(sunlight.rgb * sunBrightness - ambient, -0.1) * (1.0 - turnedAway * turnedAway) * sunlight.w;
+    vec3 sun = max(sunlight.rgb * sunBrightness - ambient, -0.1) * Exposure(towardsLight) * sunlight.w;
     float unlit = min(glow, 1.0);
     light = mix(ambient, vec3(max(glow, 1.0)), unlit);
     sunGain = paint.rgb * sun * (1.0 - unlit) * (1.0 - lamp);

@@ -10,6 +10,10 @@ namespace {
 /// Things whose bounds are fewer pixels across than this are left out.
 constexpr float smallestSize = 5.0f;
 
+/// Meshes may lose features of up to this many pixels.
+constexpr float smallestDetail = 5.0f;
+constexpr float fullDetailDistance = 9.0f; ///< Takes in what the camera follows.
+
 const Material plainMaterial;
 
 } // namespace
@@ -31,9 +35,10 @@ void DrawList::Add(DrawItem item)
     if (item.bounds.IsEmpty() || item.tint.a <= 0.0f || (*item.mesh)->indices.empty())
         return;
     item.distance = Distance(view.position, item.bounds.ClosestPoint(view.position));
-    const bool isNearEnough = item.drawDistance > 0.0f
-                                  ? item.distance <= item.drawDistance
-                                  : Length(item.bounds.Size()) * view.PixelsPerMetre(item.distance) >= smallestSize;
+    const float pixelSize = 1.0f / view.PixelsPerMetre(item.distance);
+    item.detail = item.distance > fullDetailDistance ? smallestDetail * pixelSize : 0.0f;
+    const bool isNearEnough = item.drawDistance > 0.0f ? item.distance <= item.drawDistance
+                                                       : Length(item.bounds.Size()) >= smallestSize * pixelSize;
     if (!isNearEnough || !std::isfinite(item.distance))
         return;
 

@@ -17,7 +17,7 @@ public:
     Color horizon = Color::Hex(0xCDE9FA); ///< The fog's colour too.
     float fogStart = 90.0f;
     float fogEnd = 650.0f;
-    float night = 0.0f; ///< 0 by day, 1 when windows and lamps are fully lit and the stars are out.
+    float night = 0.0f; ///< 0 by day. Windows and lamps are lit by 0.4; at 1 the stars are out.
     Color lamplight = Color::Hex(0xFFD98A);
     float reflectionIntensity = 1.0f; ///< How much of the sky's light surfaces give back; 0 dulls the whole scene.
     float cloudiness = 1.0f;          ///< 0..1: how clearly the clouds show.

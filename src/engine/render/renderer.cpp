@@ -78,7 +78,7 @@ void Renderer::State::DrawScene(const Camera& camera)
     const Environment* environment = Environment::Current();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    batcher.UploadBones(list.BoneRows());
+    batcher.BeginFrame(list);
     DrawShadows(list, environment ? *environment : defaultLight);
 
     const float scale = std::max(Screen().renderScale * Screen().dynamicScale, smallestScale);
@@ -92,10 +92,11 @@ void Renderer::State::DrawScene(const Camera& camera)
         Clear(camera.background, GL_COLOR_BUFFER_BIT);
         glDisable(GL_SCISSOR_TEST);
     }
-    meshPass.DrawSolid(list, stats);
+    const DrawStats solid = meshPass.DrawSolid(list);
     if (environment)
         sky.Draw(list.GetView(), *environment, meshes);
-    meshPass.DrawSeeThrough(list, stats);
+    const DrawStats seeThrough = meshPass.DrawSeeThrough(list);
+    stats = {solid.triangles + seeThrough.triangles, solid.drawCalls + seeThrough.drawCalls};
     target.End();
 }
 

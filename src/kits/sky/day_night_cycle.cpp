@@ -10,8 +10,8 @@ constexpr float hoursInDay = 24.0f;
 // In degrees. Light from lower would leave the streets in shade; from higher, the walls.
 constexpr float lowestElevation = 11.0f;
 constexpr float highestElevation = 56.0f;
-constexpr float risingHeading = 85.0f;
-constexpr float settingHeading = 295.0f;
+constexpr float risingHeading = 80.0f;
+constexpr float settingHeading = 272.0f;
 
 /// The part of a passage, at either end, over which direct light and its shadows fade.
 constexpr float fadingPart = 0.03f;

@@ -4,9 +4,11 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/detail_levels.h"
 #include "engine/render/environment.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "kits/modelling/model_builder.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -147,6 +149,28 @@ TEST_F(Drawing, CopiesShareOneCallAndKeepTheirTintsAndTheUnseenAreLeftOut)
     EXPECT_EQ(renderer.LastStats().triangles, 4);
     EXPECT_THAT(At({-3, 0, 0}), Shows(red));
     EXPECT_THAT(At({3, 0, 0}), Shows(blue));
+}
+
+TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
+{
+    camera.fieldOfView = 3.0f;
+    const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish();
+    Place(ball, {0, 0, 20});
+    Draw();
+    const int alone = renderer.LastStats().triangles;
+
+    std::vector<MeshRenderer*> crowd;
+    while (alone * int(crowd.size()) < DetailLevels::triangleBudget * 3 / 2)
+        crowd.push_back(&Place(ball, {0, 0, 20}));
+    Draw();
+    EXPECT_LE(renderer.LastStats().triangles, DetailLevels::triangleBudget);
+    EXPECT_THAT(At({}), Shows(Color::White()));
+
+    for (MeshRenderer* member : crowd)
+        member->SetEnabled(false);
+    for (int i = 0; i < 25; ++i)
+        Draw();
+    EXPECT_EQ(renderer.LastStats().triangles, alone);
 }
 
 TEST_F(Drawing, SeeThroughThingsBlendFromFarToNear)

@@ -5,8 +5,6 @@ namespace {
 
 constexpr int boneTextureWidth = 3 * 256; // As in pose.glsl.
 
-using Batch = std::vector<const DrawItem*>;
-
 struct Instance {
     std::array<Vec4, 3> poseRows; ///< A skinned mesh has the number of its first bone at the start instead.
     Color tint;
@@ -15,27 +13,6 @@ struct Instance {
 bool IsMirrored(const DrawItem& item)
 {
     return item.firstBone < 0 && glm::determinant(glm::mat3(item.pose)) < 0.0f;
-}
-
-auto BatchKey(const DrawItem& item)
-{
-    return std::tuple(item.mesh->get(), item.material, item.firstBone >= 0, IsMirrored(item));
-}
-
-std::vector<Batch> Group(const std::vector<const DrawItem*>& items, Batcher::Order order)
-{
-    std::vector<Batch> batches;
-    std::map<decltype(BatchKey({})), std::size_t> open;
-    for (const DrawItem* item : items) {
-        const auto key = BatchKey(*item);
-        if (order == Batcher::Order::Strict && !open.contains(key))
-            open.clear();
-        const auto [found, isNew] = open.try_emplace(key, batches.size());
-        if (isNew)
-            batches.emplace_back();
-        batches[found->second].push_back(item);
-    }
-    return batches;
 }
 
 Instance MakeInstance(const DrawItem& item)
@@ -57,6 +34,12 @@ void PointAtInstances(GLuint buffer, std::size_t first)
 
 } // namespace
 
+void Batcher::BeginFrame(const DrawList& list)
+{
+    details.BeginFrame(list);
+    UploadBones(list.BoneRows());
+}
+
 void Batcher::UploadBones(const std::vector<Vec4>& rows)
 {
     if (rows.empty())
@@ -69,30 +52,51 @@ void Batcher::UploadBones(const std::vector<Vec4>& rows)
     SetSampling(GL_NEAREST, GL_NEAREST);
 }
 
-void Batcher::Draw(const std::vector<const DrawItem*>& items, Order order, const Prepare& prepare, DrawStats& stats)
+std::vector<Batcher::Batch> Batcher::Group(const std::vector<const DrawItem*>& items, const Pass& pass)
 {
-    const std::vector<Batch> batches = Group(items, order);
+    using Key = std::tuple<const Mesh*, const Material*, bool, bool>;
+    std::vector<Batch> batches;
+    std::map<Key, std::size_t> open;
+    for (const DrawItem* item : items) {
+        const MeshPtr& mesh = details.Choose(*item, pass.coarseness);
+        if (mesh->indices.empty())
+            continue;
+        const Key key{mesh.get(), item->material, item->firstBone >= 0, IsMirrored(*item)};
+        if (pass.order == Order::Strict && !open.contains(key))
+            open.clear();
+        const auto [found, isNew] = open.try_emplace(key, batches.size());
+        if (isNew)
+            batches.push_back({&mesh});
+        batches[found->second].items.push_back(item);
+    }
+    return batches;
+}
+
+DrawStats Batcher::Draw(const std::vector<const DrawItem*>& items, const Pass& pass)
+{
+    const std::vector<Batch> batches = Group(items, pass);
     std::vector<Instance> instances;
     instances.reserve(items.size());
     for (const Batch& batch : batches) {
-        for (const DrawItem* item : batch)
+        for (const DrawItem* item : batch.items)
             instances.push_back(MakeInstance(*item));
     }
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
 
+    DrawStats stats{.drawCalls = int(batches.size())};
     std::size_t first = 0;
     for (const Batch& batch : batches) {
-        const DrawItem& item = *batch.front();
-        prepare(item);
+        const DrawItem& item = *batch.items.front();
+        pass.prepare(item);
         glFrontFace(IsMirrored(item) ? GL_CCW : GL_CW);
         SetEnabled(GL_CULL_FACE, !item.material->isTwoSided);
-        const int indexCount = meshes.Bind(*item.mesh);
+        const int indexCount = meshes.Bind(*batch.mesh, pass.purpose);
         PointAtInstances(instanceBuffer, first);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.size()));
-        first += batch.size();
-        stats.triangles += indexCount / 3 * int(batch.size());
-        ++stats.drawCalls;
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(batch.items.size()));
+        first += batch.items.size();
+        stats.triangles += indexCount / 3 * int(batch.items.size());
     }
+    return stats;
 }
 
 } // namespace vorrel::gl

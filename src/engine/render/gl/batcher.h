@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_list.h"
+#include "engine/render/detail_levels.h"
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/renderer.h"
 
@@ -19,16 +19,30 @@ public:
     /// Sets the program and state for a batch, given its first item.
     using Prepare = std::function<void(const DrawItem&)>;
 
+    struct Pass {
+        Prepare prepare;
+        Order order = Order::Loose;
+        Purpose purpose = Purpose::Surface;
+        float coarseness = 0.0f; ///< Features of fewer metres may be left out even of what is near.
+    };
+
     explicit Batcher(MeshCache& cache) : meshes(cache) {}
 
-    /// Once a frame, before any drawing.
-    void UploadBones(const std::vector<Vec4>& rows);
+    void BeginFrame(const DrawList& list);
 
-    /// Adds what it has drawn to the stats.
-    void Draw(const std::vector<const DrawItem*>& items, Order order, const Prepare& prepare, DrawStats& stats);
+    DrawStats Draw(const std::vector<const DrawItem*>& items, const Pass& pass);
 
 private:
+    struct Batch {
+        const MeshPtr* mesh;
+        std::vector<const DrawItem*> items;
+    };
+
+    void UploadBones(const std::vector<Vec4>& rows);
+    std::vector<Batch> Group(const std::vector<const DrawItem*>& items, const Pass& pass);
+
     MeshCache& meshes;
+    DetailLevels details;
     Buffer instanceBuffer;
     TextureName boneTexture;
 };

@@ -30,15 +30,15 @@ MeshPass::MeshPass(Batcher& sharedBatcher, TextureCache& sharedTextures, bool ha
     ProgramFor(Lit); // A broken shader should stop the game at its start.
 }
 
-void MeshPass::DrawSolid(const DrawList& list, DrawStats& stats)
+DrawStats MeshPass::DrawSolid(const DrawList& list)
 {
     // Counting the size in puts the ground, which is near but behind everything, last.
     const auto rank = [](const DrawItem& item) { return item.distance + Length(Horizontal(item.bounds.Size())); };
     prepared = {};
-    batcher.Draw(Sorted(list, false, rank), Batcher::Order::Loose, std::bind_front(&MeshPass::Prepare, this), stats);
+    return batcher.Draw(Sorted(list, false, rank), {std::bind_front(&MeshPass::Prepare, this)});
 }
 
-void MeshPass::DrawSeeThrough(const DrawList& list, DrawStats& stats)
+DrawStats MeshPass::DrawSeeThrough(const DrawList& list)
 {
     const auto rank = [&](const DrawItem& item) {
         const Vec3 point = item.sortPoint.value_or(item.bounds.Centre());
@@ -47,9 +47,11 @@ void MeshPass::DrawSeeThrough(const DrawList& list, DrawStats& stats)
     prepared = {};
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    batcher.Draw(Sorted(list, true, rank), Batcher::Order::Strict, std::bind_front(&MeshPass::Prepare, this), stats);
+    const DrawStats stats =
+        batcher.Draw(Sorted(list, true, rank), {std::bind_front(&MeshPass::Prepare, this), Batcher::Order::Strict});
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    return stats;
 }
 
 const Program& MeshPass::ProgramFor(int features)

@@ -14,10 +14,10 @@ public:
     MeshPass(Batcher& sharedBatcher, TextureCache& sharedTextures, bool hasFineShadows);
 
     /// From near to far, so that little is shaded only to be covered.
-    void DrawSolid(const DrawList& list, DrawStats& stats);
+    DrawStats DrawSolid(const DrawList& list);
 
     /// From far to near, after everything solid and the sky.
-    void DrawSeeThrough(const DrawList& list, DrawStats& stats);
+    DrawStats DrawSeeThrough(const DrawList& list);
 
 private:
     /// The shader is compiled once for each set of these, so that no pixel pays for what its material does not use.

@@ -7,12 +7,21 @@
 namespace vorrel::gl {
 namespace {
 
-constexpr float nearRadius = 20.0f;
+constexpr float nearRadius = 17.0f;
 constexpr float farRadius = 110.0f;
+constexpr float widestRadius = 260.0f;
 constexpr float leadAhead = 0.7f; ///< How far ahead of the camera a cascade's middle lies, in radii.
-constexpr float halfDepth = 250.0f;
-constexpr float smallestCaster = 6.0f; ///< In texels across.
-constexpr float lowestGround = -5.0f;  ///< Shadows are not followed further down than this.
+constexpr float halfDepth = 400.0f;
+constexpr float smallestCaster = 6.0f;         ///< In texels across.
+constexpr std::array casterDetail{1.0f, 3.5f}; ///< Texels that a caster may lose, by cascade.
+constexpr float lowestGround = -5.0f;          ///< Shadows are not followed further down than this.
+
+/// More of the town is seen from higher up. It grows in steps, because every change stirs the shadows' edges.
+float FarRadius(const View& view)
+{
+    constexpr float step = 15.0f;
+    return std::clamp(farRadius + 1.5f * step * std::floor(view.position.y / step), farRadius, widestRadius);
+}
 
 void MoveCascade(Cascade& cascade, const View& view, const Vec3& towardsSun, float radius, int size)
 {
@@ -60,7 +69,7 @@ ShadowPass::ShadowPass(int cascadeSize) : size(cascadeSize), rigid("shadow"), sk
 const Cascades& ShadowPass::Fit(const View& view, const Vec3& towardsSun)
 {
     MoveCascade(cascades[0], view, towardsSun, nearRadius, size);
-    MoveCascade(cascades[1], view, towardsSun, farRadius, size);
+    MoveCascade(cascades[1], view, towardsSun, FarRadius(view), size);
     return cascades;
 }
 
@@ -69,7 +78,6 @@ void ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& bat
     BindTexture(Unit::Shadow, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawStats uncounted;
     for (int i = 0; i < int(cascades.size()); ++i) {
         glViewport(i * size, 0, size, size);
         for (const Program* program : {&rigid, &skinned}) {
@@ -77,7 +85,9 @@ void ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& bat
             program->Set("worldToCascade", cascades[i].worldToClip);
         }
         const auto prepare = [this](const DrawItem& item) { (item.firstBone < 0 ? rigid : skinned).Use(); };
-        batcher.Draw(Casters(list, cascades[i], towardsSun), Batcher::Order::Loose, prepare, uncounted);
+        batcher.Draw(
+            Casters(list, cascades[i], towardsSun),
+            {.prepare = prepare, .purpose = Purpose::Shadow, .coarseness = casterDetail[i] * cascades[i].texelSize});
     }
     BindTexture(Unit::Shadow, map);
 }

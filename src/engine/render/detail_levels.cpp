@@ -1,0 +1,75 @@
+#include "engine/render/detail_levels.h"
+
+#include "engine/render/simplify_mesh.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float finestDetail = 0.04f; ///< In metres; each further level doubles it.
+constexpr int fewestTriangles = 40;   ///< A smaller mesh is left as it is.
+
+/// A level that keeps more than this part of the one before is not worth its own draw call.
+constexpr float worthwhileShare = 0.75f;
+
+constexpr float strainStep = 1.08f;
+constexpr float greatestStrain = 5.0f;
+constexpr float easingShare = 0.88f; ///< Strain eases only this far below the budget, so that nothing flickers.
+
+float LargestScale(const Mat4& pose)
+{
+    return std::sqrt(std::max({SquaredLength(pose[0]), SquaredLength(pose[1]), SquaredLength(pose[2])}));
+}
+
+} // namespace
+
+void DetailLevels::BeginFrame(const DrawList& list)
+{
+    std::erase_if(entries, [](const auto& entry) { return entry.second.version.IsGone(); });
+
+    int triangles = TrianglesInView(list);
+    if (float(triangles) < easingShare * triangleBudget) {
+        strain = std::max(strain / strainStep, 1.0f);
+        triangles = TrianglesInView(list);
+    }
+    while (triangles > triangleBudget && strain < greatestStrain) {
+        strain *= strainStep;
+        triangles = TrianglesInView(list);
+    }
+}
+
+const MeshPtr& DetailLevels::Choose(const DrawItem& item, float coarseness)
+{
+    const MeshPtr& mesh = *item.mesh;
+    const float steps = std::max(item.detail * strain, coarseness) / (finestDetail * LargestScale(item.pose));
+    if (!(steps >= 1.0f) || mesh->TriangleCount() < fewestTriangles || item.material->blending != Blending::Opaque ||
+        item.material->texture)
+        return mesh;
+
+    Entry& entry = entries[mesh.get()];
+    if (entry.version.Update(mesh))
+        entry = {entry.version};
+    return Level(entry, mesh, std::min(std::ilogb(steps), levelCount - 1));
+}
+
+int DetailLevels::TrianglesInView(const DrawList& list)
+{
+    int triangles = 0;
+    for (const DrawItem& item : list.Items())
+        triangles += item.isInView ? Choose(item)->TriangleCount() : 0;
+    return triangles;
+}
+
+const MeshPtr& DetailLevels::Level(Entry& entry, const MeshPtr& mesh, int level)
+{
+    if (level < 0)
+        return mesh;
+    if (!std::exchange(entry.isMade[level], true)) {
+        const MeshPtr& finer = Level(entry, mesh, level - 1);
+        const MeshPtr coarser = SimplifyMesh(*finer, std::ldexp(finestDetail, level));
+        if (float(coarser->TriangleCount()) < worthwhileShare * float(finer->TriangleCount()))
+            entry.levels[level] = coarser;
+    }
+    return entry.levels[level] ? entry.levels[level] : Level(entry, mesh, level - 1);
+}
+
+} // namespace vorrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_version.h"
+
+#include <unordered_map>
+
+namespace vorrel {
+
+/// Coarser copies of meshes, each made when it is first wanted.
+class DetailLevels {
+public:
+    static constexpr int triangleBudget = 80'000;
+
+    /// Frees the copies of meshes that are gone. While the view holds more triangles than the budget, everything but
+    /// the nearest things is made coarser than its distance calls for.
+    void BeginFrame(const DrawList& list);
+
+    /// The item's mesh or a copy, which may be empty. Features smaller than `coarseness` metres may be left out even
+    /// when it is near.
+    const MeshPtr& Choose(const DrawItem& item, float coarseness = 0.0f);
+
+private:
+    static constexpr int levelCount = 8;
+
+    struct Entry {
+        MeshVersion version;
+        std::array<bool, levelCount> isMade{};
+        std::array<MeshPtr, levelCount> levels; ///< Null where the mesh itself will do.
+    };
+
+    static const MeshPtr& Level(Entry& entry, const MeshPtr& mesh, int level);
+    int TrianglesInView(const DrawList& list);
+
+    float strain = 1.0f; ///< Multiplies every item's detail.
+    std::unordered_map<const Mesh*, Entry> entries;
+};
+
+} // namespace vorrel

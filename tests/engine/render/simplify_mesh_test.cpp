@@ -1,0 +1,33 @@
+#include "engine/render/simplify_mesh.h"
+
+#include "kits/modelling/model_builder.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+TEST(SimplifyMesh, ARoundThingLosesFacesButKeepsItsSizeAndItsBone)
+{
+    const MeshPtr ball = ModelBuilder().Bind(1).Ellipsoid({}, Vec3(1.0f), 24).Finish({Mat4(), Mat4()});
+    const MeshPtr coarse = SimplifyMesh(*ball, 0.6f);
+    EXPECT_LT(coarse->TriangleCount(), ball->TriangleCount() / 3);
+    EXPECT_THAT(coarse->bounds.Size(), IsNear(ball->bounds.Size(), 0.4f));
+    ASSERT_EQ(coarse->skin.size(), coarse->vertices.size());
+    EXPECT_EQ(coarse->skin.back().bones[0], 1);
+}
+
+TEST(SimplifyMesh, AKnobGoesButAThinPoleAndAWideKerbStay)
+{
+    EXPECT_EQ(SimplifyMesh(*ModelBuilder().Ellipsoid({}, Vec3(0.1f)).Finish(), 0.5f)->TriangleCount(), 0);
+
+    const MeshPtr pole = SimplifyMesh(*ModelBuilder().Rod({}, {0, 4, 0}, 0.05f, 0.05f, 12).Finish(), 0.5f);
+    EXPECT_LT(pole->TriangleCount(), 12);
+    EXPECT_FLOAT_EQ(pole->bounds.Size().y, 4.0f);
+    EXPECT_GT(std::min(pole->bounds.Size().x, pole->bounds.Size().z), 0.01f);
+
+    const MeshPtr pavement = ModelBuilder().Box({}, {10.0f, 0.15f, 10.0f}).Finish();
+    EXPECT_EQ(SimplifyMesh(*pavement, 0.5f)->TriangleCount(), pavement->TriangleCount());
+}
+
+} // namespace
+} // namespace vorrel
