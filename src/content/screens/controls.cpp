@@ -127,7 +127,8 @@ ScrollView& AddScrollView(SceneObject& parent, std::string name, const Place& pl
 
 SceneObject& AddDialog(SceneObject& parent, std::string headingPhrase, const Place& place)
 {
-    AddCover(parent, "Dimmer", wellColor.WithAlpha(0.45f));
+    // Oversized, so that it covers the screen while the dialog slides.
+    RectOf(AddCover(parent, "Dimmer", wellColor.WithAlpha(0.45f))).size = Canvas::referenceSize;
     SceneObject& panel = AddRounded(parent, "Panel", place, panelRadius, palette::panel).Object();
     AddLabel(panel, std::move(headingPhrase), Row(22.0f, 64.0f, 96.0f), 46.0f);
     return panel;

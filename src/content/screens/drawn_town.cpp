@@ -77,10 +77,10 @@ void AddDrawnTown(SceneObject& parent)
 {
     static const TexturePtr sky = PaintSky();
     AddImage(parent, "Sky", Filling(), sky);
-    for (const Vec3& cloud : {Vec3(-720, -170, 44), {-230, -70, 30}, {520, -90, 40}, {760, -260, 30}, {-560, -290, 26}})
+    for (const Vec3& cloud : {Vec3(-720, -170, 44), {60, -56, 26}, {520, -90, 40}, {760, -260, 30}, {-560, -290, 26}})
         AddCloud(parent, cloud, cloud.z);
     AddRowOfBuildings(parent, 3, {170, 300}, 0.78f);
-    AddRowOfBuildings(parent, 5, {90, 190}, 0.12f);
+    AddRowOfBuildings(parent, 6, {90, 190}, 0.12f);
     AddStreet(parent);
 }
 

@@ -117,7 +117,7 @@ TexturePtr MapMarker()
 TexturePtr TargetOn()
 {
     return Icon([](Painter& p) {
-        EdgedStroke(p, Path::Circle(middle, 17), 4.5f, palette::accent);
+        EdgedStroke(p, Path::Circle(middle, 18), 7, palette::accent);
         for (const float angle : quarterTurns)
             p.FillEdged(Path{{26, 3}, {38, 3}, {32, 18}}.Turned(middle, angle + 45), palette::white, 1.8f,
                         palette::panel);

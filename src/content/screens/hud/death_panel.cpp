@@ -19,7 +19,8 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud)
 {
     SceneObject& root = MakeCanvas(AddBox(canvas, "Death"), Depth::Dialog);
     hud.manager->DiedPanel = root.Add<UIAnimation>();
-    hud.manager->DiedPanel->duration = 0.0f;
+    hud.manager->DiedPanel->move = {0, -320, 0};
+    hud.manager->DiedPanel->ease = Ease::OutBack;
 
     // Low on the screen, to leave the fallen deer in view.
     SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {640, 256}));

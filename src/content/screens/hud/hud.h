@@ -28,6 +28,7 @@ struct Hud {
 };
 
 /// Adds the whole interface of a city scene, with the managers of the health bars, the money and the enemy editor.
+/// Add the EraManager first: the editor lists the waves of its era.
 Hud AddHud(Scene& scene);
 
 } // namespace vorrel
