@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/era_manager.h"
+#include "game/world/thrill_manager.h"
 #include "game/world/time_manager.h"
 
 namespace vorrel {
@@ -26,6 +27,7 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
 
     const Hud hud = AddHud(scene);
+    hud.Show(scene.Add("ThrillManager").Add<ThrillManager>());
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
 
     Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});

@@ -12,6 +12,7 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/enemy_editor_manager.h"
 #include "game/world/zones/zone_manager.h"
 
 namespace vorrel {
@@ -88,7 +89,7 @@ void VInputManager::Check_Cursor()
 {
     if (!SaveKeyUtility::IsNotPhone())
         return;
-    const bool isNeeded = IsDead(); // For the buttons of the death panel.
+    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen(); // For the buttons of their panels.
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }

@@ -8,7 +8,7 @@ namespace vorrel {
 
 void DeerMapPosition::UpdateMe()
 {
-    const Vec3 player = Camera::Main() ? Camera::Main()->Object().Position() : Vec3();
+    const Vec3 player = VorrelManager::VPosition();
     const Vec2 part{InverseLerp(world00.x, world11.x, player.x), InverseLerp(world00.y, world11.y, player.z)};
     Object().Get<RectTransform>()->SetAnchoredPosition(glm::mix(canvas00, canvas11, part));
     if (const Camera* camera = Camera::Main())

@@ -47,7 +47,7 @@ Hud AddHud(Scene& scene)
     AddZonePrompts(canvas, hud);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);
-    hud.manager->DiedPanel = AddBox(canvas, "Death").Add<UIAnimation>();
+    AddDeathPanel(canvas, hud);
     return hud;
 }
 
