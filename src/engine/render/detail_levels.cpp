@@ -1,6 +1,7 @@
 #include "engine/render/detail_levels.h"
 
 #include "engine/render/simplify_mesh.h"
+#include "engine/time/clock.h"
 
 namespace vorrel {
 namespace {
@@ -10,6 +11,8 @@ constexpr int fewestTriangles = 40;   ///< A smaller mesh is left as it is.
 
 /// A level that keeps more than this part of the one before is not worth its own draw call.
 constexpr float worthwhileShare = 0.75f;
+
+constexpr int frameAllowance = 3000; ///< Triangles simplified in a frame: about 3 ms.
 
 constexpr float strainStep = 1.08f;
 constexpr float greatestStrain = 5.0f;
@@ -26,12 +29,17 @@ void DetailLevels::BeginFrame(const DrawList& list)
 {
     std::erase_if(entries, [](const auto& entry) { return entry.second.version.IsGone(); });
 
+    // A lone frame, such as the first or a screenshot, has no motion to disturb.
+    const bool isInMotion = lastFrame >= 0 && Time().Frame() == lastFrame + 1;
+    lastFrame = Time().Frame();
+    allowance = isInMotion ? frameAllowance : std::numeric_limits<int>::max();
+
     int triangles = TrianglesInView(list);
     if (float(triangles) < easingShare * triangleBudget) {
         strain = std::max(strain / strainStep, 1.0f);
         triangles = TrianglesInView(list);
     }
-    while (triangles > triangleBudget && strain < greatestStrain) {
+    while (triangles > triangleBudget && strain < greatestStrain && allowance > 0) {
         strain *= strainStep;
         triangles = TrianglesInView(list);
     }
@@ -63,13 +71,17 @@ const MeshPtr& DetailLevels::Level(Entry& entry, const MeshPtr& mesh, int level)
 {
     if (level < 0)
         return mesh;
-    if (!std::exchange(entry.isMade[level], true)) {
-        const MeshPtr& finer = Level(entry, mesh, level - 1);
-        const MeshPtr coarser = SimplifyMesh(*finer, std::ldexp(finestDetail, level));
-        if (float(coarser->TriangleCount()) < worthwhileShare * float(finer->TriangleCount()))
-            entry.levels[level] = coarser;
-    }
-    return entry.levels[level] ? entry.levels[level] : Level(entry, mesh, level - 1);
+    if (entry.levels[level])
+        return entry.levels[level];
+    const MeshPtr& finer = Level(entry, mesh, level - 1);
+    if (allowance <= 0 || std::exchange(entry.isMade[level], true))
+        return finer;
+
+    allowance -= finer->TriangleCount();
+    MeshPtr coarser = SimplifyMesh(*finer, std::ldexp(finestDetail, level));
+    if (float(coarser->TriangleCount()) >= worthwhileShare * float(finer->TriangleCount()))
+        return finer;
+    return entry.levels[level] = std::move(coarser);
 }
 
 } // namespace vorrel

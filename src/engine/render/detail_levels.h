@@ -7,7 +7,7 @@
 
 namespace vorrel {
 
-/// Coarser copies of meshes, each made when it is first wanted.
+/// Coarser copies of meshes, each made when it is first wanted, or a few frames later if many are wanted at once.
 class DetailLevels {
 public:
     static constexpr int triangleBudget = 80'000;
@@ -26,13 +26,15 @@ private:
     struct Entry {
         MeshVersion version;
         std::array<bool, levelCount> isMade{};
-        std::array<MeshPtr, levelCount> levels; ///< Null where the mesh itself will do.
+        std::array<MeshPtr, levelCount> levels; ///< Null where a finer one will do.
     };
 
-    static const MeshPtr& Level(Entry& entry, const MeshPtr& mesh, int level);
+    const MeshPtr& Level(Entry& entry, const MeshPtr& mesh, int level);
     int TrianglesInView(const DrawList& list);
 
     float strain = 1.0f; ///< Multiplies every item's detail.
+    int allowance = 0;   ///< Triangles that may still be simplified in this frame.
+    std::int64_t lastFrame = -1;
     std::unordered_map<const Mesh*, Entry> entries;
 };
 

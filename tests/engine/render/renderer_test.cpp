@@ -1,11 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/detail_levels.h"
 #include "engine/render/environment.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "kits/modelling/model_builder.h"
@@ -200,18 +202,36 @@ TEST_F(Drawing, RewrittenMeshesAndScrolledPicturesShow)
     EXPECT_THAT(At({-2, 0, 0}), Shows(blue));
 }
 
-TEST_F(Drawing, WindowsLightUpOnlyAtNight)
+TEST_F(Drawing, WhatShinesShowsInTheDark)
 {
     auto& environment = NewObject("light").Add<Environment>();
+    environment.sunlight = environment.skylight = environment.groundlight = Color::Black();
     environment.lamplight = red;
-    const auto pane = Square(Color::Black());
-    for (Vertex& vertex : pane->vertices)
-        vertex.nightGlow = 1.0f;
-    Place(pane).material = nullptr;
-    for (auto [night, color] : {std::pair{0.0f, Color::Black()}, {1.0f, red}}) {
+    MeshRenderer& pane = Place(nullptr);
+    struct Case {
+        const char* name;
+        Color shown;
+        Vertex paint;
+        Material material;
+        float night = 0.0f;
+    };
+    for (const auto& [name, shown, paint, material, night] : std::vector<Case>{
+             {"a window by day", Color::Black(), {.nightGlow = 1.0f}},
+             {"a window at night", red, {.nightGlow = 1.0f}, {}, 1.0f},
+             {"glow", green, {.glow = 1.0f}},
+             {"dimmed glow", green.Shaded(0.5f), {.glow = 1.0f}, {.glowStrength = 0.5f}},
+             {"emission", blue, {}, {.emission = blue}},
+             {"a spot", red, {}, {.spotRadius = 5.0f, .spotColor = red}},
+             {"a spot elsewhere", Color::Black(), {}, {.spotPosition = {9, 0, 0}, .spotRadius = 5.0f}},
+         }) {
+        const auto mesh = Square(green);
+        for (Vertex& vertex : mesh->vertices)
+            std::tie(vertex.glow, vertex.nightGlow) = std::tie(paint.glow, paint.nightGlow);
+        pane.mesh = mesh;
+        pane.material = std::make_shared<Material>(material);
         environment.night = night;
         Draw();
-        EXPECT_THAT(At({}), Shows(color));
+        EXPECT_THAT(At({}), Shows(shown)) << name;
     }
 }
 
@@ -246,6 +266,23 @@ TEST_F(Drawing, ATrailFollowsItsObjectAndFades)
     world.RunFor(trail.lifetime + 0.1f);
     Draw();
     EXPECT_THAT(At({}), Shows(Color::Black()));
+}
+
+TEST_F(Drawing, LocalLinesAndParticlesMoveWithTheirObjectAndLaterLayersCoverEarlierOnes)
+{
+    SceneObject& effect = NewObject("effect");
+    auto& line = effect.Add<LineRenderer>();
+    line.points = {{0, 0, 0}, {0, 4, 0}};
+    line.usesWorldSpace = false;
+    line.startWidth = line.endWidth = 1.0f;
+    effect.Add<ParticleSystem>().settings = {.burst = 1, .isLocal = true, .size = 4.0f, .colors = {red}};
+    effect.Add<ParticleSystem>().settings = {.burst = 1, .isLocal = true, .size = 1.0f, .colors = {green}};
+    world.RunFrames();
+    effect.SetPosition({3, 0, 0});
+    Draw();
+    EXPECT_THAT(At({3, 0, 0}), Shows(green));
+    EXPECT_THAT(At({4.5f, 0, 0}), Shows(red));
+    EXPECT_THAT(At({3, 3, 0}), Shows(Color::White()));
 }
 
 TEST_F(Drawing, DebugLinesShowOnlyWhenSwitchedOnAndMayShowThroughWalls)
