@@ -35,8 +35,8 @@ Color SurfaceOf(const Block& block)
 {
     if (block.isGreen)
         return palette::grass;
-    return block.district == District::WorksAndHarbour ? Lerp(palette::paving, palette::steel, 0.6f)
-                                                       : Lerp(palette::paving, palette::sand, 0.45f);
+    // Cool enough for a brown deer to stand out against.
+    return Lerp(palette::paving, palette::steel, block.district == District::WorksAndHarbour ? 0.7f : 0.45f);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ Structure BlockGround(const Block& block, const std::function<void(GroundPainter
     if (block.Height() > 0.0f)
         AddKerb(ground, block);
     PaintPavement(paint, block);
-    paint.Use(SurfaceOf(block), 0).Tiles(block.Plot(), block.district == District::Square ? 2.5f : 9.0f, 0.95f);
+    paint.Use(SurfaceOf(block), 0).Tiles(block.Plot(), block.district == District::Square ? 2.0f : 9.0f, 0.94f);
     if (decorate)
         decorate(paint);
     return ground.Done("Block", traits::flatGround);

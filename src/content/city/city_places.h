@@ -90,7 +90,7 @@ constexpr Place parkAnimals = OnBlock(-132, 76, east);
 constexpr Place boardGameDoor = OnBlock(-72, 79, south); ///< On the doorstep, facing away from the door.
 constexpr Place cubePuzzleDoor = OnBlock(-86, 79, south);
 constexpr Area cowPasture{{-142, 96}, {-106, 120}};
-constexpr Area mountPaddock{{-94, 96}, {-70, 114}};
+constexpr Area mountPaddock{{-94, 96}, {-70, 112}};
 
 // Works and harbour
 constexpr Place powerPlant = OnBlock(106, -63);

@@ -13,6 +13,7 @@ constexpr float islandHalfWidth = 148.0f; ///< To the sea wall. Beaches lie beyo
 constexpr float seaLevel = -1.5f;
 constexpr float kerbHeight = 0.15f; ///< Streets and the square lie at 0, every other block this much higher.
 constexpr float pavementWidth = 3.0f;
+constexpr float streetWidth = 10.0f; ///< Of all but the high street and the avenue.
 
 struct Area {
     Vec2 min;
@@ -46,11 +47,17 @@ inline Vec3 AtHeight(const Vec2& point, float height)
 struct Street {
     Vec2 from; ///< The west or the south end of the centre line.
     Vec2 to;
-    float width = 10.0f;     ///< From kerb to kerb.
+    float width = streetWidth;     ///< From kerb to kerb.
     float laneOffset = 2.5f; ///< Traffic keeps this far to the right of the centre line.
 
     Vec2 Direction() const { return Normalized(to - from); }
-    Area Roadway() const { return Area{from, to}.Inset(-width * 0.5f); }
+    
+    /// Its asphalt, with the junctions at its ends.
+    Area Roadway() const
+    {
+        const Vec2 reach = 0.5f * (from.x == to.x ? Vec2(width, streetWidth) : Vec2(streetWidth, width));
+        return {from - reach, to + reach};
+    }
 };
 
 constexpr Street highStreet{{-132, 28}, {132, 28}, 14.0f, 4.2f}; ///< The tram's rails run down its middle.

@@ -20,18 +20,22 @@ GroundPainter& GroundPainter::Use(const Paint& paint, int coat)
     return *this;
 }
 
+GroundPainter& GroundPainter::Shape(const std::vector<Vec2>& corners)
+{
+    Fill(corners, current);
+    return *this;
+}
+
 GroundPainter& GroundPainter::Patch(const Area& area)
 {
-    Fill({area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}}, current);
-    return *this;
+    return Shape({area.min, {area.min.x, area.max.y}, area.max, {area.max.x, area.min.y}});
 }
 
 GroundPainter& GroundPainter::Line(const Vec2& from, const Vec2& to, float width)
 {
     const Vec2 along = Normalized(to - from);
     const Vec2 right = Vec2(along.y, -along.x) * (width * 0.5f);
-    Fill({from - right, to - right, to + right, from + right}, current);
-    return *this;
+    return Shape({from - right, to - right, to + right, from + right});
 }
 
 GroundPainter& GroundPainter::Dashes(const Vec2& from, const Vec2& to, float width, float dashLength)
@@ -55,8 +59,7 @@ GroundPainter& GroundPainter::Disc(const Vec2& centre, float radius, int sides)
     std::vector<Vec2> corners;
     for (int i = 0; i < sides; ++i)
         corners.push_back(Towards(centre, 360.0f * float(i) / float(sides), radius));
-    Fill(corners, current);
-    return *this;
+    return Shape(corners);
 }
 
 GroundPainter& GroundPainter::Hoop(const Vec2& centre, float inner, float outer, int sides, std::optional<Color> second)

@@ -14,6 +14,9 @@ public:
     /// Coat 0 is the ground's own surface.
     GroundPainter& Use(const Paint& paint, int coat = 1);
 
+    /// Convex, and clockwise on the map.
+    GroundPainter& Shape(const std::vector<Vec2>& corners);
+
     GroundPainter& Patch(const Area& area);
     GroundPainter& Line(const Vec2& from, const Vec2& to, float width);
     GroundPainter& Dashes(const Vec2& from, const Vec2& to, float width, float dashLength);

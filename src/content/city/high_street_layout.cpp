@@ -145,10 +145,13 @@ Layout HighStreetLayout()
     layout.PutOnly(Shelter("TRAM", red), place::tram.Offset({-8.4f, kerbHeight, 7.0f}, east));
     layout.PutOnly(Shelter("BUS", teal), OnBlock(0, -34.2f));
     StackCrates(layout, {54.0f, -1.0f}, east, 2);
+    layout.Reserve(Area::Around({-34.0f, -1.0f}, {4.0f, 11.0f})); // Before the town hall.
+    for (float x : {-42.5f, 43.0f, 64.0f, 97.0f, 115.0f})
+        layout.Put(Shared<Bunting>(), Place{{x, kerbHeight, highStreet.from.y}, east});
 
     for (const Block& block :
          {block::townHall, block::market, block::bakery, block::carPark, block::stations, block::eastParade})
-        FurnishKerbs(layout, block, nullptr);
+        FurnishKerbs(layout, block, &Shared<Planter>());
     for (const Block& block : {block::townHall, block::market, block::bakery})
         layout.Scatter(Shared<RoundTree>(), block.Plot().Inset(11.0f), 3);
     return layout;

@@ -13,7 +13,7 @@ constexpr float fromKerb = 0.8f;
 constexpr float cornerClearance = 4.6f; ///< Leaves the crossings open.
 constexpr float spacing = 5.6f;
 
-void FurnishSide(Layout& layout, const Vec2& from, const Vec2& to, float facing, const Structure* tree)
+void FurnishSide(Layout& layout, const Vec2& from, const Vec2& to, float facing, const Structure* plant)
 {
     const Structure* smallThings[] = {&Shared<Bin>(), &Shared<Hydrant>(), &Shared<Mailbox>(), &Shared<Bench>()};
     const Structure* corners[] = {&Shared<TrafficLight>(), &Shared<StopSign>(), &Shared<CrossingSign>()};
@@ -33,8 +33,8 @@ void FurnishSide(Layout& layout, const Vec2& from, const Vec2& to, float facing,
         const Vec2 at = Lerp(from + margin, to - margin, float(step) / float(steps));
         if (step % 4 == 1)
             put(Shared<StreetLamp>(), at, facing);
-        else if (step % 2 == 0 && tree)
-            put(*tree, at, random.Range(0.0f, 360.0f));
+        else if (step % 2 == 0 && plant)
+            put(*plant, at, random.Range(0.0f, 360.0f));
         else if (step % 2 == 1 || random.Chance(0.5f))
             put(*random.Pick(smallThings), at, facing);
     }
@@ -42,12 +42,12 @@ void FurnishSide(Layout& layout, const Vec2& from, const Vec2& to, float facing,
 
 } // namespace
 
-void FurnishKerbs(Layout& layout, const Block& block, const Structure* tree)
+void FurnishKerbs(Layout& layout, const Block& block, const Structure* plant)
 {
     const auto [min, max] = block.area.Inset(fromKerb);
     const std::array<Vec2, 5> corners{Vec2(min.x, max.y), max, {max.x, min.y}, min, {min.x, max.y}};
     for (std::size_t side = 0; side < 4; ++side)
-        FurnishSide(layout, corners[side], corners[side + 1], 90.0f * float(side), tree);
+        FurnishSide(layout, corners[side], corners[side + 1], 90.0f * float(side), plant);
 }
 
 void StackCrates(Layout& layout, const Vec2& at, float heading, int rows)

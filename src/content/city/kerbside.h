@@ -4,9 +4,9 @@
 
 namespace vorrel::city {
 
-/// Lines every side of a block that borders a street with lamps, signs and small furniture, and with that tree if one
+/// Lines every side of a block that borders a street with lamps, signs and small furniture, and with that plant if one
 /// is given. Call it last: it leaves out whatever would stand in the way.
-void FurnishKerbs(Layout& layout, const Block& block, const Structure* tree);
+void FurnishKerbs(Layout& layout, const Block& block, const Structure* plant);
 
 /// A pyramid of loose crates, `rows` high.
 void StackCrates(Layout& layout, const Vec2& at, float heading, int rows);

@@ -73,6 +73,7 @@ Layout ParkLayout()
 
     layout.PutOnly(BoardGameBooth(), place::boardGameDoor.Offset({0, 0, -3.5f}));
     layout.PutOnly(CubePuzzleBooth(), place::cubePuzzleDoor.Offset({0, 0, -3.5f}));
+    layout.Reserve({{-91.0f, pond.y}, {-66.0f, place::boardGameDoor.position.z}});
     for (const Place& gate : {OnBlock(-65.5f, pond.y, east), OnBlock(pond.x, 39.5f, south)}) {
         layout.PutOnly(Gateway("PARK", {5.0f, 4.0f}, cream, leaf, traits::house), gate);
         layout.Reserve(Area::Around(OnMap(gate.position), Vec2(9.0f)));

@@ -16,7 +16,7 @@ namespace {
 using namespace models;
 using namespace palette;
 
-constexpr Area yard{{-92.0f, -113.0f}, {-34.0f, -88.0f}};
+constexpr Area yard{{-92.0f, -113.0f}, {-34.0f, -87.8f}};
 
 Area Pitch()
 {
@@ -64,6 +64,8 @@ void PutSumoRing(Layout& layout)
                  {place::sumoRingRadius - 0.3f, 0},
                  {place::sumoRingRadius, 0}},
                 16);
+    for (float x : {-0.7f, 0.7f})
+        ring.Slab(white, {x, 0, 0}, {0.12f, 0.02f, 1.2f});
     layout.PutOnly(Plinth(place::sumoRingRadius + 0.4f, place::plinthHeight, Lerp(sand, brick, 0.35f)),
                    OnBlock(centre.x, centre.y));
     layout.PutOnly(ring.Done("Sumo Rope", traits::flatGround), place::sumoRing);

@@ -15,15 +15,19 @@ using namespace palette;
 constexpr Vec2 fountain{-11.5f, 10.0f};
 constexpr Vec2 terrace{0.0f, -16.5f};
 
+void PaintCompassPoint(GroundPainter& paint, const Vec2& centre, float heading, float length)
+{
+    const Vec2 tip = Towards(centre, heading, length);
+    paint.Use(teal.Shaded(0.8f), 2).Shape({centre, Towards(centre, heading - 22.5f, 1.3f), tip});
+    paint.Use(paving, 2).Shape({centre, tip, Towards(centre, heading + 22.5f, 1.3f)});
+}
+
 void PaintSquare(GroundPainter& paint)
 {
     const Vec2 start = OnMap(place::start.position);
-    paint.Use(cream).Disc(start, 5.0f, 24).Use(brick, 2).Hoop(start, 4.4f, 5.0f, 24, teal);
+    paint.Use(Lerp(teal, paving, 0.55f)).Disc(start, 5.0f, 24).Use(brick, 2).Hoop(start, 4.4f, 5.0f, 24, paving);
     for (int point = 0; point < 8; ++point)
-        paint.Use(point % 2 ? sand : teal, 2)
-            .Line(Towards(start, 45.0f * float(point), 1.6f),
-                  Towards(start, 45.0f * float(point), point % 2 ? 3.0f : 3.9f), 0.45f);
-    paint.Use(orange, 2).Disc(start, 1.0f, 12);
+        PaintCompassPoint(paint, start, 45.0f * float(point), point % 2 ? 2.6f : 4.1f);
     paint.Use(Lerp(brick, sand, 0.45f)).Hoop(fountain, 4.0f, 6.6f, 24, Lerp(brick, sand, 0.6f));
     paint.Use(Lerp(brick, sand, 0.45f)).Tiles({{-2.0f, 5.2f}, {2.0f, 18.0f}}, 1.0f, 0.93f);
     paint.Use(policeBlue)
@@ -70,8 +74,14 @@ Layout SquareLayout()
     layout.PutOnly(EditorKiosk(), place::enemyEditor.Offset({0, 0, 3.6f}, south));
     layout.PutOnly(Terrace(), {AtHeight(terrace, 0.0f)});
     layout.PutOnly(Bandstand(), {AtHeight(terrace, terraceHeight)});
-    layout.PutOnly(Bunting(), {{0, 0, 19.4f}});
+    layout.Put(Shared<Bunting>(), {0.0f, 19.4f});
     layout.Put(Shared<PosterColumn>(), {17.0f, 16.0f});
+    layout.Put(Shared<Mailbox>(), {-7.2f, 17.6f}, south);
+    layout.Put(Shared<Hydrant>(), {9.2f, 18.0f});
+    for (const Vec2& at : {Vec2(-17.4f, 17.2f), Vec2(11.2f, -13.2f), Vec2(-11.2f, -13.2f)})
+        layout.Put(Shared<Bin>(), at);
+    for (float x : {-10.0f, -11.6f, -13.2f, 10.0f, 11.6f, 13.2f})
+        layout.Put(Shared<Bollard>(), {x, 20.4f});
     PutMarket(layout);
     PutToys(layout);
 

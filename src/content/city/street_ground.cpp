@@ -61,10 +61,7 @@ Structure StreetGround()
     GroundPainter paint(ground, 0.0f);
     for (const Street& street : streets) {
         const std::vector<Junction> junctions = JunctionsOf(street);
-        const Vec2 along = street.Direction();
-        paint.Use(palette::asphalt, 0)
-            .Line(street.from - along * (junctions.front().crossingWidth * 0.5f),
-                  street.to + along * (junctions.back().crossingWidth * 0.5f), street.width);
+        paint.Use(palette::asphalt, 0).Patch(street.Roadway());
         for (std::size_t i = 1; i < junctions.size(); ++i)
             PaintStretch(paint, street, junctions[i - 1], junctions[i]);
     }

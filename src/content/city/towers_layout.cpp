@@ -41,7 +41,7 @@ void PutShowingRooms(Layout& layout)
         layout.PutOnly(
             ShowingRoom(place::showingRoomInside, place::showingRoomDoorway, looks[i].first, looks[i].second),
             place::showingRooms[i]);
-    layout.Reserve({{7.0f, 93.0f}, {12.0f, 127.0f}});
+    layout.Reserve({{7.0f, 93.0f}, {19.0f, 127.0f}});
     for (float z : {97.0f, 110.0f, 123.0f})
         layout.Put(Shared<RoundTree>(), {24.0f, z}, z * 7.0f);
 }

@@ -7,6 +7,7 @@
 #include "content/models/city/story_sites.h"
 #include "content/models/city/street_furniture.h"
 #include "content/models/city/works_buildings.h"
+#include "content/models/city/yard_props.h"
 #include "content/models/palette.h"
 
 namespace vorrel::city {
@@ -52,6 +53,8 @@ void PaintHarbour(GroundPainter& paint)
     for (const Place& plate : place::robotPlates)
         PaintPad(paint, plate, 2.2f, slate);
     paint.Use(yellow).Dashes({147.0f, -147.0f}, {147.0f, -86.0f}, 0.8f, 1.2f);
+    paint.Use(Lerp(slate, steel, 0.6f)).Patch({{14.5f, -115.0f}, {45.5f, -90.0f}}).Patch({{111.0f, -121.0f}, {130.0f, -91.0f}});
+    paint.Use(grass).Patch({{2.0f, -145.0f}, {143.0f, -141.6f}}).Patch({{16.0f, -124.4f}, {132.0f, -121.2f}});
     PaintAirstrip(paint);
 }
 
@@ -65,18 +68,41 @@ void PutPowerPlant(Layout& layout)
     for (float x : {100.0f, 112.0f})
         for (float z : {-51.0f, -52.0f})
             layout.Put(Shared<Barrel>(), {x + (z + 51.0f) * 0.4f, z});
+    for (float x : {104.0f, 120.0f})
+        layout.Put(Shared<Transformer>(), {x, -53.6f});
+    layout.Reserve({{87.0f, -37.0f}, {125.0f, -33.0f}});
     FurnishKerbs(layout, block::powerPlant, nullptr);
+}
+
+std::vector<Structure> ContainerStacks()
+{
+    return {ContainerStack({red, white}), ContainerStack({blue}), ContainerStack({yellow, teal, red}),
+            ContainerStack({leaf, orange}), ContainerStack({teal, blue, yellow})};
 }
 
 void PutContainers(Layout& layout)
 {
-    const Color colors[] = {red, blue, yellow, teal, orange, leaf, white};
-    int count = 0;
+    const std::vector<Structure>& stacks = Shared<ContainerStacks>();
+    std::size_t count = 0;
     for (float z : {-96.0f, -106.0f, -116.0f})
         for (float x : {114.0f, 117.0f, 124.0f, 127.0f})
-            for (int level = 0, levels = 1 + count * 7 % 3; level < levels; ++level)
-                layout.Put(Shared<Container>(), OnBlock(x, z, north, containerSize.y * float(level)),
-                           colors[count++ % 7]);
+            layout.Put(stacks[count++ % stacks.size()], {x, z});
+}
+
+void PutYardClutter(Layout& layout)
+{
+    layout.PutRun(Shared<Barrier>(), {12.5f, -91.0f}, {12.5f, -112.0f});
+    layout.PutRun(Shared<Barrier>(), {18.0f, -116.0f}, {42.0f, -116.0f});
+    for (const Vec2& at : {Vec2(43, -106), Vec2(62, -106), Vec2(85, -107), Vec2(-21, -98)})
+        layout.Put(Shared<PipeStack>(), at);
+    for (const Vec2& at : {Vec2(17, -108), Vec2(18.5f, -111), Vec2(108, -112), Vec2(133, -96), Vec2(62, -119)})
+        layout.Put(Shared<CableDrum>(), at, at.x * 25.0f);
+    for (float side : {-10.5f, 10.5f})
+        layout.Put(Shared<Transformer>(), place::timePortal.Offset({side, 0, -1.0f}));
+    for (float x : {70.0f, 90.0f, 110.0f})
+        layout.Put(Shared<StreetLamp>(), {x, -122.0f});
+    layout.PutOnly(Signboard("PORTAL", indigo), OnBlock(-19, -90.5f));
+    layout.PutOnly(Signboard("AIRSTRIP", blue), OnBlock(22, -122.5f));
 }
 
 void PutQuay(Layout& layout)
@@ -116,6 +142,7 @@ Layout WorksLayout()
     StackCrates(layout, {85.0f, -93.0f}, north, 2);
     for (float z : {-126.0f, -140.0f})
         layout.Put(Shared<TrafficCone>(), {4.0f, z});
+    PutYardClutter(layout);
     PutQuay(layout);
     FurnishKerbs(layout, block::harbour, nullptr);
     return layout;

@@ -7,6 +7,8 @@ namespace {
 
 using namespace palette;
 
+constexpr Vec3 containerSize{2.6f, 2.6f, 7.0f};
+
 /// Flares from below the waterline up to a deck at `size.y`, and comes to a point at the front.
 void BoatHull(StructureBuilder& b, const Color& color, const Vec3& size)
 {
@@ -72,11 +74,12 @@ Structure Crane()
     return b.Done("Crane", traits::tower);
 }
 
-Structure Container()
+Structure ContainerStack(const std::vector<Color>& colors)
 {
     StructureBuilder b;
-    RibbedBox(b, white, {});
-    return b.Done("Container", {.durability = 0.8f});
+    for (std::size_t level = 0; level < colors.size(); ++level)
+        RibbedBox(b, colors[level], axis::up * (containerSize.y * float(level)));
+    return b.Done("Containers", traits::house);
 }
 
 Structure Pier(float length)

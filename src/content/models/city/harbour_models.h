@@ -4,13 +4,13 @@
 
 namespace vorrel::models {
 
-constexpr Vec3 containerSize{2.6f, 2.6f, 7.0f};
+
 
 /// Its jib reaches out 20 m to the front.
 Structure Crane();
 
-/// Pale, to be tinted.
-Structure Container();
+/// Containers of these colours, from the bottom up. They are one structure, so that none is left hanging in the air.
+Structure ContainerStack(const std::vector<Color>& colors);
 
 /// A deck on piles that runs forward from its origin, level with it.
 Structure Pier(float length);

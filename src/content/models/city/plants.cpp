@@ -28,7 +28,7 @@ StructureBuilder Broadleaf(const Color& color)
     Crown(b, color, {0, 4.7f, 0}, {1.75f, 1.6f, 1.75f}, 7);
     Crown(b, color.Shaded(1.1f), {1.05f, 3.9f, 0.4f}, Vec3(1.1f), 5);
     Crown(b, color.Shaded(0.92f), {-0.95f, 4.0f, -0.5f}, Vec3(1.15f), 5);
-    b.Collide({0, 3.4f, 0}, {2.5f, 2.5f, 2.5f});
+    b.Collide({0, 3.4f, 0}, {2.1f, 2.5f, 2.1f});
     return b;
 }
 
@@ -66,9 +66,9 @@ Structure AppleTree()
 Structure Poplar()
 {
     StructureBuilder b;
-    Trunk(b, 2.8f);
-    b.Turned(Lerp(grass, yellow, 0.2f), {}, {{0.3f, 2.4f}, {1.2f, 3.7f}, {1.05f, 6.0f}, {0, 8.6f}}, 6);
-    b.Collide({0, 2.8f, 0}, {1.6f, 4.5f, 1.6f});
+    Trunk(b, 3.3f);
+    b.Turned(Lerp(grass, yellow, 0.2f), {}, {{0.3f, 3.0f}, {1.15f, 4.2f}, {1.0f, 6.3f}, {0, 8.8f}}, 6);
+    b.Collide({0, 3.3f, 0}, {1.5f, 4.2f, 1.5f});
     return b.Done("Tree", traits::tree);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/models/city/building_parts.h"
 #include "content/models/city/shop_emblems.h"
+#include "content/models/city/shop_wares.h"
 
 namespace vorrel::models {
 namespace {
@@ -20,6 +21,7 @@ struct Terraced {
     int upperFloors;
     Top top;
     std::string_view sign;                       ///< Without one it is a house.
+    wares::Ware ware = nullptr;
     void (*emblem)(StructureBuilder&) = nullptr; ///< Stands on a flat top.
 };
 
@@ -28,13 +30,18 @@ Color Pastel(const Color& color)
     return Lerp(color, white, 0.45f);
 }
 
+void ShopWindow(Wall& wall, const Terraced& style, float x, int wareCount)
+{
+    constexpr float wareSpacing = 1.55f;
+    wall.Pane(style.accent.Shaded(0.7f), {0, 1.65f}, {wall.width - 0.5f, 3.3f});
+    wall.Pane({glass.Shaded(1.15f), 0.2f, 1.0f}, {x, 1.7f}, {4.9f, 2.0f}, 2);
+    for (int n = 0; n < wareCount; ++n)
+        style.ware(wall, {x + wareSpacing * (float(n) - float(wareCount - 1) * 0.5f), 0.75f}, n);
+}
+
 void ShopFront(Wall& wall, const Terraced& style)
 {
-    wall.Pane(style.accent.Shaded(0.7f), {0, 1.65f}, {wall.width - 0.5f, 3.3f});
-    wall.Pane({glass.Shaded(1.1f), 0.1f, 1.0f}, {-1.1f, 1.65f}, {4.9f, 2.0f}, 2);
-    const Color wares[] = {red, yellow, white, orange};
-    for (int i = 0; i < 4; ++i)
-        wall.Disc(wares[i], {-2.9f + 1.2f * float(i), 1.05f}, 0.42f, 3, i % 2 ? 6 : 4);
+    ShopWindow(wall, style, -1.1f, 3);
     wall.Door(2.7f, style.accent).Awning(style.accent, {0, 3.4f}, wall.width - 0.7f);
     wall.Sign(style.sign, {0, 4.0f}, {wall.width - 1.2f, 1.05f}, style.accent.Shaded(0.8f));
 }
@@ -90,17 +97,19 @@ Structure Build(const Terraced& style)
     const float height = groundFloor + storey * float(style.upperFloors) + 0.3f;
     StructureBuilder b;
     const Vec3 top = Storeys(b, style.wall, {}, {plan.x, height, plan.y}, [&](Wall& wall) {
-        if (wall.side != Wall::Front) {
-            wall.Windows({.columns = 2, .rows = style.upperFloors + 1, .firstRow = groundFloor - 1.4f});
-            return;
-        }
-        wall.Windows({.columns = 3, .rows = style.upperFloors, .firstRow = groundFloor + 1.6f});
-        style.sign.empty() ? HouseFront(wall, style) : ShopFront(wall, style);
+        const bool isFront = wall.side == Wall::Front;
+        wall.Windows({.columns = isFront ? 3 : 2, .rows = style.upperFloors, .firstRow = groundFloor + 1.6f});
+        if (isFront)
+            style.ware ? ShopFront(wall, style) : HouseFront(wall, style);
+        else if (style.ware && wall.side != Wall::Back)
+            ShopWindow(wall, style, 0.0f, 2); // Shows where the shop has a corner.
+        else
+            wall.Windows({.columns = 2, .firstRow = 2.4f});
     });
     b.Slab(white, axis::up * groundFloor, {plan.x + 0.3f, 0.22f, plan.y + 0.3f});
-    b.Slab(style.wall.Shaded(0.7f), {0, 0, -0.15f}, {plan.x + 0.16f, 0.9f, plan.y - 0.1f});
+    b.Slab(style.wall.Shaded(0.7f), {0, 0, -0.2f}, {plan.x + 0.2f, 0.5f, plan.y - 0.2f});
     Roof(b, style, top);
-    return b.Done(style.sign.empty() ? "Town House" : "Shop", traits::shop);
+    return b.Done(style.ware ? "Shop" : "Town House", traits::shop);
 }
 
 std::vector<Structure> BuildAll(std::initializer_list<Terraced> styles)
@@ -114,7 +123,7 @@ std::vector<Structure> BuildAll(std::initializer_list<Terraced> styles)
 
 Structure Bakery()
 {
-    Structure bakery = Build({cream, orange, 1, Top::Flat, "BAKERY", LoafEmblem});
+    Structure bakery = Build({cream, orange, 1, Top::Flat, "BAKERY", wares::Loaf, LoafEmblem});
     bakery.name = "Bakery";
     return bakery;
 }
@@ -122,17 +131,17 @@ Structure Bakery()
 std::vector<Structure> Shops()
 {
     return BuildAll({
-        {Pastel(teal), red, 2, Top::Gable, "BOOKS"},
-        {Pastel(pink), teal, 1, Top::Flat, "ICES", IceCreamEmblem},
-        {brick, leaf, 2, Top::Mansard, "GROCER"},
-        {Pastel(yellow), blue, 2, Top::Stepped, "TOYS"},
-        {teal, wood, 1, Top::Flat, "CAFE", CupEmblem},
-        {cream, red, 3, Top::Mansard, "PIZZA"},
-        {Pastel(blue), blue, 1, Top::Flat, "FISH", FishEmblem},
-        {Pastel(orange), leaf, 2, Top::Gable, "FLOWERS"},
-        {sand, pink, 2, Top::Flat, "DONUTS", DoughnutEmblem},
-        {brick, slate, 2, Top::Stepped, "HATS"},
-        {Pastel(leaf), orange, 3, Top::Flat, "MUSIC"},
+        {Pastel(teal), red, 2, Top::Gable, "BOOKS", wares::Books},
+        {Pastel(pink), teal, 1, Top::Flat, "ICES", wares::IceCream, IceCreamEmblem},
+        {brick, leaf, 2, Top::Mansard, "GROCER", wares::Fruit},
+        {Pastel(yellow), blue, 2, Top::Stepped, "TOYS", wares::Toy},
+        {teal, wood, 1, Top::Flat, "CAFE", wares::Cup, CupEmblem},
+        {cream, red, 3, Top::Mansard, "PIZZA", wares::Pizza},
+        {Pastel(blue), blue, 1, Top::Flat, "FISH", wares::Fish, FishEmblem},
+        {Pastel(orange), leaf, 2, Top::Gable, "FLOWERS", wares::Flower},
+        {sand, pink, 2, Top::Flat, "DONUTS", wares::Doughnut, DoughnutEmblem},
+        {brick, slate, 2, Top::Stepped, "HATS", wares::Hat},
+        {Pastel(leaf), orange, 3, Top::Flat, "MUSIC", wares::Note},
     });
 }
 

@@ -18,7 +18,7 @@ namespace traits {
 constexpr StructureTraits litter{.durability = 0.1f, .drawDistance = 60.0f};
 constexpr StructureTraits streetProp{.durability = 0.2f, .drawDistance = 85.0f};
 constexpr StructureTraits largeProp{.durability = 0.3f, .drawDistance = 130.0f};
-constexpr StructureTraits tree{.durability = 0.4f, .drawDistance = 170.0f};
+constexpr StructureTraits tree{.durability = 0.4f, .drawDistance = 145.0f};
 constexpr StructureTraits house{.durability = 1.0f};
 constexpr StructureTraits shop{.durability = 1.5f};
 constexpr StructureTraits hall{.durability = 2.5f};

@@ -26,9 +26,9 @@ Vec3 Belt(StructureBuilder& b, const Color& color, const Vec3& base, float width
 Vec3 Lobby(StructureBuilder& b, const Color& color, const Color& canopy, float width)
 {
     const Vec3 top = Storeys(b, color, {}, {width, lobbyHeight, width}, [&](Wall& wall) {
-        wall.Windows({4, 1, 2.1f, 0.0f, {width * 0.19f, 3.0f}, std::nullopt});
+        wall.Windows({4, 1, 2.1f, 0.0f, {width * 0.18f, 2.8f}});
         if (wall.side == Wall::Front)
-            wall.Door(0, canopy, {2.4f, 2.9f}).Ledge(canopy, {0, 3.75f}, {5.5f, 0.35f, 1.8f});
+            wall.Door(0, canopy, {2.4f, 2.9f}).Ledge(canopy, {0, 3.9f}, {5.5f, 0.35f, 1.8f});
     });
     return Belt(b, white, top, width);
 }
@@ -176,6 +176,8 @@ Structure ClimbingTower()
                 wall.Ladder(ladder, 0.0f, rise + 0.3f).Windows(Panes(2, 2, {2.6f, 1.7f}));
             else if (wall.side != Wall::Left)
                 wall.Windows(Panes(3, 2, {2.2f, 1.7f}));
+            if (wall.side == Wall::Front && tier == 0)
+                wall.Door(-6.5f, teal, {1.6f, 2.6f});
         });
         b.Solid(white, base, {width + 0.8f, 0.3f, depth});
         b.Solid(white, base + Vec3(-4.7f, -storey - 0.1f, 0), {7.4f, 0.3f, depth + 0.8f});

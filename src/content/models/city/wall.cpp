@@ -102,10 +102,10 @@ Wall& Wall::Windows(const WindowGrid& grid)
 
 Wall& Wall::Door(float x, const Color& color, const Vec2& size)
 {
-    Pane(palette::white, {x, size.y * 0.5f + 0.08f}, size + Vec2(0.32f, 0.16f), 2);
-    Pane(color, {x, size.y * 0.5f}, size, 3);
-    Pane(Glass(), {x, size.y * 0.7f}, size * Vec2(0.6f, 0.35f), 4);
-    return Pane(palette::yellow, {x + size.x * 0.33f, size.y * 0.42f}, Vec2(0.13f), 4);
+    Pane(palette::white, {x, size.y * 0.5f + 0.08f}, size + Vec2(0.32f, 0.16f), 3);
+    Pane(color, {x, size.y * 0.5f}, size, 4);
+    Pane(Glass(), {x, size.y * 0.7f}, size * Vec2(0.6f, 0.35f), 5);
+    return Pane(palette::yellow, {x + size.x * 0.33f, size.y * 0.42f}, Vec2(0.13f), 5);
 }
 
 Wall& Wall::Clock(const Vec2& centre, float radius)

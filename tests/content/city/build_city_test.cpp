@@ -1,0 +1,120 @@
+#include "content/city/build_city.h"
+
+#include "engine/physics/queries.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "support/test_world.h"
+
+namespace vorrel::city {
+namespace {
+
+using testing::IsEmpty;
+
+class City : public testing::Test {
+protected:
+    City()
+    {
+        Resources().AddScene("Island", {.build = BuildCity});
+        Scenes().Load("Island");
+        world.RunFrames();
+    }
+
+    /// Everything built that reaches into a box, but for `owner`.
+    static std::vector<std::string> Obstacles(const Vec3& centre, const Vec3& size, const Quat& rotation = {},
+                                              const SceneObject* owner = nullptr)
+    {
+        std::vector<std::string> names;
+        for (const Collider* collider : physics::OverlapBox(centre, size, rotation, {Layer::Default}))
+            if (&collider->Object() != owner)
+                names.push_back(Describe(collider->Object()));
+        return names;
+    }
+
+    static std::string Describe(const SceneObject& object)
+    {
+        return object.name + " at " + testing::PrintToString(object.Position());
+    }
+
+    static float GroundBelow(const Vec3& point)
+    {
+        const auto hit = physics::Raycast({point + axis::up, axis::down}, 10.0f, {Layer::Ground});
+        return hit ? hit->point.y : -10.0f;
+    }
+
+    TestWorld world;
+};
+
+TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
+{
+    for (const Street& street : streets) {
+        const Area road = street.Roadway().Inset(0.8f);
+        EXPECT_THAT(Obstacles(AtHeight(road.Centre(), 2.0f), AtHeight(road.Size(), 3.8f)), IsEmpty());
+        for (const Block& block : blocks)
+            EXPECT_FALSE(block.area.Overlaps(street.Roadway()));
+    }
+    const auto landing = physics::SphereCast({axis::up * 1000.0f, axis::down}, 2.0f, 1100.0f);
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->collider->Object().GetLayer(), Layer::Ground);
+    EXPECT_NEAR(landing->point.y, 0.0f, 0.05f);
+}
+
+TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
+{
+    using namespace place;
+    std::vector places{start, firstWeapon, enemyEditor, policeParadeStart, policeParadeEnd, climbingWall, movingLedge,
+                       showingRoomPanel, bread, tram, specialBike, policeCar, policeStationDoor, fireEngine, schoolGate,
+                       schoolDoor, lunchSpot, sumoRing, chairGame, ballPitch, nestedRhino, parkAnimals, boardGameDoor,
+                       cubePuzzleDoor, timePortal, robot, airstrip, helipad, pierEnd, arenaDog, arenaGate};
+    for (std::span<const Place> group : std::initializer_list<std::span<const Place>>{
+             enemySpawns, showingRooms, parkingBays, schoolDesks, powerSources, timePortalPlates, robotPlates})
+        places.insert(places.end(), group.begin(), group.end());
+    for (const Place& place : places) {
+        SCOPED_TRACE(testing::PrintToString(place.position));
+        EXPECT_NEAR(GroundBelow(place.position), place.position.y, 0.03f);
+        EXPECT_THAT(Obstacles(place.position + axis::up * 1.2f, {1.0f, 2.2f, 1.0f}), IsEmpty());
+    }
+}
+
+TEST_F(City, ThingsStandOnTheGroundAndNotInEachOther)
+{
+    constexpr float allowedOverlap = 0.2f;
+    for (const BoxCollider* box : FindAll<BoxCollider>()) {
+        const SceneObject& object = box->Object();
+        const bool isGate = object.name == "Gateway"; // The arena's is let into its stands.
+        if (object.GetLayer() == Layer::Ground || isGate)
+            continue;
+        SCOPED_TRACE(Describe(object));
+        const Vec3 core = glm::max(box->size * object.LocalScale() - allowedOverlap, 0.01f);
+        EXPECT_THAT(Obstacles(object.TransformPoint(box->centre), core, object.Rotation(), &object), IsEmpty());
+        const Vec3 foot = box->centre + axis::down * (box->size.y * 0.5f);
+        if (foot.y < 0.01f && !object.Get<Rigidbody>()) {
+            EXPECT_NEAR(GroundBelow(object.TransformPoint(foot)), object.Position().y, 0.05f);
+        }
+    }
+}
+
+TEST_F(City, LoosePropsLieStillUntilTheyArePushed)
+{
+    std::vector<std::pair<Rigidbody*, Vec3>> props;
+    for (Rigidbody* body : FindAll<Rigidbody>())
+        props.emplace_back(body, body->Object().Position());
+    ASSERT_THAT(props, testing::Not(IsEmpty()));
+    world.RunFor(3.0f);
+    for (const auto& [body, placed] : props) {
+        EXPECT_THAT(body->Object().Position(), IsNear(placed, 0.1f)) << body->Object().name;
+        EXPECT_TRUE(body->IsSleeping()) << Describe(body->Object());
+    }
+}
+
+TEST_F(City, BuildingsKeepToTheirTriangleBudget)
+{
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+        if (renderer->Object().GetLayer() == Layer::Default) {
+            EXPECT_LE(renderer->mesh->TriangleCount(), 800) << Describe(renderer->Object());
+        }
+    }
+}
+
+} // namespace
+} // namespace vorrel::city
