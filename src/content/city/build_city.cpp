@@ -1,6 +1,7 @@
 #include "content/city/build_city.h"
 
 #include "content/city/districts.h"
+#include "content/templates/destructible.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -60,6 +61,8 @@ void BuildStructure(SceneObject& parent, const Placement& placement)
         body.SetMass(structure.traits.mass);
         body.SetDrag(0.1f, 0.6f); // Or a ball would roll on to the sea.
     }
+    if (structure.traits.durability > 0.0f)
+        MakeDestructible(object, {.durability = structure.traits.durability});
 }
 
 } // namespace

@@ -47,11 +47,11 @@ inline Vec3 AtHeight(const Vec2& point, float height)
 struct Street {
     Vec2 from; ///< The west or the south end of the centre line.
     Vec2 to;
-    float width = streetWidth;     ///< From kerb to kerb.
-    float laneOffset = 2.5f; ///< Traffic keeps this far to the right of the centre line.
+    float width = streetWidth; ///< From kerb to kerb.
+    float laneOffset = 2.5f;   ///< Traffic keeps this far to the right of the centre line.
 
     Vec2 Direction() const { return Normalized(to - from); }
-    
+
     /// Its asphalt, with the junctions at its ends.
     Area Roadway() const
     {

@@ -53,7 +53,9 @@ void PaintHarbour(GroundPainter& paint)
     for (const Place& plate : place::robotPlates)
         PaintPad(paint, plate, 2.2f, slate);
     paint.Use(yellow).Dashes({147.0f, -147.0f}, {147.0f, -86.0f}, 0.8f, 1.2f);
-    paint.Use(Lerp(slate, steel, 0.6f)).Patch({{14.5f, -115.0f}, {45.5f, -90.0f}}).Patch({{111.0f, -121.0f}, {130.0f, -91.0f}});
+    paint.Use(Lerp(slate, steel, 0.6f))
+        .Patch({{14.5f, -115.0f}, {45.5f, -90.0f}})
+        .Patch({{111.0f, -121.0f}, {130.0f, -91.0f}});
     paint.Use(grass).Patch({{2.0f, -145.0f}, {143.0f, -141.6f}}).Patch({{16.0f, -124.4f}, {132.0f, -121.2f}});
     PaintAirstrip(paint);
 }

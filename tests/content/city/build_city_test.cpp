@@ -62,10 +62,37 @@ TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
 TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
 {
     using namespace place;
-    std::vector places{start, firstWeapon, enemyEditor, policeParadeStart, policeParadeEnd, climbingWall, movingLedge,
-                       showingRoomPanel, bread, tram, specialBike, policeCar, policeStationDoor, fireEngine, schoolGate,
-                       schoolDoor, lunchSpot, sumoRing, chairGame, ballPitch, nestedRhino, parkAnimals, boardGameDoor,
-                       cubePuzzleDoor, timePortal, robot, airstrip, helipad, pierEnd, arenaDog, arenaGate};
+    std::vector places{start,
+                       firstWeapon,
+                       enemyEditor,
+                       policeParadeStart,
+                       policeParadeEnd,
+                       climbingWall,
+                       movingLedge,
+                       showingRoomPanel,
+                       bread,
+                       tram,
+                       specialBike,
+                       policeCar,
+                       policeStationDoor,
+                       fireEngine,
+                       schoolGate,
+                       schoolDoor,
+                       lunchSpot,
+                       sumoRing,
+                       chairGame,
+                       ballPitch,
+                       nestedRhino,
+                       parkAnimals,
+                       boardGameDoor,
+                       cubePuzzleDoor,
+                       timePortal,
+                       robot,
+                       airstrip,
+                       helipad,
+                       pierEnd,
+                       arenaDog,
+                       arenaGate};
     for (std::span<const Place> group : std::initializer_list<std::span<const Place>>{
              enemySpawns, showingRooms, parkingBays, schoolDesks, powerSources, timePortalPlates, robotPlates})
         places.insert(places.end(), group.begin(), group.end());

@@ -4,8 +4,6 @@
 
 namespace vorrel::models {
 
-
-
 /// Its jib reaches out 20 m to the front.
 Structure Crane();
 

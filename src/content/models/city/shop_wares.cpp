@@ -57,8 +57,11 @@ void Toy(Wall& wall, const Vec2& foot, int n)
 void Cup(Wall& wall, const Vec2& foot, int n)
 {
     const Color china = n % 2 ? white : red;
-    wall.Shape(china, {foot + Vec2(-0.25f, 0), foot + Vec2(-0.45f, 0.7f), foot + Vec2(0.45f, 0.7f), foot + Vec2(0.25f, 0)}, onGlass);
-    wall.Disc(china, foot + Vec2(0.45f, 0.4f), 0.22f, onGlass, 6).Stroke(white, foot + Vec2(0, 0.85f), foot + Vec2(0.12f, 1.2f), 0.08f, onGlass);
+    wall.Shape(china,
+               {foot + Vec2(-0.25f, 0), foot + Vec2(-0.45f, 0.7f), foot + Vec2(0.45f, 0.7f), foot + Vec2(0.25f, 0)},
+               onGlass);
+    wall.Disc(china, foot + Vec2(0.45f, 0.4f), 0.22f, onGlass, 6)
+        .Stroke(white, foot + Vec2(0, 0.85f), foot + Vec2(0.12f, 1.2f), 0.08f, onGlass);
 }
 
 void Pizza(Wall& wall, const Vec2& foot, int)
@@ -72,25 +75,31 @@ void Pizza(Wall& wall, const Vec2& foot, int)
 void Fish(Wall& wall, const Vec2& foot, int n)
 {
     const Vec2 middle = foot + Vec2(0, 0.5f + 0.4f * float(n % 2));
-    wall.Shape(orange, {middle + Vec2(-0.4f, 0), middle + Vec2(0.2f, 0.34f), middle + Vec2(0.65f, 0), middle + Vec2(0.2f, -0.34f)}, onGlass);
+    wall.Shape(
+        orange,
+        {middle + Vec2(-0.4f, 0), middle + Vec2(0.2f, 0.34f), middle + Vec2(0.65f, 0), middle + Vec2(0.2f, -0.34f)},
+        onGlass);
     wall.Shape(orange, {middle + Vec2(-0.25f, 0), middle + Vec2(-0.65f, 0.3f), middle + Vec2(-0.65f, -0.3f)}, onGlass);
     wall.Pane(ink, middle + Vec2(0.34f, 0.05f), Vec2(0.09f), onTop);
 }
 
 void Flower(Wall& wall, const Vec2& foot, int n)
 {
-    wall.Pane(leaf, foot + Vec2(0, 0.3f), {0.1f, 0.6f}, onGlass).Disc(Bright(n * 3), foot + Vec2(0, 0.94f), 0.42f, onGlass, 5);
+    wall.Pane(leaf, foot + Vec2(0, 0.3f), {0.1f, 0.6f}, onGlass)
+        .Disc(Bright(n * 3), foot + Vec2(0, 0.94f), 0.42f, onGlass, 5);
     wall.Disc(white, foot + Vec2(0, 0.94f), 0.16f, onTop, 5);
 }
 
 void Doughnut(Wall& wall, const Vec2& foot, int n)
 {
-    wall.Disc(n % 2 ? wood : pink, foot + Vec2(0, 0.52f), 0.55f, onGlass, 8).Disc(glass, foot + Vec2(0, 0.52f), 0.2f, onTop, 6);
+    wall.Disc(n % 2 ? wood : pink, foot + Vec2(0, 0.52f), 0.55f, onGlass, 8)
+        .Disc(glass, foot + Vec2(0, 0.52f), 0.2f, onTop, 6);
 }
 
 void Hat(Wall& wall, const Vec2& foot, int n)
 {
-    wall.Pane(ink, foot + Vec2(0, 0.07f), {1.2f, 0.14f}, onGlass).Pane(ink, foot + Vec2(0, 0.5f), {0.7f, 0.9f}, onGlass);
+    wall.Pane(ink, foot + Vec2(0, 0.07f), {1.2f, 0.14f}, onGlass)
+        .Pane(ink, foot + Vec2(0, 0.5f), {0.7f, 0.9f}, onGlass);
     wall.Pane(Bright(n), foot + Vec2(0, 0.26f), {0.7f, 0.2f}, onTop);
 }
 

@@ -20,7 +20,7 @@ struct Terraced {
     Color accent;
     int upperFloors;
     Top top;
-    std::string_view sign;                       ///< Without one it is a house.
+    std::string_view sign; ///< Without one it is a house.
     wares::Ware ware = nullptr;
     void (*emblem)(StructureBuilder&) = nullptr; ///< Stands on a flat top.
 };

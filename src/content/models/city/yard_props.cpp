@@ -28,7 +28,9 @@ Structure PipeStack()
         b.Use(end.x == 0.0f ? orange : teal).At({end * radius, -length * 0.5f}, Euler(90, 0, 0), [&] {
             b.Lathe({{radius, 0}, {radius, length}, {radius * 0.8f, length}, {radius * 0.8f, 0}, {radius, 0}}, 8);
         });
-    return b.Collide({}, {2.2f, 1.1f, length}).Collide({0, 1.1f, 0}, {1.1f, 0.95f, length}).Done("Pipes", traits::largeProp);
+    return b.Collide({}, {2.2f, 1.1f, length})
+        .Collide({0, 1.1f, 0}, {1.1f, 0.95f, length})
+        .Done("Pipes", traits::largeProp);
 }
 
 Structure CableDrum()
