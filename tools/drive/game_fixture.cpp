@@ -9,6 +9,7 @@
 #include "engine/storage/png_file.h"
 #include "engine/storage/user_data.h"
 #include "game/core/input_utility.h"
+#include "game/core/save_key_utility.h"
 #include "game/player/camera/vfree_look_camera.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
@@ -73,6 +74,8 @@ GameFixture::GameFixture(FixtureOptions chosen)
                                       .quality = options.quality,
                                   })
 {
+    if (!options.isNewcomer)
+        SaveStore().Save(SaveKeyUtility::FirstPlay, false);
     for (const auto& [key, text] : options.saved) {
         const auto value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded())

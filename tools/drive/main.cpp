@@ -7,7 +7,7 @@ using namespace vorrel;
 
 int main(int argc, char** argv)
 {
-    FixtureOptions options{.scene = SceneName::Title};
+    FixtureOptions options{.scene = SceneName::Title, .isNewcomer = true};
     ApplicationOptions shared;
     const auto addSaved = [&](const std::vector<std::string>& assignments) {
         for (const std::string& assignment : assignments) {

@@ -10,7 +10,10 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/era_manager.h"
+#include "game/world/thrill_manager.h"
 
 namespace vorrel {
 namespace {
@@ -48,6 +51,10 @@ Answer State(GameFixture&, Arguments&)
     state["frame"] = Time().Frame();
     state["timeScale"] = Time().Scale();
     state["era"] = EnumName(EraManager::CurrentEra());
+    const ThrillManager* meter = ThrillManager::Instance();
+    state["level"] = meter ? Answer(EnumName(meter->CurrentDisasterLV)) : Answer();
+    state["thrill"] = meter ? Rounded(meter->CurrentThrill) : 0.0;
+    state["cutscene"] = CityTimelineManager::Instance() && CityTimelineManager::Instance()->IsTimelinePlaying();
     state["music"] = BGMManager::Playing() ? Answer(BGMManager::Playing()->Name()) : Answer();
     state["player"] = VorrelManager::Instance() ? Describe(*VorrelManager::Instance()) : Answer();
     return state;
@@ -69,6 +76,8 @@ Answer Describe(const Component& component)
 {
     const SceneObject& object = component.Object();
     Answer found{{"id", object.Id()}, {"name", object.name}, {"position", Describe(object.Position())}};
+    if (const auto* destructible = dynamic_cast<const ObjectHasHealthBar*>(&component))
+        found["health"] = Rounded(destructible->HP);
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/thrill_manager.h"
 
 namespace vorrel {
 namespace {
@@ -25,6 +26,14 @@ Answer SpawnTemplate(GameFixture&, Arguments& arguments)
     if (!source)
         throw std::invalid_argument("there is no template \"" + path + "\"");
     return {{"id", Instantiate(source, {.position = Ahead(distance)}).Id()}};
+}
+
+Answer AddThrill(GameFixture&, Arguments& arguments)
+{
+    if (!ThrillManager::Instance())
+        throw std::invalid_argument("this scene has no thrill meter");
+    ThrillManager::Instance()->AddThrill(arguments.Number());
+    return {};
 }
 
 Answer LoadScene(GameFixture&, Arguments& arguments)
@@ -64,7 +73,7 @@ std::vector<Command> WorldCommands()
 {
     return {
         {"spawn template", SpawnTemplate}, {"teleport", Teleport}, {"aim", Aim}, {"load", LoadScene},
-        {"camera", PlaceCamera},
+        {"camera", PlaceCamera},           {"thrill", AddThrill},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/collider.h"
 #include "game/player/attack/vblow_off.h"
+#include "game/player/checkers/vzone_checker.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vrolling_state_behavior.h"
 #include "game/player/health/vstatus.h"
@@ -26,6 +27,7 @@ void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
     hitbox.blowOff = body.Add<VBlowOff>();
     hitbox.voices = sounds::DeerHurtVoices();
     hub.VHitboxScript = hitbox;
+    box.Add<VZoneChecker>();
 }
 
 } // namespace vorrel::player

@@ -1,37 +1,28 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
-#include "content/city/city_places.h"
-#include "content/player/fall_out_volume.h"
-#include "content/player/player.h"
-#include "content/scenes/scene_managers.h"
-#include "content/screens/hud/hud.h"
+#include "content/scenes/city_rules.h"
+#include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
-#include "engine/scene/scene.h"
-#include "game/player/combat/effect_manager.h"
-#include "game/world/era_manager.h"
-#include "game/world/thrill_manager.h"
-#include "game/world/time_manager.h"
+#include "game/world/sky_manager.h"
 
 namespace vorrel {
 namespace {
 
-constexpr float fallOutDepth = 1.5f; ///< Metres under the sea: the deer is gone before the camera gets wet.
+void AddSky(Scene& scene)
+{
+    SceneObject& object = scene.Add("Sky");
+    object.Add<Environment>();
+    auto& sky = object.Add<SkyManager>();
+    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
+    sky.skyboxDayNightCycle = DayNightCycleTemplate();
+}
 
 void BuildCityScene(Scene& scene)
 {
-    AddSceneManagers(scene);
-    scene.Add("EraManager").Add<EraManager>();
-    scene.Add("EffectManager").Add<EffectManager>();
-    scene.Add("Environment").Add<Environment>();
+    AddCityRules(scene, EraType::Normal);
+    AddSky(scene);
     city::BuildCity(scene);
-
-    const Hud hud = AddHud(scene);
-    hud.Show(scene.Add("ThrillManager").Add<ThrillManager>());
-    scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
-
-    Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});
-    BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
 #include "game/world/zones/zone_manager.h"
 
@@ -78,6 +79,8 @@ void VInputManager::UpdateInput()
     if (Check_Dead())
         return;
     Check_GameFinished();
+    if (Check_Timeline())
+        return;
     Check_AttackFinish();
     if (TimeScaleManager::TimeScale() == 0.0f)
         return;
@@ -107,6 +110,16 @@ void VInputManager::Check_GameFinished()
 {
     if (IsGameFinished && InputUtility::GetButtonDown("Menu"))
         SceneChanger::Reload();
+}
+
+bool VInputManager::Check_Timeline()
+{
+    CityTimelineManager* cutscenes = CityTimelineManager::Instance();
+    if (!cutscenes || !cutscenes->IsTimelinePlaying())
+        return false;
+    if (InputUtility::GetButtonDown("Menu"))
+        cutscenes->SkipTimeline();
+    return true;
 }
 
 void VInputManager::Check_AttackFinish()

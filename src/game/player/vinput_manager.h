@@ -33,6 +33,7 @@ private:
     void Check_Cursor();
     bool Check_Dead();
     void Check_GameFinished();
+    bool Check_Timeline();
     void Check_AttackFinish();
     bool Check_Zone();
     void Check_VORREL();

@@ -6,6 +6,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/table_row.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_data.h"
 #include "game/world/time_manager.h"
 #include "kits/tween/tweens.h"
@@ -79,6 +80,8 @@ void ThrillManager::DisasterLVUp()
 void ThrillManager::SetDisasterLV(DisasterLevel level)
 {
     SetDisasterLVOnly(level);
+    if (CityTimelineManager* cutscenes = CityTimelineManager::Instance())
+        cutscenes->PlayTimeline(level);
 }
 
 void ThrillManager::SetDisasterLVOnly(DisasterLevel level)

@@ -1,0 +1,58 @@
+#include "content/scenes/city_rules.h"
+
+#include "content/city/city_places.h"
+#include "content/player/fall_out_volume.h"
+#include "content/player/player.h"
+#include "content/scenes/scene_managers.h"
+#include "content/screens/style.h"
+#include "content/templates/zone.h"
+#include "game/player/combat/effect_manager.h"
+#include "game/world/thrill_manager.h"
+#include "game/world/time_manager.h"
+#include "game/world/zones/zone_manager.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float fallOutDepth = 1.5f; ///< Metres under the sea: the deer is gone before the camera gets wet.
+
+CityTimelineManager& AddCutsceneManager(Scene& scene)
+{
+    SceneObject& cover = ui::MakeCanvas(scene.Add("Black Cover"), ui::Depth::Fade);
+    ui::AddImage(cover, "Black", ui::Filling(), nullptr, Color::Black());
+    cover.SetActive(false);
+
+    auto& cutscenes = scene.Add("CityTimelineManager").Add<CityTimelineManager>();
+    cutscenes.LoadBlack = cover;
+    return cutscenes;
+}
+
+Zones& AddZoneManager(Scene& scene)
+{
+    SceneObject& manager = scene.Add("ZoneManager");
+    manager.Add<ZoneManager>();
+    auto& zones = manager.Add<Zones>();
+    zones.ZoneInfos[ZoneType::Other].SpawnTransform = manager.AddChild("Start Point", city::place::start.position);
+    MakeZone(manager.AddChild("Enemy Editor Zone", city::place::enemyEditor.position), ZoneType::EnemyEditor, 2.0f);
+    return zones;
+}
+
+} // namespace
+
+CityRules AddCityRules(Scene& scene, EraType era)
+{
+    AddSceneManagers(scene);
+    scene.Add("EraManager").Add<EraManager>()._CurrentEra = era;
+    scene.Add("EffectManager").Add<EffectManager>();
+
+    const Hud hud = AddHud(scene);
+    scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
+    Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});
+    BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));
+
+    const CityRules rules{hud, AddZoneManager(scene), AddCutsceneManager(scene)};
+    hud.Show(scene.Add("ThrillManager").Add<ThrillManager>()); // Last: its start may play a cut-scene.
+    return rules;
+}
+
+} // namespace vorrel
