@@ -1,5 +1,5 @@
 #include "audio_scene.h"
-#include "engine/animation/animator.h"
+#include "game/audio/se_behavior.h"
 #include "game/audio/sound_event.h"
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
@@ -67,7 +67,7 @@ TEST_F(SoundEffects, AreMutedThroughASceneChangeAndComeBackEvenFromAPause)
     EXPECT_GT(Rms(Listen(world)), 0.15f);
 }
 
-TEST_F(SoundEffects, ArePlayedByClipEvents)
+TEST_F(SoundEffects, ArePlayedByClipEventsAndByEnteringAState)
 {
     SceneObject& actor = NewObject("Actor");
     auto& animator = actor.Add<Animator>();
@@ -75,6 +75,15 @@ TEST_F(SoundEffects, ArePlayedByClipEvents)
     for (const char* name : {"Sound", "Footstep"})
         animator.clipEvent({name, int(SoundIndex::Bite)});
     EXPECT_EQ(PlayingCount(SoundIndex::Bite), 1);
+
+    animator.controller =
+        MakeController({{"Idle", Share(AnimationClip{.length = 1})}, {"Call", Share(AnimationClip{.length = 1})}}, {});
+    animator.AddStateHook<SEBehavior>("Call").index = SoundIndex::Whistle;
+    world.RunFrames();
+    EXPECT_EQ(PlayingCount(SoundIndex::Whistle), 0);
+    animator.Play("Call");
+    world.RunFrames(5);
+    EXPECT_EQ(PlayingCount(SoundIndex::Whistle), 1);
 }
 
 } // namespace
