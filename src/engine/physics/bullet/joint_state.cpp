@@ -12,6 +12,9 @@ constexpr int firstAngularAxis = 3;
 /// The part of the gap between the anchors that a step closes.
 constexpr btScalar gapCorrection = 0.5;
 
+/// In greatest separations. A body that is wedged deeper than this is better left in the wall for a step than torn off.
+constexpr float greatestYield = 2.0f;
+
 /// A frame on the body's object, as Bullet sees it.
 btTransform FrameOn(const BodyState& body, const Vec3& anchor, const Quat& rotation)
 {
@@ -120,7 +123,7 @@ bool JointState::CloseGap(ColliderTree& colliders, Yield yield)
     if (barrier && own.figure && yield == Yield::Figure)
         own.figure->Shift(barrier->wayOut);
     else if (barrier)
-        own.rigid.translate(barrier->wayOut);
+        own.rigid.translate(ToBullet(ClampLength(FromBullet(barrier->wayOut), greatestYield * *owner.maxSeparation)));
     return true;
 }
 
