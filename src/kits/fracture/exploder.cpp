@@ -10,9 +10,15 @@ namespace vorrel {
 namespace {
 
 constexpr int fewestPieces = 3;
-constexpr int mostPieces = 26;
-constexpr float piecesPerMetre = 0.8f;
-constexpr float insideShade = 0.72f;
+constexpr int mostPieces = 36;
+constexpr float piecesPerMetre = 1.5f;
+
+/// Cut faces are paler than the outside, like broken plaster.
+constexpr float insidePallor = 0.35f;
+
+/// Pieces of a large whole come out smaller than they were cut, or they would wall the player in.
+constexpr float smallestShrink = 0.55f;
+constexpr float fullyShrunkSize = 16.0f;
 
 /// Light enough for a kick to send a piece of wall flying.
 constexpr float massPerMetre = 4.0f;
@@ -48,12 +54,12 @@ Color MainColor(const TriangleSoup& soup)
     return color;
 }
 
-MeshPtr MeshAround(TriangleSoup soup, const Vec3& origin)
+MeshPtr MeshAround(TriangleSoup soup, const Vec3& origin, float scale)
 {
     const auto mesh = std::make_shared<Mesh>();
     mesh->vertices = std::move(soup);
     for (Vertex& vertex : mesh->vertices)
-        vertex.position -= origin;
+        vertex.position = (vertex.position - origin) * scale;
     mesh->indices.resize(mesh->vertices.size());
     std::iota(mesh->indices.begin(), mesh->indices.end(), 0);
     mesh->Commit();
@@ -109,13 +115,14 @@ void Exploder::Shatter(const MeshRenderer& renderer, const Vec2& insideUv, const
     if (soup.empty())
         return;
     const int count = std::min(fewestPieces + int(Length(BoundsOf(soup).Size()) * piecesPerMetre), mostPieces);
-    const Vertex inside{.color = MainColor(soup).Shaded(insideShade), .uv = insideUv};
+    const float shrink = Lerp(1.0f, smallestShrink, Length(whole.Size()) / fullyShrunkSize);
+    const Vertex inside{.color = Lerp(MainColor(soup), Color::White(), insidePallor), .uv = insideUv};
 
     for (TriangleSoup& cut : CutToPieces(std::move(soup), count, inside, Random())) {
         const Bounds bounds = BoundsOf(cut);
-        const MeshPtr mesh = MeshAround(std::move(cut), bounds.Centre());
+        const MeshPtr mesh = MeshAround(std::move(cut), bounds.Centre(), shrink);
         const float fallTime = std::sqrt(std::max(bounds.Centre().y - whole.min.y, 0.0f)) / 2.0f;
-        const float lifetime = Random().Range(2.0f, 3.2f) + fallTime;
+        const float lifetime = Random().Range(1.8f, 3.0f) + fallTime;
         const Template piece("Fragment", [&](SceneObject& root) { BuildPiece(root, mesh, renderer, lifetime); });
         const SceneObject& object = Instantiate(piece, {.position = bounds.Centre()});
         Fling(*object.Get<Rigidbody>(), bounds, whole, drift);
