@@ -53,7 +53,10 @@ float Cascades()
 float Cascades()
 {
     vec3 at = Outwardness(nearShadow) < 0.99 ? InMap(nearShadow, 0.25) : InMap(farShadow, 0.75);
-    return texture(shadowMap, vec3(at.xy, min(at.z, 1.0)));
+    // Two look-ups across the diagonal take most of the steps out of an edge.
+    vec3 aside = vec3(shadowTexel.zw * 0.5, 0.0);
+    at.z = min(at.z, 1.0);
+    return 0.5 * (texture(shadowMap, at + aside) + texture(shadowMap, at - aside));
 }
 #endif
 

@@ -25,10 +25,11 @@ out vec3 worldPosition;
 #endif
 
 const float sunBrightness = 1.08;
+const float wallClearance = 0.05; // Windows and signs lie this close to a wall, and would cast a ragged hairline.
 #ifdef FINE_SHADOWS
 const float filterReach = 1.9; // In texels.
 #else
-const float filterReach = 1.1;
+const float filterReach = 1.6;
 #endif
 
 // Stays upright on the surface under uneven scale, and outside it under a mirror.
@@ -59,7 +60,8 @@ vec3 ShadowPoint(int cascade, vec3 world, vec3 facing, float towardsLight)
 {
     float slant = sqrt(max(1.0 - towardsLight * towardsLight, 0.0));
     vec3 lift = facing * (0.2 + filterReach * slant) + towardsSun.xyz * 0.3;
-    return (worldToShadow[cascade] * vec4(world + lift * shadowTexel[cascade], 1.0)).xyz;
+    vec3 clearance = facing * (wallClearance * (1.0 - abs(facing.y)));
+    return (worldToShadow[cascade] * vec4(world + clearance + lift * shadowTexel[cascade], 1.0)).xyz;
 }
 
 void main()

@@ -1,6 +1,7 @@
 #include "drive/command.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
@@ -67,13 +68,24 @@ Answer PlaceCamera(GameFixture& game, Arguments& arguments)
     return {};
 }
 
+Answer ShowDebugLines(GameFixture&, Arguments& arguments)
+{
+    World::Get<DebugLines>().isOn = !arguments.Accept("off");
+    return {};
+}
+
 } // namespace
 
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn template", SpawnTemplate}, {"teleport", Teleport}, {"aim", Aim}, {"load", LoadScene},
-        {"camera", PlaceCamera},           {"thrill", AddThrill},
+        {"spawn template", SpawnTemplate},
+        {"teleport", Teleport},
+        {"aim", Aim},
+        {"load", LoadScene},
+        {"camera", PlaceCamera},
+        {"thrill", AddThrill},
+        {"lines", ShowDebugLines},
     };
 }
 

@@ -131,7 +131,7 @@ ParticleSettings Dust(int count, float reach, float seconds)
 
 ParticleSettings Fireball(int count, Colors cooling, float reach, float seconds)
 {
-    static const MeshPtr ball = Ball(0.75f);
+    static const MeshPtr ball = Ball(0.6f);
     ParticleSettings fire = Smoke(count, {opaque, opaque.Shaded(1.2f), Color{1.05f, 0.8f, 0.7f}}, reach, seconds);
     fire.size = {0.65f * reach, 1.15f * reach};
     fire.colorOverLife = std::move(cooling);

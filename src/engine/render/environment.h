@@ -9,10 +9,10 @@ namespace vorrel {
 class Environment : public Component {
 public:
     Vec3 towardsSun{0.45f, 0.75f, -0.48f}; ///< At night, towards the moon.
-    Color sunlight = Color::Hex(0xFFF1D6);
+    Color sunlight = Color::Hex(0xFFF3DC);
     float sunStrength = 1.0f;                 ///< At 0 everything is in shade.
-    Color skylight = Color::Hex(0x9DB8E6);    ///< Lights what faces up; the colour of shade.
-    Color groundlight = Color::Hex(0xB9A892); ///< Lights what faces down.
+    Color skylight = Color::Hex(0xA6BAE8);    ///< Lights what faces up; the colour of shade.
+    Color groundlight = Color::Hex(0xC0B2A0); ///< Lights what faces down.
     Color zenith = Color::Hex(0x3F8FE8);
     Color horizon = Color::Hex(0xCDE9FA); ///< The fog's colour too.
     float fogStart = 90.0f;

@@ -114,6 +114,25 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
     }
 }
 
+TEST_F(Drawing, AShadowsEdgeStandsStillWhileTheCameraMoves)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    Place(Square(), {}, Euler(90, 0, 0)).material = nullptr;
+    Place(Square(), {4, 3, 0}, Euler(90, 20, 0));
+    camera.isOrthographic = true;
+    camera.orthographicSize = 0.3f;
+    std::vector<Vec3> edge;
+    for (float height : {2.0f, 2.017f, 2.41f}) {
+        camera.Object().SetPose({0, height, 0}, Euler(90, 0, 0));
+        Draw();
+        ASSERT_GT(Pixel(0, 48).r, Pixel(frameSize - 1, 48).r + 0.2f);
+        for (int x = 0; x < frameSize; ++x) {
+            edge.push_back(Pixel(x, 48));
+            ASSERT_THAT(edge.back(), IsNear(edge[x], 0.02f)) << height;
+        }
+    }
+}
+
 TEST_F(Drawing, ASkinStretchesIntoViewAfterALooseBone)
 {
     const auto mesh = Square(green);
