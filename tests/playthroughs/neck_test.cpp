@@ -166,6 +166,18 @@ TEST(Neck, GetsUpClearOfTheWallAndFallsByItsOwnGravityAlone)
     EXPECT_NEAR(game.Position().y, 0.0f, 0.02f);
 }
 
+TEST(Neck, AJumpFromUnderTheEavesLandsOnTheRoof)
+{
+    ProvingGround game;
+    AddTower(game);
+    ASSERT_TRUE(game.StickTo({0, 39, 40}));
+    game.RunFor(3.0f);
+    game.Tap("Jump");
+    game.SetLeftStick({0, 1});
+    game.RunFor(1.5f);
+    EXPECT_NEAR(game.Position().y, 40.0f, 0.05f);
+}
+
 /// Runs the game and fails the test as soon as the deer is torn, lost, inside something or out of the picture.
 class SwingWatch {
 public:

@@ -13,9 +13,10 @@
 namespace vorrel::player {
 namespace {
 
-constexpr float sightAboveDeer = 1.45f; ///< Metres from the body's middle: the aim mark clears the antlers.
+constexpr float sightAboveDeer = 1.25f; ///< Metres from the body's middle: the aim mark clears the antlers.
+constexpr float sightBesideDeer = 0.7f; ///< Seen from straight behind, the stretched neck would be a mere line.
 constexpr float firstTilt = 8.0f;
-constexpr float boomLength = 4.8f;
+constexpr float boomLength = 4.6f;
 constexpr float fieldOfView = 60.0f;
 
 /// Rig (turns) > Pivot (tilts) > Boom (the state's distance) > Mount (wheel and shake).
@@ -23,7 +24,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer)
 {
     SceneObject& rig = hub.Object().AddChild("Camera Rig", axis::up * bodyMiddle);
     SceneObject& pivot = rig.AddChild("Pivot", axis::up * sightAboveDeer, Euler(firstTilt, 0.0f, 0.0f));
-    SceneObject& boom = pivot.AddChild("Boom", axis::back * placer.distance);
+    SceneObject& boom = pivot.AddChild("Boom", {sightBesideDeer, 0.0f, -placer.distance});
     SceneObject& mount = boom.AddChild("Mount", axis::back * (boomLength - placer.distance));
     placer.camPivot = boom;
 
@@ -31,7 +32,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer)
     freeLook.m_Target = placer.camTarget;
     freeLook.pivot = pivot;
     freeLook.m_MoveSpeed = 12.0f;
-    freeLook.longestLag = 1.5f;
+    freeLook.longestLag = 1.0f;
     freeLook.m_TurnSmoothing = 28.0f;
 
     auto& shake = mount.Add<CameraShake>();
@@ -55,7 +56,7 @@ CamTargetController& AddTargetPlacer(VorrelManager& hub, SceneObject& body, cons
     placer.inPuppetCamTargetParent = hub.VorrelPuppet->Limb(deer.chest->name)->Object();
     placer.FOV_Normal = placer.FOV_Human = fieldOfView;
     placer.FOV_Ride = 66.0f;
-    placer.FOV_Ragdoll = 74.0f;
+    placer.FOV_Ragdoll = 68.0f;
     placer.FOVChangeSpeed = 0.6f;
     return placer;
 }
@@ -87,7 +88,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     AddSpeedLines(*speed.camEffect);
     speed.camEffect->SetActive(false);
     hub.SpeedEffectScript = speed;
-    return *view.boomStart;
+    return view.boomStart->AddChild("Sight", axis::right * sightBesideDeer);
 }
 
 } // namespace vorrel::player

@@ -63,6 +63,7 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     spring.puppet = hub.VorrelPuppet;
     spring.limb = hub.VorrelPuppetNeckRigidbody;
     spring.target = deer.head;
+    spring.restLength = 1.5f;
 
     auto& head = body.Add<HeadController>();
     head.headTransform = deer.head;

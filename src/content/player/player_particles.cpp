@@ -46,7 +46,7 @@ void AddSpeedLines(SceneObject& object)
                         .lifetime = 0.2f,
                         .drift = axis::back * 20.0f,
                         .isLocal = true,
-                        .size = {0.02f, 0.04f},
+                        .size = {0.03f, 0.06f},
                         .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0.7f)},
                         .sprite = Sprite::Spark,
                         .facing = Facing::Velocity,

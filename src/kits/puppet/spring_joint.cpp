@@ -6,8 +6,8 @@ namespace vorrel {
 namespace {
 
 // A bare spring of the game's strengths would fire the body at its target at well over 100 m/s.
-constexpr float greatestReelSpeed = 28.0f;
-constexpr float greatestPull = 70.0f;  ///< In m/s².
+constexpr float greatestReelSpeed = 34.0f;
+constexpr float greatestPull = 90.0f;  ///< In m/s².
 constexpr float greatestBrake = 25.0f; ///< In m/s².
 constexpr float dampingRatio = 0.7f;
 

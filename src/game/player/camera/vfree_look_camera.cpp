@@ -30,8 +30,10 @@ void VFreeLookCamera::Snap()
 void VFreeLookCamera::AimAt(const Vec3& point)
 {
     Snap();
+    // The camera looks past the pivot, not through it.
+    const float aside = pivot->InverseTransformPoint(Object().GetInChildren<VirtualCamera>()->Object().Position()).x;
     const Vec3 sight = point - pivot->Position();
-    m_LookAngle = Heading(sight);
+    m_LookAngle = Heading(sight) - Degrees(std::atan2(aside, Length(Horizontal(sight))));
     m_TiltAngle = std::clamp(Angle(sight, axis::up) - 90.0f, -m_TiltMin, m_TiltMax);
     TurnTowardsAngles(1.0f);
     Snap();

@@ -23,6 +23,7 @@ constexpr float firstSpring = 600.0f;
 constexpr float springGainPerSecond = 800.0f;
 constexpr float strongestSpring = 15000.0f;
 
+constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
 constexpr float windUpHop = 5.5f; ///< m/s. Keeps a standing deer off the ground until the neck pulls.
 
 } // namespace
@@ -48,12 +49,13 @@ void HeadController::GetButtonUp_Neck()
 
 void HeadController::GetButtonDown_Jump()
 {
-    if (isStuck) {
-        AntlersLeave();
-        animal->GiveFoothold(); // It kicks off from the wall.
-    }
+    const bool kicksOff = isStuck;
     if (VorrelManager::StateEquals(VSTATE::Ragdoll))
         DisactivateRagDoll();
+    if (kicksOff) {
+        rig->SetVelocity(Horizontal(rig->Velocity()) + axis::up * std::max(rig->Velocity().y, kickOffSpeed));
+        animal->GiveFoothold();
+    }
     animal->RequestJump();
 }
 

@@ -102,9 +102,11 @@ void HeadController::EnableAnimatedBody(bool isEnabled)
 void HeadController::StandBodyUp()
 {
     const Rigidbody& pelvis = RagdollPuppet().Pelvis();
-    const Quat facing = Yaw(Heading(pelvis.Object().Forward()));
+    // A deer that hangs upright faces the way its belly does.
+    const Vec3 spine = pelvis.Object().Forward();
+    const Quat facing = Yaw(Heading(spine - pelvis.Object().Up() * spine.y));
     Object().SetPose(FindStandingRoom(*capsule, pelvis.WorldCentreOfMass(), facing, animal->legs.layers), facing);
-    rig->SetVelocity(ClampLength(pelvis.Velocity() * keptMomentum, fastestGetUp));
+    rig->SetVelocity(ClampLength(RagdollPuppet().Velocity() * keptMomentum, fastestGetUp));
 }
 
 Puppet& HeadController::RagdollPuppet() const
