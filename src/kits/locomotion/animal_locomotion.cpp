@@ -1,5 +1,6 @@
 #include "kits/locomotion/animal_locomotion.h"
 
+#include "engine/math/spin.h"
 #include "engine/time/clock.h"
 
 namespace vorrel {
@@ -203,9 +204,7 @@ void AnimalLocomotion::TurnBody(float wantedPitch, float speed)
     lean = Lerp(lean, wantedLean, Damping(tiltRate, step));
 
     // Turned by its spin and not by its pose, so that frames between two steps show it turning smoothly.
-    const Quat change = Euler(pitch, heading, lean) * Inverse(Object().Rotation());
-    const Vec3 halfSine = Vec3(change.x, change.y, change.z) * (change.w < 0.0f ? -1.0f : 1.0f);
-    body->SetAngularVelocity(Normalized(halfSine) * (2.0f * std::asin(Clamp01(Length(halfSine))) / step));
+    body->SetAngularVelocity(SpinFor(Euler(pitch, heading, lean) * Inverse(Object().Rotation()), step));
 }
 
 bool AnimalLocomotion::IsRolling() const

@@ -1,5 +1,6 @@
 #include "kits/puppet/puppet_limb.h"
 
+#include "engine/math/spin.h"
 #include "engine/time/clock.h"
 #include "kits/puppet/puppet.h"
 
@@ -8,12 +9,6 @@ namespace {
 
 /// In metres.
 constexpr float longestSteer = 0.5f;
-
-Vec3 SpinFor(const Quat& turn, float seconds)
-{
-    const Quat shortWay = turn.w < 0.0f ? -turn : turn;
-    return glm::axis(shortWay) * (glm::angle(shortWay) / seconds);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "game/player/neck/head_controller.h"
 
+#include "engine/math/spin.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr float firstSpring = 600.0f;
 constexpr float springGainPerSecond = 800.0f;
 constexpr float strongestSpring = 15000.0f;
+
+constexpr float throwTurnTime = 0.06f; ///< Seconds by which the body trails the wind-up and the thrust.
+constexpr float fastestThrowTurn = 12.0f; ///< rad/s.
 
 constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
 constexpr float windUpHop = 5.5f; ///< m/s. Keeps a standing deer off the ground until the neck pulls.
@@ -93,6 +97,8 @@ void HeadController::FixedUpdateMe()
     if (isStuck && !HasMarker())
         AntlersLeave();
     PinHead();
+    if (throwRotation)
+        TurnBodyForThrow();
 }
 
 void HeadController::LateUpdateMe()
@@ -130,11 +136,24 @@ void HeadController::headMove_Long(const Vec3& point)
 
     const Vec3 eye = VorrelManager::Instance()->VorrelCamera->Object().Position();
     const Vec3 aim = ToEuler(LookRotation(point - eye)) + lookBuffer;
-    headSequence =
-        tween::Sequence(*this)
-            .Append(tween::Rotate(pelvis.Object(), Euler(aim + backAnimBuffer), animSpeed_back).SetEase(headBackEase))
-            .Append(tween::Rotate(pelvis.Object(), Euler(aim + frontAnimBuffer), animSpeed_front))
-            .OnComplete([this, flightTime] { headFlight = StartRoutine(FlyHead(flightTime)); });
+    const auto turnTo = [this](const Vec3& angles, float seconds) -> Tween& {
+        return Tween::Start(this, seconds, [this, goal = Euler(angles)]() -> Tween::Writer {
+            return [this, goal, start = *throwRotation](float t) { throwRotation = Slerp(start, goal, t); };
+        });
+    };
+    throwRotation = pelvis.Object().Rotation();
+    headSequence = tween::Sequence(*this)
+                       .Append(turnTo(aim + backAnimBuffer, animSpeed_back).SetEase(headBackEase))
+                       .Append(turnTo(aim + frontAnimBuffer, animSpeed_front))
+                       .OnComplete([this, flightTime] { headFlight = StartRoutine(FlyHead(flightTime)); });
+}
+
+void HeadController::TurnBodyForThrow()
+{
+    // By its spin: a body that is simply put at a new angle ends up with its legs in the nearest wall.
+    Rigidbody& pelvis = RagdollPuppet().Pelvis();
+    const Vec3 spin = SpinFor(*throwRotation * Inverse(pelvis.Object().Rotation()), throwTurnTime);
+    pelvis.AddTorque(ClampLength(spin, fastestThrowTurn) - pelvis.AngularVelocity(), ForceMode::VelocityChange);
 }
 
 Routine HeadController::FlyHead(float flightTime)
@@ -149,6 +168,7 @@ Routine HeadController::FlyHead(float flightTime)
                                Slerp(startRotation, currentStuckPosiObj->Rotation(), progress));
         co_await NextFrame{};
     }
+    throwRotation.reset();
     if (HasMarker())
         headLongFin();
 }
@@ -171,6 +191,7 @@ void HeadController::headMove_Return()
     if (headSequence)
         headSequence->Kill();
     headFlight.Stop();
+    throwRotation.reset();
     spring->spring = 0.0f;
 
     if (headTransform->Parent() == headParent.Get())

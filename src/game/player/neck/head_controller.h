@@ -83,6 +83,7 @@ protected:
 
 private:
     void headMove_Long(const Vec3& point);
+    void TurnBodyForThrow();
     Routine FlyHead(float flightTime);
     void headLongFin();
     void headMove_Return();
@@ -106,6 +107,7 @@ private:
 
     Ref<SceneObject> currentStuckPosiObj;
     Ref<Tween> headSequence;
+    std::optional<Quat> throwRotation; ///< Where the pelvis is to point, from the wind-up until the head lands.
     RoutineHandle headFlight;
     std::optional<Vec3> velocityAtPause;
     float lastStuckTime = 0.0f;
