@@ -199,14 +199,13 @@ private:
             for (const Joint* joint : game.Hub().VorrelPuppet->Object().GetAllInChildren<Joint>())
                 EXPECT_LT(joint->Separation(), 0.25f) << joint->Object().name;
         }
-        const auto hit =
-            physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
-        const bool cutsCorner = hit &&
-                                physics::OverlapSphere(middle, 0.01f, {Layer::Default | Layer::Ground}).empty() &&
-                                Dot(hit->point - middle, hit->normal) < 0.5f;
-        if (hit && !hit->collider->Body() && !cutsCorner)
-            ADD_FAILURE() << "went into " << hit->collider->Object().name << " at "
-                          << testing::PrintToString(hit->point);
+        // The straight line between two frames may shave a corner, but never by more than the chest is thick.
+        const auto hit = physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
+        if (hit && !hit->collider->Body()) {
+            EXPECT_LT(Dot(hit->point - middle, hit->normal), 0.35f) << "into " << hit->collider->Object().name;
+            if (hit->collider->ClosestPoint(middle) == middle)
+                return; // Still measured from outside, so that slow sinking adds up.
+        }
         last = middle;
     }
 

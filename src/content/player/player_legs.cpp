@@ -57,6 +57,7 @@ void AddLegs(VorrelManager& hub, SceneObject& body, const Deer& deer)
     auto& animal = body.Add<AnimalLocomotion>();
     animal.gravity = gravity;
     animal.legs.hipHeight = bodyMiddle;
+    animal.legs.layers = animal.legs.layers | Layer::EnemyHitCollider;
     body.Add<AnimalInput>();
     AddFootsteps(body, deer);
 }

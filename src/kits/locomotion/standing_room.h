@@ -4,9 +4,9 @@
 
 namespace vorrel {
 
-/// Where to put the feet of a body that is to stand up at `middle`, so that its capsule, which lies along its Z, is
-/// clear of everything solid and its legs are above the ground. The place is never beyond a wall from `middle`. Where
-/// nothing nearby fits, it is the place at `middle` itself.
-Vec3 FindStandingRoom(const CapsuleCollider& capsule, const Vec3& middle, const Quat& facing, LayerMask solids);
+/// Stands the capsule's object upright near `middle`, so that the capsule, which lies along its Z, is clear of
+/// everything solid and its legs are above the ground. It never ends up beyond a wall from `middle`, and gives up
+/// `heading` only where that does not fit, as across an alley. Where nothing fits, it stands at `middle` itself.
+void StandUpNear(const CapsuleCollider& capsule, const Vec3& middle, float heading, LayerMask solids);
 
 } // namespace vorrel

@@ -104,8 +104,8 @@ void HeadController::StandBodyUp()
     const Rigidbody& pelvis = RagdollPuppet().Pelvis();
     // A deer that hangs upright faces the way its belly does.
     const Vec3 spine = pelvis.Object().Forward();
-    const Quat facing = Yaw(Heading(spine - pelvis.Object().Up() * spine.y));
-    Object().SetPose(FindStandingRoom(*capsule, pelvis.WorldCentreOfMass(), facing, animal->legs.layers), facing);
+    const float heading = Heading(spine - pelvis.Object().Up() * spine.y);
+    StandUpNear(*capsule, pelvis.WorldCentreOfMass(), heading, animal->legs.layers);
     rig->SetVelocity(ClampLength(RagdollPuppet().Velocity() * keptMomentum, fastestGetUp));
 }
 
