@@ -200,7 +200,8 @@ private:
                 EXPECT_LT(joint->Separation(), 0.25f) << joint->Object().name;
         }
         // The straight line between two frames may shave a corner, but never by more than the chest is thick.
-        const auto hit = physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
+        const auto hit =
+            physics::Raycast({last, middle - last}, Distance(last, middle), {Layer::Default | Layer::Ground});
         if (hit && !hit->collider->Body()) {
             EXPECT_LT(Dot(hit->point - middle, hit->normal), 0.35f) << "into " << hit->collider->Object().name;
             if (hit->collider->ClosestPoint(middle) == middle)

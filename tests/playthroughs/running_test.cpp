@@ -103,6 +103,16 @@ TEST(Running, StandsPitchedOnASlopeWithoutSliding)
     EXPECT_THAT(game.Position(), IsNear(Vec3(0, 5.55f, 30), 0.1f));
 }
 
+TEST(Running, CanJumpOffARailThatItsLegsMiss)
+{
+    ProvingGround game;
+    game.AddBlock({0, 2, 0.2f}, {10, 0.1f, 0.1f});
+    game.Teleport({0, 2, 0});
+    game.RunFor(1.0f);
+    game.Tap("Jump");
+    EXPECT_GT(HighestPointWithin(game, 1.0f), 3.0f);
+}
+
 TEST(Running, APauseInMidJumpHoldsTheDeerAndLosesNothing)
 {
     ProvingGround game;

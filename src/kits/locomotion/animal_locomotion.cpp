@@ -17,6 +17,7 @@ constexpr float fullWish = 0.9f;
 constexpr float stepDown = 0.45f;     ///< Metres that the legs reach down for the ground before it is a fall.
 constexpr float legStiffness = 0.6f;  ///< The part of the height error that one step takes out.
 constexpr float launchSpeed = 3.5f;   ///< An upward push of this many m/s takes the feet off the ground.
+constexpr float restingSpeed = 0.05f; ///< m/s.
 constexpr float fastestFall = 75.0f;  ///< m/s.
 constexpr float fastestSpin = 40.0f;  ///< rad/s.
 constexpr float steeringRate = 16.0f; ///< Per second: eases into the new heading.
@@ -175,6 +176,10 @@ Vec3 AnimalLocomotion::Fly(const Vec3& velocity)
     // The legs' own push up a step is no momentum: it would shoot the body off the top of a kerb.
     const bool ranOffEdge = isGrounded && velocity.y - heldRise <= launchSpeed;
     const float rise = ranOffEdge ? std::min(velocity.y, launchSpeed) : velocity.y;
+    // Propped on a railing or wedged in a gap with its legs dangling, it can still jump free.
+    if (std::max(std::abs(rise), std::abs(heldRise)) < restingSpeed)
+        GiveFoothold();
+    heldRise = rise;
     carriedVelocity = {};
     return steered + axis::up * std::max(rise, -fastestFall);
 }

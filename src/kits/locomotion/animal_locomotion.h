@@ -79,7 +79,7 @@ private:
     float turnRate = 0.0f; ///< Degrees a second.
     float pitch = 0.0f;
     float lean = 0.0f;
-    float heldRise = 0.0f; ///< The vertical speed that the legs gave in the last step.
+    float heldRise = 0.0f; ///< The vertical speed that the last step began with.
     float trotTime = 0.0f;
     float turnGoal = 0.0f;
     float turnTimeLeft = 0.0f;

@@ -114,6 +114,7 @@ TEST(TPVCamera, SitsBehindItsTargetOrQuitsWithoutOne)
 {
     for (const bool hasTarget : {true, false}) {
         TestWorld world;
+        const LogCapture log;
         auto& camera = NewObject("Camera").Add<TPVCamera>();
         camera.Target = hasTarget ? &NewObject("Target") : nullptr;
         world.RunFrames(3);

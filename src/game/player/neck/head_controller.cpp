@@ -24,11 +24,11 @@ constexpr float firstSpring = 600.0f;
 constexpr float springGainPerSecond = 800.0f;
 constexpr float strongestSpring = 15000.0f;
 
-constexpr float throwTurnTime = 0.06f; ///< Seconds by which the body trails the wind-up and the thrust.
+constexpr float throwTurnTime = 0.06f;    ///< Seconds by which the body trails the wind-up and the thrust.
 constexpr float fastestThrowTurn = 12.0f; ///< rad/s.
 
 constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
-constexpr float windUpHop = 5.5f; ///< m/s. Keeps a standing deer off the ground until the neck pulls.
+constexpr float windUpHop = 5.5f;     ///< m/s. Keeps a standing deer off the ground until the neck pulls.
 
 } // namespace
 
