@@ -13,8 +13,6 @@ public:
     /// Shown for `seconds` of game time, and at least in this frame.
     void Add(const Vec3& from, const Vec3& to, const Color& color = {}, float seconds = 0.0f, bool testsDepth = true);
 
-    int Count() const { return int(lines.size()); }
-
     void BeginFrame() override;
     void Submit(DrawList& list);
 
