@@ -89,6 +89,21 @@ TEST(PlayerCamera, AnImpulsePlaysInAPauseOnlyForAListenerThatIgnoresIt)
     }
 }
 
+TEST(PlayerCamera, KeepsTheDeerInViewAtSixtyMetresASecond)
+{
+    ProvingGround game({.frameLength = 1.0 / 30});
+    for (const Vec3& way : {axis::right, axis::back, axis::up, axis::down}) {
+        game.Teleport({0, 300, 0});
+        game.Head().ActivateRagDoll(false);
+        game.Hub().VorrelPuppetPelvisRigidbody->AddForce(way * 60.0f, ForceMode::VelocityChange);
+        game.RunFor(1.0f);
+        const Vec3 seen = game.Hub().VorrelCamera->WorldToScreen(game.Head().pelvisTransform->Position());
+        EXPECT_THAT(Vec2(seen), IsNear(Vec2(640, 360), 300.0f)) << testing::PrintToString(way);
+        EXPECT_NEAR(seen.z, 4.5f, 2.0f);
+        EXPECT_TRUE(game.Hub().SpeedEffectScript->camEffect->IsActive());
+    }
+}
+
 TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
 {
     ProvingGround game;

@@ -10,6 +10,9 @@ namespace {
 
 constexpr Seconds settlingTime{0.5f}; ///< The mouse jumps when the window first catches it.
 
+/// The part of the longest lag by which it may trail above the target, which is low in the picture as it is.
+constexpr float lagInAFall = 0.25f;
+
 /// In full sticks for one tick, +y up. A stick is a rate; the mouse has already travelled its way.
 Vec2 LookInput()
 {
@@ -59,7 +62,8 @@ void VFreeLookCamera::FollowIn(UpdateType tick)
         return;
     const Vec3 target = m_Target->Position();
     const Vec3 lag = (Object().Position() - target) * (1.0f - Damping(m_MoveSpeed, Time().Delta()));
-    Object().SetPosition(target + ClampLength(lag, longestLag));
+    const float height = std::min(lag.y, longestLag * lagInAFall);
+    Object().SetPosition(target + ClampLength(Horizontal(lag) + axis::up * height, longestLag));
 }
 
 void VFreeLookCamera::HandleRotationMovement()
