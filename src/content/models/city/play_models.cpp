@@ -61,7 +61,7 @@ Structure Slide()
                           1.1f);
         });
     });
-    OneWall(b, {}, Vec2(1.55f), Wall::Back, [&](Wall& wall) { wall.Ladder(0, 0, deck + 0.1f); });
+    OneWall(b, {}, Vec2(1.6f), Wall::Back, [&](Wall& wall) { wall.Ladder(0, 0, deck + 0.1f); });
     return b.Done("Slide", traits::largeProp);
 }
 

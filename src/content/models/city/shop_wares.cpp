@@ -86,8 +86,8 @@ void Fish(Wall& wall, const Vec2& foot, int n)
 void Flower(Wall& wall, const Vec2& foot, int n)
 {
     wall.Pane(leaf, foot + Vec2(0, 0.3f), {0.1f, 0.6f}, onGlass)
-        .Disc(Bright(n * 3), foot + Vec2(0, 0.94f), 0.42f, onGlass, 5);
-    wall.Disc(white, foot + Vec2(0, 0.94f), 0.16f, onTop, 5);
+        .Disc(Bright(n * 3), foot + Vec2(0, 0.94f), 0.42f, onTop, 5);
+    wall.Disc(white, foot + Vec2(0, 0.94f), 0.16f, onTop + 1, 5);
 }
 
 void Doughnut(Wall& wall, const Vec2& foot, int n)

@@ -15,10 +15,10 @@ struct StructureTraits {
 };
 
 namespace traits {
-constexpr StructureTraits litter{.durability = 0.1f, .drawDistance = 60.0f};
-constexpr StructureTraits streetProp{.durability = 0.2f, .drawDistance = 85.0f};
-constexpr StructureTraits largeProp{.durability = 0.3f, .drawDistance = 130.0f};
-constexpr StructureTraits tree{.durability = 0.4f, .drawDistance = 145.0f};
+constexpr StructureTraits litter{.durability = 0.1f, .drawDistance = 55.0f};
+constexpr StructureTraits streetProp{.durability = 0.2f, .drawDistance = 70.0f};
+constexpr StructureTraits largeProp{.durability = 0.3f, .drawDistance = 100.0f};
+constexpr StructureTraits tree{.durability = 0.4f, .drawDistance = 140.0f};
 constexpr StructureTraits house{.durability = 1.0f};
 constexpr StructureTraits shop{.durability = 1.5f};
 constexpr StructureTraits hall{.durability = 2.5f};
@@ -28,9 +28,10 @@ constexpr StructureTraits fixture{}; ///< What the story needs to stay standing.
 constexpr StructureTraits terrain{.layer = Layer::Ground};
 constexpr StructureTraits flatGround{.layer = Layer::Ground, .castsShadow = false};
 
+/// Outlasts a kick or two, so that it is seen to fly.
 constexpr StructureTraits Loose(float mass)
 {
-    return {.durability = 0.2f, .mass = mass, .drawDistance = 70.0f};
+    return {.durability = 0.6f, .mass = mass, .drawDistance = 70.0f};
 }
 } // namespace traits
 

@@ -24,7 +24,7 @@ Structure PipeStack()
 {
     constexpr float radius = 0.6f, length = 6.0f;
     StructureBuilder b;
-    for (const Vec2& end : {Vec2(-0.95f, 0.93f), Vec2(0.95f, 0.93f), Vec2(0, 2.5f)})
+    for (const Vec2& end : {Vec2(-0.95f, 0.93f), Vec2(0.95f, 0.93f), Vec2(0, 2.6f)})
         b.Use(end.x == 0.0f ? orange : teal).At({end * radius, -length * 0.5f}, Euler(90, 0, 0), [&] {
             b.Lathe({{radius, 0}, {radius, length}, {radius * 0.8f, length}, {radius * 0.8f, 0}, {radius, 0}}, 8);
         });
