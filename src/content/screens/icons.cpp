@@ -129,10 +129,10 @@ TexturePtr TargetOff()
 {
     return Icon([](Painter& p) {
         const auto faint = [&](const Path& line, float width) {
-            p.Stroke(line, width + 3, palette::panel.WithAlpha(0.4f)).Stroke(line, width, white.WithAlpha(0.9f));
+            p.Stroke(line, width + 4, palette::panel.WithAlpha(0.7f)).Stroke(line, width, white);
         };
         for (const float angle : quarterTurns)
-            faint(Path::Arc(middle, 14, angle + 22, angle + 68), 2.5f);
+            faint(Path::Arc(middle, 17, angle + 24, angle + 66), 3);
         faint({middle, middle}, 4);
     });
 }

@@ -34,7 +34,7 @@ void AddExtinctionDisplay(SceneObject& canvas, Hud& hud)
 {
     SceneObject& display = AddBox(canvas, "Extinction");
     SceneObject& banner =
-        AddRounded(display, "Banner", At(anchor::centre, {0, 150}, {680, 112}), panelRadius, palette::accent).Object();
+        AddRounded(display, "Banner", At(anchor::centre, {0, 150}, {630, 112}), panelRadius, palette::accent).Object();
     banner.SetLocalEulerAngles({0, 0, 3});
     SceneObject& face = AddRounded(banner, "Face", Filling(Vec2(6)), panelRadius - 6, palette::panel).Object();
     AddLabel(face, "extinction.title", Filling({24, 14}), type::heading);

@@ -5,7 +5,7 @@
 namespace vorrel::ui {
 namespace {
 
-/// It rises from below the screen.
+/// It comes in over the top or bottom edge that it is anchored to.
 UIAnimation& AddNotice(SceneObject& canvas, std::string phrase, const Place& place, TexturePtr icon)
 {
     SceneObject& panel = AddPanel(canvas, phrase, place);
@@ -13,14 +13,14 @@ UIAnimation& AddNotice(SceneObject& canvas, std::string phrase, const Place& pla
     AddLabel(panel, std::move(phrase), Filling({48, 8}, {28, 0}), 26.0f, anchor::left);
 
     auto& animation = panel.Add<UIAnimation>();
-    animation.move = {0, -(place.offset.y + place.size.y), 0};
+    animation.move = {0, -place.offset.y - std::copysign(place.size.y, place.offset.y), 0};
     return animation;
 }
 
-/// The key and the pad's button for Mount, and what it does here.
+/// The key and the pad's button for Mount, and what it does here. It stands beside the deer.
 SceneObject& AddPrompt(SceneObject& canvas, std::string phrase)
 {
-    SceneObject& panel = AddPanel(canvas, phrase, At(anchor::bottom, {0, 36}, {440, 68}));
+    SceneObject& panel = AddPanel(canvas, phrase, At(anchor::bottom, {300, 150}, {440, 68}));
     SceneObject& key = AddRounded(panel, "Key", At(anchor::left, {16, 0}, Vec2(44)), 10, palette::accent).Object();
     AddLabel(key, "key.mount", Filling(), type::body).color = palette::panel;
     AddImage(panel, "Pad", At(anchor::left, {68, 0}, Vec2(44)), icons::PadTopButton());
@@ -32,7 +32,7 @@ SceneObject& AddPrompt(SceneObject& canvas, std::string phrase)
 
 void AddNotices(SceneObject& canvas, Hud& hud)
 {
-    const Place place = At(anchor::bottom, {0, 116}, {640, 84});
+    const Place place = At(anchor::top, {0, -184}, {640, 84});
     UIManager& manager = *hud.manager;
     manager.CautionZone_Reset = AddNotice(canvas, "notice.leaves_city", place, icons::Warning());
     manager.CautionZone_Dog = AddNotice(canvas, "notice.dog", place, icons::Warning());
