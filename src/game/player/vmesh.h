@@ -27,6 +27,12 @@ public:
     /// Of the antlers worn in space.
     void AntlerFlash(bool enabled);
 
+    // For test buttons.
+    void OnClick_Deer() { SkinChange(false); }
+    void OnClick_Rider() { SkinChange(true); }
+    void OnClick_Human() { BecomeHuman(true); }
+    void OnClick_Bread() { SkinChangeBread(); }
+
 protected:
     void OnFirstFrame() override;
 };
