@@ -236,8 +236,9 @@ TEST(Neck, FiftySwingsThroughTheCityNeverTearTheDeerOrPutItThroughAnything)
         game.Release("Neck");
         watch.RunFor(dice.Range(0.05f, 0.4f));
         if (dice.Chance(0.3f)) {
-            game.Tap("Jump");
+            game.Press("Jump");
             watch.RunFor(0.3f);
+            game.Release("Jump");
         }
     }
     EXPECT_EQ(swings, 50);

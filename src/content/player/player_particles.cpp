@@ -81,7 +81,6 @@ void AddBeamCharge(SceneObject& object, bool isFull)
                         .size = {reach, 1.5f * reach},
                         .colors = {isFull ? palette::magenta : palette::cyan, palette::white},
                         .sprite = Sprite::Bolt,
-                        .blending = Blending::Additive,
                     });
 }
 

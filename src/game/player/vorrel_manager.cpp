@@ -158,6 +158,7 @@ void VorrelManager::StateChanged(VSTATE state)
     case VSTATE::Dead:
         HeadControllerScript->ActivateRagDoll(true);
         CamTargetCTRL->ChangeCamPosi_Ragdoll();
+        CamTargetCTRL->LookAtTheFallen();
         BGMManager::PlayInDead();
         break;
     case VSTATE::Grab:

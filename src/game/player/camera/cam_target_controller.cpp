@@ -7,6 +7,7 @@ namespace vorrel {
 namespace {
 
 constexpr float glideTime = 1.0f;
+constexpr float sightAboveTheFallen = 0.1f; ///< Metres.
 
 } // namespace
 
@@ -29,6 +30,11 @@ void CamTargetController::ChangeCamZ(float camZ)
     Tween::KillAllOf(*camPivot);
     const Vec3 place = camPivot->LocalPosition();
     tween::LocalMove(*camPivot, {place.x, place.y, -camZ}, glideTime);
+}
+
+void CamTargetController::LookAtTheFallen()
+{
+    tween::LocalMove(*camPivot->Parent(), axis::up * sightAboveTheFallen, glideTime);
 }
 
 void CamTargetController::Cut()

@@ -35,6 +35,9 @@ public:
     void FOVChange(float fov, float camZ);
     void ChangeCamZ(float camZ);
 
+    /// Lowers the view for good, so that the dead deer lies above the death panel and not behind it.
+    void LookAtTheFallen();
+
     /// Puts the target on its anchor and the camera behind it at once, after the player has been moved far.
     void Cut();
 
