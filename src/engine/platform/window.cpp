@@ -14,10 +14,10 @@ namespace {
     throw error;
 }
 
-bool HasRealDisplay()
+/// Left to itself SDL would fall back on a driver that shows nothing. Wayland complains when tried without a session.
+const char* VisibleDrivers()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 } // namespace
@@ -26,13 +26,10 @@ Window::Window(const WindowOptions& options)
 {
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("no usable display");
-    // Without a display SDL falls back on a driver that shows nothing, which only one who asked for it can want.
-    if (!HasRealDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_SetError("neither X11 nor Wayland answers");
-        Fail("no usable display");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
