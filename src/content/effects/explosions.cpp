@@ -29,33 +29,34 @@ ParticleSettings Towering(ParticleSettings layer)
 
 } // namespace
 
-void PropExplosion(SceneObject& effect)
+void SmallExplosion(SceneObject& effect)
 {
     AddLayers(effect, {
-                          Raised(0.5f, Flash(Sprite::Burst, yellow, 3.0f)),
-                          Raised(0.5f, Flash(Sprite::Burst, white, 1.8f)),
-                          Raised(0.4f, Fireball(6, flames, 1.0f, 0.6f)),
-                          Dust(9, 1.7f, 0.7f),
-                          Scatter(Sprite::Star, 5, {yellow, white}, 2.6f, 0.4f),
+                          Raised(0.3f, Flash(Sprite::Burst, yellow, 2.2f)),
+                          Raised(0.3f, Flash(Sprite::Burst, white, 1.3f)),
+                          Raised(0.2f, Fireball(6, flames, 0.7f, 0.45f)),
+                          Dust(7, 1.3f, 0.6f),
+                          Scatter(Sprite::Star, 5, {yellow, white}, 2.2f, 0.35f),
                       });
 }
 
-void HouseExplosion(SceneObject& effect)
+/// Everything from a bin to a shop breaks with this, often right beside the deer, which must stay in view.
+void MediumExplosion(SceneObject& effect)
 {
     AddLayers(effect, {
-                          GroundRipple(white, 14.0f, 0.45f),
-                          Raised(1.5f, Flash(Sprite::Burst, yellow, 9.0f)),
-                          Raised(1.5f, Flash(Sprite::Burst, white, 5.5f)),
-                          Raised(1.0f, Fireball(12, flames, 2.8f, 1.0f)),
-                          Delayed(0.15f, Towering(Smoke(6, soot, 2.2f, 1.5f))),
-                          Dust(14, 4.8f, 1.2f),
-                          Sparks(16, {yellow, orange}, 8.0f),
-                          Chips(10, {slate, brick, sand}, 7.0f, 0.4f),
+                          GroundRipple(white, 8.0f, 0.35f),
+                          Raised(1.0f, Flash(Sprite::Burst, yellow, 4.5f)),
+                          Raised(1.0f, Flash(Sprite::Burst, white, 2.7f)),
+                          Raised(0.6f, Fireball(8, flames, 1.2f, 0.55f)),
+                          Delayed(0.1f, Towering(Smoke(4, soot, 0.9f, 0.9f))),
+                          Dust(12, 2.6f, 0.8f),
+                          Sparks(12, {yellow, orange}, 4.0f),
+                          Chips(8, {slate, brick, sand}, 4.5f, 0.2f),
                       });
-    Jolt(effect, {.amplitude = 0.1f, .duration = 0.3f, .reach = 35.0f});
+    Jolt(effect, {.amplitude = 0.06f, .duration = 0.25f, .reach = 35.0f});
 }
 
-void TowerExplosion(SceneObject& effect)
+void LargeExplosion(SceneObject& effect)
 {
     AddLayers(effect, {
                           GroundRipple(white, 38.0f, 0.7f),

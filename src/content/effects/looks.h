@@ -25,9 +25,9 @@ void BeamHit(SceneObject& effect);
 void BigBeamHit(SceneObject& effect);
 
 // Explosions
-void PropExplosion(SceneObject& effect);
-void HouseExplosion(SceneObject& effect);
-void TowerExplosion(SceneObject& effect);
+void SmallExplosion(SceneObject& effect);
+void MediumExplosion(SceneObject& effect);
+void LargeExplosion(SceneObject& effect);
 void GrenadeExplosion(SceneObject& effect);
 void LightningExplosion(SceneObject& effect);
 
