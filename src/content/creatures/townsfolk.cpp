@@ -1,22 +1,11 @@
 #include "content/creatures/bestiary.h"
+#include "content/creatures/human.h"
 #include "content/creatures/rig/biped_body.h"
 #include "content/creatures/rig/biped_clips.h"
 #include "content/creatures/rig/blueprint.h"
 
 namespace vorrel {
 namespace {
-
-const Anatomy anatomy{.isUpright = true,
-                      .pelvis = {0, 0.86f, 0},
-                      .chest = {0, 1.05f, 0},
-                      .neck = {0, 1.35f, 0},
-                      .head = {0, 1.41f, 0},
-                      .face = {0, 1.55f, 0.01f},
-                      .arm = {{0.185f, 1.27f, 0}, {0.25f, 1.04f, -0.03f}, {0.275f, 0.81f, 0.02f}, 0.052f},
-                      .leg = {{0.09f, 0.8f, 0}, {0.095f, 0.44f, 0.025f}, {0.1f, 0.08f, 0}, 0.07f},
-                      .bodyRadius = 0.16f,
-                      .headRadius = 0.17f,
-                      .mass = 55.0f};
 
 struct Colourway {
     Color skin, hair, top, bottom;
@@ -66,6 +55,7 @@ void AddSkirtAndLongHair(Sculptor& model, const Colourway& colours)
 
 MeshPtr PersonSkin(const Colourway& colours, bool isWoman)
 {
+    const Anatomy& anatomy = HumanAnatomy();
     const Color legwear = isWoman ? colours.skin : colours.bottom;
     Sculptor model(MakeSkeleton(anatomy));
     AddBipedBody(model, anatomy,
@@ -90,6 +80,7 @@ MeshPtr PersonSkin(const Colourway& colours, bool isWoman)
 
 ControllerPtr PersonController()
 {
+    const Anatomy& anatomy = HumanAnatomy();
     EnemyClips clips = BipedClips(anatomy);
     clips.greet = GreetClip(anatomy);
     clips.dance = DanceClip(anatomy);
@@ -101,7 +92,7 @@ std::vector<CreatureBlueprint> Wardrobe(bool isWoman)
     static const ControllerPtr controller = PersonController();
     std::vector<CreatureBlueprint> people;
     for (const Colourway& colours : colourways)
-        people.push_back(MakeBlueprint(anatomy, PersonSkin(colours, isWoman), controller));
+        people.push_back(MakeBlueprint(HumanAnatomy(), PersonSkin(colours, isWoman), controller));
     return people;
 }
 
