@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/cutscenes/police_cutscenes.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
@@ -20,7 +21,8 @@ void AddSky(Scene& scene)
 
 void BuildCityScene(Scene& scene)
 {
-    AddCityRules(scene, EraType::Normal);
+    const CityRules rules = AddCityRules(scene, EraType::Normal);
+    AddPoliceCutscenes(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
 }

@@ -8,6 +8,8 @@ void TimelineDirector::Play()
 {
     if (std::exchange(isPlaying, true))
         return;
+    if (const auto firstTime = std::exchange(prepare, nullptr))
+        firstTime();
     shownTime.reset();
     hasJumped = time > 0.0f;
     for (const auto& track : tracks)

@@ -12,6 +12,9 @@ class TimelineDirector : public Component {
 public:
     float duration = 1.0f;
 
+    /// Optional. Runs once, at the start of the first playing: the time to add tracks that are costly to make.
+    std::function<void()> prepare;
+
     /// Once for each playing, whether it ran out or was stopped.
     Event<TimelineDirector&> stopped;
 
