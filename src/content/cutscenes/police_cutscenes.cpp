@@ -81,7 +81,7 @@ void RollCall(Stage& stage)
 
     stage.Shot(2.6f, 4.3f, {{1.0f, 0.9f, 3.6f}, {2.8f, 0.75f, 1.3f}, 38}, {{1.2f, 0.9f, 3.3f}, {2.8f, 0.7f, 1.3f}, 36});
     Actor head = sergeant.Joint(bone::head);
-    head.TurnTo(2.6f, 3.2f, {35, 0, 8}).TurnTo(3.25f, 3.35f, {-12, 0, 0}).TurnTo(3.5f, 4.1f, {48, 0, 14});
+    head.TurnTo(2.6f, 3.2f, {50, 0, 8}).TurnTo(3.25f, 3.35f, {-12, 0, 0}).TurnTo(3.5f, 4.1f, {65, 0, 14});
 
     stage.Shot(4.3f, 6.0f, {{4.6f, 1.2f, 6.2f}, {1.6f, 0.8f, 0}}, {{5.0f, 1.6f, 6.6f}, {1.6f, 0.8f, 0}});
     sergeant.TurnTo(4.3f, 4.9f, {0, -60, 88}, Ease::OutBounce).MoveTo(4.3f, 4.55f, {3.0f, 0.36f, 1.2f});
@@ -111,7 +111,8 @@ void RoadBlock(Stage& stage)
         barrier.TurnTo(hit, hit + 1.1f, {450, 40.0f * float(side), 0}, Ease::Linear);
     }
 
-    stage.Shot(0.0f, 2.0f, {{2.6f, 0.6f, -41}, {0, 1, -50}, 50}, {{-1.8f, 0.9f, -16.5f}, {0, 1, -24}, 50}, Ease::Linear);
+    stage.Shot(0.0f, 2.0f, {{2.6f, 0.6f, -41}, {0, 1, -50}, 50}, {{-1.8f, 0.9f, -16.5f}, {0, 1, -24}, 50},
+               Ease::Linear);
     stage.Caption(0.0f, 2.0f, "cutscene.cars.called");
     stage.Sound(0.0f, sounds::PoliceSiren());
 
@@ -121,7 +122,7 @@ void RoadBlock(Stage& stage)
     stage.Sound(2.1f, sounds::PoliceWhistle());
     sheep.Hold(2.0f, 3.2f, "isAttacking");
 
-    stage.Shot(3.2f, end, {{-6.4f, 1.6f, 9}, {0, 1.8f, 0}, 55}, {{-6.4f, 1.4f, 8}, {0, 1.2f, 1.5f}, 45});
+    stage.Shot(3.2f, end, {{-5, 3.0f, 8}, {0, 1.6f, 0}, 50}, {{-4, 2.4f, 6.5f}, {-0.8f, 0.8f, 2}, 36});
     sheep.LeapTo(impact, 5.1f, {-1, 1.0f, 2.5f}, 4.0f).TurnTo(impact, 5.1f, {900, 140, 0}, Ease::Linear);
     stage.Effect(impact, EffectType::BlowOff_Car, {0, 0.8f, 0});
     stage.Sound(impact, sounds::EffectSound(EffectType::BlowOff_Car));
@@ -146,7 +147,7 @@ void Reinforcements(Stage& stage)
         const float arrival = pair == 0 ? 0.0f : pair == 1 ? firstCut + 0.4f : secondCut + 0.25f * float(pair - 1);
         Actor rabbit = stage.Cast(AddRabbit, mark);
         if (pair == 0) {
-            rabbit.Joint(bone::head).TurnTo(1.2f, 1.5f, {0, -60.0f * side, 0}).TurnTo(firstCut, firstCut, {});
+            rabbit.TurnTo(1.1f, 1.4f, {0, -55.0f * side, 0}).TurnTo(firstCut, firstCut, {});
             continue;
         }
         stage.Show(rabbit.Object(), arrival);
@@ -157,13 +158,13 @@ void Reinforcements(Stage& stage)
     stage.Shot(0.0f, firstCut, {{0, 0.9f, 5}, {0, 1.05f, 0}, 36}, {{0, 0.9f, 4.3f}, {0, 1.05f, 0}, 36});
     stage.Caption(0.0f, firstCut + 0.3f, "cutscene.rabbits.sent");
     stage.Shot(firstCut, secondCut, {{-2, 1.2f, 4.6f}, {0, 1, -0.3f}, 40}, {{-1.6f, 1.2f, 4.8f}, {0, 1, -0.3f}, 40});
-    stage.Shot(secondCut, 6.0f, {{0, 1.2f, 5}, {0, 1.1f, 0}}, {{0, 2.6f, 8.5f}, {0, 1.2f, -1}}, Ease::OutSine);
+    stage.Shot(secondCut, 6.0f, {{0, 1.2f, 5}, {0, 1.1f, 0}}, {{0, 4.2f, 8.0f}, {0, 1.1f, -1}}, Ease::OutSine);
     stage.Caption(secondCut + 0.4f, 6.0f, "cutscene.rabbits.later");
 
     for (int side : {-1, 1}) {
         const float x = float(side);
-        stage.Cast(AddHorse, {1.6f * x, 0, -22}).WalkTo(secondCut - 1.0f, 5.2f, {1.6f * x, 0, -4});
-        stage.Cast(AddZebra, {4.2f * x, 0, -24}).WalkTo(secondCut - 1.0f, 5.4f, {4.2f * x, 0, -4});
+        stage.Cast(AddHorse, {2.2f * x, 0, -22}).WalkTo(secondCut - 1.0f, 5.2f, {2.2f * x, 0, -4});
+        stage.Cast(AddZebra, {5.4f * x, 0, -22}).WalkTo(secondCut - 1.0f, 5.4f, {5.4f * x, 0, -1});
     }
     stage.Sound(5.0f, Cry(EnemyType::Horse));
 }
@@ -194,24 +195,24 @@ void HeavyDivision(Stage& stage)
     stage.Shot(0.0f, 2.0f, {{1.2f, 1.5f, 6.2f}, {0, 0.7f, 3}, 34}, {{1.0f, 1.4f, 5.8f}, {0, 0.75f, 3}, 34});
     stage.Caption(0.0f, 4.2f, "cutscene.giants.called");
 
-    stage.Cast(AddBigMonkey, {0, 0, -11}).WalkTo(0.0f, 3.0f, {0, 0, -4}).Hold(3.0f, 4.4f, "isAttacking");
-    stage.Cast(AddElephant, {-1.5f, 0, -22}).WalkTo(0.0f, 3.6f, {-1.5f, 0, -13});
-    for (float x : {-4.8f, 4.8f})
-        stage.Cast(AddBigCow, {x, 0, -13}).WalkTo(0.0f, 3.4f, {x, 0, -4});
+    stage.Cast(AddBigMonkey, {2, 0, -10}).WalkTo(0.0f, 3.0f, {2, 0, -3}).Hold(3.0f, 4.4f, "isAttacking");
+    stage.Cast(AddElephant, {-2, 0, -13}).WalkTo(0.0f, 3.6f, {-2, 0, -5});
+    for (float x : {-5.6f, 5.6f})
+        stage.Cast(AddBigCow, {x, 0, -13}).WalkTo(0.0f, 3.4f, {x, 0, -3});
     stage.Shot(2.0f, 4.6f, {{0.6f, 0.6f, 8}, {0, 1.6f, 0}, 50}, {{1.5f, 0.8f, 12}, {0, 3.4f, -2}, 55}, Ease::OutSine);
     stage.Sound(2.2f, Cry(EnemyType::Elephant));
     stage.Sound(3.1f, Cry(EnemyType::BigSaru));
     stage.Shake(3.6f, crash);
     stage.Sound(3.6f, SoundIndex::Impulse);
 
-    SceneObject& shoal = stage.Set().AddChild("Shoal", {9, 0, 5.5f}, Yaw(city::west));
+    SceneObject& shoal = stage.Set().AddChild("Shoal", {11, 0, 4.5f}, Yaw(city::west));
     AddDunkleosteus(shoal.AddChild("Dunkleosteus")).animator->usesRealTime = true;
     for (const Vec3& mark : {Vec3(1.5f, 0.8f, -5), Vec3(-1, -0.3f, -6)})
         AddEel(shoal.AddChild("Eel", mark)).animator->usesRealTime = true;
     stage.Show(shoal, 4.6f);
-    Drift(stage, shoal, 4.6f, 2.4f, {-1.5f, 0, 5.5f});
+    Drift(stage, shoal, 4.6f, 2.4f, {2.5f, 0, 4.5f});
     sheep.Joint(bone::head).TurnTo(4.6f, 5.0f, {-20, 50, 0}).TurnTo(5.2f, 6.6f, {-25, -35, 0});
-    stage.Shot(4.6f, 7.0f, {{1, 1.0f, 14}, {1.5f, 2.2f, 0}, 42}, {{0.5f, 1.0f, 13}, {0.5f, 2.2f, 0}, 42});
+    stage.Shot(4.6f, 7.0f, {{1, 1.0f, 14}, {1.5f, 2.2f, 0}, 42}, {{1.5f, 1.0f, 14}, {2.5f, 2.2f, 0}, 42});
     stage.Caption(4.9f, 7.0f, "cutscene.giants.fish");
     stage.Sound(5.0f, SoundIndex::Splash, 0.6f);
 }

@@ -24,8 +24,9 @@ const AudioClipPtr& Snore()
 
 const AudioClipPtr& Pop()
 {
-    static const AudioClipPtr clip =
-        MakeSound("Pop", 0.12f, Loudness::Normal, [] { return Sine(0.12f, {260, 700, 1100}).Held(0.005f, 0.08f); });
+    static const AudioClipPtr clip = MakeSound("Pop", 0.12f, Loudness::Normal, [] {
+        return Sine(0.12f, {260, 700, 1100}).Held(0.005f, 0.08f);
+    });
     return clip;
 }
 
