@@ -19,11 +19,11 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud)
 {
     SceneObject& root = MakeCanvas(AddBox(canvas, "Death"), Depth::Dialog);
     hud.manager->DiedPanel = root.Add<UIAnimation>();
-    hud.manager->DiedPanel->move = {0, 360, 0};
+    hud.manager->DiedPanel->move = {0, -320, 0};
     hud.manager->DiedPanel->ease = Ease::OutBack;
 
-    // High on the screen, to leave the fallen deer in view.
-    SceneObject& panel = AddDialog(root, "death.title", At(anchor::top, {0, -96}, {640, 256}));
+    // Low on the screen, to leave the fallen deer in view.
+    SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {640, 256}));
     constexpr Vec2 buttonSize{270, 72};
     CallPlayerOnClick(AddButton(panel, "death.retry", At(anchor::top, {-146, -104}, buttonSize), Emphasis::Accent),
                       &VInputManager::PressedRetryButton);
