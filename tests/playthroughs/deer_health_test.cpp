@@ -82,10 +82,9 @@ TEST(DeerHealth, TheBarShowsHealthDividedByDurabilityAndCapped)
 TEST(DeerHealth, ABlowThrowsItLimpOnceASecondAtMost)
 {
     ProvingGround game;
-    const Collider& car = *game.AddBlock({-3, 1, 0}, Vec3(2)).Get<Collider>();
     auto& blowOff = *game.Hub().VHitboxScript->blowOff;
-    blowOff.HitByCar(car);
-    blowOff.HitByCar(car);
+    blowOff.BlowOff({-2, 1, 0});
+    blowOff.BlowOff({-2, 1, 0});
     game.Step(3);
     EXPECT_EQ(game.State(), VSTATE::Ragdoll);
     game.RunFor(0.5f);

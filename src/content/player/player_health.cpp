@@ -24,7 +24,7 @@ void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
 
     auto& hitbox = box.Add<VHitbox>();
     hitbox.HitboxPoint_Normal = point;
-    hitbox.blowOff = body.Add<VBlowOff>();
+    hitbox.blowOff = box.Add<VBlowOff>();
     hitbox.voices = sounds::DeerHurtVoices();
     hub.VHitboxScript = hitbox;
     box.Add<VZoneChecker>();

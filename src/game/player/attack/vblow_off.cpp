@@ -7,6 +7,7 @@
 #include "game/player/combat/effect_manager.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/vehicles/traffic/car_path.h"
 
 namespace vorrel {
 
@@ -24,9 +25,12 @@ void VBlowOff::BlowOff(const Vec3& hitPos)
     DamageManager::BlowOff(direction, DataAssetRegistry::Constant().FORCE_LARGE);
 }
 
-void VBlowOff::HitByCar(const Collider& car)
+void VBlowOff::OnTriggerEnter(Collider& other)
 {
-    const Vec3 contact = car.ClosestPoint(Object().Position());
+    const auto* car = other.Object().Get<CarPath>();
+    if (!car || !car->IsRunning())
+        return;
+    const Vec3 contact = other.ClosestPoint(Object().Position());
     BlowOff(contact);
     EffectManager::EffectPlay(EffectType::BlowOff_Car, contact);
 }

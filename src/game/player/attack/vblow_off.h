@@ -4,7 +4,7 @@
 
 namespace vorrel {
 
-/// On the deer's body: makes it go limp and throws it.
+/// On the deer's hit box: makes it go limp and throws it.
 class VBlowOff : public UpdateFromEx {
 public:
     float invincibleTime = 1.0f; ///< Seconds after one blow-away in which the next is ignored.
@@ -12,8 +12,9 @@ public:
     /// Up and away from that point. A human or a rider stays put.
     void BlowOff(const Vec3& hitPos);
 
-    /// Run over by a moving car.
-    void HitByCar(const Collider& car);
+protected:
+    /// Run over by a traffic car.
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     std::optional<float> lastBlowOffTime;
