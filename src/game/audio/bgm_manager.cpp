@@ -6,6 +6,9 @@
 #include "game/world/disaster_level.h"
 #include "game/world/era_manager.h"
 #include "kits/tween/tweens.h"
+#include "game/world/thrill_manager.h"
+#include "game/world/enemy_manager.h"
+#include "game/ui/boss_hp_manager.h"
 
 namespace vorrel {
 namespace {
@@ -81,6 +84,17 @@ void BGMManager::PlayBGM_Title()
 void BGMManager::PlayBGM_KOALA()
 {
     PlayPiece(&BGM::BGM_KOALA);
+}
+
+void BGMManager::PlayBGM_KOALA_DIED()
+{
+    const AudioSource* source = BGMAudioSource();
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (!source || !enemies || source->clip != BGM().BGM_KOALA)
+        return;
+    BossHPManager::HideHealthBar();
+    const ThrillManager* meter = ThrillManager::Instance();
+    PlayBGM(meter && enemies->EnemyCount > 0 ? meter->CurrentDisasterLV : DisasterLevel::E);
 }
 
 void BGMManager::PlayBGM_BossDog()

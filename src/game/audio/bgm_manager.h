@@ -38,6 +38,9 @@ public:
     static void PlayBGM_BossDog();
     static void PlayBGM_BossDeer();
 
+    /// Ends a big enemy's piece and its bar: back to the level's music, or to level E's when no enemy is left.
+    static void PlayBGM_KOALA_DIED();
+
     /// The piece that goes with the credits in the active scene, unless the music has been faded out.
     static void PlayBGM_Credits();
 

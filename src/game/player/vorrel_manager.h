@@ -16,6 +16,7 @@ class Puppet;
 class Rigidbody;
 class SpeedEffect;
 class VAttack;
+class VEnemyChecker;
 class VHitbox;
 class VMesh;
 class VStatus;
@@ -32,6 +33,7 @@ public:
 
     Ref<HeadController> HeadControllerScript; ///< On the deer's body.
     Ref<VHitbox> VHitboxScript;
+    Ref<vorrel::VEnemyChecker> VEnemyChecker;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;

@@ -6,6 +6,7 @@
 #include "content/sounds/player_sounds.h"
 #include "game/ui/fps_ui.h"
 #include "game/ui/money_manager.h"
+#include "game/ui/enemy_counter.h"
 
 namespace vorrel::ui {
 namespace {
@@ -74,7 +75,7 @@ void AddMoneyCounter(SceneObject& canvas)
 
 void AddEnemyCount(SceneObject& canvas)
 {
-    AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap());
+    AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap()).Object().Add<EnemyCounter>();
 }
 
 void AddFrameRate(SceneObject& canvas)

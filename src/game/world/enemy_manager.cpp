@@ -1,0 +1,107 @@
+#include "game/world/enemy_manager.h"
+
+#include "engine/base/enum_names.h"
+#include "engine/time/clock.h"
+#include "engine/ui/text.h"
+#include "game/audio/bgm_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/spawn_parent_manager.h"
+#include "game/core/table_row.h"
+#include "game/world/enemy_editor_manager.h"
+
+namespace vorrel {
+namespace {
+
+constexpr std::size_t mostDeadBodies = 5;
+
+const Enemy* KindOf(EnemyType enemyType)
+{
+    return RowOf(DataAssetRegistry::EnemyData().EnemyList, enemyType);
+}
+
+} // namespace
+
+void EnemyManager::EnemySpawn(DisasterLevel level)
+{
+    StartRoutine(SendWave(level));
+}
+
+void EnemyManager::EnemySpawn(const SceneObject& spawnTransform, EnemyType enemyType, int count)
+{
+    const Template prefab = EnemyPrefabFromType(enemyType);
+    const SpawnParentManager* parents = SpawnParentManager::Instance();
+    for (int made = 0; prefab && made < count; ++made) {
+        Instantiate(prefab, {spawnTransform.Position(), spawnTransform.Rotation(), parents ? parents->Enemies.Get() : nullptr});
+        ++EnemyCount;
+    }
+}
+
+Template EnemyManager::EnemyPrefabFromType(EnemyType enemyType)
+{
+    const Enemy* kind = KindOf(enemyType);
+    return kind ? kind->EnemyPrefab : Template();
+}
+
+bool EnemyManager::IsPolice(EnemyType enemyType)
+{
+    const Enemy* kind = KindOf(enemyType);
+    return kind && kind->IsPolice;
+}
+
+void EnemyManager::DiePoliceCheck(EnemyType enemyType)
+{
+    if (!IsPolice(enemyType) || --EnemyCount > 0)
+        return;
+    EnemyCount = 0;
+    BGMManager::PlayBGM(DisasterLevel::E);
+    if (ExtinctionAnimator)
+        ExtinctionAnimator->SetTrigger("Start");
+    if (ExtinctTime)
+        ExtinctTime->text = ExtinctTimeText();
+    Log("enemyType: {}", EnumName(enemyType));
+}
+
+std::string EnemyManager::ExtinctTimeText() const
+{
+    const int seconds = int(Time().PreciseRealNow() - extinctStartTime);
+    return fmt::format("{}:{:02}:{}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+}
+
+void EnemyManager::EnemyDied(SceneObject& body)
+{
+    const SpawnParentManager* parents = SpawnParentManager::Instance();
+    if (!parents || !parents->DiedBodies)
+        return;
+    body.SetParent(parents->DiedBodies.Get());
+    if (const auto& bodies = parents->DiedBodies->Children(); bodies.size() > mostDeadBodies) {
+        SceneObject& oldest = *bodies.front();
+        oldest.SetParent(nullptr);
+        oldest.DestroyLater();
+    }
+}
+
+void EnemyManager::OnFirstFrame()
+{
+    extinctStartTime = Time().PreciseRealNow();
+}
+
+Routine EnemyManager::SendWave(DisasterLevel level)
+{
+    const EraType era = EraManager::CurrentEra();
+    const vorrel::EnemySpawn* wave = RowOf(DataAssetRegistry::EnemyData().SpawnListOf(era), level);
+    const std::vector<Ref<SceneObject>> points = EnemySpawnPositionList;
+    if ((era != EraType::Normal && era != EraType::Future) || !wave || points.empty())
+        co_return;
+
+    for (const EnemySpawnCount& entry : wave->EnemySpawnCountList) {
+        EnemyEditorManager* editor = EnemyEditorManager::Instance();
+        const int count = editor ? editor->Count(entry.Count, level, entry.enemyType) : entry.Count;
+        for (int made = 0; made < count; ++made) {
+            co_await EndOfFrame{};
+            if (const Ref<SceneObject>& point = points[made % points.size()])
+                EnemySpawn(*point, entry.enemyType, 1);
+        }
+    }
+}
+
+} // namespace vorrel
