@@ -10,6 +10,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
+#include "content/enemies/enemy_templates.h"
 
 namespace vorrel {
 namespace {
@@ -35,6 +36,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
+    RegisterEnemyTemplates(catalog);
 }
 
 } // namespace vorrel

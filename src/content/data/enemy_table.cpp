@@ -1,5 +1,6 @@
 #include "content/data/data_assets.h"
 
+#include "content/enemies/enemy_templates.h"
 #include "content/sounds/enemy_voices.h"
 #include "engine/storage/data_node.h"
 #include "game/world/enemies/enemy_data.h"
@@ -28,6 +29,8 @@ std::vector<Enemy> ReadKinds(const DataNode& list)
         Enemy& kind = kinds[int(row["enemyType"].AsEnum<EnemyType>())];
         kind.Durability = row["Durability"].AsFloat();
         kind.IsPolice = row["IsPolice"].AsBool();
+        kind.EnemyPrefab = EnemyTemplate(kind.enemyType);
+        kind.DeadRagdoll = DeadBodyTemplate(kind.enemyType);
         kind.Voices_Damaged = sounds::EnemyVoices(kind.enemyType).damaged;
         kind.Voices_Dead = sounds::EnemyVoices(kind.enemyType).dead;
         for (const DataNode& attack : row["EnemyAttackList"].Items())

@@ -57,6 +57,12 @@ Vec3 Puppet::Velocity() const
     return momentum / Mass();
 }
 
+void Puppet::Freeze()
+{
+    isMapped = false;
+    SetEnabled(false);
+}
+
 void Puppet::OnEnabled()
 {
     Refresh();

@@ -59,6 +59,9 @@ public:
     Balance GetBalance() const { return state == State::Dead ? Balance::Down : balance; }
     bool IsSimulated() const { return drive != Drive::None; }
 
+    /// Disables it, but leaves the bones as it last posed them.
+    void Freeze();
+
     Rigidbody& Pelvis() const;
 
     /// Null when that bone has no limb.

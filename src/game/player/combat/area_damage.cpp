@@ -6,6 +6,7 @@
 #include "game/player/combat/deer_attack_data.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/destructibles/object_has_health_bar.h"
+#include "game/world/enemies/enemy_hit_box.h"
 
 namespace vorrel {
 namespace {
@@ -26,6 +27,8 @@ void AreaDamage::DamageFromDeer(VAttackType vAttackType, float radius, const Vec
     for (const Collider* collider : colliders) {
         if (auto* destructible = collider->Object().Get<ObjectHasHealthBar>())
             destructible->GetDamage(float(attack->Damage));
+        else if (auto* hitBox = collider->Object().Get<EnemyHitBox>())
+            hitBox->GetDamage(float(attack->Damage), attack->activateRagdoll);
     }
 }
 

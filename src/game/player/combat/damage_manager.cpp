@@ -10,7 +10,7 @@
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/destructibles/object_has_health_bar.h"
-#include "game/world/enemies/enemy_data.h"
+#include "game/world/enemies/enemy_hit_box.h"
 
 namespace vorrel {
 namespace {
@@ -41,7 +41,7 @@ bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec
 }
 
 bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float damageInterval,
-                                   [[maybe_unused]] bool activateRagdoll)
+                                   bool activateRagdoll)
 {
     const VorrelManager* player = VorrelManager::Instance();
     damage = player && player->IsMaxPower ? maxPowerDamage : damage / 2.0f;
@@ -50,7 +50,16 @@ bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float dama
         destructible->GetDamage(damage, damageInterval);
         return true;
     }
-    return false;
+    auto* hitBox = target.Get<EnemyHitBox>();
+    if (!hitBox)
+        return false;
+    const EnemyController* enemy = hitBox->EnemyControllerScript();
+    if (!enemy)
+        Log("ECSない！！ + {}", target.name);
+    if (!enemy || enemy->HP <= 0.0f || enemy->Grabbed)
+        return false;
+    hitBox->GetDamage(damage, damageInterval, activateRagdoll);
+    return true;
 }
 
 bool DamageManager::DamageFromEnemy(Collider& collider, const EnemyAttack& eAttack, const Vec3& from)

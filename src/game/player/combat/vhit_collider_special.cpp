@@ -7,11 +7,14 @@
 #include "game/player/combat/damage_manager.h"
 #include "game/player/combat/deer_attack_data.h"
 #include "game/player/combat/own_body.h"
+#include "game/world/enemies/enemy_controller.h"
 
 namespace vorrel {
 
 void VHitColliderSpecial::OnFirstFrame()
 {
+    if (const auto* mount = Object().GetInParents<EnemyController>())
+        isHarmony = mount->IsHarmony;
     EnsureOwnBody(Object());
     const DeerAttack* attack = RowOf(DataAssetRegistry::DeerAttackData().AttackList, vAttackType);
     hasInterval = attack && attack->DamageInterval > 0.0f;

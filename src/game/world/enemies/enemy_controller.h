@@ -84,7 +84,6 @@ private:
     void SetActing(bool isActing);
     void BeRagdoll();
     Routine BeNotRagdoll();
-    Routine ReturnToMesh();
     SceneObject& RootBody() const;
 
     const Enemy* enemy = nullptr;

@@ -13,7 +13,6 @@ namespace {
 constexpr float meshReach = 10.0f;
 constexpr float restingSpeed = 2.0f; ///< A body that moves faster is still flying or rolling.
 constexpr float patience = 5.0f;     ///< Seconds after which one that lies out of the mesh's reach is given up.
-constexpr float risingTime = 0.3f;
 
 } // namespace
 
@@ -82,7 +81,6 @@ void EnemyController::BeRagdoll()
     Log("BeRagdoll!!");
     gettingUp.Stop();
     SetActing(false);
-    ragdollRig->mappingWeight = 1.0f;
     ragdollRig->SetEnabled(true);
     ragdollRig->SetState(Puppet::State::Dead);
     FinishPushing();
@@ -90,39 +88,31 @@ void EnemyController::BeRagdoll()
 
 Routine EnemyController::BeNotRagdoll()
 {
-    if (AgentController())
-        co_await ReturnToMesh();
-    else
+    if (!AgentController()) {
         Log("AgentController ない");
-
-    while (ragdollRig->mappingWeight > 0.0f) {
-        co_await NextFrame{};
-        ragdollRig->mappingWeight = MoveTowards(ragdollRig->mappingWeight, 0.0f, Time().Delta() / risingTime);
+        ragdollRig->SetMode(Puppet::Mode::Active);
+        ragdollRig->SetState(Puppet::State::Alive);
+        SetActing(true);
+        co_return;
     }
-    ragdollRig->SetMode(Puppet::Mode::Kinematic);
-    ragdollRig->SetState(Puppet::State::Alive);
-    SetActing(true);
-}
 
-Routine EnemyController::ReturnToMesh()
-{
     Log("Nav Stop");
     const float deadline = Time().Now() + patience;
     std::optional<Vec3> place;
-    while (!place) {
+    for (; !place; co_await NextFrame{}) {
         const bool isLate = Time().Now() > deadline;
         if (isLate || Length(ragdollRig->Pelvis().Velocity()) < restingSpeed)
             place = NavMeshSurface::NearestPoint(RootBody().Position(), meshReach);
-        if (!place && isLate)
+        if (!place && isLate) {
             Die(true); // Lost at sea or on a roof: left alive, it would keep its wave from ever ending.
-        if (!place)
-            co_await NextFrame{};
+            co_return;
+        }
     }
 
     Log("Nav Resume");
-    const Vec3 lyingAt = RootBody().Position();
-    Object().SetPosition(*place);
-    RootBody().SetPosition(lyingAt);
+    ragdollRig->SetState(Puppet::State::Alive);
+    SetActing(true);
+    AgentController()->Warp(*place);
     AgentController()->Resume();
 }
 

@@ -24,7 +24,7 @@ Routine EnemyCorpse::LayToRest()
     if (enemy->animator)
         enemy->animator->SetEnabled(false);
     if (enemy->ragdollRig)
-        enemy->ragdollRig->SetEnabled(false);
+        enemy->ragdollRig->Freeze();
     EnemyManager::EnemyDied(Object());
 }
 

@@ -1,0 +1,54 @@
+#include "content/enemies/enemy_templates.h"
+
+#include "content/enemies/civilians.h"
+#include "content/enemies/giants.h"
+#include "content/enemies/police.h"
+#include "engine/base/enum_names.h"
+
+namespace vorrel {
+namespace {
+
+struct Kind {
+    EnemyType type;
+    void (*build)(SceneObject&);
+    void (*buildDeadBody)(SceneObject&) = nullptr;
+};
+
+constexpr std::array kinds{
+    Kind{EnemyType::Sheep, BuildSheep},
+    Kind{EnemyType::Car_Panda, BuildPandaCar, BuildPandaCarWreck},
+    Kind{EnemyType::Rabbit, BuildRabbit},
+    Kind{EnemyType::Horse, BuildHorse},
+    Kind{EnemyType::Zebra, BuildZebra},
+    Kind{EnemyType::Cow_Big, BuildBigCow},
+    Kind{EnemyType::Elephant, BuildElephant},
+    Kind{EnemyType::Dunkleosteus, BuildDunkleosteus},
+    Kind{EnemyType::Eel, BuildEel},
+    Kind{EnemyType::BigSaru, BuildBigSaru},
+    Kind{EnemyType::CivilMale, BuildCivilMale},
+    Kind{EnemyType::CivilFemale, BuildCivilFemale},
+};
+
+} // namespace
+
+Template EnemyTemplate(EnemyType type)
+{
+    const auto kind = std::ranges::find(kinds, type, &Kind::type);
+    return kind == kinds.end() ? Template() : Template(std::string(EnumName(type)), kind->build);
+}
+
+Template DeadBodyTemplate(EnemyType type)
+{
+    const auto kind = std::ranges::find(kinds, type, &Kind::type);
+    if (kind == kinds.end() || !kind->buildDeadBody)
+        return {};
+    return {fmt::format("{} Body", EnumName(type)), kind->buildDeadBody};
+}
+
+void RegisterEnemyTemplates(Catalog& catalog)
+{
+    for (const Kind& kind : kinds)
+        catalog.AddTemplate(fmt::format("Enemies/{}", EnumName(kind.type)), kind.build);
+}
+
+} // namespace vorrel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "content/enemies/enemy_body.h"
+
+// The moves that enemies' graphs are put together from. Speeds are in m/s, distances in metres, times in seconds.
+// Every attack begins in a state of its own name, in which the enemy takes aim and shows a warning.
+namespace vorrel {
+
+/// The state that every police graph starts in, and goes back to.
+inline const StateLink hunt = "Hunt";
+
+/// Runs at the player, and fires `next` within `reach` of it.
+void AddHunt(EnemyBody& body, float speed, float reach, StateLink next);
+
+/// The same for a while only: if the player gets away, the hunt begins again.
+void AddCloseIn(EnemyBody& body, std::string name, float speed, float reach, StateLink next);
+
+/// Stands and watches the player for about that long: the opening for a counter-attack.
+void AddRest(EnemyBody& body, std::string name, float seconds, StateLink next = hunt);
+
+/// Runs from the player for that long.
+void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, StateLink next = hunt);
+
+/// The creature's own attack animation, once, which hurts in front of it.
+struct Strike {
+    std::string name;
+    int attackIndex = 0;
+    float windUp = 0.5f;
+    float lunge = 0.0f;  ///< How fast it goes forward meanwhile.
+    float radius = 0.7f; ///< Of what it hurts.
+    bool shakesGround = false; ///< It hurts all round, and warns with a ring.
+    StateLink next;
+};
+void AddStrike(EnemyBody& body, const Strike& strike);
+
+/// A run in a straight line that hurts whatever it meets.
+struct Charge {
+    std::string name;
+    int attackIndex = 0;
+    float windUp = 0.9f;
+    float speed = 12.0f;
+    float length = 14.0f;
+    StateLink next;
+};
+void AddCharge(EnemyBody& body, const Charge& charge);
+
+/// Stands and crackles, and hurts all round it again and again.
+struct Discharge {
+    std::string name;
+    int attackIndex = 0;
+    float windUp = 1.0f;
+    float radius = 4.0f;
+    float duration = 2.0f;
+    StateLink next;
+};
+void AddDischarge(EnemyBody& body, const Discharge& discharge);
+
+/// A jet of water from the head that follows the player slowly. It hurts with the kind's first attack.
+struct Spray {
+    std::string name;
+    float windUp = 0.9f;
+    float duration = 1.8f;
+    StateLink next;
+};
+void AddSpray(EnemyBody& body, const Spray& spray);
+
+} // namespace vorrel
