@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 
 #include "content/effects/effect_templates.h"
+#include "content/enemies/enemy_templates.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
@@ -10,7 +11,6 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
-#include "content/enemies/enemy_templates.h"
 
 namespace vorrel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/game_content.h"
 #include "engine/input/input_state.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics_stats.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
@@ -13,6 +14,7 @@
 #include "game/player/camera/vfree_look_camera.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/enemy_manager.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -199,6 +201,25 @@ void GameFixture::Aim(const Vec3& point)
     if (VorrelManager::StateEquals(VSTATE::Normal))
         body.SetRotation(Yaw(Heading(point - body.Position())));
     Player().Object().GetInChildren<VFreeLookCamera>()->AimAt(point);
+}
+
+void GameFixture::SpawnEnemies(EnemyType kind, int count, const Vec3& nearest)
+{
+    constexpr float spacing = 1.4f;
+    constexpr float goldenAngle = 137.5f;
+    EnemyManager* manager = EnemyManager::Instance();
+    if (!manager || !EnemyManager::EnemyPrefabFromType(kind))
+        throw std::invalid_argument("no such enemy can be spawned in this scene");
+
+    const Vec3 away = Normalized(Horizontal(nearest - VorrelManager::VPosition()));
+    const Vec3 middle = nearest + away * spacing * std::sqrt(float(std::max(count - 1, 0)));
+    SceneObject& point = NewObject("Spawn Point");
+    for (int i = 0; i < count; ++i) {
+        const Vec3 spot = middle + Yaw(goldenAngle * i) * axis::forward * spacing * std::sqrt(float(i));
+        point.SetPose(NavMeshSurface::NearestPoint(spot, 20.0f).value_or(spot), LookRotation(-away));
+        manager->EnemySpawn(point, kind, 1);
+    }
+    point.DestroyLater();
 }
 
 void GameFixture::LookFrom(const Vec3& position, const Vec3& target)

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/scene_name.h"
+#include "game/world/enemies/enemy_type.h"
 
 namespace vorrel {
 
@@ -60,6 +61,9 @@ public:
 
     /// Turns the player and its camera to a point. The neck's aim follows in the next frame.
     void Aim(const Vec3& point);
+
+    /// Spread out on walkable ground from that point on, away from the player and facing it.
+    void SpawnEnemies(EnemyType kind, int count, const Vec3& nearest);
 
     /// A free viewpoint that takes over from the game's cameras.
     void LookFrom(const Vec3& position, const Vec3& target);

@@ -12,6 +12,8 @@
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/destructibles/object_has_health_bar.h"
+#include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
 #include "game/world/thrill_manager.h"
 
@@ -55,6 +57,7 @@ Answer State(GameFixture&, Arguments&)
     state["level"] = meter ? Answer(EnumName(meter->CurrentDisasterLV)) : Answer();
     state["thrill"] = meter ? Rounded(meter->CurrentThrill) : 0.0;
     state["cutscene"] = CityTimelineManager::Instance() && CityTimelineManager::Instance()->IsTimelinePlaying();
+    state["enemyCount"] = EnemyManager::Instance() ? EnemyManager::Instance()->EnemyCount : 0;
     state["music"] = BGMManager::Playing() ? Answer(BGMManager::Playing()->Name()) : Answer();
     state["player"] = VorrelManager::Instance() ? Describe(*VorrelManager::Instance()) : Answer();
     return state;
@@ -78,6 +81,8 @@ Answer Describe(const Component& component)
     Answer found{{"id", object.Id()}, {"name", object.name}, {"position", Describe(object.Position())}};
     if (const auto* destructible = dynamic_cast<const ObjectHasHealthBar*>(&component))
         found["health"] = Rounded(destructible->HP);
+    if (const auto* enemy = object.Get<EnemyController>())
+        found["health"] = Rounded(enemy->HP);
     return found;
 }
 

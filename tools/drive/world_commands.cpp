@@ -37,6 +37,14 @@ Answer AddThrill(GameFixture&, Arguments& arguments)
     return {};
 }
 
+Answer SpawnEnemy(GameFixture& game, Arguments& arguments)
+{
+    constexpr float distance = 8.0f;
+    const auto kind = arguments.Enumerator<EnemyType>();
+    game.SpawnEnemies(kind, arguments.AtEnd() ? 1 : arguments.Count(), Ahead(distance));
+    return {};
+}
+
 Answer LoadScene(GameFixture&, Arguments& arguments)
 {
     SceneChanger::Load(arguments.Rest());
@@ -79,13 +87,10 @@ Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn template", SpawnTemplate},
-        {"teleport", Teleport},
-        {"aim", Aim},
-        {"load", LoadScene},
-        {"camera", PlaceCamera},
-        {"thrill", AddThrill},
-        {"lines", ShowDebugLines},
+        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate},
+        {"teleport", Teleport},      {"aim", Aim},
+        {"load", LoadScene},         {"camera", PlaceCamera},
+        {"thrill", AddThrill},       {"lines", ShowDebugLines},
     };
 }
 

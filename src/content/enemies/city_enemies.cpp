@@ -13,8 +13,8 @@ constexpr float shoreWidth = 10.0f;
 constexpr float highestGround = 12.0f;
 
 /// Each has a man and a woman on its pavement.
-constexpr std::array peopledBlocks{city::block::square,          city::block::bakery,          city::block::townHall,
-                                   city::block::market,          city::block::towersSouthEast, city::block::towersSouthWest};
+constexpr std::array peopledBlocks{city::block::square, city::block::bakery,          city::block::townHall,
+                                   city::block::market, city::block::towersSouthEast, city::block::towersSouthWest};
 
 void AddNavigation(Scene& scene)
 {
@@ -55,8 +55,10 @@ void AddTownspeople(Scene& scene)
         const city::Area walk = block.area.Inset(city::pavementWidth * 0.5f);
         const Vec2 man(Lerp(walk.min.x, walk.max.x, 0.35f), walk.max.y);
         const Vec2 woman(Lerp(walk.min.x, walk.max.x, 0.65f), walk.min.y);
-        Instantiate(EnemyTemplate(EnemyType::CivilMale), {city::AtHeight(man, block.Height()), Yaw(city::east), &people});
-        Instantiate(EnemyTemplate(EnemyType::CivilFemale), {city::AtHeight(woman, block.Height()), Yaw(city::west), &people});
+        Instantiate(EnemyTemplate(EnemyType::CivilMale),
+                    {city::AtHeight(man, block.Height()), Yaw(city::east), &people});
+        Instantiate(EnemyTemplate(EnemyType::CivilFemale),
+                    {city::AtHeight(woman, block.Height()), Yaw(city::west), &people});
     }
 }
 

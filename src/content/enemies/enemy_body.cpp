@@ -54,7 +54,8 @@ EnemyBody AddEnemyBody(SceneObject& root, EnemyType type, const Creature& creatu
     controller.waitToRevive = lyingTime;
     controller.HPBarAndRagdollPosition = AddToBone(root, *creature.pelvis, "Health Bar", axis::up * creature.size.y);
     if (!creature.ragdoll.limbs.empty()) {
-        controller.ragdollRig = BuildPuppet(root.AddChild("Ragdoll"), *creature.model, creature.ragdoll, Layer::EnemyRagdoll);
+        controller.ragdollRig =
+            BuildPuppet(root.AddChild("Ragdoll"), *creature.model, creature.ragdoll, Layer::EnemyRagdoll);
         root.Add<EnemyCorpse>();
     }
     return {root, creature, controller, *controller.behaviourGraph, AddHitBox(root, creature)};

@@ -43,7 +43,9 @@ void BuildElephant(SceneObject& root)
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 4.0f), "Stomp", "Spray");
     AddSpray(body, {.name = "Spray", .next = "Close In"});
     AddCloseIn(body, "Close In", 4.5f, Reach(body, 3.0f), "Stomp");
-    AddStrike(body, {.name = "Stomp", .attackIndex = 1, .windUp = 1.1f, .radius = 5.0f, .shakesGround = true, .next = "Rest"});
+    AddStrike(
+        body,
+        {.name = "Stomp", .attackIndex = 1, .windUp = 1.1f, .radius = 5.0f, .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 2.5f);
 }
 
@@ -62,8 +64,9 @@ void BuildDunkleosteus(SceneObject& root)
 void BuildEel(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Eel, AddEel(root), {.turnSpeed = 240.0f, .tumbles = false});
-    AddHunt(body, 6.5f, 3.5f, "Shock");
-    AddDischarge(body, {.name = "Shock", .windUp = 1.0f, .radius = 4.0f, .duration = 2.0f, .next = "Rest"});
+    AddHunt(body, 6.5f, Reach(body, 1.5f), "Shock");
+    AddDischarge(body,
+                 {.name = "Shock", .windUp = 1.0f, .radius = Reach(body, 2.5f), .duration = 2.0f, .next = "Rest"});
     AddRest(body, "Rest", 2.5f);
 }
 
@@ -76,7 +79,8 @@ void BuildBigSaru(SceneObject& root)
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Close In", "Close In", "Barge"});
     AddCloseIn(body, "Close In", 6.5f, Reach(body, 3.5f), "Pound");
     AddStrike(body, {.name = "Pound", .windUp = 0.9f, .radius = 4.0f, .shakesGround = true, .next = "Rest"});
-    AddCharge(body, {.name = "Barge", .attackIndex = 1, .windUp = 1.2f, .speed = 13.0f, .length = 18.0f, .next = "Rest"});
+    AddCharge(body,
+              {.name = "Barge", .attackIndex = 1, .windUp = 1.2f, .speed = 13.0f, .length = 18.0f, .next = "Rest"});
     AddRest(body, "Rest", 1.8f);
 }
 

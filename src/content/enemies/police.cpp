@@ -31,8 +31,8 @@ void AddSiren(SceneObject& car)
 void BuildSheep(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Sheep, AddSheep(root));
-    AddHunt(body, 5.0f, 2.6f, "Butt");
-    AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 2.0f, .radius = 0.6f, .next = "Rest"});
+    AddHunt(body, 5.0f, 2.5f, "Butt");
+    AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
     AddRest(body, "Rest", 1.4f);
 }
 
@@ -52,7 +52,8 @@ void BuildPandaCar(SceneObject& root)
     EnemyBody body = AddEnemyBody(root, EnemyType::Car_Panda, AddPandaCar(root),
                                   {.turnSpeed = 200, .acceleration = 12, .tumbles = false});
     body.controller.HPBarAndRagdollPosition = root;
-    body.controller.Died.Add(root, [&root] { EffectManager::EffectPlay(EffectType::Explosion_M, root.Position() + axis::up); });
+    body.controller.Died.Add(
+        root, [&root] { EffectManager::EffectPlay(EffectType::Explosion_M, root.Position() + axis::up); });
     AddSiren(root);
 
     AddHunt(body, 8.0f, 12.0f, "Ram");

@@ -1,5 +1,6 @@
 #include "content/enemies/tactics.h"
 
+#include "content/enemies/attack_particles.h"
 #include "content/enemies/warning_signs.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/physics/collider.h"
@@ -9,11 +10,10 @@
 #include "game/world/enemies/behaviours/do_change_state.h"
 #include "game/world/enemies/behaviours/player_targeting.h"
 #include "game/world/enemies/behaviours/switches.h"
+#include "game/world/enemies/enemy_attack_particle.h"
 #include "game/world/enemies/enemy_hit_collider.h"
 #include "game/world/enemies/enemy_hit_collider_special.h"
 #include "game/world/enemies/enemy_state_hooks.h"
-#include "game/world/enemies/enemy_attack_particle.h"
-#include "content/enemies/attack_particles.h"
 
 namespace vorrel {
 namespace {
@@ -132,7 +132,9 @@ void AddRest(EnemyBody& body, std::string name, float seconds, StateLink next)
 
 void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, StateLink next)
 {
-    body.graph.AddState(std::move(name)).With<AgentEscape>(body.player, speed).With<TimeTransition>(seconds, std::move(next));
+    body.graph.AddState(std::move(name))
+        .With<AgentEscape>(body.player, speed)
+        .With<TimeTransition>(seconds, std::move(next));
 }
 
 void AddStrike(EnemyBody& body, const Strike& strike)

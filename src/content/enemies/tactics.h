@@ -26,8 +26,8 @@ struct Strike {
     std::string name;
     int attackIndex = 0;
     float windUp = 0.5f;
-    float lunge = 0.0f;  ///< How fast it goes forward meanwhile.
-    float radius = 0.7f; ///< Of what it hurts.
+    float lunge = 0.0f;        ///< How fast it goes forward meanwhile.
+    float radius = 0.7f;       ///< Of what it hurts.
     bool shakesGround = false; ///< It hurts all round, and warns with a ring.
     StateLink next;
 };

@@ -8,7 +8,7 @@ namespace vorrel {
 namespace {
 
 constexpr float aboveKerbs = 0.18f;
-constexpr float groundSignOpacity = 0.6f;
+constexpr float groundSignOpacity = 0.8f;
 constexpr int chevronCount = 6;
 
 const Paint alarm(palette::red, 1.0f);

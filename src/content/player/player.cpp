@@ -2,7 +2,10 @@
 
 #include "content/creatures/deer.h"
 #include "content/player/player_parts.h"
+#include "engine/navigation/nav_mesh_obstacle.h"
 #include "game/player/attack/vadd_force.h"
+#include "game/player/checkers/venemy_checker.h"
+#include "game/player/health/vhitbox.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vmesh.h"
 #include "game/player/vposition.h"
@@ -38,6 +41,13 @@ void AddSkins(SceneObject& root, const Deer& deer)
     skins.AntlersMaterialSet = {deer.plainAntlerMaterial, deer.flashAntlerMaterial};
 }
 
+void MeetEnemies(VorrelManager& hub)
+{
+    SceneObject& middle = hub.VHitboxScript->Object();
+    hub.VEnemyChecker = middle.Add<VEnemyChecker>();
+    middle.Add<NavMeshObstacle>().radius = 0.9f;
+}
+
 void BuildPlayer(SceneObject& root)
 {
     auto& hub = root.Add<VorrelManager>();
@@ -52,6 +62,7 @@ void BuildPlayer(SceneObject& root)
     AddRagdoll(hub, deer);
     player::AddLegs(hub, body, deer);
     player::AddHealth(hub, body, deer);
+    MeetEnemies(hub);
     player::AddAttack(hub, body, deer);
     SceneObject& sight = player::AddCamera(hub, body, deer);
     player::AddNeck(hub, body, deer, sight);

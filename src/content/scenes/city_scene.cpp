@@ -2,6 +2,7 @@
 
 #include "content/city/build_city.h"
 #include "content/cutscenes/police_cutscenes.h"
+#include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
@@ -25,6 +26,8 @@ void BuildCityScene(Scene& scene)
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
+    AddCityPolice(scene, rules.hud);
+    AddTownspeople(scene);
 }
 
 } // namespace

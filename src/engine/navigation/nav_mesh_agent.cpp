@@ -20,7 +20,7 @@ constexpr std::array goalReaches{Vec3(1.5f, 3.0f, 1.5f), Vec3(12.0f, 1000.0f, 12
 
 constexpr float longestSlide = 3.0f; ///< An object that was moved farther has been put somewhere else.
 constexpr float slowestTurningSpeed = 0.6f;
-constexpr float groundProbeSpacing = 0.3f;
+constexpr float groundProbeSpacing = 0.7f;
 constexpr float groundProbeHeight = 1.5f;
 constexpr float heightFollowRate = 20.0f;
 
@@ -200,8 +200,9 @@ void NavMeshAgent::PrepareMove()
         return;
 
     // A path that fell short may go farther now that there are new tiles.
-    const bool mayGoFarther = Walker().partial && plannedRevision != surface->Agents().Mesh().Revision();
-    if (destination && (pathPending || mayGoFarther))
+    const bool mayGoFarther = destination && plannedRevision != surface->Agents().Mesh().Revision() &&
+                              Length(Horizontal(*destination - ToVec3(Walker().corridor.getTarget()))) > radius;
+    if (pathPending || mayGoFarther)
         AskForPath();
     Walker().params = Steering(radius, isStopped || IsNearPathEnd() ? 0.0f : speed, acceleration);
 }

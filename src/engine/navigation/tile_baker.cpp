@@ -16,6 +16,7 @@ constexpr int radiusCells = 2;
 constexpr float steepestSlope = 45.0f;
 
 constexpr int smallestRegionCells = 24;
+constexpr int mergedRegionCells = 400;
 constexpr float outlineErrorCells = 1.3f;
 constexpr float linkRadius = 1.0f;
 constexpr std::size_t rememberedTiles = 1024;
@@ -118,7 +119,8 @@ std::vector<unsigned char> Bake(const TileInput& input)
     const Owned<rcPolyMesh> mesh(rcAllocPolyMesh(), rcFreePolyMesh);
 
     FindOpenGround(context, input, *open);
-    const bool built = rcBuildLayerRegions(&context, *open, borderCells, smallestRegionCells) &&
+    const bool built = rcBuildDistanceField(&context, *open) &&
+                       rcBuildRegions(&context, *open, borderCells, smallestRegionCells, mergedRegionCells) &&
                        rcBuildContours(&context, *open, outlineErrorCells, 0, *outlines) &&
                        rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *mesh);
     return built ? Pack(input, *mesh) : std::vector<unsigned char>();

@@ -43,7 +43,9 @@ std::optional<MeshPoint> TiledMesh::Nearest(const Vec3& point, const Vec3& reach
         filter.setIncludeFlags(AreaFlag(*area));
     MeshPoint found{};
     query.findNearestPoly(&point.x, &reach.x, &filter, &found.polygon, &found.position.x);
-    return found.polygon ? std::optional(found) : std::nullopt;
+    // Detour also offers polygons that lie beyond the reach, and such a one need not be the nearest.
+    return found.polygon && Bounds{point - reach, point + reach}.Contains(found.position) ? std::optional(found)
+                                                                                          : std::nullopt;
 }
 
 void TiledMesh::Review(glm::ivec2 cell)

@@ -136,7 +136,8 @@ void ParticleSystem::Move(float seconds)
         particle.velocity *= keptSpeed;
         if (!collides || particle.IsDead())
             continue;
-        if (const auto hit = physics::Raycast(flight, Length(flight.direction), {settings.collidesWith, Triggers::Include})) {
+        if (const auto hit =
+                physics::Raycast(flight, Length(flight.direction), {settings.collidesWith, Triggers::Include})) {
             Rebound(particle, *hit, settings.bounce);
             hits.push_back(*hit);
         }

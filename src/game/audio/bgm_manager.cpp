@@ -3,12 +3,12 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/player/combat/effect_data.h"
-#include "game/world/disaster_level.h"
-#include "game/world/era_manager.h"
-#include "kits/tween/tweens.h"
-#include "game/world/thrill_manager.h"
-#include "game/world/enemy_manager.h"
 #include "game/ui/boss_hp_manager.h"
+#include "game/world/disaster_level.h"
+#include "game/world/enemy_manager.h"
+#include "game/world/era_manager.h"
+#include "game/world/thrill_manager.h"
+#include "kits/tween/tweens.h"
 
 namespace vorrel {
 namespace {

@@ -31,7 +31,8 @@ void EnemyManager::EnemySpawn(const SceneObject& spawnTransform, EnemyType enemy
     const Template prefab = EnemyPrefabFromType(enemyType);
     const SpawnParentManager* parents = SpawnParentManager::Instance();
     for (int made = 0; prefab && made < count; ++made) {
-        Instantiate(prefab, {spawnTransform.Position(), spawnTransform.Rotation(), parents ? parents->Enemies.Get() : nullptr});
+        Instantiate(prefab,
+                    {spawnTransform.Position(), spawnTransform.Rotation(), parents ? parents->Enemies.Get() : nullptr});
         ++EnemyCount;
     }
 }

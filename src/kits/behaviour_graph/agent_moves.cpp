@@ -61,7 +61,8 @@ std::optional<Vec3> AgentEscape::PickGoal()
     const Vec3 here = Object().Position();
     const float away = Heading(here - threat.Get()->Position());
     for (float turn : escapeTurns) {
-        if (const auto goal = NavMeshSurface::NearestPoint(here + Yaw(away + turn) * axis::forward * escapeStride, goalSlack))
+        if (const auto goal =
+                NavMeshSurface::NearestPoint(here + Yaw(away + turn) * axis::forward * escapeStride, goalSlack))
             return goal;
     }
     return std::nullopt;

@@ -59,7 +59,7 @@ Vec3 Puppet::Velocity() const
 
 void Puppet::Freeze()
 {
-    isMapped = false;
+    limpness = 0.0f;
     SetEnabled(false);
 }
 

@@ -4,9 +4,9 @@
 #include "content/screens/lettering.h"
 #include "content/screens/style.h"
 #include "content/sounds/player_sounds.h"
+#include "game/ui/enemy_counter.h"
 #include "game/ui/fps_ui.h"
 #include "game/ui/money_manager.h"
-#include "game/ui/enemy_counter.h"
 
 namespace vorrel::ui {
 namespace {
@@ -75,7 +75,9 @@ void AddMoneyCounter(SceneObject& canvas)
 
 void AddEnemyCount(SceneObject& canvas)
 {
-    AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap()).Object().Add<EnemyCounter>();
+    AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap())
+        .Object()
+        .Add<EnemyCounter>();
 }
 
 void AddFrameRate(SceneObject& canvas)

@@ -1,13 +1,19 @@
 #include "game/player/checkers/venemy_checker.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "engine/time/clock.h"
 #include "game/audio/bgm_manager.h"
 #include "game/world/enemies/enemy_hit_box.h"
 #include "game/world/enemy_manager.h"
 #include "game/world/thrill_manager.h"
-#include "engine/time/clock.h"
 
 namespace vorrel {
+namespace {
+
+/// A trigger this wide would track every officer and piece of rubble in every step; a look now and then is enough.
+constexpr float lookInterval = 0.25f;
+
+} // namespace
 
 void VEnemyChecker::EnemyIn()
 {
@@ -23,6 +29,12 @@ float VEnemyChecker::RemainTime() const
 
 void VEnemyChecker::UpdateMe()
 {
+    if (Time().Now() >= nextLookTime) {
+        nextLookTime = Time().Now() + lookInterval;
+        if (ArePoliceNear())
+            EnemyIn();
+    }
+
     const ThrillManager* meter = ThrillManager::Instance();
     if (!canFadeBGM || RemainTime() > 0.0f || (meter && meter->CurrentDisasterLV == DisasterLevel::A))
         return;
@@ -47,15 +59,15 @@ void VEnemyChecker::OnDisabled()
         music->BGMChanged.Remove(*this, &VEnemyChecker::RestartWait);
 }
 
-void VEnemyChecker::OnTriggerStay(Collider& other)
+bool VEnemyChecker::ArePoliceNear() const
 {
-    // A whole herd reports in every step, and one officer is enough.
-    if (lastEnemyInTime == Time().Now() || other.Object().GetLayer() != Layer::EnemyHitCollider)
-        return;
-    auto* hitBox = other.Object().Get<EnemyHitBox>();
-    const EnemyController* enemy = hitBox ? hitBox->EnemyControllerScript() : nullptr;
-    if (enemy && EnemyManager::IsPolice(enemy->enemyType))
-        EnemyIn();
+    const auto isOfficer = [](const Collider* collider) {
+        auto* hitBox = collider->Object().Get<EnemyHitBox>();
+        const EnemyController* enemy = hitBox ? hitBox->EnemyControllerScript() : nullptr;
+        return enemy && EnemyManager::IsPolice(enemy->enemyType);
+    };
+    return std::ranges::any_of(physics::OverlapSphere(Object().Position(), radius, {Layer::EnemyHitCollider}),
+                               isOfficer);
 }
 
 void VEnemyChecker::RestartWait()

@@ -6,10 +6,11 @@ namespace vorrel {
 
 class BGMManager;
 
-/// A trigger round the player that keeps the disaster music loud while police are near, and lets it fall silent when
+/// Keeps the disaster music loud while police are near its object, and lets it fall silent when
 /// they stay away. At level A it never falls silent.
 class VEnemyChecker : public UpdateFromEx {
 public:
+    float radius = 20.0f;
     float waitTime = 15.0f; ///< Seconds without police before the music falls silent.
 
     void EnemyIn();
@@ -22,13 +23,14 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnTriggerStay(Collider& other) override;
 
 private:
+    bool ArePoliceNear() const;
     void RestartWait();
 
     Ref<BGMManager> music;
     float lastEnemyInTime = 0.0f;
+    float nextLookTime = 0.0f;
     bool canFadeBGM = true;
 };
 

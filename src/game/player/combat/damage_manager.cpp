@@ -40,8 +40,7 @@ bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec
     return true;
 }
 
-bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float damageInterval,
-                                   bool activateRagdoll)
+bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float damageInterval, bool activateRagdoll)
 {
     const VorrelManager* player = VorrelManager::Instance();
     damage = player && player->IsMaxPower ? maxPowerDamage : damage / 2.0f;

@@ -10,6 +10,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/player/vinput_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
 #include "game/world/thrill_manager.h"
 #include "kits/camera_rig/impulse_listener.h"
@@ -148,6 +149,8 @@ void CityTimelineManager::FollowPolice()
 {
     const ThrillManager* meter = ThrillManager::Instance();
     const DisasterLevel level = meter ? meter->CurrentDisasterLV : DisasterLevel::E;
+    if (EnemyManager* enemies = EnemyManager::Instance())
+        enemies->EnemySpawn(level);
     BGMManager::ResumeBGM();
     BGMManager::PlayBGM(level);
 }

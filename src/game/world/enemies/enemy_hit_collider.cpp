@@ -1,8 +1,8 @@
 #include "game/world/enemies/enemy_hit_collider.h"
 
+#include "engine/physics/collider.h"
 #include "game/player/combat/damage_manager.h"
 #include "game/world/enemies/enemy_attack_row.h"
-#include "engine/physics/collider.h"
 
 namespace vorrel {
 

@@ -11,7 +11,10 @@ public:
     Vec3 originalScale{1.0f};
     Ease ease = Ease::OutQuad;
 
-    DoChangeState(SceneObject& object, const Vec3& scale, float seconds) : target(object), toScale(scale), duration(seconds) {}
+    DoChangeState(SceneObject& object, const Vec3& scale, float seconds)
+        : target(object), toScale(scale), duration(seconds)
+    {
+    }
 
 protected:
     void OnStateBegin() override { ScaleTo(toScale); }

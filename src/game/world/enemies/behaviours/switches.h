@@ -25,7 +25,10 @@ private:
 
 class ActivateOtherObject : public SwitchBehaviour {
 public:
-    ActivateOtherObject(Ref<SceneObject> target, bool atBegin, bool atEnd) : SwitchBehaviour(atBegin, atEnd), _Target(target) {}
+    ActivateOtherObject(Ref<SceneObject> target, bool atBegin, bool atEnd)
+        : SwitchBehaviour(atBegin, atEnd), _Target(target)
+    {
+    }
 
 protected:
     void Switch(bool isOn) override;
@@ -48,7 +51,10 @@ private:
 
 class GraphParticle : public SwitchBehaviour {
 public:
-    GraphParticle(Ref<ParticleSystem> system, bool atBegin, bool atEnd) : SwitchBehaviour(atBegin, atEnd), particle(system) {}
+    GraphParticle(Ref<ParticleSystem> system, bool atBegin, bool atEnd)
+        : SwitchBehaviour(atBegin, atEnd), particle(system)
+    {
+    }
 
 protected:
     void Switch(bool isOn) override;
@@ -60,7 +66,10 @@ private:
 /// Plays the clip once wherever it is switched on.
 class PlaySoundState : public SwitchBehaviour {
 public:
-    PlaySoundState(AudioClipPtr clip, bool atBegin, bool atEnd) : SwitchBehaviour(atBegin, atEnd), audioClip(std::move(clip)) {}
+    PlaySoundState(AudioClipPtr clip, bool atBegin, bool atEnd)
+        : SwitchBehaviour(atBegin, atEnd), audioClip(std::move(clip))
+    {
+    }
 
 protected:
     void Switch(bool isOn) override;
