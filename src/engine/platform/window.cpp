@@ -4,6 +4,14 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded, because LeakSanitizer takes what an unloaded library's globals held for leaks.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace vorrel {
 namespace {
 
