@@ -14,7 +14,7 @@ void SetPaused(bool isPaused)
     if (const VorrelManager* player = VorrelManager::Instance())
         player->HeadControllerScript->TimeScaleChange(isPaused);
     else
-        Log("ない{}！！", isPaused ? "zero" : "one");
+        Log("{}", isPaused ? "ないzero！！" : "ないone！！");
     Time().SetScale(isPaused ? 0.0f : 1.0f);
     Input().ActivePad().StopVibration();
 }
