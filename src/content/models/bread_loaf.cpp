@@ -74,9 +74,9 @@ void AddCrust(Sculptor& model)
 /// Three slashes across the top, where the crust opened in the oven.
 void AddScoring(Sculptor& model)
 {
-    for (float z : {-0.32f, 0.0f, 0.32f}) {
+    for (auto [z, top] : {std::pair{-0.32f, 0.472f}, {0.0f, 0.49f}, {0.32f, 0.472f}}) {
         model.Bind(BindingAt(model, z)).Use(scoring);
-        model.At({0, 0.475f, z}, Euler(0, 35, 0), [&] { model.Ellipsoid({}, {0.055f, 0.025f, 0.2f}, 6); });
+        model.At({0, top, z}, Euler(0, 35, 0), [&] { model.Ellipsoid({}, {0.05f, 0.03f, 0.16f}, 6); });
     }
 }
 
