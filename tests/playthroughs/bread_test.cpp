@@ -1,10 +1,12 @@
 #include "content/city/city_places.h"
 #include "engine/time/clock.h"
+#include "engine/ui/phrases.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "support/player_game.h"
+#include "support/screen_texts.h"
 
 namespace vorrel {
 namespace {
@@ -36,6 +38,8 @@ TEST(Bread, TheBakeryBakesALoafThatRunsAndBendsUntilNeckOnFoot)
 {
     BakeryGame game;
     ASSERT_TRUE(game.RunUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::Bread; }, 1.0f));
+    game.RunFor(0.4f);
+    EXPECT_TRUE(IsShown(Phrase("key.mount")));
     game.Tap("Mount");
     EXPECT_TRUE(game.IsPlaying());
     EXPECT_EQ(Time().Scale(), 0.0f);
@@ -48,8 +52,10 @@ TEST(Bread, TheBakeryBakesALoafThatRunsAndBendsUntilNeckOnFoot)
     EXPECT_TRUE(game.LoafShows());
     EXPECT_FALSE(game.DeerSkin().IsEnabled());
 
-    // Still on the mat, Mount bakes nothing more.
+    // Still on the mat, nothing offers to bake it again and Mount does nothing.
     ASSERT_TRUE(game.RunUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::Bread; }, 1.0f));
+    game.RunFor(0.4f);
+    EXPECT_FALSE(IsShown(Phrase("key.mount")));
     game.Tap("Mount");
     EXPECT_FALSE(game.IsPlaying());
 
