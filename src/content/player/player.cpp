@@ -66,6 +66,7 @@ void BuildPlayer(SceneObject& root)
     player::AddAttack(hub, body, deer);
     SceneObject& sight = player::AddCamera(hub, body, deer);
     player::AddNeck(hub, body, deer, sight);
+    player::AddBread(hub, body, deer);
 }
 
 } // namespace

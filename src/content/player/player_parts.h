@@ -18,4 +18,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer);
 
 void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObject& sight);
 
+/// The loaf that the deer turns into at the bakery, hidden until then. Needs the skins.
+void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer);
+
 } // namespace vorrel::player

@@ -34,6 +34,7 @@ Zones& AddZoneManager(Scene& scene)
     auto& zones = manager.Add<Zones>();
     zones.ZoneInfos[ZoneType::Other].SpawnTransform = manager.AddChild("Start Point", city::place::start.position);
     MakeZone(manager.AddChild("Enemy Editor Zone", city::place::enemyEditor.position), ZoneType::EnemyEditor, 2.0f);
+    MakeZone(manager.AddChild("Bread Zone", city::place::bread.position), ZoneType::Bread, 1.5f);
     return zones;
 }
 

@@ -11,6 +11,7 @@
 #include "game/player/attack/vattack.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
+#include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -84,8 +85,10 @@ void VInputManager::UpdateInput()
     Check_AttackFinish();
     if (TimeScaleManager::TimeScale() == 0.0f)
         return;
-    if (!Check_Zone())
-        Check_VORREL();
+    if (Check_Zone())
+        return;
+    Check_VORREL();
+    Check_BreadFinish();
 }
 
 void VInputManager::Check_Cursor()
@@ -149,6 +152,12 @@ void VInputManager::Check_VORREL()
         head.GetButtonUp_Neck();
     if (InputUtility::GetButtonDown("Attack"))
         d->VAttackScript->GetButtonDown_Attack();
+}
+
+void VInputManager::Check_BreadFinish()
+{
+    if (InputUtility::GetButtonDown("Neck") && d->VBreadScript)
+        d->VBreadScript->BreadChangeFinish();
 }
 
 bool VInputManager::IsDead() const

@@ -37,6 +37,7 @@ private:
     void Check_AttackFinish();
     bool Check_Zone();
     void Check_VORREL();
+    void Check_BreadFinish();
     bool IsDead() const;
 
     Ref<VorrelManager> d;

@@ -1,5 +1,6 @@
 #include "game/player/vmesh.h"
 
+#include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/era_manager.h"
 
@@ -16,6 +17,7 @@ void Show(const VMesh::MeshSet& meshes, bool isShown = true)
 
 void VMesh::SkinChangeDeer()
 {
+    AllMeshHide();
     if (VorrelManager::StateEquals(VSTATE::Human))
         BecomeHuman(true);
     else
@@ -31,12 +33,16 @@ void VMesh::SkinChangeBread()
 
 void VMesh::SkinChange(bool isRider)
 {
+    if (VBread::IsPlayerBread())
+        return;
     AllMeshHide();
     Show(isRider ? RideSMRSet : NormalSMRSet);
 }
 
 void VMesh::BecomeHuman(bool isHuman)
 {
+    if (VBread::IsPlayerBread())
+        return;
     AllMeshHide();
     Show(NormalSMRSet, !isHuman);
     Show(RideSMRSet, !isHuman);

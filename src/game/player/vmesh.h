@@ -17,7 +17,7 @@ public:
     std::array<MaterialPtr, 2> AntlersMaterialSet; ///< Plain, and flashing.
     std::array<Ref<MeshRenderer>, 2> Antlers;      ///< The ordinary ones, and those worn in space.
 
-    /// The look that belongs to the current state.
+    /// The look that belongs to the current state. While the player is bread, only the bread's own calls change it.
     void SkinChangeDeer();
     void SkinChangeBread();
     void SkinChange(bool isRider);

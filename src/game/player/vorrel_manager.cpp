@@ -13,6 +13,7 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/slow_devices.h"
+#include "game/player/vbread.h"
 #include "game/player/vmesh.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
@@ -138,7 +139,10 @@ void VorrelManager::OnDisabled()
 
 void VorrelManager::StateChanged(VSTATE state)
 {
-    VMeshScript->SkinChangeDeer();
+    if (VBread::IsPlayerBread())
+        VBreadScript->BreadChange(true);
+    else
+        VMeshScript->SkinChangeDeer();
     AttackFinish();
 
     switch (state) {

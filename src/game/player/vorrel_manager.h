@@ -16,6 +16,7 @@ class Puppet;
 class Rigidbody;
 class SpeedEffect;
 class VAttack;
+class VBread;
 class VEnemyChecker;
 class VHitbox;
 class VMesh;
@@ -42,6 +43,7 @@ public:
     Ref<Rigidbody> VorrelPuppetPelvisRigidbody;
     Ref<Rigidbody> VorrelPuppetNeckRigidbody;
     Ref<Collider> inPauseCollider;
+    Ref<VBread> VBreadScript;
 
     // Found on the hub's own object when it is created.
     Ref<CamTargetController> CamTargetCTRL;

@@ -2,6 +2,7 @@
 
 #include "game/core/data_asset_registry.h"
 #include "game/core/save_key_utility.h"
+#include "game/player/vbread.h"
 
 namespace vorrel {
 
@@ -21,6 +22,8 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone)
         EnemyEditorVoice->SetActive(true);
         return;
     }
+    if (zone == ZoneType::Bread && VBread::IsPlayerBread())
+        return;
     if (zone == ZoneType::Othello || zone == ZoneType::AnimalPuzzle || zone == ZoneType::BossDeer)
         CautionZone_Reset->SetActive(true);
     if (zone == ZoneType::TimeTravel)

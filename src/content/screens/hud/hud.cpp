@@ -41,7 +41,7 @@ Hud AddHud(Scene& scene)
     AddMoneyCounter(canvas);
     AddEnemyCount(canvas);
     AddMapAndClock(canvas, hud);
-    AddFrameRate(canvas);
+    AddDeveloperReadOuts(canvas);
     AddBossBar(canvas);
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);

@@ -4,6 +4,7 @@
 #include "content/screens/lettering.h"
 #include "content/screens/style.h"
 #include "content/sounds/player_sounds.h"
+#include "game/ui/bgm_volume_time_ui.h"
 #include "game/ui/enemy_counter.h"
 #include "game/ui/fps_ui.h"
 #include "game/ui/money_manager.h"
@@ -80,12 +81,14 @@ void AddEnemyCount(SceneObject& canvas)
         .Add<EnemyCounter>();
 }
 
-void AddFrameRate(SceneObject& canvas)
+void AddDeveloperReadOuts(SceneObject& canvas)
 {
     if (!data::DeveloperSwitches()->IsDebug)
         return;
     const Place place = At(anchor::bottomLeft, Vec2(screenMargin), {200, 30});
     Outlined(AddText(canvas, "Frame Rate", place, type::small, anchor::left)).Object().Add<FPSUI>();
+    const Place above = At(anchor::bottomLeft, Vec2(screenMargin) + Vec2(0, 34), {200, 30});
+    Outlined(AddText(canvas, "Music Timer", above, type::small, anchor::left)).Object().Add<BGMVolumeTimeUI>();
 }
 
 } // namespace vorrel::ui

@@ -8,6 +8,7 @@
 #include "game/player/movement/animal_input.h"
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/neck/ray_controller.h"
+#include "game/player/vbread.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vorrel_manager.h"
 #include "kits/ik/look_at_ik.h"
@@ -39,7 +40,7 @@ bool HeadController::CanHeadLong() const
 
 void HeadController::GetButtonDown_Neck()
 {
-    if (RayCTRL->IsStickable())
+    if (!VBread::IsPlayerBread() && RayCTRL->IsStickable())
         AntlersStuck(RayCTRL->StickPosition(), *RayCTRL->StickObj());
 }
 

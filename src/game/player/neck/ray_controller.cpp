@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/neck/head_controller.h"
+#include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 
@@ -12,6 +13,8 @@ namespace vorrel {
 
 void RayController::UpdateMe()
 {
+    if (VBread::IsPlayerBread())
+        return; // A loaf has no neck: what it last aimed at stays as it was.
     RayCheck();
     if (TargetMark)
         ShowTargetMark();

@@ -3,6 +3,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
+#include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -17,6 +18,12 @@ bool OpenEnemyEditor()
         return false;
     editor->PanelOpen();
     return true;
+}
+
+bool BecomeBread()
+{
+    const VorrelManager* player = VorrelManager::Instance();
+    return player && player->VBreadScript && player->VBreadScript->BreadChangeStart();
 }
 
 } // namespace
@@ -53,6 +60,8 @@ bool ZoneManager::LoadZoneScnene()
         return Instance()->EnterSideGame();
     case ZoneType::EnemyEditor:
         return OpenEnemyEditor();
+    case ZoneType::Bread:
+        return BecomeBread();
     default:
         return false;
     }

@@ -1,0 +1,69 @@
+#include "game/player/vbread.h"
+
+#include "game/audio/sound_manager.h"
+#include "game/player/vmesh.h"
+#include "game/player/vorrel_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/zones/zone_manager.h"
+
+namespace vorrel {
+
+bool VBread::IsPlayerBread()
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    return hub && hub->VBreadScript && hub->VBreadScript->DeerIsBread;
+}
+
+bool VBread::BreadChangeStart()
+{
+    if (DeerIsBread)
+        return false;
+    BreadChange(true);
+    if (CityTimelineManager* cutscenes = CityTimelineManager::Instance())
+        cutscenes->PlayTimeline(PlayableType::Bread);
+    ZoneManager::SetCurrentZoneType(ZoneType::Other);
+    return true;
+}
+
+void VBread::BreadChange(bool active)
+{
+    DeerIsBread = active;
+    VMesh* skins = VorrelManager::Instance() ? VorrelManager::Instance()->VMeshScript.Get() : nullptr;
+    if (!skins)
+        return;
+    if (active) {
+        SetState(VorrelManager::CurrentSTATEValue());
+        skins->SkinChangeBread();
+    } else {
+        skins->SkinChangeDeer();
+    }
+}
+
+void VBread::BreadChangeFinish()
+{
+    if (!DeerIsBread || !VorrelManager::StateIsNormalOrHuman())
+        return;
+    SoundManager::PlaySound(SoundIndex::Unequip);
+    BreadChange(false);
+}
+
+void VBread::SetState(VSTATE state)
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    const auto mount = BreadPositions.find(state);
+    if (!hub || !hub->VMeshScript || !hub->VMeshScript->BreadSMR || mount == BreadPositions.end() || !mount->second)
+        return;
+
+    SceneObject& loaf = hub->VMeshScript->BreadSMR->Object();
+    loaf.SetParent(mount->second.Get());
+    loaf.SetLocalPose({}, {});
+    for (const BreadInfo& chain : BreadInfos) {
+        if (!chain.ChainSolver)
+            continue;
+        chain.ChainSolver->target = state == VSTATE::Human ? chain.Target_Human
+                                    : state == VSTATE::Ride ? chain.Target_Ride
+                                                            : chain.Target_Normal;
+    }
+}
+
+} // namespace vorrel

@@ -1,0 +1,98 @@
+#include "content/city/city_places.h"
+#include "engine/time/clock.h"
+#include "engine/ui/phrases.h"
+#include "game/player/vbread.h"
+#include "game/player/vmesh.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/zones/zone_manager.h"
+#include "support/player_game.h"
+#include "support/screen_texts.h"
+
+namespace vorrel {
+namespace {
+
+class BakeryGame : public PlayerGame {
+public:
+    BakeryGame()
+    {
+        RunFor(0.2f);
+        Teleport(city::place::bread.position);
+    }
+
+    bool IsBread() const { return VBread::IsPlayerBread(); }
+    bool IsPlaying() const { return CityTimelineManager::Instance()->IsTimelinePlaying(); }
+    SceneObject& Loaf() const { return Hub().VMeshScript->BreadSMR->Object(); }
+    bool LoafShows() const { return Hub().VMeshScript->BreadSMR->IsEnabled(); }
+    const MeshRenderer& DeerSkin() const { return *Hub().VMeshScript->NormalSMRSet.front(); }
+
+    /// Degrees by which the loaf's front half is bent at the moment.
+    float Bend() const
+    {
+        const SceneObject& front = *Loaf().FindChild("Loaf Front");
+        const SceneObject& nose = *Loaf().FindChild("Loaf Nose");
+        return glm::degrees(Angle(nose.Position() - front.Position(), Loaf().Rotation() * axis::forward));
+    }
+};
+
+TEST(Bread, TheBakeryBakesALoafThatRunsAndBendsUntilNeckOnFoot)
+{
+    BakeryGame game;
+    ASSERT_TRUE(game.RunUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::Bread; }, 1.0f));
+    game.RunFor(0.4f);
+    EXPECT_TRUE(IsShown(Phrase("key.mount")));
+    game.Tap("Mount");
+    EXPECT_TRUE(game.IsPlaying());
+    EXPECT_EQ(Time().Scale(), 0.0f);
+    EXPECT_TRUE(game.IsBread());
+
+    game.RunFor(0.3f);
+    game.Tap("Menu");
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsPlaying(); }, 1.0f));
+    EXPECT_EQ(Time().Scale(), 1.0f);
+    EXPECT_TRUE(game.LoafShows());
+    EXPECT_FALSE(game.DeerSkin().IsEnabled());
+
+    // Still on the mat, nothing offers to bake it again and Mount does nothing.
+    ASSERT_TRUE(game.RunUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::Bread; }, 1.0f));
+    game.RunFor(0.4f);
+    EXPECT_FALSE(IsShown(Phrase("key.mount")));
+    game.Tap("Mount");
+    EXPECT_FALSE(game.IsPlaying());
+
+    const Vec3 start = game.Position();
+    float bend = 0.0f;
+    game.SetLeftStick({0.0f, 1.0f});
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            bend = std::max(bend, game.Bend());
+            return Distance(game.Position(), start) > 6.0f;
+        },
+        3.0f));
+    game.SetLeftStick({});
+    EXPECT_LT(Distance(game.Loaf().Position(), game.Position()), 0.5f) << "the loaf keeps up with the deer";
+    EXPECT_GT(bend, 3.0f) << "a running loaf bends";
+    EXPECT_TRUE(game.LoafShows());
+
+    // Limp, it rides on the body and Neck changes nothing; back on its feet it is still bread.
+    game.Head().ActivateRagDoll(false);
+    game.Step();
+    game.Tap("Neck");
+    EXPECT_TRUE(game.IsBread());
+    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount Limp");
+    game.Tap("Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 1.0f));
+    EXPECT_TRUE(game.IsBread());
+    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount");
+    EXPECT_TRUE(game.LoafShows());
+    EXPECT_FALSE(game.DeerSkin().IsEnabled());
+
+    game.RunFor(0.3f);
+    game.Tap("Neck");
+    EXPECT_FALSE(game.IsBread());
+    EXPECT_FALSE(game.LoafShows());
+    EXPECT_TRUE(game.DeerSkin().IsEnabled());
+    EXPECT_FALSE(game.Head().IsStuck());
+}
+
+} // namespace
+} // namespace vorrel
