@@ -5,7 +5,8 @@
 namespace vorrel {
 
 /// The deer as a loaf: a crusty bloomer about the deer's own length, with its eyes and two stubs of antler, that
-/// bends along two chains from its middle, one to the nose and one to the heel. It lies on the model's origin, facing +Z.
+/// bends along two chains from its middle, one to the nose and one to the heel. It lies on the model's origin, facing
+/// +Z.
 struct BreadLoaf {
     static constexpr float length = 1.4f; ///< Metres, nose to heel.
 

@@ -40,8 +40,8 @@ void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer)
 
     auto& form = hub.Object().Add<VBread>();
     hub.VBreadScript = form;
-    form.BreadPositions = {{VSTATE::Normal, onFeet}, {VSTATE::Photo, onFeet},
-                           {VSTATE::Ragdoll, limp},  {VSTATE::Dead, limp}};
+    form.BreadPositions = {
+        {VSTATE::Normal, onFeet}, {VSTATE::Photo, onFeet}, {VSTATE::Ragdoll, limp}, {VSTATE::Dead, limp}};
 
     // The deer goes on moving unseen inside the loaf: its head and its rump lead the two ends.
     const float tip = BreadLoaf::length / 2.0f;

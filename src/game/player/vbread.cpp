@@ -60,7 +60,7 @@ void VBread::SetState(VSTATE state)
     for (const BreadInfo& chain : BreadInfos) {
         if (!chain.ChainSolver)
             continue;
-        chain.ChainSolver->target = state == VSTATE::Human ? chain.Target_Human
+        chain.ChainSolver->target = state == VSTATE::Human  ? chain.Target_Human
                                     : state == VSTATE::Ride ? chain.Target_Ride
                                                             : chain.Target_Normal;
     }

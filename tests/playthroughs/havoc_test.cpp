@@ -1,0 +1,324 @@
+#include "engine/animation/animator.h"
+#include "engine/time/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/phrases.h"
+#include "game/audio/bgm_manager.h"
+#include "game/player/health/vstatus.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/destructibles/object_has_health_bar.h"
+#include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemy_manager.h"
+#include "game/world/thrill_manager.h"
+#include "game/world/time_manager.h"
+#include "kits/puppet/puppet.h"
+#include "kits/sky/sky_cycle_manager.h"
+#include "support/player_game.h"
+#include "support/screen_texts.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+namespace vorrel {
+namespace {
+
+bool IsOfficer(const EnemyController& enemy)
+{
+    return enemy.HP > 0.0f && !enemy.IsHarmony && EnemyManager::IsPolice(enemy.enemyType);
+}
+
+/// Seconds that the rioter gives one thing before it looks for something that it can reach.
+constexpr float patience = 8.0f;
+
+/// A player who wrecks whatever is nearest and kicks every officer that comes, by stick and buttons alone.
+class Rioter : public PlayerGame {
+public:
+    Rioter() : PlayerGame({.isNewcomer = true}) {}
+
+    struct Level {
+        bool pausedForCutscene = false;
+        float cutsceneSeconds = 0.0f; ///< Of real time: each is skipped half a second in.
+        bool waveCame = false;
+        int hour = -1;
+        float skyHour = -1.0f;
+        std::string music;
+    };
+
+    // What the run showed.
+    std::map<DisasterLevel, Level> levels;
+    bool sawOpening = false;
+    bool letterFilledPart = false;
+    bool wasHurt = false;
+    int buildingsBroken = 0;
+    int propsBroken = 0;
+    int officersKilled = 0;
+    int officersGotUp = 0;
+    int extinctions = 0;
+
+    DisasterLevel Reached() const { return ThrillManager::Instance()->CurrentDisasterLV; }
+    float Health() const { return Hub().VStatusScript->DeerHP; }
+    int Police() const { return EnemyManager::Instance()->EnemyCount; }
+
+    /// Plays until the level's wave is wiped out or the deer is dead, or the time is up.
+    bool PlayUntilTheLastWaveIsGone(DisasterLevel last, float limit)
+    {
+        const bool isOver = RunUntil(
+            [&] {
+                Act();
+                Watch();
+                return (Reached() == last && levels[last].waveCame && Police() == 0) || State() == VSTATE::Dead;
+            },
+            limit);
+        SetLeftStick({});
+        Release("Attack");
+        return isOver;
+    }
+
+private:
+    void Act()
+    {
+        if (CityTimelineManager::Instance()->IsTimelinePlaying()) {
+            SetLeftStick({});
+            Release("Attack");
+            if (!cutsceneSeenAt) {
+                cutsceneSeenAt = Time().RealNow();
+            } else if (Time().RealNow() - *cutsceneSeenAt > 0.5f) {
+                Tap("Menu"); // Seen enough of it.
+                cutsceneSeenAt = Time().RealNow();
+            }
+            return;
+        }
+        cutsceneSeenAt.reset();
+        if (State() == VSTATE::Ragdoll) {
+            Release("Attack");
+            SetLeftStick({});
+            if (Time().Now() - limpSince > 0.3f)
+                Tap("Jump");
+            return;
+        }
+        limpSince = Time().Now();
+        if (Dodge() || BreakAway())
+            return;
+        Steer(WayToTarget().value_or(Vec3()));
+        // Mashed, as a player would: a held button starts no new attack once something has ended the last one.
+        if (++attackFrames % 24 == 0)
+            Release("Attack");
+        else
+            Press("Attack");
+    }
+
+    /// Pushes the stick that way, as seen from the camera.
+    void Steer(const Vec3& way)
+    {
+        const Vec3 push = Yaw(-Heading(Eye().Forward())) * Normalized(Horizontal(way));
+        SetLeftStick({push.x, push.z});
+    }
+
+    /// Rolls out of the way of a blow that an officer close by has announced: a roll cannot be hurt.
+    bool Dodge()
+    {
+        constexpr float reach = 7.0f;
+        constexpr float wait = 0.3f; ///< After the warning, so that the roll still lasts when the blow lands.
+        for (const EnemyController* enemy : FindAll<EnemyController>()) {
+            const SceneObject* warning = enemy->Object().FindChild("Warning");
+            const bool isWarning = enemy->HP > 0.0f && warning && warning->IsActive() &&
+                                   Distance(enemy->HPBarAndRagdollPosition->Position(), Position()) < reach;
+            if (!isWarning) {
+                warnedAt.erase(enemy);
+                continue;
+            }
+            const float since = Time().Now() - warnedAt.try_emplace(enemy, Time().Now()).first->second;
+            if (since >= wait && since < wait + 0.5f && Time().Now() - rolledAt > 0.7f) {
+                Steer(Cross(axis::up, enemy->Object().Position() - Position()));
+                Release("Attack");
+                Tap("Fire3");
+                rolledAt = Time().Now();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Runs out of a crowd, so as to take its officers one or two at a time.
+    bool BreakAway()
+    {
+        constexpr float crowdRadius = 6.0f;
+        constexpr int crowd = 4;
+        if (Time().Now() < runningUntil) {
+            Steer(runAway);
+            return true;
+        }
+        Vec3 centre;
+        int count = 0;
+        for (const EnemyController* enemy : FindAll<EnemyController>()) {
+            const Vec3 toEnemy = Horizontal(enemy->HPBarAndRagdollPosition->Position() - Position());
+            if (IsOfficer(*enemy) && Length(toEnemy) < crowdRadius) {
+                centre += toEnemy;
+                ++count;
+            }
+        }
+        if (count < crowd)
+            return false;
+        runAway = -centre;
+        runningUntil = Time().Now() + 1.5f;
+        Release("Attack");
+        Steer(runAway);
+        return true;
+    }
+
+    std::optional<Vec3> WayToTarget()
+    {
+        std::optional<Vec3> way;
+        for (const EnemyController* enemy : FindAll<EnemyController>()) {
+            const Vec3 toEnemy = Horizontal(enemy->HPBarAndRagdollPosition->Position() - Position());
+            if (IsOfficer(*enemy) && (!way || Length(toEnemy) < Length(*way)))
+                way = toEnemy;
+        }
+        if (way)
+            return way;
+
+        ObjectHasHealthBar* chosen = target.Get();
+        if (chosen && (chosen->HasBreak() || Time().Now() - chosenAt > patience) && chosen->HP >= hpWhenChosen)
+            givenUp.insert(chosen);
+        if (!chosen || chosen->HasBreak() || givenUp.contains(chosen)) {
+            chosen = Nearest();
+            target = chosen;
+            chosenAt = Time().Now();
+            hpWhenChosen = chosen ? chosen->HP : 0.0f;
+        } else if (chosen->HP < hpWhenChosen) {
+            hpWhenChosen = chosen->HP; // Getting somewhere: give it longer.
+            chosenAt = Time().Now();
+        }
+        return chosen ? std::optional(Horizontal(chosen->Object().Position() - Position())) : std::nullopt;
+    }
+
+    ObjectHasHealthBar* Nearest() const
+    {
+        ObjectHasHealthBar* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (ObjectHasHealthBar* thing : FindAll<ObjectHasHealthBar>()) {
+            const float distance = Length(Horizontal(thing->Object().Position() - Position()));
+            if (!thing->HasBreak() && !thing->isInvincible && !givenUp.contains(thing) && distance < best) {
+                best = distance;
+                nearest = thing;
+            }
+        }
+        return nearest;
+    }
+
+    void Watch()
+    {
+        const DisasterLevel level = Reached();
+        Level& seen = levels[level];
+        const bool isPlaying = CityTimelineManager::Instance()->IsTimelinePlaying();
+        if (isPlaying) {
+            sawOpening = sawOpening || level == DisasterLevel::E;
+            seen.pausedForCutscene = seen.pausedForCutscene || Time().Scale() == 0.0f;
+            seen.cutsceneSeconds += Time().RealDelta();
+        } else if (wasPlaying && BGMManager::Playing()) {
+            seen.music = BGMManager::Playing()->Name();
+        }
+        wasPlaying = isPlaying;
+        if (!isPlaying && seen.hour < 0) {
+            seen.hour = TimeManager::Hour();
+            seen.skyHour = FindFirst<SkyCycleManager>()->Hour();
+        }
+        seen.waveCame = seen.waveCame || Police() > 0;
+
+        const float fill = ThrillManager::Instance()->DisasterLVImage_Front->fillAmount;
+        letterFilledPart = letterFilledPart || (fill > 0.05f && fill < 0.95f);
+        wasHurt = wasHurt || Health() < 100.0f;
+
+        // A broken thing is soon gone, so count what is missing since the last look.
+        for (auto it = standing.begin(); it != standing.end();) {
+            if (it->first && !it->first->HasBreak()) {
+                ++it;
+                continue;
+            }
+            ++(it->second >= 1.0f ? buildingsBroken : propsBroken);
+            it = standing.erase(it);
+        }
+        if (standing.empty() && buildingsBroken + propsBroken == 0) {
+            for (ObjectHasHealthBar* thing : FindAll<ObjectHasHealthBar>())
+                standing.emplace_back(thing, thing->Durability);
+        }
+        for (EnemyController* enemy : FindAll<EnemyController>()) {
+            const bool isLimp = enemy->ragdollRig && enemy->ragdollRig->IsSimulated();
+            if (enemy->HP <= 0.0f && dead.insert(enemy).second)
+                ++officersKilled;
+            if (enemy->HP > 0.0f && !isLimp && limp.erase(enemy))
+                ++officersGotUp;
+            if (isLimp && enemy->HP > 0.0f)
+                limp.insert(enemy);
+        }
+
+        const std::string display = EnemyManager::Instance()->ExtinctionAnimator->CurrentState();
+        if (lastDisplay.empty())
+            idleDisplay = lastDisplay = display;
+        if (display != lastDisplay && lastDisplay == idleDisplay)
+            ++extinctions;
+        lastDisplay = display;
+    }
+
+    int attackFrames = 0;
+    Ref<ObjectHasHealthBar> target;
+    float chosenAt = 0.0f;
+    float hpWhenChosen = 0.0f;
+    std::set<const ObjectHasHealthBar*> givenUp;
+    std::vector<std::pair<Ref<ObjectHasHealthBar>, float>> standing; ///< With their durabilities.
+    std::set<const EnemyController*> dead;
+    std::set<const EnemyController*> limp;
+    std::optional<float> cutsceneSeenAt; ///< Real time.
+    std::map<const EnemyController*, float> warnedAt;
+    float rolledAt = -10.0f;
+    float runningUntil = -10.0f;
+    Vec3 runAway;
+    float limpSince = 0.0f;
+    bool wasPlaying = false;
+    std::string idleDisplay;
+    std::string lastDisplay;
+};
+
+TEST(Havoc, AFreshSaveIsWreckedUpToLevelAByInputAlone)
+{
+    Rioter game;
+    ASSERT_TRUE(game.PlayUntilTheLastWaveIsGone(DisasterLevel::A, 1200.0f))
+        << "stuck at level " << int(game.Reached()) << " with " << game.Police() << " police";
+
+    EXPECT_TRUE(game.sawOpening);
+    EXPECT_TRUE(game.letterFilledPart);
+    EXPECT_TRUE(game.wasHurt);
+    EXPECT_GT(game.buildingsBroken, 5);
+    EXPECT_GT(game.propsBroken, 20);
+    EXPECT_GT(game.officersGotUp, 0);
+    EXPECT_GT(game.officersKilled, 40);
+    std::set<std::string> pieces;
+    for (DisasterLevel level : {DisasterLevel::D, DisasterLevel::C, DisasterLevel::B, DisasterLevel::A}) {
+        const Rioter::Level& seen = game.levels[level];
+        EXPECT_TRUE(seen.pausedForCutscene) << int(level);
+        EXPECT_LT(seen.cutsceneSeconds, 2.0f) << int(level);
+        EXPECT_TRUE(seen.waveCame) << int(level);
+        EXPECT_NEAR(seen.skyHour, float(seen.hour), 0.5f) << int(level);
+        pieces.insert(seen.music);
+    }
+    EXPECT_EQ(game.levels[DisasterLevel::D].hour, 11);
+    EXPECT_EQ(game.levels[DisasterLevel::A].hour, 21);
+    EXPECT_EQ(pieces.size(), 4u) << "each level has its music";
+
+    // The big ones of the last wave may well win: then the panel offers the city again.
+    if (game.State() != VSTATE::Dead) {
+        EXPECT_EQ(game.extinctions, 4) << "one for each wave";
+        return;
+    }
+    EXPECT_EQ(game.extinctions, 3) << "one for each wave before the last";
+    game.RunFor(0.5f);
+    game.Click(FindText(Phrase("death.retry")).value());
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 5.0f));
+    EXPECT_EQ(game.Reached(), DisasterLevel::E);
+    EXPECT_EQ(game.Health(), 100.0f);
+    EXPECT_EQ(game.Police(), 0);
+}
+
+} // namespace
+} // namespace vorrel
