@@ -5,6 +5,7 @@
 #include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
+#include "content/vehicles/city_vehicles.h"
 #include "engine/render/environment.h"
 #include "game/world/sky_manager.h"
 
@@ -28,6 +29,7 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
+    AddParkedVehicles(scene);
 }
 
 } // namespace

@@ -19,6 +19,7 @@ class VAttack;
 class VEnemyChecker;
 class VHitbox;
 class VMesh;
+class VRider;
 class VStatus;
 enum class ZoneType;
 
@@ -42,6 +43,7 @@ public:
     Ref<Rigidbody> VorrelPuppetPelvisRigidbody;
     Ref<Rigidbody> VorrelPuppetNeckRigidbody;
     Ref<Collider> inPauseCollider;
+    Ref<VRider> VRiderScript; ///< The seat that rides carry.
 
     // Found on the hub's own object when it is created.
     Ref<CamTargetController> CamTargetCTRL;
