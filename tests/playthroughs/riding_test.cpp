@@ -1,4 +1,5 @@
 #include "content/vehicles/vehicle_templates.h"
+#include "engine/base/enum_names.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
@@ -14,6 +15,7 @@ namespace {
 struct RidingGround : ProvingGround {
     explicit RidingGround(CityVehicleType type = CityVehicleType::Car_Small)
     {
+        AddBlock({0, -0.5f, 0}, {1000, 1, 1000}, Layer::Ground); // Room for a jet to gather speed.
         auto& manager = NewObject("VehicleManager").Add<VehicleManager>();
         for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
             manager.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
@@ -62,6 +64,35 @@ TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
     EXPECT_LT(Distance(Horizontal(game.parked->Object().Position()), Horizontal(ride.Position())), 3.5f)
         << "the parked car is back where the ride stood";
     EXPECT_GT(Distance(game.Position(), game.parked->Object().Position()), 1.0f) << "beside it, not inside it";
+}
+
+TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
+{
+    using enum CityVehicleType;
+    for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, Car_Bus, Car_CargoTruck, Car_Large, Car_Small, Car_Truck,
+                                 Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
+        SCOPED_TRACE(EnumName(type));
+        RidingGround game(type);
+        game.Tap("Mount");
+        game.Step();
+        ASSERT_TRUE(game.Ride());
+        const SceneObject& ride = *game.Ride();
+        const Vec3 start = ride.Position();
+        game.SetLeftStick({0, 1});
+        game.RunFor(3.0f);
+        EXPECT_GT(Dot(ride.Position() - start, ride.Forward()), 5.0f) << "it drives";
+        const float heading = Heading(ride.Forward());
+        game.SetLeftStick({-1, 1});
+        game.RunFor(1.5f);
+        EXPECT_LT(DeltaAngle(heading, Heading(ride.Forward())), -5.0f) << "it turns left";
+        EXPECT_GT(ride.Up().y, 0.9f) << "it stays up";
+        game.SetLeftStick({});
+        game.RunFor(3.0f);
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "the deer stands on the ground";
+    }
 }
 
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)

@@ -32,7 +32,7 @@ Answer SpawnTemplate(GameFixture&, Arguments& arguments)
 
 Answer SpawnVehicle(GameFixture&, Arguments& arguments)
 {
-    constexpr float distance = 3.0f; // Within its ride trigger, beside it.
+    constexpr float distance = 2.4f; // Within its ride trigger, beside it.
     const auto kind = arguments.Enumerator<CityVehicleType>();
     const Template source = Resources().FindTemplate(ParkedTemplatePath(kind));
     if (!source)

@@ -21,11 +21,13 @@
 namespace vorrel {
 namespace {
 
-constexpr float triggerMargin = 1.6f;   ///< Metres around a parked vehicle within which Mount takes it.
+constexpr float triggerMargin = 2.0f;   ///< Metres around a parked vehicle within which Mount takes it.
 constexpr float getOffSide = 1.3f;      ///< Metres beside the hull where the deer is put down.
 constexpr float attackMargin = 0.25f;   ///< How far the ride's attack volume reaches beyond its hull.
 constexpr float skidLifetime = 6.0f;    ///< Seconds that a skid mark stays.
 constexpr float propellerSpeed = 1400.0f;
+constexpr float parkedHullBottom = 0.05f;
+constexpr float highestCentreOfMass = 0.6f; ///< Metres above the ground.
 
 const std::map<VehicleType, float> cameraDistances{
     {VehicleType::Car, 3.5f},  {VehicleType::Train, 7.0f}, {VehicleType::Other, 1.5f},
@@ -49,11 +51,15 @@ MeshPtr WheelOf(const VehicleKind& kind, const WheelPlace& place)
     return wheel;
 }
 
-BoxCollider& AddHull(SceneObject& object, const VehicleKind& kind)
+/// A ride's hull keeps clear of the ground for its springs; a parked vehicle's stands on it, as it has none.
+BoxCollider& AddHull(SceneObject& object, const VehicleKind& kind, bool reachesGround)
 {
+    Bounds box = kind.hull;
+    if (reachesGround)
+        box.min.y = parkedHullBottom;
     auto& hull = object.Add<BoxCollider>();
-    hull.centre = kind.hull.Centre();
-    hull.size = kind.hull.Size();
+    hull.centre = box.Centre();
+    hull.size = box.Size();
     return hull;
 }
 
@@ -125,9 +131,13 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
     auto& body = root.Add<Rigidbody>();
     body.SetMass(handling.mass);
     body.SetDrag(0.05f, 0.8f);
-    body.SetCentreOfMass({0, kind.hull.min.y + 0.15f, 0}); // Low, or it would roll over in every bend.
+    // Low, or it would roll over in every bend, and amid the wheels, so that each spring bears its share.
+    Vec3 middle;
+    for (const WheelPlace& place : kind.wheels)
+        middle += place.centre / float(kind.wheels.size());
+    body.SetCentreOfMass({0, std::min(kind.hull.min.y + 0.15f, highestCentreOfMass), middle.z});
     body.SetContinuous(true);
-    AddHull(root, kind);
+    AddHull(root, kind, false);
 
     root.Add<RaycastVehicle>();
     auto& kit = root.Add<VehicleController>();
@@ -167,7 +177,7 @@ void BuildParked(SceneObject& root, const VehicleKind& kind)
     auto& changer = root.Add<VehicleChanger>();
     changer.cityVehicleType = kind.type;
     changer.meshFilter = AddMesh(root.AddChild("Look"), BodyOf(kind));
-    AddHull(root, kind);
+    AddHull(root, kind, true);
     AddPropeller(root, kind, false);
 
     SceneObject& wheels = root.AddChild("Wheels");

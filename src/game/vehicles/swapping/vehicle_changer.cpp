@@ -103,6 +103,13 @@ void VehicleChanger::GetOff()
         Object().SetLocalEulerAngles({0.0f, Object().LocalEulerAngles().y, 0.0f});
     ActivateRigidbody(true);
     TransformExtension::AddPositionY(copy, outOfTheWay);
+    // Nothing else takes them away, and on foot they would do nothing.
+    if (const UIManager* hud = UIManager::Instance()) {
+        for (UIAnimation* button : {hud->JumpButton.Get(), hud->UpDownButton.Get()}) {
+            if (button)
+                button->SetActive(false);
+        }
+    }
 }
 
 void VehicleChanger::ActivateRigidbody(bool)
