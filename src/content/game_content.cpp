@@ -6,6 +6,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
 #include "game/core/manager_container.h"
 #include "game/core/scene_changer.h"
@@ -37,6 +38,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterEffects(catalog);
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
     RegisterEnemyTemplates(catalog);
+    RegisterVehicleTemplates(catalog);
 }
 
 } // namespace vorrel

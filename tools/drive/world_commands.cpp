@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
@@ -27,6 +28,18 @@ Answer SpawnTemplate(GameFixture&, Arguments& arguments)
     if (!source)
         throw std::invalid_argument("there is no template \"" + path + "\"");
     return {{"id", Instantiate(source, {.position = Ahead(distance)}).Id()}};
+}
+
+Answer SpawnVehicle(GameFixture&, Arguments& arguments)
+{
+    constexpr float distance = 2.4f; // Within its ride trigger, beside it.
+    const auto kind = arguments.Enumerator<CityVehicleType>();
+    const Template source = Resources().FindTemplate(ParkedTemplatePath(kind));
+    if (!source)
+        throw std::invalid_argument("there is no parked vehicle of that kind");
+    const Camera* camera = Camera::Main();
+    const float heading = camera ? Heading(camera->Object().Forward()) : 0.0f;
+    return {{"id", Instantiate(source, {.position = Ahead(distance), .rotation = Yaw(heading + 90.0f)}).Id()}};
 }
 
 Answer AddThrill(GameFixture&, Arguments& arguments)
@@ -87,7 +100,7 @@ Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate},
+        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate}, {"spawn vehicle", SpawnVehicle},
         {"teleport", Teleport},      {"aim", Aim},
         {"load", LoadScene},         {"camera", PlaceCamera},
         {"thrill", AddThrill},       {"lines", ShowDebugLines},

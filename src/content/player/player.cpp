@@ -62,6 +62,7 @@ void BuildPlayer(SceneObject& root)
     AddRagdoll(hub, deer);
     player::AddLegs(hub, body, deer);
     player::AddHealth(hub, body, deer);
+    player::AddRider(hub, body);
     MeetEnemies(hub);
     player::AddAttack(hub, body, deer);
     SceneObject& sight = player::AddCamera(hub, body, deer);

@@ -13,6 +13,9 @@ void AddLegs(VorrelManager& hub, SceneObject& body, const Deer& deer);
 void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer);
 void AddAttack(VorrelManager& hub, SceneObject& body, const Deer& deer);
 
+/// The seat that rides carry, and the checkers that find rides; after the health.
+void AddRider(VorrelManager& hub, SceneObject& body);
+
 /// Gives the object above the deer whose +Z is the middle of the view.
 SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer);
 

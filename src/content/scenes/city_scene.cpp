@@ -6,6 +6,8 @@
 #include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
+#include "content/vehicles/city_vehicles.h"
+#include "content/vehicles/traffic.h"
 #include "engine/render/environment.h"
 #include "game/world/sky_manager.h"
 
@@ -30,6 +32,8 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
+    AddParkedVehicles(scene);
+    AddTraffic(scene, EraType::Normal);
 }
 
 } // namespace

@@ -75,6 +75,16 @@ void Rigidbody::SetDrag(float linear, float angular)
     state->angularDrag = angular;
 }
 
+float Rigidbody::Drag() const
+{
+    return state->drag;
+}
+
+float Rigidbody::AngularDrag() const
+{
+    return state->angularDrag;
+}
+
 void Rigidbody::SetFreeAxes(const Vec3& movement, const Vec3& rotation)
 {
     btRigidBody& rigid = state->rigid;

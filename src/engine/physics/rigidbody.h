@@ -35,6 +35,8 @@ public:
 
     /// The part of the speed and of the spin that is lost per second.
     void SetDrag(float linear, float angular);
+    float Drag() const;
+    float AngularDrag() const;
 
     /// 1 leaves a world axis free, 0 locks it.
     void SetFreeAxes(const Vec3& movement, const Vec3& rotation);

@@ -12,6 +12,7 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vbread.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -140,9 +141,20 @@ bool VInputManager::Check_Zone()
 void VInputManager::Check_VORREL()
 {
     HeadController& head = *d->HeadControllerScript;
+    VRider* rider = d->VRiderScript.Get();
     if (InputUtility::GetButtonDown("Jump")) {
         head.GetButtonDown_Jump();
+        if (rider)
+            rider->GetButtonDown_Jump();
         d->VAttackScript->GetButtonUp_Attack(true);
+    }
+    if (InputUtility::GetButtonDown("Mount") && rider && rider->GetButtonDown_Mount())
+        return;
+    if (VorrelManager::StateEquals(VSTATE::Ride) && rider) {
+        rider->Update_Rider(VorrelManager::MoveInput());
+        if (InputUtility::GetButtonDown("Attack"))
+            rider->GetButtonDown_Attack();
+        return;
     }
     if (!head.CanHeadLong())
         return;

@@ -20,6 +20,7 @@ class VBread;
 class VEnemyChecker;
 class VHitbox;
 class VMesh;
+class VRider;
 class VStatus;
 enum class ZoneType;
 
@@ -44,6 +45,7 @@ public:
     Ref<Rigidbody> VorrelPuppetNeckRigidbody;
     Ref<Collider> inPauseCollider;
     Ref<VBread> VBreadScript;
+    Ref<VRider> VRiderScript; ///< The seat that rides carry.
 
     // Found on the hub's own object when it is created.
     Ref<CamTargetController> CamTargetCTRL;

@@ -26,6 +26,8 @@ public:
     Ref<UIAnimation> DiedPanel;
     Ref<UIAnimation> EnemyEditorVoice; ///< Says that the enemy editor is still locked.
     Ref<UIAnimation> TargetRobo;
+    Ref<UIAnimation> JumpButton;   ///< Optional: shown on the rides that jump.
+    Ref<UIAnimation> UpDownButton; ///< Optional: shown on the rides that fly.
     Ref<UIAnimation> CamDistanceButton;
     Ref<UIAnimation> CautionZone_Reset; ///< Warns that entering leaves the city.
     Ref<UIAnimation> CautionZone_Dog;

@@ -9,6 +9,8 @@
 #include "game/player/combat/effect_manager.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
+#include "game/vehicles/traffic/car_path.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/enemies/enemy_hit_box.h"
 
@@ -31,8 +33,10 @@ bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec
     if (!DamageFromDeer(other.Object(), float(attack->Damage), attack->DamageInterval, attack->activateRagdoll))
         return false;
 
-    if (attack->activateRagdoll)
+    if (attack->activateRagdoll) {
+        VehicleActivateRigidbody(other.Object());
         BlowOff(other.Object(), hitPosition - playerPosition);
+    }
     if (playEffect)
         EffectManager::EffectPlay(attack->effectType, hitPosition);
     if (const VorrelManager* player = VorrelManager::Instance(); player && player->CameraShakeScript)
@@ -72,6 +76,18 @@ bool DamageManager::DamageFromEnemy(Collider& collider, const EnemyAttack& eAtta
     hitbox->GetDamageReaction(collider, from);
     EffectManager::EffectPlay(eAttack.effectType, collider.WorldBounds().ClosestPoint(from));
     return true;
+}
+
+void DamageManager::VehicleActivateRigidbody(SceneObject& target)
+{
+    if (auto* changer = target.Get<VehicleChanger>())
+        changer->ActivateRigidbody(false);
+}
+
+void DamageManager::StopVehicle(SceneObject& target)
+{
+    if (auto* changer = target.Get<VehicleChanger>(); changer && changer->Object().Get<CarPath>())
+        changer->Object().Get<CarPath>()->Stop();
 }
 
 void DamageManager::BlowOff(Rigidbody& rig, const Vec3& direction, float force)

@@ -32,6 +32,12 @@ public:
 
     /// The player's ragdoll.
     static void BlowOff(const Vec3& direction, float force);
+
+    /// A vehicle that was hit goes loose and leaves its path.
+    static void VehicleActivateRigidbody(SceneObject& target);
+
+    /// A traffic car stops following its path.
+    static void StopVehicle(SceneObject& target);
 };
 
 } // namespace vorrel

@@ -10,6 +10,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/player/vinput_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
 #include "game/world/thrill_manager.h"
@@ -163,6 +164,8 @@ void CityTimelineManager::FollowStory(PlayableType type)
         SceneChanger::Load(SceneName::CityFutureBossDeer2);
     else if (type == PlayableType::SpaceEnd)
         SceneChanger::Load(SceneName::Hospital);
+    else if (type == PlayableType::AKIRA && CurrentVehicle)
+        std::exchange(CurrentVehicle, nullptr)->RideOnly();
 }
 
 } // namespace vorrel

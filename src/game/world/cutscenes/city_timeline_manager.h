@@ -8,6 +8,7 @@
 namespace vorrel {
 
 class TimelineDirector;
+class VehicleChanger;
 
 /// The story's cut-scenes.
 enum class PlayableType {
@@ -30,6 +31,7 @@ public:
     std::map<DisasterLevel, Ref<TimelineDirector>> PolicePlayables;
     std::map<PlayableType, Ref<TimelineDirector>> NormalPlayables;
     Ref<SceneObject> LoadBlack; ///< Covers the frame before the opening cut-scene.
+    Ref<VehicleChanger> CurrentVehicle; ///< Waits for the special bike's cut-scene to end before it is ridden.
 
     /// Its end sends the wave of the level that the meter then shows, and starts that level's music.
     /// In the present, level E's plays only on the very first play.

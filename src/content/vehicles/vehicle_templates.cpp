@@ -1,0 +1,226 @@
+#include "content/vehicles/vehicle_templates.h"
+
+#include "content/models/palette.h"
+#include "content/vehicles/vehicle_kinds.h"
+#include "content/vehicles/vehicle_models.h"
+#include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/player/combat/vhit_collider_special.h"
+#include "game/player/riding/vvehicle.h"
+#include "game/vehicles/deform/vvehicle_deformer.h"
+#include "game/vehicles/ride/vehicle_tire.h"
+#include "game/vehicles/ride/vvehicle_controller.h"
+#include "game/vehicles/ride/vvehicle_fly.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
+#include "game/vehicles/swapping/vehicle_manager.h"
+#include "kits/auto_rotate/auto_rotate.h"
+#include "kits/vehicle/vehicle_controller.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float triggerMargin = 2.0f;   ///< Metres around a parked vehicle within which Mount takes it.
+constexpr float getOffSide = 1.3f;      ///< Metres beside the hull where the deer is put down.
+constexpr float attackMargin = 0.25f;   ///< How far the ride's attack volume reaches beyond its hull.
+constexpr float skidLifetime = 6.0f;    ///< Seconds that a skid mark stays.
+constexpr float propellerSpeed = 1400.0f;
+constexpr float parkedHullBottom = 0.05f;
+constexpr float highestCentreOfMass = 0.6f; ///< Metres above the ground.
+
+const std::map<VehicleType, float> cameraDistances{
+    {VehicleType::Car, 3.5f},  {VehicleType::Train, 7.0f}, {VehicleType::Other, 1.5f},
+    {VehicleType::Cow, 2.5f},  {VehicleType::Horse, 2.0f}, {VehicleType::Zebra, 2.0f},
+    {VehicleType::Dragon, 4.0f}, {VehicleType::Raccoon, 1.5f}, {VehicleType::Robo, 4.0f},
+};
+
+MeshRenderer& AddMesh(SceneObject& object, const MeshPtr& mesh)
+{
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = mesh;
+    return renderer;
+}
+
+MeshPtr WheelOf(const VehicleKind& kind, const WheelPlace& place)
+{
+    static std::map<std::tuple<float, float, CityVehicleType>, MeshPtr> wheels;
+    MeshPtr& wheel = wheels[{place.radius, place.width, kind.type}];
+    if (!wheel)
+        wheel = WheelMesh(place.radius, place.width, kind.hub);
+    return wheel;
+}
+
+/// A ride's hull keeps clear of the ground for its springs; a parked vehicle's stands on it, as it has none.
+BoxCollider& AddHull(SceneObject& object, const VehicleKind& kind, bool reachesGround)
+{
+    Bounds box = kind.hull;
+    if (reachesGround)
+        box.min.y = parkedHullBottom;
+    auto& hull = object.Add<BoxCollider>();
+    hull.centre = box.Centre();
+    hull.size = box.Size();
+    return hull;
+}
+
+void AddPropeller(SceneObject& root, const VehicleKind& kind, bool isTurning)
+{
+    if (!kind.propeller)
+        return;
+    SceneObject& propeller = root.AddChild("Propeller", *kind.propeller);
+    AddMesh(propeller, Propeller());
+    if (!isTurning)
+        return;
+    auto& turning = propeller.Add<AutoRotate>();
+    turning.around = axis::forward;
+    turning.speed = propellerSpeed;
+}
+
+void AddDriver(SceneObject& root, const VehicleKind& kind)
+{
+    SceneObject& driver = root.AddChild("Driver", kind.seat);
+    driver.SetLocalScale(Vec3(kind.driverScale));
+    AddMesh(driver, DriverDeer());
+}
+
+std::vector<Ref<SceneObject>> AddRideWheels(SceneObject& root, const VehicleKind& kind)
+{
+    std::vector<Ref<SceneObject>> shown;
+    for (const WheelPlace& place : kind.wheels) {
+        SceneObject& object = root.AddChild("Wheel", place.centre);
+        if (place.isShown) {
+            AddMesh(object, WheelOf(kind, place));
+            shown.emplace_back(object);
+        }
+        auto& wheel = object.Add<VehicleWheel>();
+        wheel.wheel.radius = place.radius;
+        wheel.wheel.suspensionRest = place.radius * 0.7f;
+        wheel.wheel.travel = place.radius * 0.5f;
+        wheel.wheel.stiffness = kind.handling.stiffness;
+        wheel.wheel.grip = kind.handling.grip;
+        wheel.steers = place.steers;
+        wheel.drives = true;
+
+        auto& mark = root.AddChild("Skid Mark").Add<TrailRenderer>();
+        mark.lifetime = skidLifetime;
+        mark.startWidth = mark.endWidth = place.width;
+        mark.startColor = palette::ink.WithAlpha(0.7f);
+        mark.endColor = palette::ink.WithAlpha(0.0f);
+        mark.isEmitting = false;
+        wheel.skidMark = mark;
+    }
+    return shown;
+}
+
+void AddAttackVolume(SceneObject& root, const VehicleKind& kind, VVehicle& vehicle)
+{
+    SceneObject& volume = root.AddChild("Attack Volume");
+    volume.SetLayer(Layer::PlayerVolume);
+    auto& box = volume.Add<BoxCollider>();
+    box.centre = kind.hull.Centre();
+    box.size = kind.hull.Size() + Vec3(2.0f * attackMargin);
+    box.SetTrigger(true);
+    auto& attack = volume.Add<VHitColliderSpecial>();
+    attack.vAttackType = kind.attack;
+    vehicle.vHitColliderSpecial = attack;
+}
+
+void BuildRide(SceneObject& root, const VehicleKind& kind)
+{
+    const Handling& handling = kind.handling;
+    auto& body = root.Add<Rigidbody>();
+    body.SetMass(handling.mass);
+    body.SetDrag(0.05f, 0.8f);
+    // Low, or it would roll over in every bend, and amid the wheels, so that each spring bears its share.
+    Vec3 middle;
+    for (const WheelPlace& place : kind.wheels)
+        middle += place.centre / float(kind.wheels.size());
+    body.SetCentreOfMass({0, std::min(kind.hull.min.y + 0.15f, highestCentreOfMass), middle.z});
+    body.SetContinuous(true);
+    AddHull(root, kind, false);
+
+    root.Add<RaycastVehicle>();
+    auto& kit = root.Add<VehicleController>();
+    kit.acceleration = handling.acceleration;
+    kit.fullThrottleVelocity = handling.topSpeed;
+    kit.maxSteer = handling.maxSteer;
+    kit.jumpForce = handling.jumpForce;
+    kit.balance = handling.balance;
+    kit.animator = root.Add<Animator>();
+
+    auto& controller = root.Add<VVehicleController>();
+    SceneObject& looks = root.AddChild("Looks");
+    AddMesh(looks.AddChild("Look"), BodyOf(kind));
+    controller.meshTransform = looks;
+    controller.ridePosition = root.AddChild("Seat", kind.seat);
+    controller.GetOffPosition = root.AddChild("Get Off", {-(kind.hull.Size().x / 2.0f + getOffSide), 0, 0});
+    AddDriver(root, kind);
+    AddPropeller(root, kind, true);
+
+    auto& vehicle = root.Add<VVehicle>();
+    vehicle.vehicleType = kind.rideType;
+    vehicle.vHitBoxTransform = root.AddChild("Hit Box Point", kind.seat + axis::up * 0.8f);
+    AddAttackVolume(root, kind, vehicle);
+
+    auto& deformer = root.Add<VVehicleDeformer>();
+    deformer.UsePreCalulatedThreading = true;
+    deformer.UseRuntimeThreading = true;
+
+    auto& tires = root.Add<VehicleTire>();
+    tires.Tires = AddRideWheels(root, kind);
+    if (kind.flies)
+        root.Add<VVehicleFly>();
+}
+
+void BuildParked(SceneObject& root, const VehicleKind& kind)
+{
+    auto& changer = root.Add<VehicleChanger>();
+    changer.cityVehicleType = kind.type;
+    changer.meshFilter = AddMesh(root.AddChild("Look"), BodyOf(kind));
+    AddHull(root, kind, true);
+    AddPropeller(root, kind, false);
+
+    SceneObject& wheels = root.AddChild("Wheels");
+    for (const WheelPlace& place : kind.wheels)
+        AddMesh(wheels.AddChild("Wheel", place.centre), WheelOf(kind, place));
+    wheels.Add<VehicleTire>();
+
+    SceneObject& trigger = root.AddChild("Ride Trigger");
+    trigger.tag = "RideTrigger";
+    trigger.SetLayer(Layer::Zone);
+    auto& area = trigger.Add<BoxCollider>();
+    area.centre = kind.hull.Centre();
+    area.size = kind.hull.Size() + Vec3(2.0f * triggerMargin, 0.0f, 2.0f * triggerMargin);
+    area.SetTrigger(true);
+}
+
+} // namespace
+
+std::string RideTemplatePath(CityVehicleType type)
+{
+    return "Vehicles/Ride/" + std::string(EnumName(type));
+}
+
+std::string ParkedTemplatePath(CityVehicleType type)
+{
+    return "Vehicles/Parked/" + std::string(EnumName(type));
+}
+
+void RegisterVehicleTemplates(Catalog& catalog)
+{
+    for (const VehicleKind& kind : VehicleKinds()) {
+        catalog.AddTemplate(RideTemplatePath(kind.type), [&kind](SceneObject& root) { BuildRide(root, kind); });
+        catalog.AddTemplate(ParkedTemplatePath(kind.type), [&kind](SceneObject& root) { BuildParked(root, kind); });
+    }
+}
+
+void AddVehicleManager(Scene& scene)
+{
+    auto& manager = scene.Add("VehicleManager").Add<VehicleManager>();
+    manager.WheelRayMask = Layer::Default | Layer::Scenery | Layer::Ground;
+    manager.VehicleCamZs = cameraDistances;
+    for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
+        manager.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
+}
+
+} // namespace vorrel

@@ -1,0 +1,76 @@
+#include "game/player/riding/vvehicle.h"
+
+#include "game/player/camera/cam_target_controller.h"
+#include "game/player/combat/vhit_collider_special.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/vorrel_manager.h"
+#include "game/ui/ui_manager.h"
+#include "game/vehicles/animals/zebra_skin.h"
+#include "game/vehicles/swapping/vehicle_manager.h"
+#include "game/world/enemies/enemy_hit_box.h"
+#include "kits/ik/look_at_ik.h"
+
+namespace vorrel {
+
+void VVehicle::RideOn()
+{
+    isRiding = true;
+    VorrelManager* player = VorrelManager::Instance();
+    if (const VehicleManager* vehicles = VehicleManager::Instance(); player && vehicles)
+        player->CamTargetCTRL->ChangeCamZ(vehicles->VehicleCamZ(vehicleType));
+    if (vHitColliderSpecial)
+        vHitColliderSpecial->IsActive = true;
+    if (player && vHitBoxTransform)
+        player->VHitboxScript->SetHitBoxPoint(*vHitBoxTransform);
+    if (enemyHitBox)
+        enemyHitBox->Object().SetActive(false);
+    if (const UIManager* hud = UIManager::Instance(); vehicleType == VehicleType::Robo && hud && hud->TargetRobo)
+        hud->TargetRobo->SetActive(true);
+    if (vehicleType == VehicleType::Dragon && lookAt && player)
+        lookAt->target = player->HeadControllerScript->headTransform;
+}
+
+void VVehicle::RideOff()
+{
+    isRiding = false;
+    if (vHitColliderSpecial)
+        vHitColliderSpecial->IsActive = false;
+    if (enemyHitBox)
+        enemyHitBox->Object().SetActive(true);
+    if (const UIManager* hud = UIManager::Instance(); vehicleType == VehicleType::Robo && hud && hud->TargetRobo)
+        hud->TargetRobo->SetActive(false);
+    if (vehicleType == VehicleType::Zebra && zebraSkin)
+        zebraSkin->SpeedChange_Normal();
+    if (vehicleType == VehicleType::Dragon && lookAt) {
+        lookAt->active = false;
+        if (const VorrelManager* player = VorrelManager::Instance())
+            lookAt->target = player->HeadControllerScript->Object();
+    }
+}
+
+void VVehicle::UpdateMe()
+{
+    if (isRiding && vehicleType == VehicleType::Zebra && zebraSkin)
+        zebraSkin->SpeedChange_Run();
+}
+
+void VVehicle::OnCreated()
+{
+    order = ApplicationUpdateOrder::VVehicle;
+    if (vHitColliderSpecial)
+        vHitColliderSpecial->IsActive = false;
+}
+
+void VVehicle::OnFirstFrame()
+{
+    if (vehicleType == VehicleType::Dragon && lookAt) {
+        lookAt->active = true;
+        if (const VorrelManager* player = VorrelManager::Instance())
+            lookAt->target = player->VHitboxScript->Object();
+    }
+    if (vehicleType == VehicleType::Zebra && !zebraSkin)
+        zebraSkin = Object().GetInChildren<ZebraSkin>();
+}
+
+} // namespace vorrel

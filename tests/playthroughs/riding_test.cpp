@@ -1,0 +1,126 @@
+#include "content/vehicles/vehicle_templates.h"
+#include "engine/base/enum_names.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/player/riding/vrider.h"
+#include "game/player/vmesh.h"
+#include "game/vehicles/ride/vvehicle_controller.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
+#include "game/vehicles/swapping/vehicle_manager.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+/// The proving ground with the game's ride templates, and a parked vehicle of that kind on the deer's right.
+struct RidingGround : ProvingGround {
+    explicit RidingGround(CityVehicleType type = CityVehicleType::Car_Small)
+    {
+        AddBlock({0, -0.5f, 0}, {1000, 1, 1000}, Layer::Ground); // Room for a jet to gather speed.
+        auto& manager = NewObject("VehicleManager").Add<VehicleManager>();
+        for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
+            manager.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
+        manager.VehicleCamZs[VehicleType::Car] = 3.5f;
+        parked = Instantiate(Resources().FindTemplate(ParkedTemplatePath(type)), {Vec3(2.2f, 0, 0)})
+                     .Get<VehicleChanger>();
+        RunFor(0.5f);
+    }
+
+    SceneObject* Ride() const { return parked->NewObj(); }
+    bool IsDeerShown() const { return Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); }
+
+    VehicleChanger* parked = nullptr;
+};
+
+TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
+{
+    RidingGround game;
+    game.Tap("Mount");
+    game.Step();
+    ASSERT_EQ(game.State(), VSTATE::Ride);
+    ASSERT_TRUE(game.Ride());
+    EXPECT_FALSE(game.parked->Object().IsActive());
+
+    game.SetLeftStick({0, 1});
+    game.RunFor(2.0f);
+    const SceneObject& ride = *game.Ride();
+    EXPECT_GT(ride.Position().z, 8.0f) << "a car gets going in two seconds";
+    EXPECT_NEAR(ride.Up().y, 1.0f, 0.05f);
+    EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f))
+        << "the deer's body rides along";
+
+    const float heading = Heading(ride.Forward());
+    game.SetLeftStick({1, 1});
+    game.RunFor(1.0f);
+    EXPECT_GT(DeltaAngle(heading, Heading(ride.Forward())), 20.0f) << "the stick turns it right";
+
+    game.SetLeftStick({});
+    game.RunFor(2.0f);
+    game.Tap("Mount");
+    game.RunFor(1.5f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_TRUE(game.IsDeerShown());
+    EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "it lands on its feet";
+    EXPECT_TRUE(game.parked->Object().IsActive());
+    EXPECT_LT(Distance(Horizontal(game.parked->Object().Position()), Horizontal(ride.Position())), 3.5f)
+        << "the parked car is back where the ride stood";
+    EXPECT_GT(Distance(game.Position(), game.parked->Object().Position()), 1.0f) << "beside it, not inside it";
+}
+
+TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
+{
+    using enum CityVehicleType;
+    for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, Car_Bus, Car_CargoTruck, Car_Large, Car_Small, Car_Truck,
+                                 Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
+        SCOPED_TRACE(EnumName(type));
+        RidingGround game(type);
+        game.Tap("Mount");
+        game.Step();
+        ASSERT_TRUE(game.Ride());
+        const SceneObject& ride = *game.Ride();
+        const Vec3 start = ride.Position();
+        game.SetLeftStick({0, 1});
+        game.RunFor(3.0f);
+        EXPECT_GT(Dot(ride.Position() - start, ride.Forward()), 5.0f) << "it drives";
+        const float heading = Heading(ride.Forward());
+        game.SetLeftStick({-1, 1});
+        game.RunFor(1.5f);
+        EXPECT_LT(DeltaAngle(heading, Heading(ride.Forward())), -5.0f) << "it turns left";
+        EXPECT_GT(ride.Up().y, 0.9f) << "it stays up";
+        game.SetLeftStick({});
+        game.RunFor(3.0f);
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "the deer stands on the ground";
+    }
+}
+
+TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)
+{
+    RidingGround game;
+    VehicleManager::Instance()->CityVehicleList.resize(int(CityVehicleType::Car_Small));
+    game.Tap("Mount");
+    game.Step();
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_TRUE(game.IsDeerShown());
+    EXPECT_TRUE(game.parked->Object().IsActive());
+}
+
+TEST(Riding, EachRideReleasesTheCopyBeforeIt)
+{
+    RidingGround game;
+    std::vector<Ref<SceneObject>> copies;
+    for (int ride = 0; ride < 3; ++ride) {
+        game.Tap("Mount");
+        game.Step();
+        copies.emplace_back(game.Ride());
+        game.Tap("Mount");
+        game.RunFor(0.5f);
+    }
+    EXPECT_FALSE(copies[0]);
+    EXPECT_FALSE(copies[1]);
+    EXPECT_TRUE(copies[2]);
+}
+
+} // namespace
+} // namespace vorrel
