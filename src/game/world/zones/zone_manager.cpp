@@ -3,6 +3,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
+#include "game/mechanisms/switches/key_manager.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -16,6 +17,15 @@ bool OpenEnemyEditor()
     if (!editor || !SaveKeyUtility::IsReachedLV_B())
         return false;
     editor->PanelOpen();
+    return true;
+}
+
+bool OpenShowingRoomPanel(ZoneType room)
+{
+    KeyManager* keys = KeyManager::Instance();
+    if (!keys)
+        return false;
+    keys->PanelOpen(room);
     return true;
 }
 
@@ -53,6 +63,11 @@ bool ZoneManager::LoadZoneScnene()
         return Instance()->EnterSideGame();
     case ZoneType::EnemyEditor:
         return OpenEnemyEditor();
+    case ZoneType::ShowingFlight:
+    case ZoneType::ShowingBoots:
+    case ZoneType::ShowingLA:
+    case ZoneType::ShowingFish:
+        return OpenShowingRoomPanel(CurrentZoneType());
     default:
         return false;
     }
