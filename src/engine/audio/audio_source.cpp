@@ -11,6 +11,12 @@ void AudioSource::Play()
         playback = Playback{Audio().nextPlaybackId++, clip};
 }
 
+void AudioSource::SetTime(double seconds)
+{
+    if (HoldsClip())
+        playback->position = std::max(seconds, 0.0);
+}
+
 void AudioSource::Stop()
 {
     playback.reset();

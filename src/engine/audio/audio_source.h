@@ -24,6 +24,8 @@ public:
 
     /// From the beginning.
     void Play();
+    /// Moves the playing clip to that many seconds in; nothing while it is not playing.
+    void SetTime(double seconds);
     void Stop();
     void Pause() { isPaused = true; }
     void UnPause() { isPaused = false; }

@@ -3,6 +3,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
+#include "game/mechanisms/switches/key_manager.h"
 #include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -24,6 +25,15 @@ bool BecomeBread()
 {
     const VorrelManager* player = VorrelManager::Instance();
     return player && player->VBreadScript && player->VBreadScript->BreadChangeStart();
+}
+
+bool OpenShowingRoomPanel(ZoneType room)
+{
+    KeyManager* keys = KeyManager::Instance();
+    if (!keys)
+        return false;
+    keys->PanelOpen(room);
+    return true;
 }
 
 } // namespace
@@ -62,6 +72,11 @@ bool ZoneManager::LoadZoneScnene()
         return OpenEnemyEditor();
     case ZoneType::Bread:
         return BecomeBread();
+    case ZoneType::ShowingFlight:
+    case ZoneType::ShowingBoots:
+    case ZoneType::ShowingLA:
+    case ZoneType::ShowingFish:
+        return OpenShowingRoomPanel(CurrentZoneType());
     default:
         return false;
     }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+#include "game/mechanisms/walking/motor_bean.h"
+
+namespace vorrel {
+class Camera;
+class Image;
+class Rigidbody;
+} // namespace vorrel
+
+namespace vorrel::strida {
+
+class FocusGrabber;
+class StridaStepper5;
+
+/// The ridden robot's controller. Its own object is the robot's target marker: once a physics step it goes to the
+/// engine's imaginary centre plus a stick offset, at `height` above the legs, turns at a limited speed towards a level
+/// heading, and hands its pose to the walking engine. "Human" runs, "Jump" crouches and jumps on release.
+/// It must tick before every ordered component, so that the engine gets this step's target.
+class MoveControl5 : public UpdateFromEx {
+public:
+    bool isCamMove = true;          ///< Also drives the main camera and steers by the mouse, while focused.
+    Ref<FocusGrabber> focusGrabber; ///< The own one when empty.
+    Ref<StridaStepper5> strida;
+    float height = 2;               ///< Of the body centre above the legs' mean height.
+    float speed = 2;                ///< Walking speed limit, in m/s.
+    float bodyRotReactionSpeed = 1; ///< Degrees of marker turn per physics step.
+    float runSpeedMultiplier = 2;
+    float runJumpTime = 0.3f;
+    float strafeSpeedMultiplyer = 0.8f;
+    float rearSpeedMultiplyer = 0.5f;
+    bool inclineBodyToLegs = true;
+    float inclineBodyToLegsRatio = 1;
+    bool quantCenter = false; ///< Moves the target in jumps, for a more mechanical gait.
+    float quantSize = 0.5f;
+    Vec3 camPosition{-6, 2, 0};
+    float camApproachFactor = 0.04f;
+    float camPitch = 0; ///< Radians, -1..1.
+    Ref<Rigidbody> bodyRigid;
+    Vec3 oldCam;
+    float jumpPrepareHeightMul = 0.8f;
+    float jumpTargetHeightMul = 2;
+    float jumpPrepareTime = 1;
+    MotorBean jumpMotor;
+    bool jumpPreparing = false;
+    bool jumpInProgress = false;
+    float jumpStrengthCurTime = 100; ///< Seconds since "Jump" was released; 100: no jump pending.
+    MotorBean previousVerticalMotor;
+    Vec3 upByLegs;
+    bool debugFreezeRotation = false;
+    bool debugRotateRight = false;
+
+    Camera* cam() const;
+    void FixedUpdateMe() override;
+
+protected:
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+
+private:
+    void calcUpByLegs();
+};
+
+/// Turns the robot's target marker so that its forward follows the camera's view: the stick is camera-relative.
+class RoboTargetRotate : public UpdateFromEx {
+public:
+    void LateUpdateMe() override;
+};
+
+/// Fills the robot's gauge with the player's speed.
+class RoboSpeedMeter : public UpdateFromEx {
+public:
+    Ref<Image> speedMeter;
+    float maxSpeed = 10; ///< In m/s; must be above 0.
+
+    void UpdateMe() override;
+};
+
+/// Jumps an object back next to its target when it falls too far behind, and slides it on from there.
+class StridaWarp : public UpdateFromEx {
+public:
+    Ref<SceneObject> target;
+    Vec3 buffer;
+    float warpStartDistance = 2;
+    float warpTime = 1; ///< Seconds.
+
+    void UpdateMe() override;
+
+protected:
+    void OnFirstFrame() override;
+};
+
+} // namespace vorrel::strida
