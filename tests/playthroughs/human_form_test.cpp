@@ -68,5 +68,17 @@ TEST(HumanForm, AGreetingKeepsTheHumanFormUntilItEnds)
     EXPECT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 3.0f)) << "and back after it";
 }
 
+TEST(HumanForm, ATeleportDuringADanceTakesTheDancerAlong)
+{
+    ProvingGround game;
+    game.Hub().VHumanScript->Dance();
+    game.Step(10);
+    ASSERT_EQ(game.State(), VSTATE::Human);
+    game.Teleport({20, 0, 5});
+    game.Step(2);
+    EXPECT_THAT(HumanBody(game).Position(), IsNear(Vec3(20, 0, 5), 0.1f));
+    EXPECT_THAT(game.Position(), IsNear(Vec3(20, 0, 5), 0.1f)) << "the deer follows the human";
+}
+
 } // namespace
 } // namespace vorrel

@@ -1,6 +1,7 @@
 #include "content/creatures/human/human_animation.h"
 
 #include "content/creatures/human.h"
+#include "content/creatures/human/human_climb_clips.h"
 #include "content/creatures/human/human_clips.h"
 
 namespace vorrel {
@@ -35,6 +36,37 @@ void AddGround(std::vector<AnimatorState>& states, std::vector<AnimatorTransitio
     transitions.push_back({"", humanRestState, {when::Triggered("VStateChanged")}, 0.1f});
 }
 
+void AddClimbing(std::vector<AnimatorState>& states, const HumanClimbClips& clips)
+{
+    states.push_back({.name = "Climb.Braced", .blend = {"Horizontal", clips.braced}});
+    states.push_back({.name = "Climb.Hanging", .blend = {"Horizontal", clips.hanging}});
+    states.push_back({.name = "Climb.Ladder", .blend = {"Forward", clips.ladder}});
+    const std::pair<const char*, ClipPtr> named[] = {
+        {"Climb.LookToJump", clips.lookToJump},
+        {"Climb.Brace From Down", clips.braceFromDown},
+        {"Climb.Brace From Top", clips.braceFromTop},
+        {"Climb.Begin Hang", clips.beginHang},
+        {"Climb.Brace Climb Up", clips.bracedClimbUp},
+        {"Climb.Hang Climb Up", clips.hangClimbUp},
+        {"Climb.Hop Up", clips.hopUp},
+        {"Climb.Brace Jump Back", clips.jumpBack},
+        {"Climb.Jump Left", clips.jumpLeft},
+        {"Climb.Jump Right", clips.jumpRight},
+        {"Climb.Drop from braced", clips.dropBraced},
+        {"Climb.Drop from Hang", clips.dropHang},
+        {"Climb.Hang to Braced", clips.hangToBraced},
+        {"Climb.Braced to Hang", clips.bracedToHang},
+        {"Climb.Braced Turn Left", clips.bracedTurnLeft},
+        {"Climb.Braced Turn Right", clips.bracedTurnRight},
+        {"Climb.Hang Turn Left", clips.hangTurnLeft},
+        {"Climb.Hang Turn Right", clips.hangTurnRight},
+        {"Climb.Step Up", clips.stepUp},
+        {"Climb.Lower Climb", clips.lowerClimb},
+    };
+    for (const auto& [name, clip] : named)
+        states.push_back({name, clip});
+}
+
 } // namespace
 
 ControllerPtr HumanController()
@@ -43,6 +75,7 @@ ControllerPtr HumanController()
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     AddGround(states, transitions, ground);
+    AddClimbing(states, MakeHumanClimbClips(HumanAnatomy()));
     return MakeController(states, transitions);
 }
 

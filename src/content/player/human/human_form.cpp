@@ -5,6 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/player/human/animator_manager.h"
+#include "game/player/human/climb_ik.h"
+#include "game/player/human/climb_ladder_ability.h"
+#include "game/player/human/climbing_ability.h"
+#include "game/player/human/step_up_ability.h"
 #include "game/player/human/fall_ability.h"
 #include "game/player/human/jump_ability.h"
 #include "game/player/human/locomotion.h"
@@ -18,6 +22,7 @@ namespace vorrel::player {
 namespace {
 
 using namespace TalvexController;
+using namespace TalvexController::ClimbingSystem;
 
 constexpr float height = 1.72f;
 constexpr float radius = 0.28f;
@@ -44,6 +49,17 @@ Rigidbody& AddSolidBody(SceneObject& body, CapsuleCollider*& capsule)
     return rigidbody;
 }
 
+void AddClimbIk(SceneObject& body)
+{
+    auto& ik = body.Add<ClimbIK>();
+    for (int index = 0; index < limbCount; ++index) {
+        const CreatureLimb limb(HumanAnatomy(), index);
+        ClimbIK::Limb bones{*body.FindChild(limb.upper), *body.FindChild(limb.lower), *body.FindChild(limb.end)};
+        (limb.isArm ? ik.hands : ik.feet).push_back(bones);
+    }
+    ik.m_FeetLayers = walkable;
+}
+
 void AddAbilities(SceneObject& body)
 {
     body.Add<AnimatorManager>();
@@ -58,9 +74,22 @@ void AddAbilities(SceneObject& body)
     jump.force = 20000.0f; // Steering of about 6 m/s² for the human's weight.
     auto& fall = body.Add<FallAbility>();
     auto& roll = body.Add<RollAbility>();
+    auto& ladder = body.Add<ClimbLadderAbility>();
+    ladder.m_LadderMask = Layer::Ladder;
+    auto& climbing = body.Add<ClimbingAbility>();
+    climbing.m_ClimbableMask = Layer::Ledge;
+    auto& stepUp = body.Add<StepUpAbility>();
+    stepUp.m_ClimbableMask = Layer::Ledge;
+    auto& lowerClimb = body.Add<LowerClimbAbility>();
+    lowerClimb.m_ClimbableMask = Layer::Ledge;
+
     jump.IgnoreAbilities = {walking, roll};
     fall.IgnoreAbilities = {walking};
     roll.IgnoreAbilities = {walking};
+    ladder.IgnoreAbilities = {walking, jump, fall};
+    climbing.IgnoreAbilities = {jump, fall};
+    stepUp.IgnoreAbilities = {walking};
+    lowerClimb.IgnoreAbilities = {walking, jump, fall};
 }
 
 } // namespace
@@ -72,6 +101,7 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     CapsuleCollider* capsule = nullptr;
     Rigidbody& rigidbody = AddSolidBody(body, capsule);
     human.animator->AddStateHook<VHumanBehaviour>(humanRestState);
+    AddClimbIk(body);
     AddAbilities(body);
 
     auto& vhuman = body.Add<VHuman>();

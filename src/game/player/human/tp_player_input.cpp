@@ -1,7 +1,7 @@
 #include "game/player/human/tp_player_input.h"
 
 #include "engine/base/log.h"
-#include "engine/input/input_state.h"
+#include "game/core/input_utility.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "game/player/vorrel_manager.h"
@@ -21,7 +21,8 @@ void tpPlayerInput::OnCreated()
 
 bool tpPlayerInput::IsHeld(const std::string& name)
 {
-    return Input().Button(name).isHeld;
+    // The facade adds the pad's buttons to the named bindings.
+    return InputUtility::GetButton(name);
 }
 
 bool tpPlayerInput::GetButtonDown(const std::string& name)
