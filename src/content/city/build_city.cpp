@@ -1,5 +1,6 @@
 #include "content/city/build_city.h"
 
+#include "content/city/climbing_course.h"
 #include "content/city/districts.h"
 #include "content/templates/destructible.h"
 #include "engine/physics/collider.h"
@@ -80,6 +81,7 @@ SceneObject& BuildCity(Scene& scene)
     SceneObject& root = scene.Add("City");
     for (const Part& part : parts)
         BuildLayout(root.AddChild(part.name), part.layout());
+    AddMovingLedge(*root.FindChild("Towers"));
     return root;
 }
 

@@ -1,3 +1,4 @@
+#include "content/city/climbing_course.h"
 #include "content/city/districts.h"
 #include "content/city/kerbside.h"
 #include "content/models/city/plants.h"
@@ -70,6 +71,7 @@ Layout TowersLayout()
     layout.Pave(block::towersNorthEast, PaintShowingRooms);
     PutTowers(layout);
     PutShowingRooms(layout);
+    PutClimbingCourse(layout);
     layout.Reserve(Area::Around(OnMap(place::climbingWall.position), {5.0f, 8.0f}));
     layout.Reserve(Area::Around(OnMap(place::movingLedge.position), {8.0f, 12.0f}));
 

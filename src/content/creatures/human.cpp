@@ -1,6 +1,8 @@
 #include "content/creatures/human.h"
 
-#include "content/creatures/bestiary.h"
+#include "content/creatures/human/human_animation.h"
+#include "content/creatures/human/human_skin.h"
+#include "content/creatures/rig/blueprint.h"
 
 namespace vorrel {
 
@@ -22,7 +24,10 @@ const Anatomy& HumanAnatomy()
 
 Creature AddHuman(SceneObject& body)
 {
-    return AddTownsman(body);
+    static const CreatureBlueprint blueprint = MakeBlueprint(HumanAnatomy(), HumanSkin(), HumanController());
+    Creature human = AddCreature(body, blueprint);
+    human.animator->fullRateDistance = 0.0f; // Close to the camera, and the hands must meet the edges.
+    return human;
 }
 
 } // namespace vorrel

@@ -1,6 +1,7 @@
 #include "content/player/player.h"
 
 #include "content/creatures/deer.h"
+#include "content/player/human/human_form.h"
 #include "content/player/player_parts.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "game/player/attack/vadd_force.h"
@@ -68,6 +69,7 @@ void BuildPlayer(SceneObject& root)
     SceneObject& sight = player::AddCamera(hub, body, deer);
     player::AddNeck(hub, body, deer, sight);
     player::AddBread(hub, body, deer);
+    player::AddHumanForm(hub, root);
 }
 
 } // namespace

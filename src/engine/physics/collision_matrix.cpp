@@ -8,7 +8,7 @@ namespace {
 using enum Layer;
 
 constexpr int layerCount = 32;
-constexpr LayerMask surroundings = Default | Scenery | Ground;
+constexpr LayerMask surroundings = Default | Scenery | Ground | Ledge;
 
 struct Row {
     Layer layer;
@@ -20,6 +20,7 @@ struct Row {
 constexpr Row rows[] = {
     {Default, surroundings},
     {Scenery, surroundings},
+    {Ledge, surroundings},
     {Ladder, Default},
     {CivilMarker, PlayerBody},
     {PlayerBody, surroundings | EnemyHitCollider | Ladder},

@@ -16,6 +16,7 @@ enum class Layer {
     PlayerVolume = 13,  ///< The player's attack volumes and checkers.
     EnemyVolume = 14,   ///< Enemies' attack volumes: they meet only the player's hit box.
     Zone = 15,          ///< Places that notice the player, or that the player's checkers notice.
+    Ledge = 16, ///< An edge that the human form climbs; otherwise solid like Default.
     PlayerHitBox = 18,
     EnemyHitCollider = 19,
     Ladder = 20,

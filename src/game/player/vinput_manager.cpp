@@ -84,6 +84,7 @@ void VInputManager::UpdateInput()
     if (Check_Timeline())
         return;
     Check_AttackFinish();
+    Check_HumanFinish();
     if (TimeScaleManager::TimeScale() == 0.0f)
         return;
     if (Check_Zone())
@@ -133,6 +134,13 @@ void VInputManager::Check_AttackFinish()
         d->AttackFinish();
 }
 
+void VInputManager::Check_HumanFinish()
+{
+    // The human form lasts only while Human is held.
+    if (VorrelManager::StateEquals(VSTATE::Human) && !InputUtility::GetButton("Human"))
+        d->BecomeDeerFrom(VSTATE::Human);
+}
+
 bool VInputManager::Check_Zone()
 {
     return InputUtility::GetButtonDown("Mount") && ZoneManager::LoadZoneScnene();
@@ -156,12 +164,19 @@ void VInputManager::Check_VORREL()
             rider->GetButtonDown_Attack();
         return;
     }
+    if (VorrelManager::StateEquals(VSTATE::Human)) {
+        if (InputUtility::GetButtonDown("Attack"))
+            d->VAttackScript->GetButtonDown_Attack();
+        return;
+    }
     if (!head.CanHeadLong())
         return;
     if (InputUtility::GetButtonDown("Neck"))
         head.GetButtonDown_Neck();
     if (InputUtility::GetButtonUp("Neck"))
         head.GetButtonUp_Neck();
+    if (VorrelManager::StateEquals(VSTATE::Normal) && InputUtility::GetButtonDown("Human"))
+        d->BecomeHuman();
     if (InputUtility::GetButtonDown("Attack"))
         d->VAttackScript->GetButtonDown_Attack();
 }

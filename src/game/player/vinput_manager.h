@@ -35,6 +35,7 @@ private:
     void Check_GameFinished();
     bool Check_Timeline();
     void Check_AttackFinish();
+    void Check_HumanFinish();
     bool Check_Zone();
     void Check_VORREL();
     void Check_BreadFinish();

@@ -11,6 +11,7 @@
 #include "game/player/combat/pool_manager.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
+#include "game/player/human/vhuman.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/slow_devices.h"
 #include "game/player/vbread.h"
@@ -49,8 +50,20 @@ void VorrelManager::InPauseCollider(bool active)
         hub->inPauseCollider->SetEnabled(active);
 }
 
+void VorrelManager::BecomeHuman()
+{
+    if (!StateEquals(VSTATE::Normal))
+        return;
+    CurrentSTATE.SetValueIfNotEqual(VSTATE::Human);
+    if (Animator_Human)
+        Animator_Human->SetTrigger("Roll");
+    SoundManager::PlaySound(SoundIndex::BecomeHuman);
+}
+
 void VorrelManager::BecomeDeerFrom(VSTATE fromState)
 {
+    if (VHumanScript && VHumanScript->IsPlayingAnim)
+        return;
     if (StateEquals(fromState))
         CurrentSTATE.SetValueIfNotEqual(VSTATE::Normal);
 }
@@ -79,6 +92,11 @@ void VorrelManager::Teleport(const Vec3& position)
 
     VorrelPuppet->mappingWeight = 0.0f;
     Object().SetPosition(position);
+    // A dance keeps the human form, and then the deer follows the human, so the human must go too.
+    if (StateEquals(VSTATE::Human) && VHumanScript) {
+        VHumanScript->Object().SetPosition(position);
+        VHumanScript->Rigidbody->SetVelocity({});
+    }
     head.Object().SetLocalPosition({});
     head.rig->SetVelocity({});
     head.ModifyPuppetPelvisPosition();
@@ -143,12 +161,15 @@ void VorrelManager::StateChanged(VSTATE state)
         VBreadScript->BreadChange(true);
     else
         VMeshScript->SkinChangeDeer();
+    VAttackScript->StateChanged(state);
     AttackFinish();
 
     switch (state) {
     case VSTATE::Normal:
         VHitboxScript->SetHitBoxPoint_Normal();
         CamTargetCTRL->ChangeCamPosi_Normal();
+        if (VHumanScript)
+            VHumanScript->Activate(false);
         break;
     case VSTATE::Ragdoll:
         CamTargetCTRL->ChangeCamPosi_Ragdoll();
@@ -157,7 +178,10 @@ void VorrelManager::StateChanged(VSTATE state)
         CamTargetCTRL->ChangeCamPosi_Ride();
         break;
     case VSTATE::Human:
+        VHitboxScript->SetHitBoxPoint_Human();
         CamTargetCTRL->ChangeCamPosi_Human();
+        if (VHumanScript)
+            VHumanScript->Activate(true);
         break;
     case VSTATE::Dead:
         HeadControllerScript->ActivateRagDoll(true);

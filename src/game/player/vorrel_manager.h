@@ -18,6 +18,7 @@ class SpeedEffect;
 class VAttack;
 class VBread;
 class VEnemyChecker;
+class VHuman;
 class VHitbox;
 class VMesh;
 class VRider;
@@ -34,11 +35,13 @@ public:
     bool IsMaxPower = false;
 
     Ref<HeadController> HeadControllerScript; ///< On the deer's body.
+    Ref<VHuman> VHumanScript;
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;
+    Ref<Animator> Animator_Human;
     Ref<Camera> VorrelCamera;
     Ref<Puppet> VorrelPuppet;
     Ref<Rigidbody> VorrelPuppetPelvisRigidbody;
@@ -66,7 +69,10 @@ public:
 
     static void InPauseCollider(bool active);
 
-    /// Back to Normal, if the state is `fromState`.
+    /// From Normal only: the deer rolls into the human.
+    void BecomeHuman();
+
+    /// Back to Normal, if the state is `fromState`, unless the human is greeting or dancing.
     void BecomeDeerFrom(VSTATE fromState);
 
     /// Into photo mode from the feet, or out of it again.

@@ -4,7 +4,7 @@
 
 namespace vorrel {
 
-/// Keeps the deer's body and its ragdoll in one place: whichever is in charge takes the other along.
+/// Keeps the deer's body, its ragdoll and the human body in one place: whichever is in charge takes the others along.
 class VPosition : public UpdateFromEx {
 public:
     void UpdateMe() override;

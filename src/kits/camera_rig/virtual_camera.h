@@ -17,7 +17,7 @@ public:
 
     /// Optional. The camera stops short of ground and walls that lie between this point and its place.
     Ref<SceneObject> boomStart;
-    LayerMask obstacleLayers = Layer::Ground | Layer::Default;
+    LayerMask obstacleLayers = Layer::Ground | Layer::Default | Layer::Ledge;
     float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
 
     /// Puts the camera in place now, as at a cut.

@@ -15,7 +15,7 @@ public:
 
     std::vector<Leg> legs;
     Ref<Animator> animator; ///< The legs are left alone unless it is running.
-    LayerMask ground = Layer::Ground | Layer::Default | Layer::Scenery;
+    LayerMask ground = Layer::Ground | Layer::Default | Layer::Scenery | Layer::Ledge;
     float reach = 0.3f; ///< Metres above and below the body's own floor within which ground counts.
 
 protected:

@@ -16,7 +16,7 @@ struct Footing {
 
 /// Feels for the ground under the fore feet, the belly and the hind feet.
 struct GroundProbe {
-    LayerMask layers = Layer::Ground | Layer::Default | Layer::Scenery;
+    LayerMask layers = Layer::Ground | Layer::Default | Layer::Scenery | Layer::Ledge;
     float halfStance = 0.42f;    ///< Metres from the middle to either pair of feet.
     float hipHeight = 0.85f;     ///< The rays start this far above the feet: keep it inside the body's collider.
     float steepestSlope = 50.0f; ///< Degrees. Anything steeper is a wall.

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
+#include "game/player/human/vhuman.h"
 #include "game/player/vmesh.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/era_manager.h"
@@ -18,13 +19,25 @@ void VAttack::GetButtonDown_Attack()
             VorrelManager::Instance()->Animator_Normal->SetBool("IsAttacking", true);
     }
     InAttackCollider->SetEnabled(true);
+    if (VorrelManager::StateEquals(VSTATE::Human))
+        VorrelManager::Instance()->VHumanScript->Attack();
+}
+
+void VAttack::StateChanged(VSTATE state)
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    if (state != VSTATE::Human && hub->Animator_Human)
+        hub->Animator_Human->SetTrigger("VStateChanged");
 }
 
 void VAttack::GetButtonUp_Attack(bool isJump)
 {
     if (isShooting && !isJump)
         FinishBeam();
-    VorrelManager::Instance()->Animator_Normal->SetBool("IsAttacking", false);
+    const VorrelManager* hub = VorrelManager::Instance();
+    hub->Animator_Normal->SetBool("IsAttacking", false);
+    if (hub->Animator_Human)
+        hub->Animator_Human->SetBool("IsAttacking", false);
     InAttackCollider->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "game/core/update_from_ex.h"
+#include "game/player/vstate.h"
 
 namespace vorrel {
 
@@ -23,6 +24,9 @@ public:
 
     /// A jump ends the kicking, but not a charge.
     void GetButtonUp_Attack(bool isJump);
+
+    /// Leaving the human form ends what the human was doing.
+    void StateChanged(VSTATE state);
 
     void UpdateMe() override;
 

@@ -13,6 +13,7 @@ public:
     static constexpr const char* tag = "VHitBox";
 
     Ref<SceneObject> HitboxPoint_Normal;
+    Ref<SceneObject> HitboxPoint_Human; ///< On the human body; the deer's when there is none.
     Ref<VBlowOff> blowOff;
     std::vector<AudioClipPtr> voices;
     float invincibleTime = 0.5f; ///< Seconds of real time after a hit.
@@ -32,6 +33,7 @@ public:
 
     void SetHitBoxPoint(SceneObject& point) { Object().AttachTo(point); }
     void SetHitBoxPoint_Normal() { SetHitBoxPoint(*HitboxPoint_Normal); }
+    void SetHitBoxPoint_Human() { SetHitBoxPoint(HitboxPoint_Human ? *HitboxPoint_Human : *HitboxPoint_Normal); }
 
 private:
     float lastDamagedTime = 0.0f;

@@ -1,0 +1,234 @@
+#include "content/creatures/human/human_climb_clips.h"
+
+#include "content/creatures/human/human_clips.h"
+#include "content/creatures/rig/envelope.h"
+#include "content/creatures/rig/stance.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float shimmySpeed = 0.7f; ///< m/s sideways.
+constexpr float ladderSpeed = 0.9f; ///< m/s up or down.
+constexpr float reachUp = 1.72f;   ///< Arm lengths above the rest place of the hands: on the edge overhead.
+
+/// Hands up on the edge; braced feet against the wall, or legs hanging free.
+Stance Hanging(bool braced, float swing = 0.0f)
+{
+    Stance stance;
+    stance.tilt.x = braced ? 14.0f : 2.0f + 3.0f * swing;
+    stance.head.x = -22.0f;
+    stance.MoveArms({{-0.2f, reachUp, 0.22f}});
+    if (braced) {
+        stance.MoveLegs({{0.04f, 0.32f, 0.34f}, 30.0f, 1.0f});
+    } else {
+        stance.Move(leftLeg, {{0.02f, 0.04f, 0.05f * swing}, 10.0f, 1.0f});
+        stance.Move(rightLeg, {{0.02f, 0.06f, -0.05f * swing}, 10.0f, 1.0f});
+    }
+    return stance;
+}
+
+ClipPtr Pose(const Anatomy& anatomy, const ClipTiming& timing, const std::function<Stance(float)>& at,
+             const Vec3& travel = {}, bool eases = true)
+{
+    AnimationClip clip = StanceClip(anatomy, timing, at);
+    if (travel != Vec3())
+        AddRootTravel(clip, travel, eases);
+    return Share(std::move(clip));
+}
+
+/// Hand over hand along the edge. `side` is -1 to the left, 0 to hold still, 1 to the right.
+ClipPtr Shimmy(const Anatomy& anatomy, bool braced, float side)
+{
+    return Pose(
+        anatomy, {1.0f, true, 24},
+        [=](float t) {
+            Stance stance = Hanging(braced, side == 0.0f ? Wave(t) * 0.3f : Wave(t));
+            if (side != 0.0f) {
+                const float lead = std::max(Wave(t), 0.0f);
+                const int leading = side > 0.0f ? rightArm : leftArm;
+                const int trailing = side > 0.0f ? leftArm : rightArm;
+                stance.Move(leading, {{0.2f * lead, -0.08f * lead, 0.0f}});
+                stance.Move(trailing, {{-0.12f * std::max(-Wave(t), 0.0f), -0.08f * std::max(-Wave(t), 0.0f), 0.0f}});
+                stance.tilt.z = 4.0f * side * Wave(t);
+            }
+            stance.shift.y = 0.01f * Wave(t, 2);
+            return stance;
+        },
+        axis::right * (shimmySpeed * side), false);
+}
+
+ClipPtr Grab(const Anatomy& anatomy, bool braced, float fromBelow)
+{
+    return Pose(anatomy, {0.5f, false, 20}, [=](float t) {
+        const float held = SmoothStep(0.0f, 0.6f, t);
+        Stance stance = Hanging(braced);
+        stance.shift.y = -0.12f * fromBelow * Pulse(t, 0.2f, 0.45f, 1.0f);
+        stance.MoveArms({{0.0f, -0.4f * (1.0f - held), -0.1f * (1.0f - held)}});
+        return stance;
+    });
+}
+
+/// From hanging, up and over the edge, to stand on it. The feet end `rise` above and `ahead` beyond where they began.
+ClipPtr ClimbUp(const Anatomy& anatomy, bool braced, float rise, float ahead, float seconds)
+{
+    return Pose(
+        anatomy, {seconds, false, 40},
+        [=](float t) {
+            const float pull = SmoothStep(0.0f, 0.45f, t);
+            const float kneel = Plateau(t, 0.35f, 0.55f, 0.7f, 0.95f);
+            const float stand = SmoothStep(0.7f, 1.0f, t);
+            Stance stance = Hanging(braced);
+            stance.tilt.x = Lerp(stance.tilt.x, 35.0f, pull) * (1.0f - stand);
+            stance.head.x = Lerp(-22.0f, 0.0f, pull);
+            stance.MoveArms({{0.0f, -reachUp * 0.75f * pull, 0.35f * pull * (1.0f - stand)}});
+            stance.MoveArms({{0.0f, -0.25f * reachUp * stand, -0.2f * stand}});
+            stance.Move(leftLeg, {{0.0f, 0.5f * kneel, 0.35f * kneel}, 50.0f * kneel, 1.0f - stand});
+            stance.Move(rightLeg, {{0.0f, 0.2f * kneel, -0.1f * kneel}, 20.0f * kneel, 1.0f - stand});
+            if (braced)
+                stance.MoveLegs({{0.0f, -0.32f * pull, -0.34f * pull}, -30.0f * pull});
+            return stance;
+        },
+        {0.0f, rise, ahead});
+}
+
+ClipPtr Leap(const Anatomy& anatomy, const Vec3& travel, float seconds)
+{
+    return Pose(
+        anatomy, {seconds, false, 30},
+        [=](float t) {
+            const float crouch = Pulse(t, 0.0f, 0.25f, 0.45f);
+            const float flight = Plateau(t, 0.3f, 0.5f, 0.75f, 1.0f);
+            Stance stance = Hanging(true);
+            stance.shift.y = -0.08f * crouch;
+            stance.tilt.z = -12.0f * travel.x * flight;
+            stance.MoveArms({{0.1f * std::abs(travel.x), 0.1f * flight, 0.0f}});
+            return stance;
+        },
+        travel);
+}
+
+ClipPtr Drop(const Anatomy& anatomy, bool braced)
+{
+    return Pose(
+        anatomy, {0.45f, false, 18},
+        [=](float t) {
+            const float letGo = SmoothStep(0.1f, 0.8f, t);
+            Stance stance = Hanging(braced);
+            stance.MoveArms({{0.15f * letGo, -0.9f * letGo, 0.0f}});
+            stance.MoveLegs({{0.0f, -0.25f * letGo, -0.2f * letGo}});
+            return stance;
+        },
+        axis::down * 0.3f + axis::back * 0.15f);
+}
+
+ClipPtr Change(const Anatomy& anatomy, bool toBraced)
+{
+    return Pose(anatomy, {0.45f, false, 18}, [=](float t) {
+        const float done = SmoothStep(0.0f, 1.0f, t);
+        Stance from = Hanging(!toBraced);
+        const Stance to = Hanging(toBraced);
+        from.tilt.x = Lerp(from.tilt.x, to.tilt.x, done);
+        for (int leg : {leftLeg, rightLeg}) {
+            from.limbs[leg].offset = Lerp(from.limbs[leg].offset, to.limbs[leg].offset, done);
+            from.limbs[leg].curl = Lerp(from.limbs[leg].curl, to.limbs[leg].curl, done);
+            from.limbs[leg].carried = 1.0f;
+        }
+        return from;
+    });
+}
+
+/// Round an inner corner: the body swings about towards the new face.
+ClipPtr Turn(const Anatomy& anatomy, bool braced, float side)
+{
+    return Pose(
+        anatomy, {0.9f, false, 30},
+        [=](float t) {
+            Stance stance = Hanging(braced);
+            const float reach = Pulse(t, 0.0f, 0.4f, 1.0f);
+            stance.Move(side > 0.0f ? rightArm : leftArm, {{0.25f * reach, -0.1f * reach, 0.0f}});
+            stance.tilt.y = 20.0f * side * reach;
+            return stance;
+        },
+        axis::right * (0.25f * side));
+}
+
+ClipPtr LookToJump(const Anatomy& anatomy)
+{
+    return Pose(anatomy, {2.0f, true, 24}, [](float t) {
+        Stance stance = Hanging(true);
+        stance.head.y = 50.0f * Wave(t);
+        stance.chest.y = 10.0f * Wave(t);
+        return stance;
+    });
+}
+
+/// Hand over hand and foot over foot; `way` is -1 down, 0 still, 1 up.
+ClipPtr Ladder(const Anatomy& anatomy, float way)
+{
+    return Pose(
+        anatomy, {1.0f, true, 24},
+        [=](float t) {
+            Stance stance;
+            stance.tilt.x = 6.0f;
+            for (int side : {-1, 1}) {
+                const float step = way == 0.0f ? 0.0f : Wave(t, 1, side > 0 ? 0.0f : 0.5f);
+                stance.Move(side > 0 ? rightArm : leftArm, {{-0.25f, 1.35f + 0.2f * step, 0.35f}});
+                stance.Move(side > 0 ? rightLeg : leftLeg,
+                            {{0.0f, 0.22f + 0.16f * std::max(-step, 0.0f), 0.28f}, 15.0f, 1.0f});
+            }
+            return stance;
+        },
+        axis::up * (ladderSpeed * way), false);
+}
+
+ClipPtr StepOnto(const Anatomy& anatomy, float rise, float ahead, float seconds, bool usesHands)
+{
+    return Pose(
+        anatomy, {seconds, false, 24},
+        [=](float t) {
+            const float lift = Pulse(t, 0.0f, 0.45f, 1.0f);
+            Stance stance;
+            stance.tilt.x = 18.0f * lift;
+            stance.Move(leftLeg, {{0.0f, 0.6f * rise / 0.8f * lift, 0.25f * lift}, 30.0f * lift});
+            if (usesHands)
+                stance.MoveArms({{-0.1f, 0.9f * lift, 0.45f * lift}});
+            return stance;
+        },
+        {0.0f, rise, ahead});
+}
+
+} // namespace
+
+HumanClimbClips MakeHumanClimbClips(const Anatomy& anatomy)
+{
+    const auto shimmying = [&](bool braced) {
+        return std::vector<BlendTree::Child>{{-1.0f, Shimmy(anatomy, braced, -1.0f)},
+                                             {0.0f, Shimmy(anatomy, braced, 0.0f)},
+                                             {1.0f, Shimmy(anatomy, braced, 1.0f)}};
+    };
+    return {.braced = shimmying(true),
+            .hanging = shimmying(false),
+            .ladder = {{-1.0f, Ladder(anatomy, -1.0f)}, {0.0f, Ladder(anatomy, 0.0f)}, {1.0f, Ladder(anatomy, 1.0f)}},
+            .lookToJump = LookToJump(anatomy),
+            .braceFromDown = Grab(anatomy, true, 1.0f),
+            .braceFromTop = Grab(anatomy, true, -0.5f),
+            .beginHang = Grab(anatomy, false, 1.0f),
+            .bracedClimbUp = ClimbUp(anatomy, true, 1.52f, 0.6f, 1.3f),
+            .hangClimbUp = ClimbUp(anatomy, false, 1.52f, 0.6f, 1.5f),
+            .hopUp = Leap(anatomy, axis::up * 1.2f, 0.6f),
+            .jumpBack = Leap(anatomy, {0.0f, 0.5f, -1.2f}, 0.7f),
+            .jumpLeft = Leap(anatomy, {-1.0f, 0.2f, 0.0f}, 0.6f),
+            .jumpRight = Leap(anatomy, {1.0f, 0.2f, 0.0f}, 0.6f),
+            .dropBraced = Drop(anatomy, true),
+            .dropHang = Drop(anatomy, false),
+            .hangToBraced = Change(anatomy, true),
+            .bracedToHang = Change(anatomy, false),
+            .bracedTurnLeft = Turn(anatomy, true, -1.0f),
+            .bracedTurnRight = Turn(anatomy, true, 1.0f),
+            .hangTurnLeft = Turn(anatomy, false, -1.0f),
+            .hangTurnRight = Turn(anatomy, false, 1.0f),
+            .stepUp = StepOnto(anatomy, 0.57f, 0.45f, 0.5f, false),
+            .lowerClimb = StepOnto(anatomy, 0.6f, 0.6f, 0.8f, true)};
+}
+
+} // namespace vorrel

@@ -1,0 +1,170 @@
+#include "content/creatures/human/human_clips.h"
+
+#include "content/creatures/rig/biped_clips.h"
+#include "content/creatures/rig/envelope.h"
+#include "content/creatures/rig/gait.h"
+#include "content/creatures/rig/shared_clips.h"
+
+namespace vorrel {
+namespace {
+
+constexpr Footwork striding{0.8f, 0.55f, 0.12f, {0, 0, 0.0f, 0.5f}};
+constexpr Footwork sprinting{1.0f, 0.28f, 0.34f, {0, 0, 0.0f, 0.5f}};
+
+constexpr float walkPace = 1.75f;   ///< m/s for a hip height of 1 m.
+constexpr float sprintPace = 6.8f;  ///< About 6 m/s for the human's hips.
+constexpr float walkForward = 0.3f; ///< The forward input at which it walks at its natural pace.
+
+void Stride(Stance& stance, float t, float reach, float lean)
+{
+    stance.shift = {0.0f, -0.03f + 0.025f * Wave(t, 2), 0.03f * lean};
+    stance.tilt.x = 3.0f + 12.0f * lean;
+    stance.head.x = -8.0f * lean;
+    for (int arm : {leftArm, rightArm}) {
+        const float swing = Wave(t, 1, arm == leftArm ? 0.25f : 0.75f);
+        stance.Move(arm, {{0.04f, 0.08f + 0.45f * lean * (1.0f + swing), reach * swing}, -50.0f * lean});
+    }
+    stance.chest.y = 18.0f * reach * Wave(t, 1, 0.25f);
+    stance.head.y = -stance.chest.y;
+}
+
+BlendTree::Child Moving(const Anatomy& anatomy, float pace, const Footwork& footwork, float reach, float lean,
+                        float forward)
+{
+    BlendTree::Child gait =
+        GaitClip(anatomy, {pace, footwork, [=](Stance& stance, float t) { Stride(stance, t, reach, lean); }});
+    AnimationClip clip = *gait.clip;
+    AddRootTravel(clip, axis::forward * (gait.threshold * clip.length), false);
+    return {forward, Share(std::move(clip))};
+}
+
+ClipPtr JumpClip(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {0.7f, false, 28}, [](float t) {
+        const float push = Pulse(t, 0.0f, 0.08f, 0.25f);
+        const float tuck = Plateau(t, 0.2f, 0.45f, 0.7f, 1.0f);
+        Stance stance;
+        stance.shift.y = -0.12f * push + 0.06f * tuck;
+        stance.tilt.x = 10.0f * push - 6.0f * tuck;
+        stance.MoveArms({{0.1f, 1.5f * (1.0f - push) * (0.4f + 0.6f * tuck), 0.25f}}, 1.0f);
+        stance.Move(leftLeg, {{0.0f, 0.35f * tuck, 0.2f * tuck}, 40.0f * tuck, 1.0f});
+        stance.Move(rightLeg, {{0.0f, 0.2f * tuck, -0.1f * tuck}, 20.0f * tuck, 1.0f});
+        return stance;
+    }));
+}
+
+ClipPtr FallingClip(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {0.8f, true, 24}, [](float t) {
+        Stance stance;
+        stance.tilt.x = -6.0f;
+        stance.head.x = 12.0f;
+        for (int side : {-1, 1}) {
+            const float wave = Wave(t, 1, side > 0 ? 0.0f : 0.5f);
+            stance.Move(side > 0 ? rightArm : leftArm, {{0.55f + 0.1f * wave, 1.25f + 0.2f * wave, 0.0f}});
+            stance.Move(side > 0 ? rightLeg : leftLeg, {{0.06f, 0.12f + 0.08f * wave, 0.1f * wave}, 0.0f, 1.0f});
+        }
+        return stance;
+    }));
+}
+
+ClipPtr HardLandingClip(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {0.9f, false, 28}, [](float t) {
+        const float squat = Plateau(t, 0.0f, 0.08f, 0.55f, 1.0f);
+        Stance stance;
+        stance.shift = {0.0f, -0.42f * squat, 0.05f * squat};
+        stance.tilt.x = 38.0f * squat;
+        stance.head.x = -30.0f * squat;
+        stance.MoveArms({{0.25f, 0.35f * squat, 0.6f * squat}, -30.0f * squat});
+        stance.Move(leftLeg, {{0.08f, 0.0f, 0.18f * squat}});
+        stance.Move(rightLeg, {{0.08f, 0.0f, -0.12f * squat}});
+        return stance;
+    }));
+}
+
+ClipPtr RollClip(const Anatomy& anatomy)
+{
+    AnimationClip clip = StanceClip(anatomy, {0.75f, false, 36}, [](float t) {
+        const float curled = Plateau(t, 0.0f, 0.18f, 0.75f, 1.0f);
+        const float over = SmoothStep(0.12f, 0.85f, t);
+        Stance stance;
+        stance.shift = {0.0f, -0.55f * curled, 0.0f};
+        stance.tilt.x = 360.0f * over;
+        stance.chest.x = 30.0f * curled;
+        stance.head.x = 30.0f * curled;
+        stance.MoveArms({{-0.1f, 0.7f * curled, 0.5f * curled}, 0.0f});
+        stance.MoveLegs({{0.0f, 0.55f * curled, 0.45f * curled}, 60.0f * curled, curled});
+        return stance;
+    });
+    return Share(std::move(clip));
+}
+
+ClipPtr SwordClip(const Anatomy& anatomy, float sweep)
+{
+    AnimationClip clip = StanceClip(anatomy, {0.65f, false, 32}, [sweep](float t) {
+        const float raise = Pulse(t, 0.0f, 0.3f, 0.5f);
+        const float cut = Plateau(t, 0.3f, 0.5f, 0.7f, 1.0f);
+        Stance stance;
+        stance.chest.y = sweep * (-30.0f * raise + 40.0f * cut);
+        stance.tilt.x = 12.0f * cut;
+        stance.Move(rightArm, {{0.2f, 1.8f, 0.1f}}, raise);
+        stance.Move(rightArm, {{-0.45f, 0.5f, 0.8f}}, cut);
+        stance.Move(leftArm, {{0.1f, 0.4f, 0.3f}});
+        stance.Move(leftLeg, {{0.05f, 0.0f, 0.25f * cut}});
+        return stance;
+    });
+    AddStrike(clip, 0.35f, 0.65f, strike::rightHand);
+    return Share(std::move(clip));
+}
+
+/// Four bars that end where they began, so that the greeting state after them takes over smoothly.
+ClipPtr DanceRoutine(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {4.0f, false, 120}, [](float t) {
+        const float sway = Wave(t, 4);
+        const float spin = 360.0f * SmoothStep(0.5f, 0.75f, t);
+        const float settled = Plateau(t, 0.0f, 0.05f, 0.93f, 1.0f);
+        Stance stance;
+        stance.shift = {0.1f * sway * settled, (-0.08f - 0.05f * Wave(t, 8)) * settled, 0.0f};
+        stance.tilt = {0.0f, (12.0f * sway) * settled + spin, 8.0f * sway * settled};
+        stance.chest.z = -12.0f * sway * settled;
+        stance.head = {8.0f * Wave(t, 8) * settled, 0.0f, -6.0f * sway * settled};
+        for (int side : {-1, 1}) {
+            const float up = float(side) * sway;
+            stance.Move(side > 0 ? rightArm : leftArm, {{0.3f + 0.15f * up, 1.2f + 0.6f * up, 0.4f}}, settled);
+            stance.Move(side > 0 ? rightLeg : leftLeg, {{0.08f, 0.16f * std::max(-up, 0.0f), 0.0f}}, settled);
+        }
+        return stance;
+    }));
+}
+
+} // namespace
+
+void AddRootTravel(AnimationClip& clip, const Vec3& travel, bool eases)
+{
+    constexpr int keys = 16;
+    clip.rootPosition.keys.clear();
+    for (int i = 0; i <= keys; ++i) {
+        const float t = float(i) / keys;
+        clip.rootPosition.keys.push_back({t * clip.length, travel * (eases ? SmoothStep(0.0f, 1.0f, t) : t)});
+    }
+}
+
+HumanGroundClips MakeHumanGroundClips(const Anatomy& anatomy)
+{
+    return {.moving = {{0.0f, IdleClip(anatomy)},
+                       Moving(anatomy, walkPace, striding, 0.3f, 0.0f, walkForward),
+                       Moving(anatomy, sprintPace, sprinting, 0.55f, 1.0f, 1.0f)},
+            .jump = JumpClip(anatomy),
+            .falling = FallingClip(anatomy),
+            .hardLanding = HardLandingClip(anatomy),
+            .roll = RollClip(anatomy),
+            .punch = BipedClips(anatomy).attack,
+            .sword = SwordClip(anatomy, 1.0f),
+            .lightsaber = SwordClip(anatomy, -1.0f),
+            .greet = GreetClip(anatomy),
+            .dance = DanceRoutine(anatomy)};
+}
+
+} // namespace vorrel

@@ -1,0 +1,117 @@
+#include "content/player/human/human_form.h"
+
+#include "content/creatures/human.h"
+#include "content/creatures/human/human_animation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/player/human/animator_manager.h"
+#include "game/player/human/climb_ik.h"
+#include "game/player/human/climb_ladder_ability.h"
+#include "game/player/human/climbing_ability.h"
+#include "game/player/human/step_up_ability.h"
+#include "game/player/human/fall_ability.h"
+#include "game/player/human/jump_ability.h"
+#include "game/player/human/locomotion.h"
+#include "game/player/human/roll_ability.h"
+#include "game/player/human/tp_player_input.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/vmesh.h"
+
+namespace vorrel::player {
+namespace {
+
+using namespace TalvexController;
+using namespace TalvexController::ClimbingSystem;
+
+constexpr float height = 1.72f;
+constexpr float radius = 0.28f;
+constexpr float middle = 0.9f; ///< Where enemies aim, above the feet.
+
+/// What the human stands on and climbs.
+constexpr LayerMask walkable = Layer::Default | Layer::Scenery | Layer::Ground | Layer::Ledge | Layer::Ladder;
+
+Rigidbody& AddSolidBody(SceneObject& body, CapsuleCollider*& capsule)
+{
+    body.SetLayer(Layer::PlayerBody); // It meets neither the deer nor the deer's ragdoll.
+    body.tag = "Player";
+    auto& rigidbody = body.Add<Rigidbody>();
+    rigidbody.SetMass(55.0f);
+    rigidbody.SetContinuous(true);
+    rigidbody.SetKinematic(true);
+    rigidbody.SetDrag(1.6f, 0.0f); // With the jump's 20 m/s, a leap of about four metres.
+    capsule = &body.Add<CapsuleCollider>();
+    capsule->radius = radius;
+    capsule->height = height;
+    capsule->centre = axis::up * (height / 2.0f);
+    capsule->material.friction = 0.0f;
+    capsule->SetEnabled(false);
+    return rigidbody;
+}
+
+void AddClimbIk(SceneObject& body)
+{
+    auto& ik = body.Add<ClimbIK>();
+    for (int index = 0; index < limbCount; ++index) {
+        const CreatureLimb limb(HumanAnatomy(), index);
+        ClimbIK::Limb bones{*body.FindChild(limb.upper), *body.FindChild(limb.lower), *body.FindChild(limb.end)};
+        (limb.isArm ? ik.hands : ik.feet).push_back(bones);
+    }
+    ik.m_FeetLayers = walkable;
+}
+
+void AddAbilities(SceneObject& body)
+{
+    body.Add<AnimatorManager>();
+    body.Add<tpPlayerInput>();
+    auto& engine = body.Add<Talvex>();
+    engine.m_GroundMask = walkable;
+    engine.m_GravityMultiplier = 3.0f;
+
+    auto& walking = body.Add<Locomotion>();
+    auto& jump = body.Add<JumpAbility>();
+    jump.jumpPower = 20.0f;
+    jump.force = 20000.0f; // Steering of about 6 m/s² for the human's weight.
+    auto& fall = body.Add<FallAbility>();
+    auto& roll = body.Add<RollAbility>();
+    auto& ladder = body.Add<ClimbLadderAbility>();
+    ladder.m_LadderMask = Layer::Ladder;
+    auto& climbing = body.Add<ClimbingAbility>();
+    climbing.m_ClimbableMask = Layer::Ledge;
+    auto& stepUp = body.Add<StepUpAbility>();
+    stepUp.m_ClimbableMask = Layer::Ledge;
+    auto& lowerClimb = body.Add<LowerClimbAbility>();
+    lowerClimb.m_ClimbableMask = Layer::Ledge;
+
+    jump.IgnoreAbilities = {walking, roll};
+    fall.IgnoreAbilities = {walking};
+    roll.IgnoreAbilities = {walking};
+    ladder.IgnoreAbilities = {walking, jump, fall};
+    climbing.IgnoreAbilities = {jump, fall};
+    stepUp.IgnoreAbilities = {walking};
+    lowerClimb.IgnoreAbilities = {walking, jump, fall};
+}
+
+} // namespace
+
+void AddHumanForm(VorrelManager& hub, SceneObject& root)
+{
+    SceneObject& body = root.AddChild("Human");
+    const Creature human = AddHuman(body);
+    CapsuleCollider* capsule = nullptr;
+    Rigidbody& rigidbody = AddSolidBody(body, capsule);
+    human.animator->AddStateHook<VHumanBehaviour>(humanRestState);
+    AddClimbIk(body);
+    AddAbilities(body);
+
+    auto& vhuman = body.Add<VHuman>();
+    vhuman.Animator = human.animator;
+    vhuman.Rigidbody = rigidbody;
+    vhuman.body = *capsule;
+    hub.VHumanScript = vhuman;
+    hub.Animator_Human = human.animator;
+    hub.VHitboxScript->HitboxPoint_Human = body.AddChild("Hit Box Point", axis::up * middle);
+    hub.Object().Get<VMesh>()->HumanSMRSet = {human.skin};
+}
+
+} // namespace vorrel::player

@@ -1,0 +1,205 @@
+#include "content/city/climbing_course.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "game/core/time_scale_manager.h"
+#include "engine/scene/find.h"
+#include "game/player/human/climb_ik.h"
+#include "game/player/human/moving_ledge.h"
+#include "game/player/human/talvex.h"
+#include "game/player/human/third_person_ability.h"
+#include "game/player/human/vhuman.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+using TalvexController::Talvex;
+
+SceneObject& HumanBody(const PlayerGame& game)
+{
+    return game.Hub().VHumanScript->Object();
+}
+
+Talvex& Engine(const PlayerGame& game)
+{
+    return *HumanBody(game).Get<Talvex>();
+}
+
+/// The running ability's class, without its namespaces; "none" between abilities.
+std::string Ability(const PlayerGame& game)
+{
+    const auto* ability = Engine(game).ActiveAbility();
+    if (!ability)
+        return "none";
+    const std::string name = ClassName(typeid(*ability));
+    return name.substr(name.rfind(':') + 1);
+}
+
+float Yaw(const PlayerGame& game)
+{
+    return ToEuler(HumanBody(game).Rotation()).y;
+}
+
+/// Holds the button over a few physics steps, as a finger would.
+void Push(PlayerGame& game, std::string_view button)
+{
+    game.Press(button);
+    game.Step(4);
+    game.Release(button);
+}
+
+/// On the proving ground, turned human, facing +Z.
+class ClimbingGround : public ProvingGround {
+public:
+    ClimbingGround()
+    {
+        Press("Human");
+        RunFor(0.8f);
+    }
+
+    /// A wall to the north whose top edge can be held, 3 m above the ground.
+    void AddWall() { AddBlock({0, 1.5f, 2.0f}, {4, 3, 2}, Layer::Ledge); }
+
+    /// Walks up to the wall and jumps at it; true once the hands are on the edge.
+    [[nodiscard]] bool HangFromWall()
+    {
+        SetLeftStick({0, 1});
+        RunFor(0.5f);
+        SetLeftStick({});
+        Push(*this, "Jump");
+        return RunUntil([&] { return Ability(*this) == "ClimbingAbility"; }, 1.5f);
+    }
+};
+
+TEST(Climbing, FromTheStreetToARoofByInputAlone)
+{
+    PlayerGame game;
+    game.RunFor(0.5f);
+    game.Teleport(city::climbingStart.position);
+    game.Aim(city::climbingStart.position + Vec3(0, 1.5f, 20));
+    game.Press("Human");
+    game.RunFor(0.6f);
+
+    game.SetLeftStick({0, 0.4f});
+    game.RunFor(0.4f);
+    game.SetLeftStick({});
+    game.RunFor(0.3f);
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbLadderAbility"; }, 0.5f)) << "onto the ladder";
+    EXPECT_LT(HumanBody(game).Position().y, 1.0f) << "taken from the ground, not leapt at";
+
+    game.SetLeftStick({0, 1});
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 6.0f));
+    game.SetLeftStick({});
+    EXPECT_NEAR(HumanBody(game).Position().y, 3.15f, 0.05f) << "climbed off onto the landing";
+
+    game.SetLeftStick({0, 0.4f});
+    game.RunFor(0.6f);
+    game.SetLeftStick({});
+    game.RunFor(0.3f);
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 1.5f)) << "the jump reaches the sill";
+    game.RunFor(0.8f);
+    EXPECT_NEAR(HumanBody(game).Position().y, 5.45f - 1.5f, 0.05f) << "hanging below its edge";
+
+    game.SetLeftStick({-1, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(DeltaAngle(Yaw(game), 270.0f)) < 2.0f; }, 12.0f))
+        << "the shimmy goes round the inner corner";
+    game.RunFor(0.5f);
+    game.SetLeftStick({0, 1});
+    game.RunFor(0.1f);
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f)) << "a hop up to the roof's edge";
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 4.0f)) << "and over the top";
+    EXPECT_NEAR(HumanBody(game).Position().y, 6.85f, 0.05f);
+    game.SetLeftStick({});
+}
+
+TEST(Climbing, HandsLieOnTheEdgeWhileHanging)
+{
+    ClimbingGround game;
+    game.AddWall();
+    ASSERT_TRUE(game.HangFromWall());
+    game.RunFor(1.0f);
+    const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
+    ASSERT_EQ(ik.HandTargets().size(), 2u);
+    for (const auto& grip : ik.HandTargets()) {
+        ASSERT_TRUE(grip.has_value());
+        EXPECT_NEAR(grip->y, 3.0f - 0.11f, 0.02f);
+        EXPECT_NEAR(grip->z, 1.0f - 0.05f, 0.02f);
+    }
+    EXPECT_GT(ik.HandWeight(), 0.9f);
+    for (SceneObject* hand : {HumanBody(game).FindChild("Hand L"), HumanBody(game).FindChild("Hand R")}) {
+        ASSERT_NE(hand, nullptr);
+        EXPECT_NEAR(hand->Position().y, 2.9f, 0.12f) << hand->name;
+    }
+}
+
+TEST(Climbing, LettingGoOfHumanEndsTheClimbAndTheDeerLands)
+{
+    ClimbingGround game;
+    game.AddWall();
+    ASSERT_TRUE(game.HangFromWall());
+    game.Release("Human");
+    game.Step(2);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_EQ(Ability(game), "none");
+    EXPECT_FALSE(Engine(game).IsRoutinePlaying);
+    EXPECT_TRUE(HumanBody(game).Get<Rigidbody>()->UsesGravity());
+    ASSERT_TRUE(game.RunUntil([&] { return game.Position().y < 0.05f; }, 3.0f)) << "the deer is not left in the air";
+
+    game.SetLeftStick({0, 1});
+    game.RunFor(1.0f);
+    EXPECT_NE(Ability(game), "ClimbingAbility") << "the hidden body follows the deer and never climbs";
+}
+
+TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)
+{
+    ClimbingGround game;
+    game.AddBlock({0, 3.0f, 1.55f}, {0.8f, 6, 0.1f}, Layer::Ladder);
+    game.AddBlock({0, 3.0f, 2.6f}, {4, 6, 2});
+    game.SetLeftStick({0, 0.5f});
+    game.RunFor(0.3f);
+    game.SetLeftStick({});
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbLadderAbility"; }, 0.5f));
+    game.SetLeftStick({0, 1});
+    game.RunFor(1.5f);
+    game.SetLeftStick({});
+    const float reached = HumanBody(game).Position().y;
+    EXPECT_GT(reached, 1.0f);
+
+    game.SetKey(Key::LeftCtrl, true);
+    game.Step(4);
+    game.SetKey(Key::LeftCtrl, false);
+    ASSERT_TRUE(game.RunUntil([&] { return Engine(game).isGrounded && HumanBody(game).Position().y < 0.05f; }, 3.0f));
+    EXPECT_NE(Ability(game), "ClimbLadderAbility") << "it fell past the ladder";
+}
+
+TEST(Climbing, AMovingLedgeCarriesTheHangingBody)
+{
+    PlayerGame game;
+    game.RunFor(0.5f);
+    SceneObject* ledge = FindFirst<MovingLedge>() ? &FindFirst<MovingLedge>()->Object() : nullptr;
+    ASSERT_NE(ledge, nullptr);
+    const Vec3 before = ledge->Position();
+    game.RunFor(2.0f);
+    EXPECT_GT(ledge->Position().y, before.y + 0.3f) << "it rides up the wall";
+}
+
+TEST(Climbing, PausedRootMotionLeavesTheBodyWhereItIs)
+{
+    ClimbingGround game;
+    game.SetLeftStick({0, 1});
+    game.RunFor(0.5f);
+    TimeScaleManager::ToZero();
+    game.Step(2);
+    const Vec3 held = HumanBody(game).Position();
+    game.Step(30);
+    EXPECT_THAT(HumanBody(game).Position(), IsNear(held, 1e-4f));
+    EXPECT_TRUE(IsFinite(HumanBody(game).Get<Rigidbody>()->Velocity()));
+    TimeScaleManager::ToOne();
+}
+
+} // namespace
+} // namespace vorrel
