@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
+#include "content/equipment/equipment_templates.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -43,6 +44,15 @@ Answer SpawnEnemy(GameFixture& game, Arguments& arguments)
     const auto kind = arguments.Enumerator<EnemyType>();
     game.SpawnEnemies(kind, arguments.AtEnd() ? 1 : arguments.Count(), Ahead(distance));
     return {};
+}
+
+Answer SpawnItem(GameFixture&, Arguments& arguments)
+{
+    constexpr float distance = 1.5f;
+    const auto kind = arguments.Enumerator<VEquipType>();
+    if (kind == VEquipType::Other)
+        throw std::invalid_argument("Other is no item");
+    return {{"id", Instantiate(PickUpTemplate(kind), {.position = Ahead(distance)}).Id()}};
 }
 
 Answer LoadScene(GameFixture&, Arguments& arguments)
@@ -88,6 +98,7 @@ std::vector<Command> WorldCommands()
 {
     return {
         {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate},
+        {"spawn item", SpawnItem},
         {"teleport", Teleport},      {"aim", Aim},
         {"load", LoadScene},         {"camera", PlaceCamera},
         {"thrill", AddThrill},       {"lines", ShowDebugLines},

@@ -1,6 +1,7 @@
 #include "content/player/player.h"
 
 #include "content/creatures/deer.h"
+#include "content/equipment/equipment_templates.h"
 #include "content/player/player_parts.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "game/player/attack/vadd_force.h"
@@ -66,6 +67,7 @@ void BuildPlayer(SceneObject& root)
     player::AddAttack(hub, body, deer);
     SceneObject& sight = player::AddCamera(hub, body, deer);
     player::AddNeck(hub, body, deer, sight);
+    player::AddWearables(hub, body, deer);
 }
 
 } // namespace

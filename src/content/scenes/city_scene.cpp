@@ -3,6 +3,7 @@
 #include "content/city/build_city.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/equipment/city_treasure.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
@@ -28,6 +29,7 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
+    PlaceCityEquipment(scene);
 }
 
 } // namespace

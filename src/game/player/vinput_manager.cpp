@@ -9,6 +9,7 @@
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/attack/vattack.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
@@ -141,14 +142,39 @@ void VInputManager::Check_VORREL()
         head.GetButtonDown_Jump();
         d->VAttackScript->GetButtonUp_Attack(true);
     }
+    if (Check_Mount())
+        return;
     if (!head.CanHeadLong())
         return;
     if (InputUtility::GetButtonDown("Neck"))
         head.GetButtonDown_Neck();
     if (InputUtility::GetButtonUp("Neck"))
         head.GetButtonUp_Neck();
-    if (InputUtility::GetButtonDown("Attack"))
-        d->VAttackScript->GetButtonDown_Attack();
+    if (InputUtility::GetButtonDown("Attack")) {
+        const bool isGunWorn = d->VEquipCheckerScript && d->VEquipCheckerScript->GetButtonDown_Attack();
+        if (!isGunWorn)
+            d->VAttackScript->GetButtonDown_Attack();
+    }
+}
+
+bool VInputManager::Check_Mount()
+{
+    VEquipChecker* equipment = d->VEquipCheckerScript.Get();
+    if (!equipment)
+        return false;
+    if (InputUtility::GetButtonDown("Mount")) {
+        isMountUsed = equipment->GetButtonDown_Mount();
+        if (isMountUsed)
+            return true;
+    }
+    // A hold that began by taking something drops nothing.
+    if (InputUtility::GetButton("Mount") && !isMountUsed)
+        equipment->GetButton_Mount();
+    if (InputUtility::GetButtonUp("Mount")) {
+        isMountUsed = false;
+        equipment->GetButtonUp_Mount();
+    }
+    return false;
 }
 
 bool VInputManager::IsDead() const

@@ -37,10 +37,12 @@ private:
     void Check_AttackFinish();
     bool Check_Zone();
     void Check_VORREL();
+    bool Check_Mount();
     bool IsDead() const;
 
     Ref<VorrelManager> d;
     bool isAttacking = false;
+    bool isMountUsed = false; ///< The press that is held took something.
 };
 
 } // namespace vorrel

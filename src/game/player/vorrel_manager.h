@@ -17,6 +17,7 @@ class Rigidbody;
 class SpeedEffect;
 class VAttack;
 class VEnemyChecker;
+class VEquipChecker;
 class VHitbox;
 class VMesh;
 class VStatus;
@@ -34,6 +35,7 @@ public:
     Ref<HeadController> HeadControllerScript; ///< On the deer's body.
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
+    Ref<VEquipChecker> VEquipCheckerScript;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;
