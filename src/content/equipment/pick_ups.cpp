@@ -18,8 +18,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float shownAbove = 0.8f;  ///< Metres from the ground to the turning model.
-constexpr float shownScale = 1.8f;  ///< Larger than worn, so that it reads from across the square.
+constexpr float shownAbove = 1.0f;  ///< Metres from the ground to the turning model.
+constexpr float shownScale = 2.6f;  ///< Larger than worn, so that it reads from across the square.
 constexpr float takingReach = 1.0f; ///< Radius of the trigger.
 
 MeshPtr GlowRing()

@@ -15,6 +15,7 @@ namespace {
 constexpr Vec3 headPlace{0.0f, 0.0f, 0.0f};
 constexpr Vec3 backPlace{0.0f, 0.2f, -0.1f}; ///< From the chest bone up to the top of the back.
 constexpr float reach = 1.3f;               ///< Metres from the deer's middle at which a pick-up is noticed.
+constexpr float wornScale = 1.4f;           ///< Toy-sized weapons would vanish on the deer from the camera.
 
 /// The antlers under one parent, so that a worn gun can hide both kinds at once.
 SceneObject& GatherAntlers(const Deer& deer)
@@ -48,7 +49,9 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
     for (const equipment::Wearable& wearable : equipment::Wearables()) {
         SceneObject& mount = wearable.mount == equipment::Mount::Head ? *wardrobe.EquipParent
                                                                       : *wardrobe.EquipParent_Spine;
-        SceneObject& item = mount.AddChild(std::string(EnumName(wearable.type)), wearable.at, Euler(wearable.turn));
+        SceneObject& item = mount.AddChild(std::string(EnumName(wearable.type)), wearable.at * wornScale,
+                                           Euler(wearable.turn));
+        item.SetLocalScale(Vec3(wornScale));
         if (MeshPtr mesh = wearable.model())
             item.Add<MeshRenderer>().mesh = std::move(mesh);
         VEquipment& equipment = wearable.fit(item, deer);

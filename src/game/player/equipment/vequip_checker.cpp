@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/storage/user_data.h"
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,14 @@ nlohmann::json ToJson(const std::vector<VEquipType>& types)
     for (VEquipType type : types)
         list.push_back(int(type));
     return list;
+}
+
+/// Where a dropped item comes to rest, so that its pick-up does not hang in the air.
+Vec3 GroundBelow(const Vec3& point)
+{
+    constexpr float deepest = 20.0f;
+    const auto floor = physics::Raycast({point, axis::down}, deepest, {Layer::Default | Layer::Ground});
+    return floor ? floor->point : point;
 }
 
 void MoveUnder(const Ref<SceneObject>& mount, const Ref<SceneObject>& place)
@@ -179,7 +188,7 @@ bool VEquipChecker::Unequip()
         // Or it would go on firing when it is picked up again with the button up.
         if (item.IsUsing)
             item.Use_Finish();
-        const Vec3 where = item.Object().Position();
+        const Vec3 where = GroundBelow(item.Object().Position());
         item.OnUnequip();
         if (found->second.Prefab)
             Instantiate(found->second.Prefab, {.position = where});
