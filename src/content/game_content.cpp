@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
+#include "content/equipment/equipment_templates.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
@@ -39,6 +40,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
     RegisterEnemyTemplates(catalog);
     RegisterVehicleTemplates(catalog);
+    RegisterEquipmentTemplates(catalog);
 }
 
 } // namespace vorrel

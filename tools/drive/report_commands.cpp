@@ -9,6 +9,7 @@
 #include "game/audio/bgm_manager.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/destructibles/object_has_health_bar.h"
@@ -38,12 +39,23 @@ Answer Describe(const Durations& durations)
             {"p99", Rounded(durations.Percentile(99))}};
 }
 
+Answer Equipment(const VorrelManager& player)
+{
+    Answer worn = Answer::array();
+    if (player.VEquipCheckerScript) {
+        for (VEquipType type : player.VEquipCheckerScript->CurrentEquipTypes)
+            worn.push_back(EnumName(type));
+    }
+    return worn;
+}
+
 Answer Describe(const VorrelManager& player)
 {
     return {{"state", EnumName(player.CurrentSTATE.Value())},
             {"position", Describe(player.HeadControllerScript->Object().Position())},
             {"health", Rounded(player.VStatusScript->DeerHP)},
-            {"stuck", player.HeadControllerScript->IsStuck()}};
+            {"stuck", player.HeadControllerScript->IsStuck()},
+            {"equipment", Equipment(player)}};
 }
 
 Answer State(GameFixture&, Arguments&)

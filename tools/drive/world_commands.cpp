@@ -1,8 +1,9 @@
 #include "drive/command.h"
 
+#include "content/equipment/equipment_templates.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "content/vehicles/vehicle_templates.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
@@ -58,6 +59,15 @@ Answer SpawnEnemy(GameFixture& game, Arguments& arguments)
     return {};
 }
 
+Answer SpawnItem(GameFixture&, Arguments& arguments)
+{
+    constexpr float distance = 1.5f;
+    const auto kind = arguments.Enumerator<VEquipType>();
+    if (kind == VEquipType::Other)
+        throw std::invalid_argument("Other is no item");
+    return {{"id", Instantiate(PickUpTemplate(kind), {.position = Ahead(distance)}).Id()}};
+}
+
 Answer LoadScene(GameFixture&, Arguments& arguments)
 {
     SceneChanger::Load(arguments.Rest());
@@ -100,10 +110,16 @@ Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate}, {"spawn vehicle", SpawnVehicle},
-        {"teleport", Teleport},      {"aim", Aim},
-        {"load", LoadScene},         {"camera", PlaceCamera},
-        {"thrill", AddThrill},       {"lines", ShowDebugLines},
+        {"spawn enemy", SpawnEnemy},
+        {"spawn template", SpawnTemplate},
+        {"spawn vehicle", SpawnVehicle},
+        {"spawn item", SpawnItem},
+        {"teleport", Teleport},
+        {"aim", Aim},
+        {"load", LoadScene},
+        {"camera", PlaceCamera},
+        {"thrill", AddThrill},
+        {"lines", ShowDebugLines},
     };
 }
 

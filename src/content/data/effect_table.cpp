@@ -1,6 +1,7 @@
 #include "content/data/data_assets.h"
 
 #include "content/effects/effect_templates.h"
+#include "content/equipment/gun_effects.h"
 #include "content/sounds/effect_sounds.h"
 #include "content/sounds/music.h"
 #include "content/sounds/sound_list.h"
@@ -26,6 +27,7 @@ EffectDataScriptable BuildEffects()
     for (int type = 0; type < effectTypeCount; ++type)
         table.EffectList.push_back(EffectRow(EffectType(type)));
     table.SFXList = sounds::SoundList();
+    table.EffectGunList = equipment::GunRows();
     table.BGM = sounds::LoadPieces();
     return table;
 }

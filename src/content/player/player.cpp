@@ -1,6 +1,7 @@
 #include "content/player/player.h"
 
 #include "content/creatures/deer.h"
+#include "content/equipment/equipment_templates.h"
 #include "content/player/human/human_form.h"
 #include "content/player/player_parts.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
@@ -70,6 +71,7 @@ void BuildPlayer(SceneObject& root)
     player::AddNeck(hub, body, deer, sight);
     player::AddBread(hub, body, deer);
     player::AddHumanForm(hub, root);
+    player::AddWearables(hub, body, deer);
 }
 
 } // namespace

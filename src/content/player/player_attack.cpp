@@ -75,6 +75,7 @@ void AddAttack(VorrelManager& hub, SceneObject& body, const Deer& deer)
         lightning.SetActive(false);
         attack.BeamList[isFull].lightning = lightning;
     }
+    attack.beamStartTransform = deer.head->AddChild("Beam Start", axis::up * Deer::antlerReach);
 }
 
 } // namespace vorrel::player

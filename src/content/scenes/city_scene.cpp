@@ -4,6 +4,7 @@
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/equipment/city_treasure.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "content/vehicles/city_vehicles.h"
@@ -34,6 +35,7 @@ void BuildCityScene(Scene& scene)
     AddTownspeople(scene);
     AddParkedVehicles(scene);
     AddTraffic(scene, EraType::Normal);
+    PlaceCityEquipment(scene);
 }
 
 } // namespace

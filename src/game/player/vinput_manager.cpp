@@ -9,10 +9,11 @@
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/attack/vattack.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
-#include "game/player/vbread.h"
 #include "game/player/riding/vrider.h"
+#include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -156,7 +157,7 @@ void VInputManager::Check_VORREL()
             rider->GetButtonDown_Jump();
         d->VAttackScript->GetButtonUp_Attack(true);
     }
-    if (InputUtility::GetButtonDown("Mount") && rider && rider->GetButtonDown_Mount())
+    if (Check_Mount())
         return;
     if (VorrelManager::StateEquals(VSTATE::Ride) && rider) {
         rider->Update_Rider(VorrelManager::MoveInput());
@@ -177,8 +178,32 @@ void VInputManager::Check_VORREL()
         head.GetButtonUp_Neck();
     if (VorrelManager::StateEquals(VSTATE::Normal) && InputUtility::GetButtonDown("Human"))
         d->BecomeHuman();
-    if (InputUtility::GetButtonDown("Attack"))
-        d->VAttackScript->GetButtonDown_Attack();
+    if (InputUtility::GetButtonDown("Attack")) {
+        const bool isGunWorn = d->VEquipCheckerScript && d->VEquipCheckerScript->GetButtonDown_Attack();
+        if (!isGunWorn)
+            d->VAttackScript->GetButtonDown_Attack();
+    }
+}
+
+bool VInputManager::Check_Mount()
+{
+    VEquipChecker* equipment = d->VEquipCheckerScript.Get();
+    if (InputUtility::GetButtonDown("Mount")) {
+        VRider* rider = d->VRiderScript.Get();
+        isMountUsed = (equipment && equipment->GetButtonDown_Mount()) || (rider && rider->GetButtonDown_Mount());
+        if (isMountUsed)
+            return true;
+    }
+    if (!equipment)
+        return false;
+    // A hold that began by taking something drops nothing.
+    if (InputUtility::GetButton("Mount") && !isMountUsed)
+        equipment->GetButton_Mount();
+    if (InputUtility::GetButtonUp("Mount")) {
+        isMountUsed = false;
+        equipment->GetButtonUp_Mount();
+    }
+    return false;
 }
 
 void VInputManager::Check_BreadFinish()

@@ -39,10 +39,12 @@ private:
     bool Check_Zone();
     void Check_VORREL();
     void Check_BreadFinish();
+    bool Check_Mount();
     bool IsDead() const;
 
     Ref<VorrelManager> d;
     bool isAttacking = false;
+    bool isMountUsed = false; ///< The press that is held took something.
 };
 
 } // namespace vorrel

@@ -8,7 +8,10 @@
 #include "game/player/attack/vattack.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/speed_effect.h"
+#include "game/player/combat/impact_manager.h"
 #include "game/player/combat/pool_manager.h"
+#include "game/player/combat/projectile_manager.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/human/vhuman.h"
@@ -79,6 +82,8 @@ void VorrelManager::BecomePhoto()
 void VorrelManager::AttackFinish()
 {
     VAttackScript->GetButtonUp_Attack(false);
+    if (VEquipCheckerScript)
+        VEquipCheckerScript->GetButtonUp_Attack();
 }
 
 void VorrelManager::Teleport(const Vec3& position)
@@ -131,6 +136,8 @@ void VorrelManager::OnCreated()
         return;
     InPauseCollider(false);
     PoolManager::Initialize();
+    ProjectileManager::Initialize();
+    ImpactManager::Initialize();
 
     CamTargetCTRL = Object().Get<CamTargetController>();
     VMeshScript = Object().Get<VMesh>();
@@ -157,6 +164,8 @@ void VorrelManager::OnDisabled()
 
 void VorrelManager::StateChanged(VSTATE state)
 {
+    if (VEquipCheckerScript)
+        VEquipCheckerScript->StateChanged(state);
     if (VBread::IsPlayerBread())
         VBreadScript->BreadChange(true);
     else

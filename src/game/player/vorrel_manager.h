@@ -19,6 +19,7 @@ class VAttack;
 class VBread;
 class VEnemyChecker;
 class VHuman;
+class VEquipChecker;
 class VHitbox;
 class VMesh;
 class VRider;
@@ -38,6 +39,7 @@ public:
     Ref<VHuman> VHumanScript;
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
+    Ref<VEquipChecker> VEquipCheckerScript;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;

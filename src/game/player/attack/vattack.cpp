@@ -3,7 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/time/clock.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/table_row.h"
+#include "game/player/combat/effect_data.h"
+#include "game/player/combat/projectile_manager.h"
 #include "game/player/human/vhuman.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/neck/ray_controller.h"
 #include "game/player/vmesh.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/era_manager.h"
@@ -43,8 +50,28 @@ void VAttack::GetButtonUp_Attack(bool isJump)
 
 void VAttack::UpdateMe()
 {
-    if (isShooting && Time().Now() - chargeStartedTime > for2chargeTime)
+    if (!isShooting)
+        return;
+    const Effect_Gun* small = RowOf(DataAssetRegistry::EffectData().EffectGunList, GunType::Shot1);
+    if (small && Time().Now() - lastFiredTime > small->FireInterval) {
+        lastFiredTime = Time().Now();
+        Shoot(false);
+    }
+    if (Time().Now() - chargeStartedTime > for2chargeTime)
         BeamList[1].lightning->SetActive(true);
+}
+
+void VAttack::Shoot(bool isBig)
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    const RayController* aim = hub ? hub->HeadControllerScript->RayCTRL.Get() : nullptr;
+    if (!beamStartTransform || !aim || !aim->toTra)
+        return;
+    const GunType gun = isBig ? GunType::Shot2 : GunType::Shot1;
+    ProjectileManager::AddProjectile(isBig ? VAttackType::Shot2 : VAttackType::Shot1, gun,
+                                     beamStartTransform->Position(), aim->toTra->Position());
+    if (const Effect_Gun* row = RowOf(DataAssetRegistry::EffectData().EffectGunList, gun))
+        SoundManager::PlaySound_PitchRandom(row->FireSFX, 10.0f, beamStartTransform->Position());
 }
 
 void VAttack::StartBeam()
@@ -58,6 +85,8 @@ void VAttack::StartBeam()
 void VAttack::FinishBeam()
 {
     isShooting = false;
+    if (BeamList[1].lightning->IsActiveSelf())
+        Shoot(true);
     VorrelManager::Instance()->VMeshScript->AntlerFlash(false);
     for (const Beam& beam : BeamList)
         beam.lightning->SetActive(false);

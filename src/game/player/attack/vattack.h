@@ -16,6 +16,7 @@ public:
     Ref<Collider> InAttackCollider; ///< On while the button is held.
     std::array<Beam, 2> BeamList;   ///< Charging, and fully charged.
     float for2chargeTime = 1.0f;    ///< Seconds to the full charge.
+    Ref<SceneObject> beamStartTransform; ///< Where the beam's shots start.
 
     /// Raised by index from the attack's animator states.
     std::vector<Event<>> EffectEventList;
@@ -33,8 +34,10 @@ public:
 private:
     void StartBeam();
     void FinishBeam();
+    void Shoot(bool isBig);
 
     float chargeStartedTime = 0.0f;
+    float lastFiredTime = 0.0f;
     bool isShooting = false;
 };
 

@@ -1,0 +1,95 @@
+#include "content/equipment/equipment_templates.h"
+
+#include "content/effects/layers.h"
+#include "content/equipment/gear_models.h"
+#include "content/equipment/projectiles.h"
+#include "content/equipment/wearables.h"
+#include "content/models/palette.h"
+#include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/constants.h"
+#include "game/player/equipment/vequip_changer.h"
+#include "kits/auto_rotate/auto_rotate.h"
+#include "kits/modelling/model_builder.h"
+
+namespace vorrel {
+namespace {
+
+using namespace palette;
+
+constexpr float shownAbove = 1.0f;  ///< Metres from the ground to the turning model.
+constexpr float shownScale = 2.6f;  ///< Larger than worn, so that it reads from across the square.
+constexpr float takingReach = 1.0f; ///< Radius of the trigger.
+
+MeshPtr GlowRing()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
+        model.Use({yellow, 1.0f}).Lathe({{0.55f, 0.0f}, {0.62f, 0.02f}, {0.55f, 0.04f}, {0.55f, 0.0f}}, 16);
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+/// The item's worn look with its moving parts, as the wardrobe shows it, or the key.
+void AddLook(SceneObject& model, VEquipType type)
+{
+    if (type == VEquipType::Key) {
+        model.Add<MeshRenderer>().mesh = models::Key();
+        return;
+    }
+    const equipment::Wearable* wearable = equipment::FindWearable(type);
+    if (!wearable)
+        return;
+    if (MeshPtr mesh = wearable->PickUpModel())
+        model.Add<MeshRenderer>().mesh = std::move(mesh);
+}
+
+void BuildPickUp(SceneObject& root, VEquipType type)
+{
+    root.Add<MeshRenderer>().mesh = GlowRing();
+    SceneObject& turning = root.AddChild("Model", axis::up * shownAbove);
+    turning.SetLocalScale(Vec3(shownScale));
+    turning.Add<AutoRotate>().speed = 60.0f;
+    AddLook(turning, type);
+
+    auto& sparkle = root.Add<ParticleSystem>();
+    sparkle.loops = true;
+    sparkle.settings = effects::Scatter(Sprite::Twinkle, 0, {yellow, white}, 0.6f, 0.12f);
+    sparkle.settings.rate = 3.0f;
+    sparkle.settings.offset = axis::up * shownAbove;
+
+    SceneObject& trigger = root.AddChild("Trigger", axis::up * shownAbove);
+    trigger.tag = ConstantScriptable::Tag_Equip;
+    trigger.SetLayer(Layer::Zone);
+    auto& sphere = trigger.Add<SphereCollider>();
+    sphere.radius = takingReach;
+    sphere.SetTrigger(true);
+    trigger.Add<VEquipChanger>().EquipType = type;
+}
+
+} // namespace
+
+std::string PickUpPath(VEquipType type)
+{
+    return "Items/" + std::string(EnumName(type));
+}
+
+Template PickUpTemplate(VEquipType type)
+{
+    static std::map<VEquipType, Template> made;
+    Template& pickUp = made[type];
+    if (!pickUp)
+        pickUp = Template(PickUpPath(type), [type](SceneObject& root) { BuildPickUp(root, type); });
+    return pickUp;
+}
+
+void RegisterEquipmentTemplates(Catalog& catalog)
+{
+    for (int type = 1; type < equipTypeCount; ++type)
+        catalog.AddTemplate(PickUpPath(VEquipType(type)), PickUpTemplate(VEquipType(type)));
+    equipment::RegisterProjectiles(catalog);
+}
+
+} // namespace vorrel

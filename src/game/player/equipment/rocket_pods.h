@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/player/equipment/vequip_gun.h"
+
+#include <map>
+
+namespace vorrel {
+
+class HomingMissile;
+
+/// Lock-on pods: while the attack is held, each destructible or enemy that the neck aims at takes a free HUD mark;
+/// on release, after the cool-down, one missile flies at each marked target.
+class VEquip_RocketPods : public VEquip_Gun {
+public:
+    std::vector<Ref<HomingMissile>> Missiles; ///< At least as many as there are marks.
+    float coolTime = 2.0f;                    ///< Seconds between two volleys.
+
+    /// The marks, in the HUD's order, and what each is locked on.
+    std::vector<std::pair<Ref<SceneObject>, Ref<Collider>>> TargetDictionary;
+
+    void Fire() override {}
+    void UpdateMe() override;
+    int MarkedCount() const;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void ResetTargets();
+    void TargetTest();
+    void Launch();
+    void ShowMarks();
+
+    bool isFired = true;
+    float firedTime = -1000.0f;
+    std::size_t nextMissile = 0;
+};
+
+} // namespace vorrel

@@ -1,0 +1,119 @@
+#include "game/player/equipment/vequip_gun.h"
+
+#include "engine/render/camera.h"
+#include "engine/time/clock.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/table_row.h"
+#include "game/player/camera/camera_shake.h"
+#include "game/player/combat/damage_manager.h"
+#include "game/player/combat/projectile_manager.h"
+#include "game/player/equipment/vequip_checker.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/neck/ray_controller.h"
+#include "game/player/vorrel_manager.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float pitchSpread = 10.0f; ///< Percent.
+
+/// The particle systems of effects made under each of the points.
+std::vector<Ref<ParticleSystem>> MakeEffects(const Template& effect, const std::vector<Ref<SceneObject>>& points)
+{
+    std::vector<Ref<ParticleSystem>> systems;
+    if (!effect)
+        return systems;
+    for (const Ref<SceneObject>& point : points) {
+        if (!point)
+            continue;
+        SceneObject& made = Instantiate(effect, {.parent = point.Get()});
+        made.SetLocalPose({}, {});
+        if (auto* system = made.GetInChildren<ParticleSystem>(Inactive::Include))
+            systems.emplace_back(*system);
+    }
+    return systems;
+}
+
+} // namespace
+
+void VEquip_Gun::OnEquip()
+{
+    VEquipment::OnEquip();
+    SetUpGun();
+}
+
+void VEquip_Gun::SetUpGun()
+{
+    const Effect_Gun* row = RowOf(DataAssetRegistry::EffectData().EffectGunList, gunType);
+    if (!row)
+        return;
+    effect_Gun = *row;
+    // Made once: the barrels keep their effects through every later equip.
+    if (FireFXList.empty())
+        FireFXList = MakeEffects(effect_Gun.FireFXPrefab, FireFXParent);
+    if (ShellFXList.empty())
+        ShellFXList = MakeEffects(effect_Gun.ShellFXPrefab, ShellFXParent);
+    if (const VorrelManager* hub = VorrelManager::Instance()) {
+        RayCTRL = hub->HeadControllerScript->RayCTRL;
+        vEquipChecker = hub->VEquipCheckerScript;
+    }
+}
+
+void VEquip_Gun::FixedUpdateMe()
+{
+    if (!IsUsing || Time().Now() - lastFiredTime <= effect_Gun.FireInterval)
+        return;
+    lastFiredTime = Time().Now();
+    Fire();
+}
+
+void VEquip_Gun::Fire()
+{
+    if (vEquipChecker)
+        vEquipChecker->Fire();
+    const Vec3 from = FireFXOnly();
+    ProjectileManager::AddProjectile(VAttackType, gunType, from, AimPoint());
+}
+
+Vec3 VEquip_Gun::AimPoint() const
+{
+    if (!RayCTRL)
+        return Object().Position() + Object().Forward() * 50.0f;
+    if (RayCTRL->IsStickable())
+        return RayCTRL->StickPosition();
+    return RayCTRL->toTra->Position();
+}
+
+Vec3 VEquip_Gun::FireFXOnly()
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    if (hub && hub->CameraShakeScript)
+        hub->CameraShakeScript->Shake();
+
+    Vec3 origin = Object().Position();
+    if (currentGunIndex < int(FireFXList.size()) && FireFXList[currentGunIndex]) {
+        FireFXList[currentGunIndex]->Play();
+        origin = FireFXList[currentGunIndex]->Object().Position();
+    }
+    if (currentGunIndex < int(ShellFXList.size()) && ShellFXList[currentGunIndex])
+        ShellFXList[currentGunIndex]->Emit(1);
+    if (++currentGunIndex >= int(FireFXList.size()))
+        currentGunIndex = 0;
+
+    SoundManager::PlaySound_PitchRandom(effect_Gun.FireSFX, pitchSpread, origin);
+    DeerBlowOff();
+    return origin;
+}
+
+void VEquip_Gun::DeerBlowOff()
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    const Camera* camera = Camera::Main();
+    if (!hub || !hub->VorrelPuppetNeckRigidbody || !camera)
+        return;
+    DamageManager::BlowOff(*hub->VorrelPuppetNeckRigidbody, -camera->Object().Forward(),
+                           DataAssetRegistry::Constant().FORCE_SMALL);
+}
+
+} // namespace vorrel

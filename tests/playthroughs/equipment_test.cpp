@@ -1,0 +1,226 @@
+#include "content/equipment/equipment_templates.h"
+#include "content/equipment/wearables.h"
+#include "content/scenes/city_rules.h"
+#include "content/templates/destructible.h"
+#include "engine/base/enum_names.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "game/audio/bgm.h"
+#include "game/audio/bgm_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/player/combat/damage_manager.h"
+#include "game/player/combat/effect_data.h"
+#include "game/player/combat/projectile_manager.h"
+#include "game/player/equipment/chain_saw.h"
+#include "game/player/equipment/vequip_changer.h"
+#include "game/player/equipment/vequipment.h"
+#include "game/player/equipment/vequip_checker.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/health/vstatus.h"
+#include "game/player/vinput_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "kits/locomotion/animal_locomotion.h"
+#include "kits/modelling/model_builder.h"
+#include "support/player_game.h"
+#include "support/test_ground.h"
+
+namespace vorrel {
+namespace {
+
+using T = VEquipType;
+
+/// What wearing an item is seen to do.
+enum class Effect { Shots, Damage, Cutting, Spitting, Speed, Jump, Flight, Music, Immunity, Power };
+
+constexpr std::pair<VEquipType, Effect> everyWearable[] = {
+    {T::Chainsaw, Effect::Cutting},     {T::DesertEagle, Effect::Shots},  {T::AK47, Effect::Shots},
+    {T::MiniGun, Effect::Shots},       {T::Remington, Effect::Shots},    {T::Rpg, Effect::Shots},
+    {T::RocketPods, Effect::Damage},   {T::Grenade, Effect::Shots},      {T::RabbitGun, Effect::Shots},
+    {T::SubMachineGun, Effect::Shots}, {T::Revolver, Effect::Shots},     {T::Boots, Effect::Speed},
+    {T::P01, Effect::Shots},           {T::GLA01, Effect::Shots},        {T::GAT01, Effect::Shots},
+    {T::SG01, Effect::Shots},          {T::FT01, Effect::Damage},        {T::DMR01, Effect::Shots},
+    {T::SMG02, Effect::Shots},         {T::LMG01, Effect::Shots},        {T::LA, Effect::Jump},
+    {T::FlightUnit, Effect::Flight},   {T::EG01, Effect::Shots},         {T::Juke, Effect::Music},
+    {T::NoDamage, Effect::Immunity},   {T::MaxPower, Effect::Power},     {T::ChinaHead, Effect::Damage},
+    {T::ChinaHip, Effect::Damage},     {T::Fish, Effect::Spitting},
+};
+
+FixtureOptions Yard()
+{
+    return {.buildScene = [](Scene& scene) {
+        AddCityRules(scene, EraType::Normal);
+        AddBlock({0, -1, 0}, {120, 2, 120}, Layer::Ground);
+    }};
+}
+
+class Outfitter : public PlayerGame {
+public:
+    Outfitter() : PlayerGame(Yard()) { RunFor(0.5f); }
+
+    VEquipChecker& Checker() const { return *Hub().VEquipCheckerScript; }
+    bool IsWorn(VEquipType type) const { return std::ranges::count(Checker().CurrentEquipTypes, type) > 0; }
+
+    /// Targets before and behind the deer, near enough for its saw and its fire.
+    void SetUpTargets()
+    {
+        for (Ref<ObjectHasHealthBar>& target : targets) {
+            if (target)
+                target->Object().DestroyLater();
+        }
+        targets = {Target({0, 1.2f, 2.6f}), Target({0, 1.0f, -2.9f})};
+    }
+
+    float TargetHealth() const
+    {
+        float sum = 0.0f;
+        for (const Ref<ObjectHasHealthBar>& target : targets)
+            sum += target ? target->HP : 0.0f;
+        return sum;
+    }
+
+    void ClearPickUps()
+    {
+        for (VEquipChanger* changer : FindAll<VEquipChanger>())
+            (changer->Object().Parent() ? *changer->Object().Parent() : changer->Object()).DestroyLater();
+        Step(2);
+    }
+
+    void HoldFor(std::string_view button, float seconds)
+    {
+        Press(button);
+        RunFor(seconds);
+        Release(button);
+        Step(2);
+    }
+
+    float HighestWithin(float seconds)
+    {
+        float highest = Position().y;
+        std::ignore = RunUntil([&] { return highest = std::max(highest, Position().y), false; }, seconds);
+        return highest;
+    }
+
+private:
+    static ObjectHasHealthBar& Target(const Vec3& centre)
+    {
+        const Template block("Target", [](SceneObject& root) {
+            root.Add<MeshRenderer>().mesh = ModelBuilder().Box({}, {1.6f, 2.4f, 1.2f}).Finish();
+            root.Add<BoxCollider>().size = {1.6f, 2.4f, 1.2f};
+            MakeDestructible(root, {.durability = 1000.0f});
+        });
+        return *Instantiate(block, {.position = centre}).Get<ObjectHasHealthBar>();
+    }
+
+    std::array<Ref<ObjectHasHealthBar>, 2> targets;
+};
+
+/// Whether the use showed the item's own effect; it runs with the item worn and nothing pressed.
+bool ShowsItsEffect(Outfitter& game, Effect effect)
+{
+    const float health = game.TargetHealth();
+    const int shots = ProjectileManager::ProjectileCount();
+    switch (effect) {
+    case Effect::Shots:
+        game.HoldFor("Attack", 1.0f);
+        return ProjectileManager::ProjectileCount() > shots;
+    case Effect::Damage:
+        game.HoldFor("Attack", 1.5f);
+        game.RunFor(1.5f); // The pods launch on release.
+        return game.TargetHealth() < health;
+    case Effect::Cutting: {
+        // The deer kicks as well, so the saw must be seen biting.
+        const auto* saw = game.Checker().Item(T::Chainsaw)->Object().Get<ChainSaw_Controller>();
+        game.Press("Attack");
+        const bool bit = game.RunUntil([saw] { return saw->IsCutting(); }, 1.5f);
+        game.Release("Attack");
+        game.Step(2);
+        return bit && game.TargetHealth() < health;
+    }
+    case Effect::Spitting: {
+        const SceneObject& spit = *game.Checker().Item(T::Fish)->Object().FindChild("Body")->FindChild("Spit");
+        game.Press("Attack");
+        const bool spat = game.RunUntil([&spit] { return spit.WorldScale().x > 0.5f; }, 1.5f);
+        game.Release("Attack");
+        game.RunFor(0.5f);
+        return spat && spit.WorldScale().x < 0.1f && game.TargetHealth() < health;
+    }
+    case Effect::Speed:
+        return game.Head().animal->runSpeed > 15.0f;
+    case Effect::Jump:
+        game.Tap("Jump");
+        return game.HighestWithin(2.0f) > 4.0f;
+    case Effect::Flight: {
+        game.Press("Jump");
+        const float height = game.HighestWithin(1.0f);
+        game.Release("Jump");
+        game.RunFor(3.0f);
+        return height > 2.0f;
+    }
+    case Effect::Music:
+        return BGMManager::Instance()->BGM_Normal == DataAssetRegistry::EffectData().BGM.BGM_Juke;
+    case Effect::Immunity: {
+        const float before = game.Hub().VStatusScript->DeerHP;
+        const EnemyAttack bite{.Damage = 30};
+        DamageManager::DamageFromEnemy(*game.Hub().VHitboxScript->Object().Get<Collider>(), bite, {});
+        return game.Hub().VStatusScript->DeerHP == before;
+    }
+    case Effect::Power:
+        game.HoldFor("Attack", 1.0f);
+        return game.TargetHealth() < health - 50.0f;
+    }
+    return false;
+}
+
+TEST(Equipment, EveryWearableIsTakenUsedAndDroppedWithItsOwnEffect)
+{
+    Outfitter game;
+    for (const auto& [type, effect] : everyWearable) {
+        SCOPED_TRACE(EnumName(type));
+        game.Teleport({});
+        game.Aim({0, 1.2f, 12});
+        game.SetUpTargets();
+        Instantiate(PickUpTemplate(type), {.position = Vec3()});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.Step(2);
+        ASSERT_TRUE(game.IsWorn(type));
+        // The first pistol stops the input for a moment, for its cut-scene.
+        ASSERT_TRUE(game.RunUntil([] { return VInputManager::Instance()->IsEnableInput; }, 1.0f));
+
+        EXPECT_TRUE(ShowsItsEffect(game, effect));
+
+        game.Teleport({});
+        game.Step(2);
+        game.HoldFor("Mount", 1.1f);
+        EXPECT_FALSE(game.IsWorn(type));
+        EXPECT_FALSE(FindAll<VEquipChanger>().empty()) << "nothing was left to pick up again";
+        game.ClearPickUps();
+    }
+    EXPECT_EQ(std::size(everyWearable), equipment::Wearables().size());
+}
+
+TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)
+{
+    constexpr VEquipType tenGuns[] = {T::DesertEagle, T::AK47,  T::MiniGun, T::Remington, T::SubMachineGun,
+                                      T::Revolver,    T::DMR01, T::SMG02,   T::LMG01,     T::P01};
+    Outfitter game;
+    for (VEquipType type : tenGuns) {
+        Instantiate(PickUpTemplate(type), {.position = Vec3()});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.Step(2);
+    }
+    ASSERT_EQ(game.Checker().CurrentEquipTypes.size(), std::size(tenGuns));
+
+    AddBlock({0, 12, 30}, {10, 24, 2});
+    ASSERT_TRUE(game.StickTo({0, 10, 29}));
+    game.Press("Attack");
+    const int before = ProjectileManager::ProjectileCount();
+    game.RunFor(1.0f);
+    EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "the deer was to swing while firing";
+    // The slowest of them fires twice a second; each gun fires at least that often.
+    EXPECT_GE(ProjectileManager::ProjectileCount() - before, int(std::size(tenGuns)) * 2);
+}
+
+} // namespace
+} // namespace vorrel
