@@ -2,6 +2,7 @@
 
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
+#include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
@@ -37,6 +38,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterEffects(catalog);
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
     RegisterEnemyTemplates(catalog);
+    RegisterFrameworkContent(catalog);
 }
 
 } // namespace vorrel

@@ -4,8 +4,10 @@
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
+#include "content/screens/ad_popups.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
+#include "game/framework/quenby_rec.h"
 #include "game/world/sky_manager.h"
 
 namespace vorrel {
@@ -23,6 +25,8 @@ void AddSky(Scene& scene)
 void BuildCityScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
+    scene.Add("QuenbyRec").Add<QuenbyRec>();
+    AddAdPopups(scene);
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
