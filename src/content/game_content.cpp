@@ -3,6 +3,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/equipment/equipment_templates.h"
+#include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
@@ -41,6 +42,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterEnemyTemplates(catalog);
     RegisterVehicleTemplates(catalog);
     RegisterEquipmentTemplates(catalog);
+    RegisterFrameworkContent(catalog);
 }
 
 } // namespace vorrel

@@ -6,10 +6,12 @@
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
 #include "content/scenes/city_rules.h"
+#include "content/screens/ad_popups.h"
 #include "content/sky/sky_templates.h"
 #include "content/vehicles/city_vehicles.h"
 #include "content/vehicles/traffic.h"
 #include "engine/render/environment.h"
+#include "game/framework/quenby_rec.h"
 #include "game/world/sky_manager.h"
 
 namespace vorrel {
@@ -27,6 +29,8 @@ void AddSky(Scene& scene)
 void BuildCityScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
+    scene.Add("QuenbyRec").Add<QuenbyRec>();
+    AddAdPopups(scene);
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddBreadCutscene(scene, rules.cutscenes);
     AddSky(scene);

@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
+#include "game/framework/quenby_rec.h"
+#include "game/services/game_ad_manager.h"
 #include "game/ui/button_shortcut.h"
 
 namespace vorrel {
@@ -19,6 +21,7 @@ using namespace ui;
 void BuildTitleScene(Scene& scene)
 {
     AddSceneManagers(scene);
+    scene.Add("QuenbyRec").Add<QuenbyRec>();
     scene.Add("Listener").Add<AudioListener>();
 
     SceneObject& canvas = MakeCanvas(scene.Add("Title"), Depth::Hud);
@@ -27,7 +30,10 @@ void BuildTitleScene(Scene& scene)
     AddImage(canvas, "Logo", At(anchor::centre, {120, 170}, {750, 250}), Logo());
 
     Button& start = AddButton(canvas, "title.start", At(anchor::centre, {120, -40}, {320, 88}), Emphasis::Accent);
-    start.clicked.Add([] { SceneChanger::Load(SceneName::City); });
+    start.clicked.Add([] {
+        com::pelidor::tolvane::GameAdManager::Instance().ShowInterstitial();
+        SceneChanger::Load(SceneName::City);
+    });
     start.Object().Add<ButtonShortcut>().buttonNames = {"Jump"};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/sound_manager.h"
+#include "game/framework/sound_pause_components.h"
 
 namespace vorrel {
 namespace {
@@ -29,7 +30,12 @@ void AddAudioServices(Scene& scene)
 
     SceneObject& music = scene.Add("BGMManager");
     music.Add<BGMManager>();
-    AddSource(music, "BGM", musicVolume).loops = true;
+    AudioSource& tune = AddSource(music, "BGM", musicVolume);
+    tune.loops = true;
+
+    // Held while an advertisement covers the game.
+    effects.Add<com::pelidor::tolvane::SoundPauseComponents>().CAudiosources = {manager.pool_OneShot,
+                                                                                manager.pool_OneShot_Soft, tune};
 }
 
 } // namespace vorrel

@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/screen_capture.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/interface.h"
 
@@ -51,6 +52,7 @@ Application::Application(ApplicationOptions chosen) : options(std::move(chosen))
     }
     World::Make<UserData>(options.dataFolder);
     World::Make<AudioOutput>(options.audio);
+    World::Get<ScreenCapture>().source = [this] { return Draw().ReadFrame(); };
 }
 
 Application::~Application()

@@ -15,6 +15,7 @@
 #include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
 #include "game/world/zones/zone_manager.h"
@@ -55,7 +56,15 @@ void VInputManager::VibrateMobile(HapticType type)
 void VInputManager::PressedRetryButton()
 {
     SaveKeyUtility::ForgetEquipment();
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowInterstitial();
     SceneChanger::Load(SceneName::City);
+}
+
+void VInputManager::PressedRetryButton_WithW()
+{
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowReward(RewardType::Equip);
 }
 
 void VInputManager::PressedTitleButton()

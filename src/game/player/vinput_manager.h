@@ -21,6 +21,8 @@ public:
 
     // The buttons of the death panel.
     void PressedRetryButton();
+    /// Retries with the weapons one has, after a rewarded video.
+    void PressedRetryButton_WithW();
     void PressedTitleButton();
 
 protected:

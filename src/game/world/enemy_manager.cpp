@@ -7,12 +7,31 @@
 #include "game/core/data_asset_registry.h"
 #include "game/core/spawn_parent_manager.h"
 #include "game/core/table_row.h"
+#include "game/services/game_ad_manager.h"
+#include "game/services/tl_core_utils.h"
+#include "game/services/tolvane_tracker_mgr.h"
 #include "game/world/enemy_editor_manager.h"
 
 namespace vorrel {
 namespace {
 
 constexpr std::size_t mostDeadBodies = 5;
+constexpr int policeBroadcast = 1000;
+
+/// The kinds whose last fallen officer is reported to the analytics.
+bool IsReportedPolice(EnemyType enemyType)
+{
+    switch (enemyType) {
+    case EnemyType::Sheep:
+    case EnemyType::Car_Panda:
+    case EnemyType::Rabbit:
+    case EnemyType::BossDog:
+    case EnemyType::Koala_Big_Future:
+        return true;
+    default:
+        return false;
+    }
+}
 
 const Enemy* KindOf(EnemyType enemyType)
 {
@@ -60,6 +79,12 @@ void EnemyManager::DiePoliceCheck(EnemyType enemyType)
     if (ExtinctTime)
         ExtinctTime->text = ExtinctTimeText();
     Log("enemyType: {}", EnumName(enemyType));
+    com::pelidor::tolvane::GameAdManager::Instance().ShowInterstitial();
+    if (IsReportedPolice(enemyType)) {
+        const std::string event = "DiePolice_" + std::string(EnumName(enemyType));
+        com::pelidor::tolvane::TolvaneTrackerMgr::Instance().GetPlugin().OnRecordEvent(event);
+        TLCoreUtils::BroadcastCommand(policeBroadcast, event);
+    }
 }
 
 std::string EnemyManager::ExtinctTimeText() const

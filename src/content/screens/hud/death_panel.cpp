@@ -24,10 +24,14 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud)
 
     // Low on the screen, to leave the fallen deer in view.
     SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {640, 256}));
-    constexpr Vec2 buttonSize{270, 72};
-    CallPlayerOnClick(AddButton(panel, "death.retry", At(anchor::top, {-146, -104}, buttonSize), Emphasis::Accent),
-                      &VInputManager::PressedRetryButton);
-    CallPlayerOnClick(AddButton(panel, "death.to_title", At(anchor::top, {146, -104}, buttonSize)),
+    constexpr Vec2 buttonSize{188, 72};
+    constexpr float buttonSpacing = 200.0f;
+    CallPlayerOnClick(
+        AddButton(panel, "death.retry", At(anchor::top, {-buttonSpacing, -104}, buttonSize), Emphasis::Accent),
+        &VInputManager::PressedRetryButton);
+    CallPlayerOnClick(AddButton(panel, "death.retry_keep", At(anchor::top, {0, -104}, buttonSize)),
+                      &VInputManager::PressedRetryButton_WithW);
+    CallPlayerOnClick(AddButton(panel, "death.to_title", At(anchor::top, {buttonSpacing, -104}, buttonSize)),
                       &VInputManager::PressedTitleButton);
     AddLabel(panel, "death.hint", Row(200, 36, screenMargin), type::small).color = quietTextColor;
 }
