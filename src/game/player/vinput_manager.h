@@ -35,12 +35,15 @@ private:
     void Check_GameFinished();
     bool Check_Timeline();
     void Check_AttackFinish();
+    bool Check_Settings();
+    bool Check_Menu();
     bool Check_Zone();
     void Check_VORREL();
     bool IsDead() const;
 
     Ref<VorrelManager> d;
     bool isAttacking = false;
+    bool isEnableMenu = false;
 };
 
 } // namespace vorrel

@@ -18,6 +18,7 @@ void AddZonePrompts(SceneObject& canvas, Hud& hud);
 void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
 void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);
+void AddPauseMenu(SceneObject& canvas, Hud& hud);
 
 /// The bars and damage numbers that float over the world, on a canvas of their own.
 void AddFloatingBars(SceneObject& canvas);
