@@ -2,6 +2,7 @@
 
 #include "game/core/data_asset_registry.h"
 #include "game/core/save_key_utility.h"
+#include "game/ui/touch/touch_button_manager.h"
 
 namespace vorrel {
 
@@ -9,6 +10,11 @@ void UIManager::CanvasEnabled(bool enabled)
 {
     if (UIManager* hud = Instance())
         hud->Object().Get<Canvas>()->SetEnabled(enabled);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        touch->AllButtonSetActive(enabled);
+        if (!enabled)
+            touch->FinishAll();
+    }
 }
 
 void UIManager::ZoneButtonActive(bool active, ZoneType zone)
@@ -29,6 +35,14 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone)
     Log("ゾーンアクティブ{}", active ? "True" : "False");
     if (active)
         ShowZonePrompt(zone);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        const bool isShowing = zone == ZoneType::ShowingFlight || zone == ZoneType::ShowingBoots ||
+                               zone == ZoneType::ShowingLA || zone == ZoneType::ShowingFish;
+        const bool isBread = zone == ZoneType::Bread;
+        touch->ButtonSetActive_Action(active && isShowing, TouchButtonManager::Key);
+        touch->ButtonSetActive_Action(active && isBread, TouchButtonManager::Bread);
+        touch->ButtonSetActive_Action(active && !isShowing && !isBread, TouchButtonManager::Go);
+    }
 }
 
 void UIManager::OnCreated()

@@ -20,6 +20,9 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);
 void AddPauseMenu(SceneObject& canvas, Hud& hud);
 
+/// Only on a phone.
+void AddTouchControls(SceneObject& canvas);
+
 /// The bars and damage numbers that float over the world, on a canvas of their own.
 void AddFloatingBars(SceneObject& canvas);
 
