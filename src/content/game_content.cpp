@@ -11,6 +11,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
+#include "game/ui/glyphs/glyph_device_follower.h"
 
 namespace vorrel {
 namespace {
@@ -20,6 +21,7 @@ void BuildManagerContainer(SceneObject& container)
     container.Add<ManagerContainer>();
     container.Add<TimeScaleManager>();
     container.Add<ControllerManager>();
+    container.Add<GlyphDeviceFollower>();
 }
 
 } // namespace

@@ -19,6 +19,7 @@ void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
 void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);
 void AddPauseMenu(SceneObject& canvas, Hud& hud);
+void AddTutorialPanel(SceneObject& canvas, Hud& hud);
 
 /// Only on a phone.
 void AddTouchControls(SceneObject& canvas);

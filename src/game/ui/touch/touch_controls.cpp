@@ -59,8 +59,12 @@ void TouchControls::OnLateFrame()
     std::map<PadButton, bool> pressed;
     for (const TouchControl* each : Object().GetAllInChildren<TouchControl>(Inactive::Include))
         pressed[each->control] = pressed[each->control] || (each->IsActiveAndEnabled() && each->IsPressedNow());
-    for (const auto& [button, isDown] : pressed)
-        Input().VirtualPad().SetButton(button, isDown && IsShown() && !blocked);
+    // Only changes are written, so that whatever else feeds the virtual pad is left alone.
+    for (const auto& [button, isPressed] : pressed) {
+        const bool isDown = isPressed && IsShown() && !blocked;
+        if (std::exchange(written[button], isDown) != isDown)
+            Input().VirtualPad().SetButton(button, isDown);
+    }
 }
 
 void TouchControl::SetAcitive(bool isActive)

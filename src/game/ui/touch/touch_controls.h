@@ -3,6 +3,8 @@
 #include "engine/input/controls.h"
 #include "engine/ui/image.h"
 
+#include <map>
+
 namespace vorrel {
 
 /// Holds every on-screen control: while it is disabled, or blocked, none is drawn or takes a finger.
@@ -17,6 +19,9 @@ public:
 
 protected:
     void OnLateFrame() override;
+
+private:
+    std::map<PadButton, bool> written;
 };
 
 /// What every on-screen control shares: the finger that it holds and the pad control that it drives.
