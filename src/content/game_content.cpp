@@ -4,6 +4,7 @@
 #include "content/enemies/enemy_templates.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
 #include "game/core/controller_manager.h"
@@ -34,6 +35,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::Title, TitleScene());
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
+    catalog.AddScene(SceneName::Credits, CreditsScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);
