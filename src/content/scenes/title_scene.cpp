@@ -32,6 +32,16 @@ Place MenuPlace(int index)
     return At(anchor::topRight, menuTop - Vec2(0, buttonStep * float(index)), buttonSize);
 }
 
+/// For Chinese, the name in the reader's script below the drawn one.
+SceneObject& AddLogoWithSubtitle(SceneObject& panel, const char* name)
+{
+    SceneObject& logo = AddBox(panel, name, At(anchor::topLeft, {40, -16}, {540, 250}));
+    AddImage(logo, "Logo", At(anchor::top, {}, {480, 160}), Logo());
+    Outlined(AddText(logo, "Name", At(anchor::bottom, {0, 0}, {480, 90}), type::heading)).text = name;
+    logo.SetActive(false);
+    return logo;
+}
+
 void LoadOnChoice(SelectableButton& button, const char* scene)
 {
     button.ChoosedEvent.Add([scene] { SceneChanger::Load(scene); });
@@ -71,10 +81,10 @@ SelectableButtonParent& AddTitleMenu(SceneObject& canvas, TitleManager& title)
     title.panel_Title = panel;
     auto& menu = panel.Add<SelectableButtonParent>();
     menu.acitvateWhenStart = true;
-    AddImage(panel, "Logo", At(anchor::topLeft, {40, -26}, {540, 180}), Logo());
-
     auto& localize = panel.Add<LocalizeEnglish>();
-    localize.logo_Normal = panel.FindChild("Logo");
+    localize.logo_Normal = AddImage(panel, "Logo", At(anchor::topLeft, {40, -26}, {540, 180}), Logo()).Object();
+    localize.logo_C_Sim = AddLogoWithSubtitle(panel, "伸颈鹿");
+    localize.logo_C_Tra = AddLogoWithSubtitle(panel, "伸頸鹿");
 
     int row = 0;
     SelectableButton& start = AddMenuButton(panel, "title.start", MenuPlace(row++), Emphasis::Accent);

@@ -5,11 +5,11 @@
 
 namespace vorrel {
 
-/// The nine languages of the interface, by the names under which they are offered.
+/// The nine languages of the interface, by the names under which they are offered, each in its own script.
 class LanguageUtility {
 public:
     static constexpr std::array<std::string_view, 9> LanguageList{
-        "English", "日本語", "繁體中文", "简体中文", "한국어", "Tiếng Việt", "bahasa Indonesia", "हिन्दी", "थाई",
+        "English", "日本語", "繁體中文", "简体中文", "한국어", "Tiếng Việt", "bahasa Indonesia", "हिन्दी", "ไทย",
     };
     static constexpr int defaultIndex = 3;
 
