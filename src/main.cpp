@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     try {
         Application application(options);
         RegisterGameContent(Resources());
-        Scenes().Load(SceneName::City);
+        Scenes().Load(SceneName::Title);
         application.Run();
     } catch (const FatalError& error) {
         LogError("{}", error.what());

@@ -6,6 +6,7 @@
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/scenes/city_scene.h"
+#include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/vehicles/vehicle_templates.h"
@@ -14,6 +15,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
+#include "game/ui/glyphs/glyph_device_follower.h"
 
 namespace vorrel {
 namespace {
@@ -23,6 +25,7 @@ void BuildManagerContainer(SceneObject& container)
     container.Add<ManagerContainer>();
     container.Add<TimeScaleManager>();
     container.Add<ControllerManager>();
+    container.Add<GlyphDeviceFollower>();
 }
 
 } // namespace
@@ -35,6 +38,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::Title, TitleScene());
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
+    catalog.AddScene(SceneName::Credits, CreditsScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

@@ -4,6 +4,9 @@
 #include "engine/ui/phrases.h"
 #include "game/audio/bgm_manager.h"
 #include "game/player/health/vstatus.h"
+#include "game/player/neck/head_controller.h"
+#include "game/player/neck/ray_controller.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/enemies/enemy_controller.h"
@@ -90,6 +93,10 @@ private:
             return;
         }
         cutsceneSeenAt.reset();
+        if (TutorialManager::IsPlayingTutorial()) {
+            Learn();
+            return;
+        }
         if (State() == VSTATE::Ragdoll) {
             Release("Attack");
             SetLeftStick({});
@@ -106,6 +113,28 @@ private:
             Release("Attack");
         else
             Press("Attack");
+    }
+
+    /// Does what the first play's tutorial asks, step by step, as a newcomer would.
+    void Learn()
+    {
+        const int step = TutorialManager::Instance()->CurrentIndex();
+        SetLeftStick(step == TutorialManager::Move || step == TutorialManager::Human ? Vec2(0, 1) : Vec2());
+        step == TutorialManager::Human ? Press("Human") : Release("Human");
+        if (step == TutorialManager::Jump)
+            Tap("Jump");
+        if (step == TutorialManager::Attack)
+            Tap("Attack");
+        if (step != TutorialManager::Neck) {
+            Release("Neck");
+            return;
+        }
+        // Turns about until the neck has a wall to stick to.
+        for (float heading = 0.0f; heading < 360.0f && !Head().RayCTRL->IsStickable(); heading += 15.0f) {
+            Aim(Position() + Euler(-25.0f, heading, 0.0f) * Vec3(0, 0, 30));
+            Step(2);
+        }
+        Press("Neck");
     }
 
     /// Pushes the stick that way, as seen from the camera.

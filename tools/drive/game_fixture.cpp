@@ -76,8 +76,10 @@ GameFixture::GameFixture(FixtureOptions chosen)
                                       .quality = options.quality,
                                   })
 {
-    if (!options.isNewcomer)
+    if (!options.isNewcomer) {
         SaveStore().Save(SaveKeyUtility::FirstPlay, false);
+        SaveStore().Save(SaveKeyUtility::TutorialDone, true);
+    }
     for (const auto& [key, text] : options.saved) {
         const auto value = nlohmann::json::parse(text, nullptr, false);
         if (value.is_discarded())

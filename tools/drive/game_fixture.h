@@ -17,7 +17,7 @@ struct FixtureOptions {
     std::function<void(Scene&)> buildScene;                 ///< Builds `scene` in place of the game's own of that name.
     std::uint64_t seed = 1;
     glm::ivec2 size{1280, 720};
-    bool isNewcomer = false; ///< Otherwise the save says that the first play's introduction has been seen.
+    bool isNewcomer = false; ///< Otherwise the save says that the first play's introduction and tutorial are done.
     bool isPhone = false;
     bool drawsEveryFrame = false;
     DrawQuality quality = DrawQuality::Automatic;

@@ -3,7 +3,9 @@
 #include "content/data/data_assets.h"
 #include "content/sounds/audio_services.h"
 #include "engine/scene/scene.h"
+#include "game/core/settings_manager.h"
 #include "game/core/update_manager.h"
+#include "game/ui/menus/selectable_button_manager.h"
 #include "game/world/enemies/tv_man_data.h"
 
 namespace vorrel {
@@ -21,6 +23,8 @@ void AddSceneManagers(Scene& scene)
     registry.tvManData = std::make_shared<TVManData>();
 
     AddAudioServices(scene);
+    scene.Add("SettingsManager").Add<SettingsManager>();
+    scene.Add("SelectableButtonManager").Add<SelectableButtonManager>();
 }
 
 } // namespace vorrel

@@ -4,6 +4,7 @@
 #include "game/player/neck/head_controller.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 
 namespace vorrel {
 namespace {
@@ -17,6 +18,8 @@ void SetPaused(bool isPaused)
         Log("{}", isPaused ? "ないzero！！" : "ないone！！");
     Time().SetScale(isPaused ? 0.0f : 1.0f);
     Input().ActivePad().StopVibration();
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->AllButtonSetActive(!isPaused);
 }
 
 } // namespace

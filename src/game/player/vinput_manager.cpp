@@ -7,6 +7,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
+#include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/attack/vattack.h"
 #include "game/player/equipment/vequip_checker.h"
@@ -16,6 +17,8 @@
 #include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/menus/menu_manager.h"
+#include "game/ui/menus/settings_gui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
 #include "game/world/zones/zone_manager.h"
@@ -24,6 +27,7 @@ namespace vorrel {
 namespace {
 
 constexpr RealSeconds inputStop{0.1f};
+constexpr RealSeconds menuDelay{2.0f}; ///< So that the press that started the scene cannot open the menu.
 constexpr float volumeUnderCursor = 0.5f;
 
 void ShowCursor(bool isShown)
@@ -50,7 +54,8 @@ void VInputManager::InputStopOneFrame()
 
 void VInputManager::VibrateMobile(HapticType type)
 {
-    PlayHaptic(type);
+    if (const Settings* settings = SettingsManager::VSettings(); settings && settings->Vibration)
+        PlayHaptic(type);
 }
 
 void VInputManager::PressedRetryButton()
@@ -76,6 +81,7 @@ void VInputManager::PressedTitleButton()
 void VInputManager::OnFirstFrame()
 {
     d = VorrelManager::Instance();
+    After(menuDelay, [this] { isEnableMenu = true; });
 }
 
 void VInputManager::OnDisabled()
@@ -95,6 +101,8 @@ void VInputManager::UpdateInput()
         return;
     Check_AttackFinish();
     Check_HumanFinish();
+    if (Check_Settings() || Check_Menu())
+        return;
     if (TimeScaleManager::TimeScale() == 0.0f)
         return;
     if (Check_Zone())
@@ -107,7 +115,9 @@ void VInputManager::Check_Cursor()
 {
     if (!SaveKeyUtility::IsNotPhone())
         return;
-    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen(); // For the buttons of their panels.
+    // For the buttons of their panels.
+    const bool isNeeded =
+        IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() || SettingsGUIManager::IsOpen();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }
@@ -149,6 +159,23 @@ void VInputManager::Check_HumanFinish()
     // The human form lasts only while Human is held.
     if (VorrelManager::StateEquals(VSTATE::Human) && !InputUtility::GetButton("Human"))
         d->BecomeDeerFrom(VSTATE::Human);
+}
+
+bool VInputManager::Check_Settings()
+{
+    if (!SettingsGUIManager::IsOpen())
+        return false;
+    if (InputUtility::GetButtonDown("Menu"))
+        SettingsGUIManager::DoSettings(false);
+    return true;
+}
+
+bool VInputManager::Check_Menu()
+{
+    if (!isEnableMenu || !MenuManager::Instance() || !InputUtility::GetButtonDown("Menu"))
+        return false;
+    MenuManager::DoMenu(!MenuManager::IsOpen());
+    return true;
 }
 
 bool VInputManager::Check_Zone()

@@ -38,6 +38,8 @@ private:
     bool Check_Timeline();
     void Check_AttackFinish();
     void Check_HumanFinish();
+    bool Check_Settings();
+    bool Check_Menu();
     bool Check_Zone();
     void Check_VORREL();
     void Check_BreadFinish();
@@ -47,6 +49,7 @@ private:
     Ref<VorrelManager> d;
     bool isAttacking = false;
     bool isMountUsed = false; ///< The press that is held took something.
+    bool isEnableMenu = false;
 };
 
 } // namespace vorrel

@@ -21,6 +21,7 @@
 #include "game/player/vmesh.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "kits/puppet/puppet.h"
 
 namespace vorrel {
@@ -201,6 +202,16 @@ void VorrelManager::StateChanged(VSTATE state)
     case VSTATE::Grab:
     case VSTATE::Photo:
         break;
+    }
+
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        touch->FinishAttack();
+        if (state == VSTATE::Normal)
+            touch->FinishDash();
+        if (state == VSTATE::Dead)
+            touch->AllButtonSetActive(false);
+        if (state == VSTATE::Ride || state == VSTATE::Human || state == VSTATE::Dead)
+            touch->ButtonSetActive_Neck(false);
     }
 }
 

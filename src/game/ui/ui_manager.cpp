@@ -3,6 +3,7 @@
 #include "game/core/data_asset_registry.h"
 #include "game/core/save_key_utility.h"
 #include "game/player/vbread.h"
+#include "game/ui/touch/touch_button_manager.h"
 
 namespace vorrel {
 
@@ -10,6 +11,11 @@ void UIManager::CanvasEnabled(bool enabled)
 {
     if (UIManager* hud = Instance())
         hud->Object().Get<Canvas>()->SetEnabled(enabled);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        touch->AllButtonSetActive(enabled);
+        if (!enabled)
+            touch->FinishAll();
+    }
 }
 
 void UIManager::ZoneButtonActive(bool active, ZoneType zone)
@@ -32,6 +38,14 @@ void UIManager::ZoneButtonActive(bool active, ZoneType zone)
     Log("ゾーンアクティブ{}", active ? "True" : "False");
     if (active)
         ShowZonePrompt(zone);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        const bool isShowing = zone == ZoneType::ShowingFlight || zone == ZoneType::ShowingBoots ||
+                               zone == ZoneType::ShowingLA || zone == ZoneType::ShowingFish;
+        const bool isBread = zone == ZoneType::Bread;
+        touch->ButtonSetActive_Action(active && isShowing, TouchButtonManager::Key);
+        touch->ButtonSetActive_Action(active && isBread, TouchButtonManager::Bread);
+        touch->ButtonSetActive_Action(active && !isShowing && !isBread, TouchButtonManager::Go);
+    }
 }
 
 void UIManager::OnCreated()

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/core/singleton_behaviour.h"
 #include "game/ui/fade_in.h"
+#include "game/ui/menus/selectable_button_parent.h"
 #include "game/ui/ui_animation.h"
 #include "game/world/zone_type.h"
 #include "kits/health_bar/health_bar.h"
@@ -15,6 +16,8 @@ namespace vorrel {
 /// On the canvas of a city scene's HUD: the rest of the game reaches the HUD's elements through it.
 class UIManager : public SingletonSerializedBehaviour<UIManager> {
 public:
+    Ref<SelectableButtonParent> MenuParent; ///< The pause menu.
+    Ref<UIAnimation> TutorialPanel;
     Ref<Image> ShotTargetImage; ///< The neck's aim mark. It starts in the middle of the screen.
     Ref<HealthBar> HPBar;
     Ref<UIAnimation> ThirilLevel;

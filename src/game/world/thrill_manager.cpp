@@ -6,6 +6,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/table_row.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_data.h"
 #include "game/world/time_manager.h"
@@ -40,7 +41,7 @@ void ThrillManager::AddThrillFor(float durability)
 
 void ThrillManager::AddThrill(float addThrill)
 {
-    if (CurrentDisasterLV == maxLevel || VorrelManager::StateEquals(VSTATE::Dead))
+    if (CurrentDisasterLV == maxLevel || TutorialManager::IsPlayingTutorial() || VorrelManager::StateEquals(VSTATE::Dead))
         return;
     PunchLetter();
     CurrentThrill += addThrill;

@@ -5,6 +5,10 @@
 #include "game/audio/bgm_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/settings.h"
+#include "engine/storage/stored_records.h"
+#include "engine/storage/user_data.h"
 #include "game/player/combat/effect_data.h"
 #include "support/loudness.h"
 
@@ -16,6 +20,8 @@ protected:
     AudioScene()
     {
         World::Make<AudioOutput>(AudioDevice::Loopback);
+        // The scenes apply the player's settings: these leave every level where the tests set it.
+        SaveRecord(SaveStore(), SaveKeyUtility::SettingsKey, Settings{.Inithialized = true, .Volume_SE = 1.0f});
         Open("Stage");
     }
 

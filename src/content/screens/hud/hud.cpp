@@ -48,6 +48,9 @@ Hud AddHud(Scene& scene)
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);
     AddDeathPanel(canvas, hud);
+    AddTutorialPanel(canvas, hud);
+    AddTouchControls(canvas);
+    AddPauseMenu(canvas, hud);
     return hud;
 }
 

@@ -19,6 +19,11 @@ void AddZonePrompts(SceneObject& canvas, Hud& hud);
 void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
 void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);
+void AddPauseMenu(SceneObject& canvas, Hud& hud);
+void AddTutorialPanel(SceneObject& canvas, Hud& hud);
+
+/// Only on a phone.
+void AddTouchControls(SceneObject& canvas);
 
 /// The bars and damage numbers that float over the world, on a canvas of their own.
 void AddFloatingBars(SceneObject& canvas);

@@ -12,6 +12,9 @@ public:
     /// Lightens the graphic on its object under the mouse, and darkens it while pressed.
     virtual Color Tint() const;
 
+    /// The mouse rests over it.
+    bool IsHovered() const { return isHovered; }
+
 protected:
     /// In every frame from the press to the release. Both are in pixels.
     virtual void OnPointerHeld(const Vec2& /*position*/, const Vec2& /*movement*/) {}

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_state.h"
 #include "game/core/input_utility.h"
+#include "game/core/settings_manager.h"
 #include "game/player/camera/tick_rate.h"
 #include "kits/camera_rig/virtual_camera.h"
 
@@ -68,6 +69,11 @@ void VFreeLookCamera::FollowIn(UpdateType tick)
 
 void VFreeLookCamera::HandleRotationMovement()
 {
+    if (const Settings* settings = SettingsManager::VSettings()) {
+        m_TurnSpeed = settings->CameraSpeed;
+        invertX = settings->CameraInverse_X;
+        invertY = settings->CameraInverse_Y;
+    }
     const Vec2 turn = LookInput() * m_TurnSpeed;
     m_LookAngle = Repeat(m_LookAngle + (invertX ? -turn.x : turn.x), 360.0f);
     m_TiltAngle = std::clamp(m_TiltAngle - (invertY ? -turn.y : turn.y), -m_TiltMin, m_TiltMax);

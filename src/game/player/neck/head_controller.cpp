@@ -11,6 +11,7 @@
 #include "game/player/vbread.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/footsteps.h"
 #include "kits/puppet/spring_joint.h"
@@ -55,6 +56,8 @@ void HeadController::GetButtonUp_Neck()
 void HeadController::GetButtonDown_Jump()
 {
     const bool kicksOff = isStuck;
+    if (TouchButtonManager* touch = TouchButtonManager::Instance(); touch && kicksOff)
+        touch->FinishNeck();
     if (VorrelManager::StateEquals(VSTATE::Ragdoll))
         DisactivateRagDoll();
     if (kicksOff) {
@@ -91,6 +94,8 @@ void HeadController::UpdateMe()
     springUpdate();
     rig->SetKinematic(!CanHeadLong());
     footstepManager->active = VorrelManager::StateEquals(VSTATE::Normal);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Neck(isStuck || RayCTRL->IsStickable());
 }
 
 void HeadController::FixedUpdateMe()

@@ -4,6 +4,7 @@
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/standing_room.h"
 #include "kits/puppet/puppet.h"
@@ -31,6 +32,8 @@ void HeadController::ActivateRagDoll(bool isDead)
     rig->SetAngularVelocity({});
     if (!isDead)
         VorrelManager::Instance()->CurrentSTATE.SetValueIfNotEqual(VSTATE::Ragdoll);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActiove_Ragdoll(true);
 }
 
 void HeadController::DisactivateRagDoll()
@@ -44,6 +47,8 @@ void HeadController::DisactivateRagDoll()
     puppet.mappingWeight = DataAssetRegistry::Constant().NormalMappingWeight;
     puppet.SetState(Puppet::State::Alive);
     VorrelManager::Instance()->CurrentSTATE.SetValueIfNotEqual(VSTATE::Normal);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActiove_Ragdoll(false);
     GetUpFinished();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace vorrel {
+
+/// A corner of the high street on a bright morning, with the deer in front. Its head follows the menu cursor on its
+/// stretching neck.
+void AddTitleBackdrop(Scene& scene);
+
+} // namespace vorrel

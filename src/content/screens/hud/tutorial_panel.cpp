@@ -1,0 +1,64 @@
+#include "content/screens/button_glyphs.h"
+#include "content/screens/hud/hud_parts.h"
+#include "content/screens/icons.h"
+#include "content/screens/style.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+
+namespace vorrel::ui {
+namespace {
+
+constexpr float rowHeight = 95.0f; ///< Also how far the list scrolls for each step.
+constexpr Vec2 panelSize{560, 380};
+constexpr float listTop = 84.0f;
+constexpr float glyphHeight = 52.0f;
+
+struct TutorialStep {
+    const char* phrase;
+    std::vector<std::string_view> buttons; ///< Held together.
+};
+
+const TutorialStep steps[] = {
+    {"tutorial.move", {"Move"}},
+    {"tutorial.jump", {"Jump"}},
+    {"tutorial.human", {"Human", "Move"}},
+    {"tutorial.attack", {"Attack"}},
+    {"tutorial.neck", {"Neck"}},
+};
+
+SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
+{
+    SceneObject& row = AddRounded(list, step.phrase, Row(float(index) * rowHeight + 6, rowHeight - 12), 18, raisedColor).Object();
+    SceneObject& box = AddRounded(row, "Box", At(anchor::left, {14, 0}, Vec2(50)), 12, wellColor).Object();
+    SceneObject& mark = AddImage(box, "Tick", Filling(Vec2(4)), icons::Tick(), palette::accent).Object();
+    float x = 76.0f;
+    for (std::string_view button : step.buttons) {
+        const float width = button == "Move" ? 124.0f : 92.0f; // W A S D is the longest.
+        AddButtonGlyph(row, button, At(anchor::left, {x, 0}, {width, glyphHeight}));
+        x += width + 8.0f;
+    }
+    AddLabel(row, step.phrase, At(anchor::left, {x + 4, 0}, {panelSize.x - x - 48, rowHeight - 16}), type::body, anchor::left);
+    return mark;
+}
+
+} // namespace
+
+void AddTutorialPanel(SceneObject& canvas, Hud& hud)
+{
+    auto& tutorial = canvas.AddChild("Tutorial Manager").Add<TutorialManager>();
+    SceneObject& panel = AddPanel(canvas, "Tutorial", At(anchor::left, {screenMargin, -40}, panelSize));
+    AddLabel(panel, "tutorial.title", Row(16, 54, 20), type::large);
+    SceneObject& view = AddBox(panel, "Steps", Row(listTop, panelSize.y - listTop - 16, 16));
+    view.Add<RectMask>();
+    SceneObject& list = AddBox(view, "List", {anchor::topLeft, anchor::topRight, anchor::top, {}, {0, rowHeight * 5}});
+    tutorial.content = list.Get<RectTransform>();
+    tutorial.h = rowHeight;
+    for (int index = 0; index < int(std::size(steps)); ++index)
+        tutorial.CheckMarks.emplace_back(AddStep(list, steps[index], index));
+
+    hud.manager->TutorialPanel = panel.Add<UIAnimation>();
+    hud.manager->TutorialPanel->move = {-560, 0, 0};
+    hud.manager->TutorialPanel->ease = Ease::OutBack;
+    panel.SetActive(false);
+}
+
+} // namespace vorrel::ui

@@ -1,0 +1,110 @@
+#include "content/screens/menus/settings_panel.h"
+
+#include "content/screens/menus/menu_buttons.h"
+
+namespace vorrel::ui {
+namespace {
+
+constexpr Vec2 panelSize{1180, 680};
+constexpr float rowHeight = 66.0f;
+constexpr float rowGap = 8.0f;
+constexpr float rowsTop = 96.0f;
+constexpr float columnWidth = 540.0f;
+constexpr int rowsInColumn = 6;
+constexpr Vec2 controlSize{190, 44};
+
+struct RowKind {
+    SettingType type;
+    SettingButton::SettingInputType input;
+    const char* phrase;
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+};
+
+using Input = SettingButton::SettingInputType;
+
+/// In the order in which the stick goes through them: down the left column, then down the right. The full-screen
+/// switch is left out, since nothing acts on it.
+constexpr RowKind rows[] = {
+    {SettingType::Language, Input::Text, "settings.language"},
+    {SettingType::Volume, Input::Slider, "settings.volume"},
+    {SettingType::Volume_BGM, Input::Slider, "settings.music"},
+    {SettingType::Volume_SE, Input::Slider, "settings.effects"},
+    {SettingType::Vibration, Input::Toggle, "settings.vibration"},
+    {SettingType::WaterReflection, Input::Toggle, "settings.stick_follow"},
+    {SettingType::CameraSpeed, Input::Slider, "settings.camera_speed", 0.5f, 10.0f},
+    {SettingType::CameraInverse_X, Input::Toggle, "settings.invert_x"},
+    {SettingType::CameraInverse_Y, Input::Toggle, "settings.invert_y"},
+    {SettingType::CameraDistance, Input::Slider, "settings.camera_distance", 0.0f, 8.0f},
+    {SettingType::ResolutionIndex, Input::Text, "settings.render_scale"},
+    {SettingType::LowLoadMode, Input::Toggle, "settings.smooth"},
+};
+
+SettingButton& AddRow(SceneObject& panel, const RowKind& kind, int index)
+{
+    const int column = index / rowsInColumn;
+    const Vec2 offset{(column == 0 ? -1.0f : 1.0f) * (columnWidth + rowGap) / 2.0f,
+                      -rowsTop - float(index % rowsInColumn) * (rowHeight + rowGap)};
+    SceneObject& root = AddBox(panel, kind.phrase, CentredAt(anchor::top, offset - Vec2(0, rowHeight / 2), {columnWidth, rowHeight}));
+    Image& ring = AddRounded(root, "Chosen", Filling(Vec2(-4.0f)), 20.0f, palette::white);
+    ring.Object().SetActive(false);
+    Image& strip = AddRounded(root, "Row", Filling(), 16.0f, raisedColor);
+    strip.Object().Add<Button>();
+    const float labelWidth = columnWidth - (kind.input == Input::Toggle ? 100.0f : controlSize.x + 50.0f);
+    AddLabel(strip.Object(), kind.phrase, At(anchor::left, {18, 0}, {labelWidth, rowHeight - 8}), type::body,
+             anchor::left);
+
+    auto& row = strip.Object().Add<SettingButton>();
+    row.selectedMark = ring.Object();
+    row.settingInputType = kind.input;
+    const Place control = At(anchor::right, {-18, 0}, controlSize);
+    switch (kind.input) {
+    case Input::Toggle: row.toggle = AddToggle(strip.Object(), "Switch", At(anchor::right, {-18, 0}, Vec2(44))); break;
+    case Input::Slider: {
+        Slider& slider = AddSlider(strip.Object(), "Slider", control);
+        slider.minValue = kind.minValue;
+        slider.maxValue = kind.maxValue;
+        row.slider = slider;
+        break;
+    }
+    case Input::Text: {
+        AddRounded(strip.Object(), "Well", control, 12.0f, wellColor);
+        row.text = AddText(strip.Object(), "Value", control, type::body);
+        row.text->color = palette::accent;
+        break;
+    }
+    case Input::Other: break;
+    }
+    return row;
+}
+
+} // namespace
+
+SettingsGUIManager& AddSettingsPanel(SceneObject& canvas)
+{
+    SelectableButtonParent& root = AddMenuPanel(canvas, "Settings", Depth::Popup);
+    auto& manager = root.Object().Add<SettingsGUIManager>();
+    manager.SettingParent = root;
+
+    SceneObject& panel = AddDialog(root.Object(), "settings.title", At(anchor::centre, {}, panelSize));
+    for (int index = 0; index < int(std::size(rows)); ++index)
+        manager.SettingButtonDictionary[rows[index].type] = AddRow(panel, rows[index], index);
+    root.SelectableButtonList.clear();
+    for (const RowKind& kind : rows)
+        root.SelectableButtonList.emplace_back(manager.SettingButtonDictionary[kind.type]);
+
+    AddLabel(panel, "settings.hint", Row(rowsTop + rowsInColumn * (rowHeight + rowGap) + 4, 34, 40), type::small)
+        .color = quietTextColor;
+    constexpr Vec2 buttonSize{300, 64};
+    SelectableButton& reset = AddMenuButton(panel, "settings.reset", At(anchor::bottom, {-170, 26}, buttonSize));
+    reset.ChoosedEvent.Add(manager, &SettingsGUIManager::Reset);
+    SelectableButton& close =
+        AddMenuButton(panel, "settings.close", At(anchor::bottom, {170, 26}, buttonSize), Emphasis::Accent);
+    auto& call = close.Object().Add<SettingCall>();
+    close.ChoosedEvent.Add(call, [&call] { call.DoSettings(false); });
+    root.SelectableButtonList.emplace_back(reset);
+    root.SelectableButtonList.emplace_back(close);
+    return manager;
+}
+
+} // namespace vorrel::ui

@@ -1,0 +1,124 @@
+#include "game/ui/menus/settings_gui_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/screen.h"
+#include "game/core/language_utility.h"
+#include "game/core/settings_manager.h"
+#include "game/core/time_scale_manager.h"
+#include "game/ui/menus/menu_manager.h"
+#include "game/ui/title/title_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace vorrel {
+
+bool SettingsGUIManager::IsOpen()
+{
+    const SettingsGUIManager* manager = Instance();
+    return manager && manager->SettingParent && manager->SettingParent->IsOpen();
+}
+
+void SettingsGUIManager::DoSettings(bool open)
+{
+    SettingsGUIManager* manager = Instance();
+    if (!manager || !manager->SettingParent)
+        return;
+    if (const UIManager* hud = UIManager::Instance(); hud && hud->MenuParent)
+        hud->MenuParent->Close();
+    if (const MenuManagerWithoutUIManager* menus = MenuManagerWithoutUIManager::Instance(); menus && menus->MenuParent)
+        menus->MenuParent->Close();
+
+    TitleManager* title = TitleManager::Instance();
+    if (!open)
+        SettingsManager::ApplySettings();
+    else if (title && title->panel_Title)
+        title->panel_Title->SetActive(false);
+
+    manager->SettingParent->SetActive(open);
+
+    if (open) {
+        TimeScaleManager::ToZero();
+        manager->ApplySettings_GUI();
+    } else {
+        TimeScaleManager::ToOne();
+        SettingsManager::Save();
+    }
+
+    if (title && !open && title->panel_Title) {
+        title->panel_Title->SetActive(true);
+    } else if (title && open) {
+        Screen().isCursorLocked = false;
+        Screen().isCursorVisible = true;
+    }
+}
+
+void SettingsGUIManager::Reset()
+{
+    Log("Reset");
+    SettingsManager::Reset();
+    ApplySettings_GUI();
+}
+
+void SettingsGUIManager::ApplySettings_GUI()
+{
+    Log("ApplySettings_GUI");
+    const Settings* settings = SettingsManager::VSettings();
+    if (!settings)
+        return;
+    for (const auto& [type, row] : SettingButtonDictionary) {
+        if (!row)
+            continue;
+        row->Setup(type);
+        const auto slide = [&row](float value) {
+            if (row->slider)
+                row->slider->SetValue(value);
+        };
+        const auto turn = [&row](bool isOn) {
+            if (row->toggle)
+                row->toggle->SetOn(isOn);
+        };
+        switch (type) {
+        case SettingType::CameraSpeed: slide(settings->CameraSpeed); break;
+        case SettingType::Volume: slide(settings->Volume); break;
+        case SettingType::Volume_BGM: slide(settings->Volume_BGM); break;
+        case SettingType::Volume_SE: slide(settings->Volume_SE); break;
+        case SettingType::CameraDistance: slide(settings->CameraDistance); break;
+        case SettingType::CameraInverse_X: turn(settings->CameraInverse_X); break;
+        case SettingType::CameraInverse_Y: turn(settings->CameraInverse_Y); break;
+        case SettingType::Vibration: turn(settings->Vibration); break;
+        case SettingType::FullScreen: turn(settings->FullScreen); break;
+        case SettingType::WaterReflection: turn(settings->WaterReflection); break;
+        case SettingType::LowLoadMode: turn(settings->LowLoadMode); break;
+        case SettingType::Language:
+            if (row->text)
+                row->text->text = LanguageUtility::LanguageList[std::size_t(settings->Language)];
+            break;
+        case SettingType::ResolutionIndex:
+            if (row->text)
+                row->text->text = SettingsManager::GetCurrentResolutionPer();
+            break;
+        case SettingType::UpdateTranslation:
+        case SettingType::Debug: break;
+        }
+    }
+}
+
+void SettingsGUIManager::OnFirstFrame()
+{
+    if (SettingParent)
+        SettingParent->Close();
+}
+
+void SettingCall::DoSettings(bool open)
+{
+    if (!SettingsGUIManager::Instance())
+        return;
+    StartRoutine(OneFrameLater(open));
+}
+
+Routine SettingCall::OneFrameLater(bool open)
+{
+    co_await NextFrame{};
+    SettingsGUIManager::DoSettings(open); // There is no advertisement banner to hide in this build.
+}
+
+} // namespace vorrel

@@ -1,0 +1,64 @@
+#include "game/ui/title/localize_english.h"
+
+#include "engine/base/log.h"
+#include "engine/input/input_state.h"
+#include "game/core/language_utility.h"
+#include "game/core/settings_manager.h"
+
+namespace vorrel {
+namespace {
+
+constexpr int traditionalChinese = 2;
+constexpr int simplifiedChinese = 3;
+
+} // namespace
+
+void LocalizeEnglish::SetLanguage(int index)
+{
+    const std::string_view name = index >= 0 && index < int(LanguageUtility::LanguageList.size())
+                                      ? LanguageUtility::LanguageList[std::size_t(index)]
+                                      : std::string_view();
+    if (name.empty())
+        return;
+    if (dropdown)
+        dropdown->SetValue(index);
+    LanguageUtility::SetLanguage(name);
+    Log("{}に設定", name);
+    if (Settings* settings = SettingsManager::VSettings()) {
+        settings->Language = index;
+        SettingsManager::Save();
+    }
+    for (const Ref<SceneObject>& logo : {logo_Normal, logo_C_Tra, logo_C_Sim}) {
+        if (logo)
+            logo->SetActive(false);
+    }
+    const Ref<SceneObject>& shown = index == simplifiedChinese    ? logo_C_Sim
+                                    : index == traditionalChinese ? logo_C_Tra
+                                                                  : logo_Normal;
+    if (shown)
+        shown->SetActive(true);
+}
+
+void LocalizeEnglish::OnCreated()
+{
+    if (dropdown)
+        dropdown->changed.Add(*this, &LocalizeEnglish::SetLanguage);
+}
+
+void LocalizeEnglish::OnFirstFrame()
+{
+    const Settings* settings = SettingsManager::VSettings();
+    const int index = settings ? settings->Language : LanguageUtility::defaultIndex;
+    Log("言語index ; {}", index);
+    SetLanguage(index);
+}
+
+void LocalizeCommand::UpdateMe()
+{
+    if (Input().KeyState(Key::Digit1).wentDown)
+        Localize_English();
+    if (Input().KeyState(Key::Digit2).wentDown)
+        Localize_Japanese();
+}
+
+} // namespace vorrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "engine/scene/scene_object.h"
+
+namespace vorrel {
+
+/// Ends the program after this frame.
+class quitButton : public Component {
+public:
+    void quit() { World::Current().RequestQuit(); }
+};
+
+/// Kept for panels that name it; it does nothing.
+class GameQuit : public Component {
+public:
+    void Quit() {}
+};
+
+} // namespace vorrel

@@ -1,0 +1,83 @@
+#include "game/ui/title/title_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/web_address.h"
+#include "engine/storage/user_data.h"
+#include "game/audio/bgm_manager.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/scene_changer.h"
+#include "game/core/scene_name.h"
+#include "game/services/game_ad_manager.h"
+
+namespace vorrel {
+
+void TitleManager::StartTitle()
+{
+    Log("StartTitle");
+    if (panel_Title)
+        panel_Title->SetActive(true);
+}
+
+void TitleManager::onToggleChange()
+{
+    if (zlektoggle)
+        Preferences().Save(consentKey, zlektoggle->IsOn() ? 1 : 0);
+}
+
+void TitleManager::StartScene()
+{
+    const bool hasConsent = zlektoggle && zlektoggle->IsOn();
+    if (!hasConsent && showContact) {
+        LogWarning("[提示]进入游戏前需仔细阅读并同意游戏用户协议和隐私保护协议");
+        return;
+    }
+    FinishedCheckAd();
+}
+
+void TitleManager::FinishedCheckAd()
+{
+    com::pelidor::tolvane::GameAdManager::Instance().ShowInterstitial();
+    SaveStore().Save(SaveKeyUtility::TitleAfter, true);
+    SceneChanger::Load(SceneName::City);
+}
+
+void TitleManager::ShowDeleteDataPanel(bool active)
+{
+    if (panel_Title)
+        panel_Title->SetActive(!active);
+    if (panel_DeleteData)
+        panel_DeleteData->SetActive(active);
+}
+
+void TitleManager::OnClickCadpa(bool isshow)
+{
+    if (panel_Cadpa)
+        panel_Cadpa->SetActive(isshow);
+}
+
+void TitleManager::openURL(const std::string& url)
+{
+    OpenWebAddress(url);
+}
+
+void TitleManager::OnFirstFrame()
+{
+    SaveKeyUtility::ResetWhenQuit();
+    Screen().isCursorVisible = true;
+    Screen().isCursorLocked = false;
+    BGMManager::PlayBGM_Title();
+    StartTitle();
+    if (!showExternalLinks && zelkText)
+        zelkText->SetActive(false);
+    if (!showContact) {
+        if (Cadpa)
+            Cadpa->SetActive(false);
+        if (zlektoggle)
+            zlektoggle->Object().SetActive(false);
+    }
+    if (zlektoggle && Preferences().Load(consentKey, 0) == 1)
+        zlektoggle->SetOn(true);
+}
+
+} // namespace vorrel
