@@ -321,7 +321,7 @@ TEST(Havoc, AFreshSaveIsWreckedUpToLevelAByInputAlone)
     EXPECT_GT(game.buildingsBroken, 5);
     EXPECT_GT(game.propsBroken, 20);
     EXPECT_GT(game.officersGotUp, 0);
-    EXPECT_GT(game.officersKilled, 30); // Some are gone before a look sees them dead: run over, or blown away.
+    EXPECT_GT(game.officersKilled, 30) << "some are kicked into the sea instead";
     std::set<std::string> pieces;
     for (DisasterLevel level : {DisasterLevel::D, DisasterLevel::C, DisasterLevel::B, DisasterLevel::A}) {
         const Rioter::Level& seen = game.levels[level];

@@ -74,9 +74,9 @@ void AddCrust(Sculptor& model)
 /// Three slashes across the top, where the crust opened in the oven.
 void AddScoring(Sculptor& model)
 {
-    for (auto [z, top] : {std::pair{-0.32f, 0.472f}, {0.0f, 0.49f}, {0.32f, 0.472f}}) {
+    for (auto [z, top] : {std::pair{-0.32f, 0.485f}, {0.0f, 0.5f}, {0.32f, 0.485f}}) {
         model.Bind(BindingAt(model, z)).Use(scoring);
-        model.At({0, top, z}, Euler(0, 35, 0), [&] { model.Ellipsoid({}, {0.05f, 0.03f, 0.16f}, 6); });
+        model.At({0, top, z}, Euler(0, 40, 0), [&] { model.Ellipsoid({}, {0.045f, 0.022f, 0.22f}, 8); });
     }
 }
 
