@@ -4,7 +4,9 @@
 #include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
+#include "game/framework/quenby_rec.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/thrill_manager.h"
 
@@ -42,6 +44,23 @@ Answer SpawnEnemy(GameFixture& game, Arguments& arguments)
     constexpr float distance = 8.0f;
     const auto kind = arguments.Enumerator<EnemyType>();
     game.SpawnEnemies(kind, arguments.AtEnd() ? 1 : arguments.Count(), Ahead(distance));
+    return {};
+}
+
+/// What a treasure chest asks when the player opens it.
+Answer ShowChestQuestion(GameFixture&, Arguments&)
+{
+    AdManager* ads = AdManager::Instance();
+    if (!ads)
+        throw std::invalid_argument("this scene has no rewarded videos");
+    ads->ShowPopupCheck();
+    return {};
+}
+
+/// The publisher's promotion panel, when a server is configured.
+Answer ShowPromotion(GameFixture&, Arguments&)
+{
+    QuenbyRec::ShowQuenbyAd();
     return {};
 }
 
@@ -87,10 +106,16 @@ Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate},
-        {"teleport", Teleport},      {"aim", Aim},
-        {"load", LoadScene},         {"camera", PlaceCamera},
-        {"thrill", AddThrill},       {"lines", ShowDebugLines},
+        {"spawn enemy", SpawnEnemy},
+        {"spawn template", SpawnTemplate},
+        {"teleport", Teleport},
+        {"aim", Aim},
+        {"load", LoadScene},
+        {"camera", PlaceCamera},
+        {"thrill", AddThrill},
+        {"popup chest", ShowChestQuestion},
+        {"popup promotion", ShowPromotion},
+        {"lines", ShowDebugLines},
     };
 }
 
