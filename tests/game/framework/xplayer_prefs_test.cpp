@@ -7,6 +7,7 @@
 #include "engine/storage/user_data.h"
 #include "game/framework/base64.h"
 #include "game/framework/crc32.h"
+#include "support/scripted_host.h"
 #include "support/test_world.h"
 
 #include <SDL2/SDL.h>
@@ -199,6 +200,17 @@ TEST_F(PreferenceFile, DeleteAllWritesSixEmptyPools)
     EXPECT_EQ(Stored(), XPlayerPrefsSaveModel::BuildChunk(
                             R"({"strPool":{},"floatPool":{},"intPool":{},"boolPool":{},"vector2Pool":{},)"
                             R"("vector3Pool":{},"IsLoaded":false})"));
+}
+
+TEST_F(PreferenceFile, OnThePhoneLivesInTheActivitysFilesAndRetriesAFailedLoad)
+{
+    auto& host = InstallHost<ScriptedHost>();
+    EXPECT_THROW(XPlayerPrefs::GetInt("zlektoggle"), HostCallError);
+    host.utility["getFilesDir"] = [](const auto&) -> HostValue { return HostObject{"java.io.File", 3}; };
+    host.utility["getCanonicalPath"] = [this](const auto&) -> HostValue { return folder.Path().string(); };
+    XPlayerPrefs::SetInt("zlektoggle", 1);
+    XPlayerPrefs::Save();
+    EXPECT_NE(Stored().find("zlektoggle"), std::string::npos);
 }
 
 class WindowEvents : public PreferenceFile {
