@@ -7,6 +7,7 @@
 #include "engine/storage/user_data.h"
 #include "game/framework/base64.h"
 #include "game/framework/crc32.h"
+#include "game/framework/tl_app_state.h"
 #include "support/scripted_host.h"
 #include "support/test_world.h"
 
@@ -229,6 +230,9 @@ protected:
 TEST_F(WindowEvents, MinimisingAndQuittingSaveTheFile)
 {
     XPlayerPrefs::Init();
+    std::string heard;
+    TLAppState::Instance().BindEvent_OnGameInBackgroud([&] { heard += "background "; }, "test");
+    TLAppState::Instance().BindEvent_OnGameIsFocused([&] { heard += "foreground "; }, "test");
     world->RunFrames();
     XPlayerPrefs::SetInt("zlektoggle", 1);
     Post(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -238,6 +242,7 @@ TEST_F(WindowEvents, MinimisingAndQuittingSaveTheFile)
     Post(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_EQ(XPlayerPrefsSaveModel::BuildChunk(XPlayerPrefs::Model().ToJson()), Stored());
     Post(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(heard, "background foreground ");
 
     XPlayerPrefs::SetInt("zlektoggle", 0);
     World::Current().applicationQuitting();
