@@ -2,8 +2,10 @@
 
 #include "game/framework/collections/hash_helpers.h"
 
+#include <any>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -139,8 +141,6 @@ public:
     using KeyCollection = View<TKey, &Pair::Key, keyRefusal>;
     using ValueCollection = View<TValue, &Pair::Value, valueRefusal>;
 
-    virtual ~SerializableDictionary() = default;
-
     /// The default equality of the key type; a subclass may give another.
     virtual const EqualityComparer<TKey>& Comparer() const { return EqualityComparer<TKey>::Default(); }
 
@@ -258,6 +258,46 @@ public:
 
     Enumerator GetEnumerator() const { return Enumerator(*this); }
 
+    // The untyped view, for callers that hold keys and values of no fixed type. An empty std::any is the null value.
+
+    /// Empty for a key of another type or an absent one.
+    std::any UntypedItem(const std::any& key) const
+    {
+        const TKey* typed = IsCompatibleKey(key);
+        const std::int32_t slot = typed ? FindEntry(*typed) : -1;
+        return slot >= 0 ? std::any(entriesValue[std::size_t(slot)]) : std::any();
+    }
+
+    void SetUntypedItem(const std::any& key, const std::any& value) { Insert(TypedKey(key), TypedValue(value), false); }
+    void UntypedAdd(const std::any& key, const std::any& value) { Insert(TypedKey(key), TypedValue(value), true); }
+
+    bool UntypedContains(const std::any& key) const
+    {
+        const TKey* typed = IsCompatibleKey(key);
+        return typed && ContainsKey(*typed);
+    }
+
+    void UntypedRemove(const std::any& key)
+    {
+        if (const TKey* typed = IsCompatibleKey(key))
+            Remove(*typed);
+    }
+
+    Enumerator UntypedEnumerator() const { return Enumerator(*this, EnumeratorMode::DictEntry); }
+    bool IsSynchronized() const { return false; }
+
+    /// One shared lock object for callers, made by the first who asks.
+    std::mutex& SyncRoot() const
+    {
+        if (!_syncRoot.load()) {
+            auto* made = new std::mutex();
+            std::mutex* expected = nullptr;
+            if (!_syncRoot.compare_exchange_strong(expected, made))
+                delete made;
+        }
+        return *_syncRoot.load();
+    }
+
     void CopyTo(std::vector<Pair>* array, std::int32_t index) const
     {
         CheckCopy(array ? std::int32_t(array->size()) : 0, index, array != nullptr);
@@ -351,6 +391,32 @@ protected:
     }
 
 private:
+    /// Null for a key of another type; an empty key throws.
+    static const TKey* IsCompatibleKey(const std::any& key)
+    {
+        if (!key.has_value())
+            throw CollectionError(CollectionError::Kind::ArgumentNull, "", "key");
+        return std::any_cast<TKey>(&key);
+    }
+
+    static const TKey& TypedKey(const std::any& key)
+    {
+        const TKey* typed = IsCompatibleKey(key);
+        if (!typed)
+            throw CollectionError(CollectionError::Kind::Argument, "Arg_WrongType", "key");
+        return *typed;
+    }
+
+    static TValue TypedValue(const std::any& value)
+    {
+        if (!value.has_value())
+            throw CollectionError(CollectionError::Kind::ArgumentNull, "", "value");
+        const TValue* typed = std::any_cast<TValue>(&value);
+        if (!typed)
+            throw CollectionError(CollectionError::Kind::Argument, "Arg_WrongType", "value");
+        return *typed;
+    }
+
     SerializableDictionary(std::int32_t staticCapacity, bool forceSize) { Initialize(staticCapacity, forceSize); }
 
     /// Follows stored links, refusing any that leave the table and any chain longer than the table.
@@ -403,6 +469,31 @@ private:
     std::int32_t version = 0;
     std::unique_ptr<KeyCollection> keys;
     std::unique_ptr<ValueCollection> values;
+    mutable std::atomic<std::mutex*> _syncRoot = nullptr;
+
+public:
+    virtual ~SerializableDictionary() { delete _syncRoot.load(); }
+};
+
+/// What a debugger shows of a dictionary: its pairs, copied when asked for.
+template <class K, class V>
+class IDictionaryDebugView {
+public:
+    explicit IDictionaryDebugView(const SerializableDictionary<K, V>* dictionary) : _dict(dictionary)
+    {
+        if (!dictionary)
+            throw CollectionError(CollectionError::Kind::ArgumentNull, "", "dictionary");
+    }
+
+    std::vector<KeyValuePair<K, V>> Items() const
+    {
+        std::vector<KeyValuePair<K, V>> items(std::size_t(_dict->Count()));
+        _dict->CopyTo(&items, 0);
+        return items;
+    }
+
+private:
+    const SerializableDictionary<K, V>* _dict;
 };
 
 /// Text keys and whole-number values.

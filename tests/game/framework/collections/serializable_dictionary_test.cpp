@@ -147,6 +147,30 @@ TEST(SerializableDictionary, StoredLinksThatLeaveTheTableOrLoopAreRefused)
     EXPECT_THROW(loop.ContainsKey("zz"), CollectionError);
 }
 
+TEST(SerializableDictionary, TheUntypedViewChecksTypes)
+{
+    TestDictionary dictionary;
+    dictionary.UntypedAdd(std::string("a"), std::int32_t(1));
+    EXPECT_EQ(std::any_cast<std::int32_t>(dictionary.UntypedItem(std::string("a"))), 1);
+    EXPECT_FALSE(dictionary.UntypedItem(7).has_value()) << "a key of another type reads as nothing";
+    EXPECT_FALSE(dictionary.UntypedContains(7));
+    const auto failure = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const CollectionError& error) {
+            return std::string(error.what()) + "/" + error.parameter;
+        }
+        return std::string("nothing");
+    };
+    EXPECT_EQ(failure([&] { dictionary.UntypedItem({}); }), "/key");
+    EXPECT_EQ(failure([&] { dictionary.SetUntypedItem(std::string("b"), {}); }), "/value");
+    EXPECT_EQ(failure([&] { dictionary.SetUntypedItem(3, std::int32_t(1)); }), "Arg_WrongType/key");
+    EXPECT_EQ(failure([&] { dictionary.SetUntypedItem(std::string("b"), 1.5); }), "Arg_WrongType/value");
+    EXPECT_EQ(&dictionary.SyncRoot(), &dictionary.SyncRoot());
+    using DebugView = IDictionaryDebugView<std::string, std::int32_t>;
+    EXPECT_EQ(DebugView(&dictionary).Items().size(), 1u);
+}
+
 TEST(HashHelpers, HasTheTablePrimes)
 {
     EXPECT_EQ(HashHelpers::GetPrime(0), 3);
