@@ -3,6 +3,7 @@
 #include "content/city/build_city.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"
@@ -26,6 +27,7 @@ void BuildCityScene(Scene& scene)
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
+    AddStoryMechanisms(scene, rules);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
 }

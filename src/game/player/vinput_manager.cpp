@@ -84,7 +84,8 @@ void VInputManager::UpdateInput()
     Check_AttackFinish();
     if (TimeScaleManager::TimeScale() == 0.0f)
         return;
-    if (!Check_Zone())
+    // While riding, the deer's own buttons belong to what it rides.
+    if (!Check_Zone() && !VorrelManager::StateEquals(VSTATE::Ride))
         Check_VORREL();
 }
 
