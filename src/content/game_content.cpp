@@ -3,6 +3,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/input_bindings.h"
+#include "content/robot/robot_templates.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
@@ -37,6 +38,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterEffects(catalog);
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
     RegisterEnemyTemplates(catalog);
+    RegisterRobotTemplates(catalog);
 }
 
 } // namespace vorrel

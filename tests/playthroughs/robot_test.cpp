@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "content/templates/destructible.h"
 #include "drive/temporary_folder.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -128,6 +129,30 @@ TEST(Robot, RunsWithHumanAndCrouchesThenJumpsWithJump)
     game.RunFor(2);
     const float running = Length(Horizontal(walker.bodyRigid->Velocity()));
     EXPECT_GT(running, 3.5f) << "running is faster than walking";
+}
+
+TEST(Robot, ItsGunKnocksDownWhatItAimsAt)
+{
+    PlayerGame game(Works(true));
+    game.RunFor(0.3f);
+    GetIn(game);
+    StridaStepper5& walker = *Bay().rideCopy->GetInChildren<StridaStepper5>();
+    game.SetLeftStick({0, 1});
+    game.RunFor(4);
+    game.SetLeftStick({});
+    game.RunFor(2);
+
+    const Vec3 ahead = Normalized(Horizontal(walker.Object().Rotation() * Vec3(1, 0, 0)));
+    SceneObject& wall = NewObject("Wall");
+    wall.SetPose(walker.Object().Position() + ahead * 14.0f, LookRotation(ahead));
+    wall.Add<BoxCollider>().size = {16, 12, 1};
+    auto& target = MakeDestructible(wall, {.durability = 1});
+    game.Step();
+    const float before = target.HP;
+    game.Press("Attack");
+    game.RunFor(1.5f);
+    EXPECT_LT(target.HP, before) << "the shots land";
+    ASSERT_TRUE(game.RunUntil([&] { return target.HasBreak(); }, 10)) << "and bring it down";
 }
 
 TEST(Robot, ItsPlatesCallItForGoodEvenWhenTheCutsceneIsSkipped)

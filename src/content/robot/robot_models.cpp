@@ -57,21 +57,29 @@ MeshPtr RobotTorso()
         model.Use(hull).Box({-0.1f, 0.25f, 0}, {size.x - 0.3f, size.y - 0.7f, size.z}, 0.18f);
         model.Use(frame).Box({0, -0.5f, 0}, {1.3f, 0.5f, 2.0f}, 0.1f);
         model.Use(hull).Box({-0.25f, 0.95f, 0}, {1.3f, 0.4f, size.z - 0.2f}, 0.12f);
-        // Cockpit: a tinted canopy open to the front, with the rider inside.
-        model.Use(frame).Box({0.55f, 1.0f, 0}, {0.9f, 0.12f, 1.0f}, 0.03f);
-        model.Use({Lerp(glass, cyan, 0.3f), 0.2f}).Ellipsoid({0.55f, 1.3f, 0}, {0.5f, 0.45f, 0.55f}, 10);
-        CockpitRider(model);
+        // Cockpit: an open tub with a tinted windscreen and a roll bar, the rider at the controls.
+        model.Use(frame).Box({0.5f, 1.1f, 0}, {0.95f, 0.3f, 1.1f}, 0.05f);
+        model.At({0.98f, 1.38f, 0}, Euler(0, 0, 20), [&] {
+            model.Use({Lerp(glass, cyan, 0.4f), 0.25f}).Box({}, {0.05f, 0.34f, 0.9f}, 0.02f);
+        });
+        model.Use(steel).Rod({0.15f, 1.2f, -0.5f}, {0.15f, 1.75f, -0.4f}, 0.04f, 0.04f, 5);
+        model.Rod({0.15f, 1.2f, 0.5f}, {0.15f, 1.75f, 0.4f}, 0.04f, 0.04f, 5);
+        model.Rod({0.15f, 1.75f, -0.4f}, {0.15f, 1.75f, 0.4f}, 0.04f, 0.04f, 5);
+        model.At({0, 0.12f, 0}, [&] {
+            model.Use(deerCoat).Rod({0.4f, 1.0f, 0}, {0.52f, 1.3f, 0}, 0.13f, 0.1f, 6);
+            CockpitRider(model);
+        });
         // A visor of lamps across the chest: the robot's eyes.
-        model.Use(ink).Box({0.76f, 0.45f, 0}, {0.08f, 0.32f, 1.4f}, 0.04f);
+        model.Use(ink).Box({0.86f, 0.45f, 0}, {0.08f, 0.32f, 1.4f}, 0.04f);
         model.Mirrored([&](int) {
-            model.Use(visor).Ellipsoid({0.82f, 0.47f, 0.35f}, {0.05f, 0.11f, 0.16f}, 6);
-            model.Use(lamp).Ellipsoid({0.8f, -0.2f, 0.75f}, {0.06f, 0.06f, 0.06f}, 6);
+            model.Use(visor).Ellipsoid({0.91f, 0.47f, 0.35f}, {0.05f, 0.11f, 0.16f}, 6);
+            model.Use(lamp).Ellipsoid({0.88f, -0.2f, 0.75f}, {0.06f, 0.06f, 0.06f}, 6);
             // Shoulder armour and a hip guard over each leg.
             model.Use(hull).Box({-0.1f, 0.7f, 1.05f}, {1.1f, 0.55f, 0.3f}, 0.08f);
             model.Use(frame).Box({0, -0.45f, 0.95f}, {0.9f, 0.45f, 0.2f}, 0.05f);
             model.Use(red).Box({-0.8f, 0.9f, 0.6f}, {0.3f, 0.08f, 0.25f});
         });
-        Stripes(model, {0.66f, -0.05f, 0}, 1.3f, 7);
+        Stripes(model, {0.87f, -0.05f, 0}, 1.3f, 7);
         // Exhausts and an antenna on the back.
         for (float z : {-0.45f, 0.45f})
             model.Use(joint).Rod({-1.05f, 0.5f, z}, {-1.15f, 1.4f, z}, 0.12f, 0.09f, 8);

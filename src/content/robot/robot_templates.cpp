@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/catalog.h"
 #include "game/mechanisms/walking/fire_control.h"
 #include "game/mechanisms/walking/fire_test.h"
 #include "game/mechanisms/walking/focus_grabber.h"
@@ -226,6 +227,12 @@ Template RobotDustTemplate()
 {
     static const Template source("Robo/Dust", BuildDust);
     return source;
+}
+
+void RegisterRobotTemplates(Catalog& catalog)
+{
+    for (const Template& source : {RideRobotTemplate(), ParkedRobotTemplate(), RobotDustTemplate()})
+        catalog.AddTemplate(source.Name(), source);
 }
 
 } // namespace vorrel

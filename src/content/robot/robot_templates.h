@@ -4,6 +4,8 @@
 
 namespace vorrel {
 
+class Catalog;
+
 /// The robot that the player rides: a walker on two jointed legs, with a gun on its shoulder, footsteps that thud and
 /// throw dust, and a controller that takes the player's stick, "Human" and "Jump".
 Template RideRobotTemplate();
@@ -13,5 +15,8 @@ Template ParkedRobotTemplate();
 
 /// A puff of dust from a landing foot.
 Template RobotDustTemplate();
+
+/// Under their names, for whatever instantiates templates by path.
+void RegisterRobotTemplates(Catalog& catalog);
 
 } // namespace vorrel
