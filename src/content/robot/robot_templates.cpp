@@ -17,6 +17,7 @@
 #include "game/mechanisms/walking/step2_event.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/mechanisms/walking/surface_detectors.h"
+#include "game/mechanisms/walking/walker_bake.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/player/combat/vhit_collider_special.h"
 
@@ -78,7 +79,6 @@ void AddLeg(SceneObject& body, int side)
     const Vec3 hip{robot::hip.x, robot::hip.y, robot::hip.z * float(side)};
     SceneObject& leg = body.AddChild(side > 0 ? "Left Leg" : "Right Leg", hip);
     auto& planner = leg.Add<StridaStep2>().step;
-    planner.comfortPosRel = {0.1f, -robot::bodyHeight, 1.0f * float(side)};
     planner.maxAcceleration = 8;
     planner.undockTime = 0.35f;
     auto& limb = leg.Add<StridaSkelLimb1>();
@@ -86,6 +86,8 @@ void AddLeg(SceneObject& body, int side)
     limb.r2 = robot::shin;
     limb.footPlatformHeight = robot::footHeight;
     limb.rotJoint.axisRel = {-1, 0, 0}; // Level, so that an upright leg still knows which way to bend: backwards.
+    // Where the foot rests when the robot stands; the bake makes it the leg's comfortable place.
+    limb.targetPosRel = Vec3(0.1f, -robot::bodyHeight, 1.0f * float(side)) - hip;
     // The limb poses its first children as its thigh, shin and foot.
     AddMesh(leg, "Thigh", models::RobotThigh());
     AddMesh(leg, "Shin", models::RobotShin());
@@ -165,6 +167,8 @@ void BuildRideRobot(SceneObject& root)
 
     AddGun(body, aimPoint, focus);
     AddRam(body);
+
+    BakeWalker(stepper);
 
     auto& seat = root.Add<RoboSeat>();
     seat.seat = body.AddChild("Seat", robot::seat);

@@ -12,7 +12,7 @@ namespace {
 /// How long a plate that is down waits before its actions, in game seconds.
 constexpr float settleTime = 0.5f;
 
-/// Plates notice keyed bodies on the layer of the player's hit box.
+/// Plates notice keyed bodies on the layer of the player's hit box, "DeerHitCollider".
 constexpr Layer keyLayer = Layer::PlayerHitBox;
 
 bool Near(float a, float b)
