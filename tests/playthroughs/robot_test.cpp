@@ -21,6 +21,10 @@ namespace vorrel {
 namespace {
 
 namespace place = city::place;
+using plates::SwitchCallRobo;
+using plates::SwitchKey;
+using plates::SwitchKeyType;
+using plates::SwitchTimeTravel;
 using strida::RoboRide;
 using strida::StridaStepper5;
 

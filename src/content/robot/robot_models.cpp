@@ -224,12 +224,12 @@ MeshPtr RoomShutter(const Vec2& doorway, const Color& color)
     }
     // A big padlock with a keyhole in the middle.
     model.Use(steel).Lathe({{0.0f, 0.0f}, {0.32f, 0.0f}, {0.32f, 0.12f}, {0.0f, 0.12f}}, 12);
-    model.At({0, doorway.y * 0.45f, -0.12f}, [&] {
+    model.At({0, doorway.y * 0.45f, 0.12f}, [&] { // On the street side.
         model.Use(yellow).Box({0, 0, 0}, {0.6f, 0.5f, 0.14f}, 0.05f);
         model.Use(steel).Rod({-0.2f, 0.25f, 0}, {-0.2f, 0.5f, 0}, 0.05f, 0.05f, 6);
         model.Rod({0.2f, 0.25f, 0}, {0.2f, 0.5f, 0}, 0.05f, 0.05f, 6);
         model.Rod({-0.2f, 0.5f, 0}, {0.2f, 0.5f, 0}, 0.05f, 0.05f, 6);
-        model.Use(ink).Box({0, 0.02f, -0.08f}, {0.08f, 0.2f, 0.02f});
+        model.Use(ink).Box({0, 0.02f, 0.08f}, {0.08f, 0.2f, 0.02f});
     });
     return model.Finish();
 }

@@ -22,6 +22,7 @@
 #include "game/mechanisms/walking/robo_ride.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/button_shortcut.h"
 #include "game/ui/ui_animation.h"
 #include "game/ui/ui_manager.h"
 
@@ -30,6 +31,11 @@ namespace {
 
 namespace place = city::place;
 using namespace palette;
+using plates::Switch;
+using plates::SwitchCallRobo;
+using plates::SwitchKey;
+using plates::SwitchKeyType;
+using plates::SwitchTimeTravel;
 
 constexpr float plateRadius = 2.0f;
 constexpr float plateSink = 0.12f;  ///< How far a plate goes down, in metres.
@@ -160,13 +166,17 @@ void AddKeyPanel(KeyManager& keys, SceneObject& canvas)
 
     SceneObject& more = ui::AddBox(panel, "Enough Keys", ui::Filling({28, 90}));
     ui::AddLabel(more, "showing.enough", ui::Row(10, 80), ui::type::body);
-    ui::AddButton(more, "showing.unlock", ui::At(anchor::bottom, {-150, 0}, {260, 62}), ui::Emphasis::Accent)
-        .clicked.Add(keys, [&keys] { keys.Unlock(); });
+    Button& unlock =
+        ui::AddButton(more, "showing.unlock", ui::At(anchor::bottom, {-150, 0}, {260, 62}), ui::Emphasis::Accent);
+    unlock.clicked.Add(keys, [&keys] { keys.Unlock(); });
+    unlock.Object().Add<ButtonShortcut>().buttonNames = {"Jump"};
     SceneObject& less = ui::AddBox(panel, "Too Few Keys", ui::Filling({28, 90}));
     ui::AddLabel(less, "showing.too_few", ui::Row(10, 80), ui::type::body);
     for (SceneObject* part : {&more, &less}) {
-        ui::AddButton(*part, "showing.close", ui::At(anchor::bottom, {part == &more ? 150.0f : 0.0f, 0}, {260, 62}))
-            .clicked.Add(keys, [&keys] { keys.PanelClose(); });
+        Button& close = ui::AddButton(*part, "showing.close",
+                                      ui::At(anchor::bottom, {part == &more ? 150.0f : 0.0f, 0}, {260, 62}));
+        close.clicked.Add(keys, [&keys] { keys.PanelClose(); });
+        close.Object().Add<ButtonShortcut>().buttonNames = {"Menu", "Fire3"};
     }
     keys.More3 = more;
     keys.Less3 = less;

@@ -8,6 +8,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
+#include "game/mechanisms/switches/key_manager.h"
 #include "game/player/attack/vattack.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
@@ -93,7 +94,8 @@ void VInputManager::Check_Cursor()
 {
     if (!SaveKeyUtility::IsNotPhone())
         return;
-    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen(); // For the buttons of their panels.
+    // For the buttons of their panels.
+    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen() || KeyManager::IsOpen();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }

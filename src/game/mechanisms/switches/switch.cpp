@@ -6,7 +6,7 @@
 #include "game/core/transform_extension.h"
 #include "kits/tween/tweens.h"
 
-namespace vorrel {
+namespace vorrel::plates {
 namespace {
 
 /// How long a plate that is down waits before its actions, in game seconds.
@@ -108,4 +108,4 @@ void Switch::AlreadyPressed()
     TransformExtension::SetLocalPositionY(Object(), Z_Pressd);
 }
 
-} // namespace vorrel
+} // namespace vorrel::plates
