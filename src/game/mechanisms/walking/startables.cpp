@@ -74,7 +74,11 @@ void EverythingStarter::OnCreated()
 
 void EverythingStarter::start()
 {
+    if (isStarting)
+        return;
+    isStarting = true;
     Startables.startAll(this, true);
+    isStarting = false;
 }
 
 void AnimationTrigger::OnEnabled()

@@ -43,10 +43,14 @@ public:
     bool lookInChildren = false;
     StartList Startables; ///< Its particle systems and starters.
 
+    /// Once at a time: two starters that collect each other start each other once, not for ever.
     void start() override;
 
 protected:
     void OnCreated() override;
+
+private:
+    bool isStarting = false;
 };
 
 /// Sets a trigger of an animator.

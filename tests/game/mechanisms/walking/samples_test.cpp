@@ -137,6 +137,12 @@ TEST_F(Samples, StartersStartWhatTheyCollectedButNotThemselves)
     everything.start();
     EXPECT_EQ(counter.starts, 1);
 
+    auto& back = NewObject("Other Effects").Add<EverythingStarter>();
+    back.Startables._startables = {&counter, &everything};
+    everything.Startables._startables.push_back(&back);
+    everything.start(); // Each starts the other: once each, and the counter once more.
+    EXPECT_EQ(counter.starts, 3) << "started by both, and no further";
+
     SceneObject& gun = NewObject("Gun");
     auto& shots = gun.Add<Counter>();
     auto& trigger = gun.Add<FireControl2>();
