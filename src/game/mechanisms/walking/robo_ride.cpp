@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_manager.h"
 #include "game/core/input_utility.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/player/camera/cam_target_controller.h"
@@ -72,6 +73,8 @@ void RoboRide::GetOff()
         return;
     hub->HeadControllerScript->rig->SetKinematic(false);
     hub->CamTargetCTRL->FOVChange(hub->CamTargetCTRL->FOV_Normal, normalCamDistance);
+    if (!VorrelManager::StateEquals(VSTATE::Ride))
+        return; // Thrown off already, by death: the deer stays where it fell.
     const Vec3 beside = parked ? parked->TransformPoint(getOffStep) : hub->Object().Position();
     hub->BecomeDeerFrom(VSTATE::Ride);
     hub->Teleport(beside);
@@ -80,7 +83,8 @@ void RoboRide::GetOff()
 void RoboRide::OnDisabled()
 {
     UpdateFromEx::OnDisabled();
-    if (IsRidden())
+    // A scene that is going takes the rider and the robot with it.
+    if (IsRidden() && !Scenes().IsUnloading())
         GetOff();
 }
 
