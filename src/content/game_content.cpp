@@ -5,6 +5,7 @@
 #include "content/equipment/equipment_templates.h"
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
+#include "content/robot/robot_templates.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
@@ -47,6 +48,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterVehicleTemplates(catalog);
     RegisterEquipmentTemplates(catalog);
     RegisterFrameworkContent(catalog);
+    RegisterRobotTemplates(catalog);
 }
 
 } // namespace vorrel

@@ -5,6 +5,7 @@
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
+#include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_rules.h"
 #include "content/screens/ad_popups.h"
 #include "content/sky/sky_templates.h"
@@ -35,6 +36,7 @@ void BuildCityScene(Scene& scene)
     AddBreadCutscene(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
+    AddStoryMechanisms(scene, rules);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
     AddParkedVehicles(scene);
