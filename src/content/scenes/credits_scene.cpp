@@ -1,5 +1,6 @@
 #include "content/scenes/credits_scene.h"
 
+#include "game/ui/menus/menu_cancel.h"
 #include "content/scenes/scene_managers.h"
 #include "content/screens/drawn_town.h"
 #include "content/screens/lettering.h"
@@ -81,10 +82,13 @@ void FillRoll(RectTransform& list, CreditsSort& sort)
 void AddEndButtons(SceneObject& canvas, CreditScroller2& roll)
 {
     SceneObject& buttons = AddBox(canvas, "End Buttons");
-    buttons.Add<SelectableButtonParent>().acitvateWhenStart = true;
+    auto& menu = buttons.Add<SelectableButtonParent>();
+    menu.acitvateWhenStart = true;
     constexpr Vec2 size{300, 66};
-    AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent)
-        .ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
+    SelectableButton& toTitle =
+        AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent);
+    toTitle.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
+    toTitle.Object().Add<MenuCancel>().panel = menu;
     AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, 120}, size))
         .ChoosedEvent.Add(roll, &CreditScroller2::ChangeSpeed);
     roll.ButtonParent = buttons;

@@ -1,5 +1,6 @@
 #include "content/scenes/title_scene.h"
 
+#include "game/ui/menus/menu_cancel.h"
 #include "content/scenes/scene_managers.h"
 #include "content/scenes/title_backdrop.h"
 #include "content/screens/lettering.h"
@@ -120,6 +121,7 @@ void AddDeleteDataPanel(SceneObject& canvas, TitleManager& title)
     constexpr Vec2 size{290, 68};
     SelectableButton& keep = AddMenuButton(panel, "title.erase_no", At(anchor::bottom, {-160, 34}, size), Emphasis::Accent);
     keep.ChoosedEvent.Add(title, [&title] { title.ShowDeleteDataPanel(false); });
+    keep.Object().Add<MenuCancel>().panel = menu;
     SelectableButton& erase = AddMenuButton(panel, "title.erase_yes", At(anchor::bottom, {160, 34}, size));
     erase.ChoosedEvent.Add(erase.Object().Add<EraseData>(), &EraseData::EraseDataAll);
     root.SetActive(false);

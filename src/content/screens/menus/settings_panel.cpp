@@ -1,5 +1,6 @@
 #include "content/screens/menus/settings_panel.h"
 
+#include "game/ui/menus/menu_cancel.h"
 #include "content/screens/menus/menu_buttons.h"
 
 namespace vorrel::ui {
@@ -101,6 +102,7 @@ SettingsGUIManager& AddSettingsPanel(SceneObject& canvas)
     SelectableButton& close =
         AddMenuButton(panel, "settings.close", At(anchor::bottom, {170, 26}, buttonSize), Emphasis::Accent);
     auto& call = close.Object().Add<SettingCall>();
+    close.Object().Add<MenuCancel>().panel = root;
     close.ChoosedEvent.Add(call, [&call] { call.DoSettings(false); });
     root.SelectableButtonList.emplace_back(reset);
     root.SelectableButtonList.emplace_back(close);

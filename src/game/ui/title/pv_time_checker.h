@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/core/update_from_ex.h"
+#include "kits/timeline/timeline_director.h"
 
 namespace vorrel {
 
@@ -9,6 +10,8 @@ namespace vorrel {
 /// promotional reel. The left stick alone does not count: it may rest off centre.
 class PVTimeChecker : public UpdateFromEx {
 public:
+    static constexpr const char* pvScene = "PV Scene";
+
     float loadPVTime = 60.0f; ///< Real seconds.
     Ref<Text> pvRemainingTimeText; ///< Optional.
 
@@ -28,13 +31,17 @@ private:
     bool isSceneChanging = false;
 };
 
-/// In the reel's scene: Menu stops it and goes to the city.
+/// In the reel's scene: it plays the staged reel over and over, and Menu stops it and goes to the city.
 class PVScript : public Component {
 public:
-    Ref<SceneObject> videoPlayer; ///< What plays the reel; it stops with its object.
+    Ref<TimelineDirector> videoPlayer;
 
 protected:
+    void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    bool isLeaving = false;
 };
 
 } // namespace vorrel
