@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/scenes/city_details.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
@@ -28,6 +29,7 @@ void BuildCityScene(Scene& scene)
     city::BuildCity(scene);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
+    AddCityDetails(scene);
 }
 
 } // namespace
