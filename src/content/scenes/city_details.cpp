@@ -21,7 +21,9 @@ MeshPtr Koi(const Color& colour)
     koi.Use(colour).Ellipsoid({0, 0, 0}, {0.16f, 0.12f, 0.42f}, 8);
     koi.Use(palette::white).Ellipsoid({0, 0.05f, 0.12f}, {0.1f, 0.08f, 0.14f}, 6);
     koi.Use(colour).Extrude({{0, 0}, {0.16f, -0.24f}, {-0.16f, -0.24f}}, 0.03f);
-    koi.Use(palette::ink).Ellipsoid({0.1f, 0.03f, 0.3f}, Vec3(0.025f), 4).Ellipsoid({-0.1f, 0.03f, 0.3f}, Vec3(0.025f), 4);
+    koi.Use(palette::ink)
+        .Ellipsoid({0.1f, 0.03f, 0.3f}, Vec3(0.025f), 4)
+        .Ellipsoid({-0.1f, 0.03f, 0.3f}, Vec3(0.025f), 4);
     return koi.Finish();
 }
 

@@ -1,9 +1,9 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
-#include "content/scenes/city_details.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/scenes/city_details.h"
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "engine/render/environment.h"

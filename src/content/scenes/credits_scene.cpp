@@ -1,6 +1,5 @@
 #include "content/scenes/credits_scene.h"
 
-#include "game/ui/menus/menu_cancel.h"
 #include "content/scenes/scene_managers.h"
 #include "content/screens/drawn_town.h"
 #include "content/screens/lettering.h"
@@ -10,6 +9,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/ui/credits/credit_scroller2.h"
+#include "game/ui/menus/menu_cancel.h"
 
 namespace vorrel {
 namespace {

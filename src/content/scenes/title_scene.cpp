@@ -1,6 +1,5 @@
 #include "content/scenes/title_scene.h"
 
-#include "game/ui/menus/menu_cancel.h"
 #include "content/scenes/scene_managers.h"
 #include "content/scenes/title_backdrop.h"
 #include "content/screens/lettering.h"
@@ -12,6 +11,7 @@
 #include "game/core/language_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
+#include "game/ui/menus/menu_cancel.h"
 #include "game/ui/title/erase_data.h"
 #include "game/ui/title/localize_english.h"
 #include "game/ui/title/pv_time_checker.h"
@@ -52,11 +52,12 @@ void LoadOnChoice(SelectableButton& button, const char* scene)
 void AddLanguageChoice(SceneObject& panel, LocalizeEnglish& localize)
 {
     std::vector<std::string> names(LanguageUtility::LanguageList.begin(), LanguageUtility::LanguageList.end());
-    Dropdown& dropdown = AddDropdown(panel, "Language", At(anchor::topRight, {-70, -50}, {300, 58}), names);
+    SceneObject& row = AddBox(panel, "Language", At(anchor::topRight, {-70, -50}, {300, 58}));
+    Image& ring = AddRounded(row, "Chosen", Filling(Vec2(-5.0f)), 17.0f, palette::white); // Behind the list.
+    ring.Object().SetActive(false);
+    Dropdown& dropdown = AddDropdown(row, "List", Filling(), names);
     localize.dropdown = dropdown;
     AddLabel(panel, "title.language", At(anchor::topRight, {-384, -50}, {220, 58}), type::body, anchor::right);
-    Image& ring = AddRounded(dropdown.Object(), "Chosen", Filling(Vec2(-5.0f)), 17.0f, palette::white);
-    ring.Object().SetActive(false);
     auto& selectable = dropdown.Object().Add<SelectableButton>();
     selectable.selectedMark = ring.Object();
     selectable.ChoosedEvent.Add(localize, [&localize, &dropdown] {
@@ -96,8 +97,9 @@ SelectableButtonParent& AddTitleMenu(SceneObject& canvas, TitleManager& title)
     SelectableButton& settings = AddMenuButton(panel, "title.settings", MenuPlace(row++));
     auto& call = settings.Object().Add<SettingCall>();
     settings.ChoosedEvent.Add(call, [&call] { call.DoSettings(true); });
-    AddMenuButton(panel, "title.erase", MenuPlace(row++))
-        .ChoosedEvent.Add(title, [&title] { title.ShowDeleteDataPanel(true); });
+    AddMenuButton(panel, "title.erase", MenuPlace(row++)).ChoosedEvent.Add(title, [&title] {
+        title.ShowDeleteDataPanel(true);
+    });
     auto& quit = AddMenuButton(panel, "title.quit", MenuPlace(row++));
     quit.ChoosedEvent.Add(quit.Object().Add<quitButton>(), &quitButton::quit);
     AddLanguageChoice(panel, localize);
@@ -119,7 +121,8 @@ void AddDeleteDataPanel(SceneObject& canvas, TitleManager& title)
     SceneObject& panel = AddDialog(root, "title.erase_question", At(anchor::centre, {}, {720, 330}));
     AddLabel(panel, "title.erase_warning", Row(96, 80, 48), type::body).color = quietTextColor;
     constexpr Vec2 size{290, 68};
-    SelectableButton& keep = AddMenuButton(panel, "title.erase_no", At(anchor::bottom, {-160, 34}, size), Emphasis::Accent);
+    SelectableButton& keep =
+        AddMenuButton(panel, "title.erase_no", At(anchor::bottom, {-160, 34}, size), Emphasis::Accent);
     keep.ChoosedEvent.Add(title, [&title] { title.ShowDeleteDataPanel(false); });
     keep.Object().Add<MenuCancel>().panel = menu;
     SelectableButton& erase = AddMenuButton(panel, "title.erase_yes", At(anchor::bottom, {160, 34}, size));

@@ -101,7 +101,8 @@ void VInputManager::Check_Cursor()
     if (!SaveKeyUtility::IsNotPhone())
         return;
     // For the buttons of their panels.
-    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() || SettingsGUIManager::IsOpen();
+    const bool isNeeded =
+        IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() || SettingsGUIManager::IsOpen();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }

@@ -11,7 +11,7 @@ public:
     enum class State { Setup, Update };
 
     Ref<SceneObject> obj;
-    float checkDistance = 35.0f;          ///< Metres within which a hidden object shows again.
+    float checkDistance = 35.0f;         ///< Metres within which a hidden object shows again.
     float checkDistanceFarOffset = 5.0f; ///< Metres further, beyond which a shown object hides.
 
     bool IsShown() const { return isEnabled; }

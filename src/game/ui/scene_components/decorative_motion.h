@@ -10,7 +10,7 @@ namespace vorrel {
 /// the same point.
 class PolyFishMoving : public Component {
 public:
-    Ref<SceneObject> target; ///< Its children are the points to swim to.
+    Ref<SceneObject> target;         ///< Its children are the points to swim to.
     Vec2 fishSpeedRange{1.0f, 2.0f}; ///< m/s.
     float rotateSpeed = 1.0f;
     float hitDist = 1.0f;  ///< Metres ahead that it looks.

@@ -23,12 +23,18 @@ constexpr int mostPower = 10;
 void PadInputExample::UpdateMe()
 {
     static constexpr std::pair<PadButton, const char*> labels[] = {
-        {PadButton::DPadLeft, "十字ボタンの左"}, {PadButton::DPadRight, "十字ボタンの右"},
-        {PadButton::DPadUp, "十字ボタンの上"},   {PadButton::DPadDown, "十字ボタンの下"},
-        {PadButton::Right, "A"},                 {PadButton::Bottom, "B"},
-        {PadButton::Top, "X"},                   {PadButton::Left, "Y"},
-        {PadButton::LeftBumper, "L"},            {PadButton::RightBumper, "R"},
-        {PadButton::LeftTrigger, "ZL"},          {PadButton::RightTrigger, "ZR"},
+        {PadButton::DPadLeft, "十字ボタンの左"},
+        {PadButton::DPadRight, "十字ボタンの右"},
+        {PadButton::DPadUp, "十字ボタンの上"},
+        {PadButton::DPadDown, "十字ボタンの下"},
+        {PadButton::Right, "A"},
+        {PadButton::Bottom, "B"},
+        {PadButton::Top, "X"},
+        {PadButton::Left, "Y"},
+        {PadButton::LeftBumper, "L"},
+        {PadButton::RightBumper, "R"},
+        {PadButton::LeftTrigger, "ZL"},
+        {PadButton::RightTrigger, "ZR"},
         {PadButton::Start, "+"},
     };
     const Pad& pad = InputUtility::ActiveDevice();

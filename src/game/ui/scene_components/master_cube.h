@@ -25,8 +25,8 @@ public:
     };
 
     MeshPtr mesh; ///< The box as it was modelled.
-    Face front{FaceSide::Front}, back{FaceSide::Back}, right{FaceSide::Right}, left{FaceSide::Left},
-        top{FaceSide::Top}, bottom{FaceSide::Bottom};
+    Face front{FaceSide::Front}, back{FaceSide::Back}, right{FaceSide::Right}, left{FaceSide::Left}, top{FaceSide::Top},
+        bottom{FaceSide::Bottom};
     Vec2 offset;
     Vec2 scale{1.0f, 1.0f};
     float rotation = 0.0f; ///< Degrees, added to each face's.

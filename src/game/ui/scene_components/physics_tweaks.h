@@ -10,8 +10,8 @@ namespace vorrel {
 class CenterOfMass : public UpdateFromEx {
 public:
     Vec3 center{0.0f, -0.2f, 0.0f}; ///< In the body's own frame.
-    float forceUp = 0.0f;          ///< Newtons, along world up, in every step.
-    Ref<Rigidbody> rb;             ///< The object's own when not set.
+    float forceUp = 0.0f;           ///< Newtons, along world up, in every step.
+    Ref<Rigidbody> rb;              ///< The object's own when not set.
 
     void UpdateMe() override;
     void FixedUpdateMe() override;

@@ -12,7 +12,7 @@ class PVTimeChecker : public UpdateFromEx {
 public:
     static constexpr const char* pvScene = "PV Scene";
 
-    float loadPVTime = 60.0f; ///< Real seconds.
+    float loadPVTime = 60.0f;      ///< Real seconds.
     Ref<Text> pvRemainingTimeText; ///< Optional.
 
     /// True in the frame in which it started the reel.

@@ -24,8 +24,13 @@ TEST(CharacterDistanceChecker, HidesBeyondTheFarDistanceOrBehindAndShowsOnlyWell
     auto& checker = person.Add<CharacterDistanceChecker>();
     checker.obj = person;
 
-    for (const auto& [z, isShown] : {std::pair{10.0f, true}, {39.0f, true}, {41.0f, false}, {37.0f, false},
-                                     {34.0f, true}, {-5.0f, false}, {20.0f, true}}) {
+    for (const auto& [z, isShown] : {std::pair{10.0f, true},
+                                     {39.0f, true},
+                                     {41.0f, false},
+                                     {37.0f, false},
+                                     {34.0f, true},
+                                     {-5.0f, false},
+                                     {20.0f, true}}) {
         person.SetPosition({0, 0, z});
         world.RunFrames();
         EXPECT_EQ(body.IsEnabled(), isShown) << "at " << z;
