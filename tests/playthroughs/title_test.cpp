@@ -10,6 +10,7 @@
 #include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/ui/menus/menu_manager.h"
+#include "game/ui/menus/selectable_button_manager.h"
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/ui/title/pv_time_checker.h"
 #include "game/world/zone_type.h"
@@ -24,11 +25,20 @@ bool Arrived(std::string_view scene)
     return Scenes().Active().Name() == scene && !LoadSceneAcync::IsLoading();
 }
 
-/// Steps down the title's menu to a button and confirms it: Start, Credits, Settings, Erase data, Quit.
-void Choose(GameFixture& game, int downs)
+/// The words on the menu button that is chosen now.
+std::string ChosenWords()
 {
-    for (int i = 0; i < downs; ++i)
+    const SelectableButton* chosen = SelectableButtonManager::Instance()->CurrentSelectedButton();
+    const Text* label = chosen ? chosen->Object().GetInChildren<Text>() : nullptr;
+    return label ? label->phrase : "";
+}
+
+/// Steps down the title's menu to the button with those words, by pad, and confirms it.
+void Choose(GameFixture& game, const std::string& phrase)
+{
+    for (int i = 0; i < 10 && ChosenWords() != phrase; ++i)
         game.Tap("Down");
+    ASSERT_EQ(ChosenWords(), phrase);
     game.Tap("Jump");
     game.RunFor(0.2f);
 }
@@ -38,14 +48,11 @@ bool TitleManagerShown()
     return IsShown(Phrase("title.start"));
 }
 
-constexpr int settingsButton = 2;
-constexpr int eraseButton = 3;
-
 TEST(Title, StartByPadLeadsToTheCity)
 {
     GameFixture game({.scene = SceneName::Title});
     game.RunFor(0.5f);
-    Choose(game, 0);
+    Choose(game, "title.start");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TitleAfter, false));
 }
@@ -56,7 +63,7 @@ TEST(Title, SettingsChangedByPadActAndSurviveARestart)
     {
         GameFixture game({.scene = SceneName::Title, .dataFolder = folder.Path()});
         game.RunFor(0.5f);
-        Choose(game, settingsButton);
+        Choose(game, "title.settings");
         ASSERT_TRUE(SettingsGUIManager::IsOpen());
         EXPECT_FALSE(IsShown(Phrase("title.start"))) << "the settings hide the title's menu";
 
@@ -102,13 +109,13 @@ TEST(Title, ErasingTheDataBringsBackTheFirstPlay)
     GameFixture game({.scene = SceneName::Title});
     SaveStore().Save(SaveKeyUtility::ReachedLV_B, true);
     game.RunFor(0.5f);
-    Choose(game, eraseButton);
+    Choose(game, "title.erase");
     EXPECT_TRUE(IsShown(Phrase("title.erase_question")));
     game.Tap("Menu"); // Keeps it.
     EXPECT_FALSE(IsShown(Phrase("title.erase_question")));
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TutorialDone, false));
 
-    Choose(game, eraseButton);
+    Choose(game, "title.erase");
     game.Tap("Down");
     game.Tap("Jump");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::Title) && TitleManagerShown(); }));
