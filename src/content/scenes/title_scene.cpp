@@ -103,6 +103,9 @@ SelectableButtonParent& AddTitleMenu(SceneObject& canvas, TitleManager& title)
     auto& quit = AddMenuButton(panel, "title.quit", MenuPlace(row++));
     quit.ChoosedEvent.Add(quit.Object().Add<quitButton>(), &quitButton::quit);
     AddLanguageChoice(panel, localize);
+    auto& shortcuts = panel.Add<LocalizeCommand>(); // Keys 1 and 2, for developers checking a layout.
+    shortcuts.Localize_English.Add(localize, [&localize] { localize.SetLanguage(0); });
+    shortcuts.Localize_Japanese.Add(localize, [&localize] { localize.SetLanguage(1); });
 
     AddConsent(panel, title);
     Text& version = AddText(panel, "Version", At(anchor::bottomLeft, {40, 22}, {400, 36}), type::small, anchor::left);
