@@ -13,6 +13,7 @@
 #include "game/ui/menus/selectable_button_manager.h"
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/ui/title/pv_time_checker.h"
+#include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
 #include "support/screen_texts.h"
 #include "support/test_world.h"
@@ -136,6 +137,30 @@ TEST(Title, AMinuteWithoutInputPlaysTheReelAndMenuLeavesItForTheCity)
     game.Tap("Menu");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
     EXPECT_EQ(SaveStore().Load(SaveKeyUtility::CurrentZoneType, ZoneType::Bread), ZoneType::Other);
+}
+
+TEST(Title, QuitEndsTheProgram)
+{
+    GameFixture game({.scene = SceneName::Title});
+    game.RunFor(0.5f);
+    Choose(game, "title.quit");
+    EXPECT_TRUE(World::Current().IsQuitRequested());
+}
+
+TEST(Title, WhereConsentIsAskedStartWaitsForItAndTheConsentIsKept)
+{
+    GameFixture game({.scene = SceneName::Title});
+    TitleManager& title = *TitleManager::Instance();
+    title.showContact = true;
+    title.StartScene();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Scenes().Active().Name(), SceneName::Title);
+
+    title.zlektoggle->SetOn(true);
+    title.onToggleChange();
+    EXPECT_EQ(Preferences().Load(TitleManager::consentKey, 0), 1);
+    title.StartScene();
+    EXPECT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
 }
 
 TEST(PauseMenu, OpensSettingsThatResumeTheGameWhenTheyClose)
