@@ -163,6 +163,14 @@ TEST(Title, WhereConsentIsAskedStartWaitsForItAndTheConsentIsKept)
     EXPECT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
 }
 
+TEST(Title, OnAPhoneATapLeavesTheReel)
+{
+    GameFixture game({.scene = PVTimeChecker::pvScene, .isPhone = true});
+    game.RunFor(2.0f);
+    game.Click({640, 360});
+    ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
+}
+
 TEST(PauseMenu, OpensSettingsThatResumeTheGameWhenTheyClose)
 {
     GameFixture game;

@@ -1,6 +1,7 @@
 #include "content/scenes/city_details.h"
 
 #include "content/city/city_places.h"
+#include "content/models/city/plants.h"
 #include "content/models/city/structure.h"
 #include "content/models/palette.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,6 +46,20 @@ void AddPondFish(SceneObject& root)
     }
 }
 
+/// Clumps of flowers round the pond, different ones in every visit.
+void AddPondFlowers(SceneObject& root)
+{
+    constexpr int clumps = 12;
+    const city::Place& pond = city::place::pond;
+    SceneObject& bed = root.AddChild("Pond Flowers", pond.position);
+    for (int i = 0; i < clumps; ++i) {
+        SceneObject& clump =
+            bed.AddChild("Flowers", Yaw(30.0f * float(i) + 10.0f) * Vec3(0, 0, city::place::pondRadius + 1.4f));
+        clump.Add<MeshRenderer>().mesh = Shared<models::Flowers>().mesh;
+    }
+    bed.Add<RandomActiveChildren>();
+}
+
 /// A painted board on a bracket above the bakery's door, swaying a little.
 void AddBakerySign(SceneObject& root)
 {
@@ -84,6 +99,7 @@ void AddCityDetails(Scene& scene)
 {
     SceneObject& root = scene.Add("Details");
     AddPondFish(root);
+    AddPondFlowers(root);
     AddBakerySign(root);
     LeaveFarPeopleUndrawn(scene);
 }

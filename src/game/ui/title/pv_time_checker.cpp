@@ -75,7 +75,9 @@ void PVScript::OnFirstFrame()
 
 void PVScript::OnFrame()
 {
-    if (isLeaving || !InputUtility::GetButtonDown("Menu"))
+    // A phone has no Menu button among its touch controls here, so a tap leaves as well.
+    const bool isTapped = !SaveKeyUtility::IsNotPhone() && Input().Mouse(MouseButton::Left).wentDown;
+    if (isLeaving || !(InputUtility::GetButtonDown("Menu") || isTapped))
         return;
     isLeaving = true;
     if (videoPlayer)

@@ -31,7 +31,8 @@ private:
     bool isSceneChanging = false;
 };
 
-/// In the reel's scene: it plays the staged reel over and over, and Menu stops it and goes to the city.
+/// In the reel's scene: it plays the staged reel over and over, and Menu, or a tap on a phone, stops it and goes to
+/// the city.
 class PVScript : public Component {
 public:
     Ref<TimelineDirector> videoPlayer;
