@@ -9,6 +9,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
+#include "content/scenes/pv_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
@@ -17,6 +18,7 @@
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/ui/glyphs/glyph_device_follower.h"
+#include "game/ui/title/pv_time_checker.h"
 
 namespace vorrel {
 namespace {
@@ -40,6 +42,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
     catalog.AddScene(SceneName::Credits, CreditsScene());
+    catalog.AddScene(PVTimeChecker::pvScene, PVScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

@@ -6,6 +6,7 @@
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
 #include "content/robot/story_mechanisms.h"
+#include "content/scenes/city_details.h"
 #include "content/scenes/city_rules.h"
 #include "content/screens/ad_popups.h"
 #include "content/sky/sky_templates.h"
@@ -42,6 +43,7 @@ void BuildCityScene(Scene& scene)
     AddParkedVehicles(scene);
     AddTraffic(scene, EraType::Normal);
     PlaceCityEquipment(scene);
+    AddCityDetails(scene);
 }
 
 } // namespace

@@ -19,9 +19,9 @@
 #include "game/player/slow_devices.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
-#include "game/ui/touch/touch_button_manager.h"
 #include "kits/puppet/puppet.h"
 
 namespace vorrel {
