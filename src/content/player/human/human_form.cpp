@@ -2,6 +2,7 @@
 
 #include "content/creatures/human.h"
 #include "content/creatures/human/human_animation.h"
+#include "content/player/human/human_look.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/player/human/animator_manager.h"
@@ -111,6 +112,10 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     hub.VHumanScript = vhuman;
     hub.Animator_Human = human.animator;
     hub.VHitboxScript->HitboxPoint_Human = body.AddChild("Hit Box Point", axis::up * middle);
+    auto& look = AddHumanLook(human, false);
+    look.startingLook = FirstLook();
+    look.wearsSavedLook = true;
+    vhuman.look = human.model->FindChild("Look");
     hub.Object().Get<VMesh>()->HumanSMRSet = {human.skin};
 }
 

@@ -59,6 +59,8 @@ void VHuman::Activate(bool activate)
     }
     if (body)
         body->SetEnabled(activate);
+    if (look)
+        look->SetActive(activate);
 }
 
 void VHumanBehaviour::OnStateEnter(vorrel::Animator&)

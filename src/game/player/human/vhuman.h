@@ -18,6 +18,7 @@ public:
     Ref<vorrel::Animator> Animator;   ///< Found on first use unless set.
     Ref<vorrel::Rigidbody> Rigidbody; ///< Found on first use unless set. The jet pack pushes it.
     Ref<Collider> body;               ///< Meets the world only while the human form is active.
+    Ref<SceneObject> look;            ///< Shown only while the human form is active.
 
     void Attack();
     void Greet();
