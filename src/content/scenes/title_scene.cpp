@@ -29,6 +29,9 @@ void BuildTitleScene(Scene& scene)
     Button& start = AddButton(canvas, "title.start", At(anchor::centre, {120, -40}, {320, 88}), Emphasis::Accent);
     start.clicked.Add([] { SceneChanger::Load(SceneName::City); });
     start.Object().Add<ButtonShortcut>().buttonNames = {"Jump"};
+
+    Button& edit = AddButton(canvas, "title.characterEdit", At(anchor::centre, {120, -140}, {320, 72}));
+    edit.clicked.Add([] { SceneChanger::Load(SceneName::CharacterEdit); });
 }
 
 } // namespace
