@@ -3,7 +3,15 @@
 #include "content/creatures/human.h"
 #include "content/creatures/human/human_animation.h"
 #include "content/player/human/human_look.h"
+#include "content/models/palette.h"
+#include "content/player/player_particles.h"
+#include "content/sounds/player_sounds.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/trail_renderer.h"
+#include "game/audio/sound_manager.h"
+#include "game/player/attack/attack_force.h"
+#include "game/player/camera/speed_effect.h"
 #include "engine/physics/rigidbody.h"
 #include "game/player/human/animator_manager.h"
 #include "game/player/human/climb_ik.h"
@@ -93,6 +101,37 @@ void AddAbilities(SceneObject& body)
     lowerClimb.IgnoreAbilities = {walking, jump, fall};
 }
 
+/// Trails from the hands, drums, dust at the heels and a shove for whatever is in the way, while the human sprints.
+void AddSprint(VorrelManager& hub, SceneObject& body, const Creature& human)
+{
+    SpeedEffect& speed = *hub.SpeedEffectScript;
+    speed.humanTalvex = *body.Get<Talvex>();
+    for (std::size_t side = 0; side < human.hands.size(); ++side) {
+        auto& trail = human.hands[side]->AddChild("Trail").Add<TrailRenderer>();
+        trail.startWidth = 0.08f;
+        trail.lifetime = 0.25f;
+        trail.startColor = palette::white.WithAlpha(0.7f);
+        trail.spacing = 0.08f;
+        (side == 0 ? speed.trail_L : speed.trail_R) = trail;
+    }
+    auto& drum = body.Add<AudioSource>();
+    drum.clip = sounds::SprintDrumLoop();
+    drum.group = SoundManager::audioMixer_SE;
+    speed.drum_Call = drum;
+    speed.humanRocket = AddHoofDust(body.AddChild("Sprint Dust"));
+
+    SceneObject& shove = body.AddChild("Sprint Shove", {0.0f, middle, 0.5f});
+    shove.SetLayer(Layer::PlayerVolume);
+    auto& sphere = shove.Add<SphereCollider>();
+    sphere.radius = 0.6f;
+    sphere.SetTrigger(true);
+    auto& push = shove.Add<AttackForce>();
+    push._forcePower = 700.0f;
+    push._forceHeight = 0.5f;
+    push._torquePower = 400.0f;
+    speed.attackBox = shove;
+}
+
 } // namespace
 
 void AddHumanForm(VorrelManager& hub, SceneObject& root)
@@ -117,6 +156,7 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     look.wearsSavedLook = true;
     vhuman.look = human.model->FindChild("Look");
     hub.Object().Get<VMesh>()->HumanSMRSet = {human.skin};
+    AddSprint(hub, body, human);
 }
 
 } // namespace vorrel::player
