@@ -91,6 +91,7 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({0, 1});
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 6.0f));
     game.SetLeftStick({});
+    game.RunFor(0.5f);
     EXPECT_NEAR(HumanBody(game).Position().y, 3.15f, 0.05f) << "climbed off onto the landing";
 
     game.SetLeftStick({0, 0.4f});
@@ -111,6 +112,8 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     Push(game, "Jump");
     ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f)) << "a hop up to the roof's edge";
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 4.0f)) << "and over the top";
+    game.SetLeftStick({});
+    game.RunFor(0.5f);
     EXPECT_NEAR(HumanBody(game).Position().y, 6.85f, 0.05f);
     game.SetLeftStick({});
 }
@@ -151,6 +154,26 @@ TEST(Climbing, LettingGoOfHumanEndsTheClimbAndTheDeerLands)
     game.SetLeftStick({0, 1});
     game.RunFor(1.0f);
     EXPECT_NE(Ability(game), "ClimbingAbility") << "the hidden body follows the deer and never climbs";
+}
+
+TEST(Climbing, WalkingIntoAKerbStepsOntoItButNotUpAWall)
+{
+    const struct {
+        const char* name;
+        float height;
+        bool stepsUp;
+    } cases[] = {{"kerb", 0.15f, true}, {"wall", 2.0f, false}};
+    for (const auto& [name, height, stepsUp] : cases) {
+        ClimbingGround game;
+        game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10});
+        game.RunFor(1.0f);
+        EXPECT_NEAR(HumanBody(game).Position().y, 0.0f, 0.02f) << name << ": standing still lifts nothing";
+        game.SetLeftStick({0, 0.5f});
+        game.RunFor(2.0f);
+        game.SetLeftStick({});
+        game.RunFor(0.5f);
+        EXPECT_NEAR(HumanBody(game).Position().y, stepsUp ? height : 0.0f, 0.03f) << name;
+    }
 }
 
 TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)

@@ -17,6 +17,7 @@
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/climb_ladder_ability.h"
 #include "game/player/human/climbing_ability.h"
+#include "game/player/human/step_up.h"
 #include "game/player/human/step_up_ability.h"
 #include "game/player/human/fall_ability.h"
 #include "game/player/human/jump_ability.h"
@@ -132,6 +133,24 @@ void AddSprint(VorrelManager& hub, SceneObject& body, const Creature& human)
     speed.attackBox = shove;
 }
 
+/// A low volume before the feet that finds steps, under one that finds walls.
+void AddStepVolumes(SceneObject& body)
+{
+    const auto volume = [&](const char* name, float bottom, float top) -> SceneObject& {
+        SceneObject& object = body.AddChild(name, {0.0f, bottom, radius + 0.1f});
+        object.SetLayer(Layer::Debris); // It meets what stands and lies about, and nothing that watches the player.
+        auto& box = object.Add<BoxCollider>();
+        box.size = {radius * 1.6f, top - bottom, 0.25f};
+        box.centre = axis::up * ((top - bottom) / 2.0f);
+        box.SetTrigger(true);
+        return object;
+    };
+    auto& step = volume("Step Up", 0.04f, 0.25f).Add<StepUp>();
+    step.layerMask = walkable;
+    step.up = 0.22f; // Onto a kerb or a stair, and no higher.
+    step.stepUpChild = volume("Step Up Blocker", 0.45f, 1.0f).Add<StepUpChild>();
+}
+
 } // namespace
 
 void AddHumanForm(VorrelManager& hub, SceneObject& root)
@@ -142,6 +161,7 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     Rigidbody& rigidbody = AddSolidBody(body, capsule);
     human.animator->AddStateHook<VHumanBehaviour>(humanRestState);
     AddClimbIk(body);
+    AddStepVolumes(body);
     AddAbilities(body);
 
     auto& vhuman = body.Add<VHuman>();
