@@ -176,6 +176,22 @@ TEST(Climbing, WalkingIntoAKerbStepsOntoItButNotUpAWall)
     }
 }
 
+TEST(Climbing, WalkingOverAHighEdgeLowersTheBodyToHangFromIt)
+{
+    ProvingGround game;
+    game.AddBlock({0, 1.5f, -3.0f}, {4, 3, 4}, Layer::Ledge);
+    game.Teleport({0, 3.0f, -2.0f});
+    game.Press("Human");
+    game.RunFor(0.5f);
+    game.SetLeftStick({0, 0.5f});
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "DropToClimbAbility"; }, 2.0f));
+    game.SetLeftStick({});
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 2.0f)) << Ability(game);
+    game.RunFor(0.5f);
+    EXPECT_NEAR(HumanBody(game).Position().y, 3.0f - 1.5f, 0.05f);
+    EXPECT_NEAR(std::abs(DeltaAngle(Yaw(game), 180.0f)), 0.0f, 3.0f) << "facing the wall it hangs from";
+}
+
 TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)
 {
     ClimbingGround game;

@@ -17,6 +17,7 @@
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/climb_ladder_ability.h"
 #include "game/player/human/climbing_ability.h"
+#include "game/player/human/drop_to_climb_ability.h"
 #include "game/player/human/step_up.h"
 #include "game/player/human/step_up_ability.h"
 #include "game/player/human/fall_ability.h"
@@ -92,6 +93,7 @@ void AddAbilities(SceneObject& body)
     stepUp.m_ClimbableMask = Layer::Ledge;
     auto& lowerClimb = body.Add<LowerClimbAbility>();
     lowerClimb.m_ClimbableMask = Layer::Ledge;
+    auto& drop = body.Add<DropToClimbAbility>();
 
     jump.IgnoreAbilities = {walking, roll};
     fall.IgnoreAbilities = {walking};
@@ -100,6 +102,7 @@ void AddAbilities(SceneObject& body)
     climbing.IgnoreAbilities = {jump, fall};
     stepUp.IgnoreAbilities = {walking};
     lowerClimb.IgnoreAbilities = {walking, jump, fall};
+    drop.IgnoreAbilities = {walking};
 }
 
 /// Trails from the hands, drums, dust at the heels and a shove for whatever is in the way, while the human sprints.
