@@ -192,6 +192,26 @@ TEST(Climbing, WalkingOverAHighEdgeLowersTheBodyToHangFromIt)
     EXPECT_NEAR(std::abs(DeltaAngle(Yaw(game), 180.0f)), 0.0f, 3.0f) << "facing the wall it hangs from";
 }
 
+TEST(Climbing, TheShimmyGoesRoundAnOuterCorner)
+{
+    ClimbingGround game;
+    game.AddBlock({0, 1.5f, 2.0f}, {1.6f, 3, 1.6f}, Layer::Ledge);
+    game.SetLeftStick({0, 1});
+    game.RunFor(0.4f);
+    game.SetLeftStick({});
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 1.5f));
+    game.RunFor(0.8f);
+    game.SetLeftStick({1, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(DeltaAngle(Yaw(game), 270.0f)) < 2.0f; }, 8.0f))
+        << "round to the east face, facing west";
+    game.SetLeftStick({});
+    game.RunFor(0.5f);
+    EXPECT_EQ(Ability(game), "ClimbingAbility");
+    EXPECT_NEAR(HumanBody(game).Position().x, 0.8f + 0.3f, 0.1f);
+    EXPECT_NEAR(HumanBody(game).Position().y, 1.5f, 0.05f);
+}
+
 TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)
 {
     ClimbingGround game;
