@@ -69,6 +69,7 @@ void AddClimbIk(SceneObject& body)
         (limb.isArm ? ik.hands : ik.feet).push_back(bones);
     }
     ik.m_FeetLayers = walkable;
+    ik.hips = body.FindChild(bone::pelvis);
 }
 
 void AddAbilities(SceneObject& body)

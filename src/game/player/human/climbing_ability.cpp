@@ -370,7 +370,7 @@ Routine ClimbingAbility::ChangeClimbType(ClimbType type)
     if (engine.IsRoutinePlaying)
         co_return;
     engine.IsRoutinePlaying = holdsRoutineFlag = true;
-    const std::string change = type == ClimbType::Hang ? "Climb.Braced to Hang" : "Climb.Hang to Braced";
+    const std::string change = type == ClimbType::Hang ? m_BracedToHangStateName : m_HangToBracedStateName;
     SetState(change);
     while (!IsPlaying(change))
         co_await NextFrame{};

@@ -23,6 +23,8 @@ public:
     std::string m_HopUpStateName = "Climb.Hop Up";
     std::string m_JumpBackStateName = "Climb.Brace Jump Back";
     std::string m_BracedLookStateName = "Climb.LookToJump";
+    std::string m_HangToBracedStateName = "Climb.Hang to Braced";
+    std::string m_BracedToHangStateName = "Climb.Braced to Hang";
     std::string m_BracedTurnLeftStateName = "Climb.Braced Turn Left";
     std::string m_BracedTurnRightStateName = "Climb.Braced Turn Right";
     std::string m_HangTurnLeftStateName = "Climb.Hang Turn Left";
