@@ -19,6 +19,7 @@
 #include "game/player/human/climbing_ability.h"
 #include "game/player/human/drop_to_climb_ability.h"
 #include "game/player/human/step_up.h"
+#include "game/player/human/lower_climb_ability.h"
 #include "game/player/human/step_up_ability.h"
 #include "game/player/human/fall_ability.h"
 #include "game/player/human/jump_ability.h"

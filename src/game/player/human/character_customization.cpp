@@ -255,42 +255,33 @@ void CharacterCustomization::SetElementByIndex(ClothesPartType type, int index)
 
 void CharacterCustomization::SetHairByIndex(int index)
 {
-    CharacterPart* part = GetCharacterPart("Hair");
-    if (!part || !part->skinnedMesh)
-        return;
-    if (index == noIndex) {
-        part->skinnedMesh->mesh = nullptr;
-        hairActiveIndex = noIndex;
-        return;
-    }
-    if (index < 0 || index >= int(hairPresets.size()) || hairPresets[std::size_t(index)].mesh.empty()) {
-        LogError("Hair with index {} not found", index);
-        return;
-    }
-    part->skinnedMesh->mesh = hairPresets[std::size_t(index)].mesh.front();
-    part->skinnedMesh->blendShapeWeights.clear();
-    ApplyStoredShapes(*part->skinnedMesh);
-    hairActiveIndex = index;
+    WearPreset("Hair", hairPresets, index, hairActiveIndex);
 }
 
 void CharacterCustomization::SetBeardByIndex(int index)
 {
-    CharacterPart* part = GetCharacterPart("Beard");
+    WearPreset("Beard", beardPresets, index, beardActiveIndex);
+}
+
+void CharacterCustomization::WearPreset(const std::string& partName, const std::vector<HairPreset>& presets, int index,
+                                        int& active)
+{
+    CharacterPart* part = GetCharacterPart(partName);
     if (!part || !part->skinnedMesh)
         return;
     if (index == noIndex) {
         part->skinnedMesh->mesh = nullptr;
-        beardActiveIndex = noIndex;
+        active = noIndex;
         return;
     }
-    if (index < 0 || index >= int(beardPresets.size()) || beardPresets[std::size_t(index)].mesh.empty()) {
-        LogError("Beard with index {} not found", index);
+    if (index < 0 || index >= int(presets.size()) || presets[std::size_t(index)].mesh.empty()) {
+        LogError("{} with index {} not found", partName, index);
         return;
     }
-    part->skinnedMesh->mesh = beardPresets[std::size_t(index)].mesh.front();
+    part->skinnedMesh->mesh = presets[std::size_t(index)].mesh.front();
     part->skinnedMesh->blendShapeWeights.clear();
     ApplyStoredShapes(*part->skinnedMesh);
-    beardActiveIndex = index;
+    active = index;
 }
 
 void CharacterCustomization::HideParts(const std::vector<std::string>& parts)

@@ -88,6 +88,8 @@ protected:
 private:
     static void SetShape(SkinnedMeshRenderer& renderer, const std::string& name, float weight);
     void ApplyStoredShapes(SkinnedMeshRenderer& renderer) const;
+    /// Hair and beards: a part that takes one of its presets' meshes, or none at −1.
+    void WearPreset(const std::string& partName, const std::vector<HairPreset>& presets, int index, int& active);
     void TintParts();
     std::optional<BodyMaterial> _bodyMaterialInstance;
     std::map<std::string, float> bodyShapeWeight;
