@@ -212,6 +212,32 @@ TEST(Climbing, TheShimmyGoesRoundAnOuterCorner)
     EXPECT_NEAR(HumanBody(game).Position().y, 1.5f, 0.05f);
 }
 
+TEST(Climbing, LowBlocksAreSteppedOntoAndWaistHighOnesPulledOntoWithJump)
+{
+    const struct {
+        float height;
+        bool pressesJump;
+        const char* ability;
+    } cases[] = {{0.5f, false, "StepUpAbility"}, {0.9f, true, "LowerClimbAbility"}};
+    for (const auto& [height, pressesJump, ability] : cases) {
+        ClimbingGround game;
+        game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10}, Layer::Ledge);
+        game.SetLeftStick({0, 0.5f});
+        bool used = false;
+        std::ignore = game.RunUntil([&] {
+            if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
+                game.Press("Jump");
+            return used |= Ability(game) == ability, used;
+        }, 3.0f);
+        game.Release("Jump");
+        game.SetLeftStick({});
+        EXPECT_TRUE(used) << ability;
+        ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 2.0f)) << ability;
+        game.RunFor(0.3f);
+        EXPECT_NEAR(HumanBody(game).Position().y, height, 0.05f) << ability;
+    }
+}
+
 TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)
 {
     ClimbingGround game;

@@ -29,6 +29,7 @@
 #include "game/player/human/vhuman.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vmesh.h"
+#include "kits/ik/look_at_ik.h"
 
 namespace vorrel::player {
 namespace {
@@ -89,6 +90,11 @@ void AddAbilities(SceneObject& body)
     auto& roll = body.Add<RollAbility>();
     auto& ladder = body.Add<ClimbLadderAbility>();
     ladder.m_LadderMask = Layer::Ladder;
+    auto& lookAt = body.Add<LookAtIk>();
+    lookAt.bones = {*body.FindChild(bone::neck), *body.FindChild(bone::head)};
+    lookAt.target = body.Parent()->AddChild("Human Look Target"); // Beside the body: it is put in place each frame.
+    lookAt.active = false;
+    ladder.lookAt = lookAt;
     auto& climbing = body.Add<ClimbingAbility>();
     climbing.m_ClimbableMask = Layer::Ledge;
     auto& stepUp = body.Add<StepUpAbility>();
