@@ -82,7 +82,7 @@ void BuildCharacterEditScene(Scene& scene)
     AddSceneManagers(scene);
     scene.Add("Listener").Add<AudioListener>();
     scene.Add("Light").Add<Environment>();
-    auto& camera = scene.Add("Camera", {0.0f, 1.2f, 4.4f}, LookRotation({0.0f, -0.06f, -1.0f})).Add<Camera>();
+    auto& camera = scene.Add("Camera", {0.0f, 1.05f, 5.2f}, LookRotation({0.0f, -0.02f, -1.0f})).Add<Camera>();
     camera.fieldOfView = 40.0f;
     AddStand(scene);
 

@@ -14,6 +14,23 @@ void VHuman::OnCreated()
         Animator = Object().Get<vorrel::Animator>();
     if (!Rigidbody)
         Rigidbody = Object().Get<vorrel::Rigidbody>();
+    if (VorrelManager* hub = VorrelManager::Instance()) {
+        hub->CurrentSTATE.mChanged.Add(*this, &VHuman::ShowLook);
+        ShowLook(hub->CurrentSTATE.Value());
+    }
+}
+
+void VHuman::OnDisabled()
+{
+    UpdateFromEx::OnDisabled();
+    if (VorrelManager* hub = VorrelManager::Instance())
+        hub->CurrentSTATE.mChanged.Remove(*this, &VHuman::ShowLook);
+}
+
+void VHuman::ShowLook(VSTATE state)
+{
+    if (look)
+        look->SetActive(state == VSTATE::Human);
 }
 
 void VHuman::Attack()
@@ -59,8 +76,6 @@ void VHuman::Activate(bool activate)
     }
     if (body)
         body->SetEnabled(activate);
-    if (look)
-        look->SetActive(activate);
 }
 
 void VHumanBehaviour::OnStateEnter(vorrel::Animator&)
