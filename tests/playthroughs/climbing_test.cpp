@@ -265,11 +265,22 @@ TEST(Climbing, AMovingLedgeCarriesTheHangingBody)
 {
     PlayerGame game;
     game.RunFor(0.5f);
-    SceneObject* ledge = FindFirst<MovingLedge>() ? &FindFirst<MovingLedge>()->Object() : nullptr;
-    ASSERT_NE(ledge, nullptr);
-    const Vec3 before = ledge->Position();
-    game.RunFor(2.0f);
-    EXPECT_GT(ledge->Position().y, before.y + 0.3f) << "it rides up the wall";
+    const SceneObject& ledge = FindFirst<MovingLedge>()->Object();
+    const Vec3 start = city::place::movingLedge.position + Vec3(0.5f, 0.0f, 0.0f);
+    game.Teleport(start);
+    game.Aim(start + Vec3(-20, 1.5f, 0));
+    game.Press("Human");
+    // Wait for the ledge to come down within reach, then jump at it.
+    ASSERT_TRUE(game.RunUntil([&] { return ledge.Position().y < 0.2f; }, 12.0f));
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 1.5f));
+    game.RunFor(0.5f);
+    const float bodyBefore = HumanBody(game).Position().y;
+    const float ledgeBefore = ledge.Position().y;
+    game.RunFor(1.5f);
+    EXPECT_EQ(Ability(game), "ClimbingAbility");
+    EXPECT_GT(ledge.Position().y - ledgeBefore, 0.3f) << "it rides up the wall";
+    EXPECT_NEAR(HumanBody(game).Position().y - bodyBefore, ledge.Position().y - ledgeBefore, 0.05f);
 }
 
 TEST(Climbing, PausedRootMotionLeavesTheBodyWhereItIs)
