@@ -24,8 +24,8 @@ MeshPtr Head()
     Sculptor model = NewModel();
     model.AtBone(bone::head, [&] {
         model.Use(skin).Rod({0, -0.09f, 0}, {0, 0.03f, 0}, 0.055f, 0.055f, 6);
-        model.Ellipsoid({0, 0.14f, 0.01f}, {0.16f, 0.18f, 0.16f}, 10);
-        model.Stud(skin, {0, 0.115f, 0.15f}, {0.024f, 0.032f}, 0.04f, 4);
+        model.Ellipsoid({0, 0.14f, 0.01f}, {0.16f, 0.18f, 0.16f}, 14);
+        model.Stud(skin, {0, 0.115f, 0.15f}, {0.024f, 0.032f}, 0.04f, 6);
         for (float side : {-1.0f, 1.0f}) {
             model.Use(skin).Ellipsoid({0.16f * side, 0.14f, 0.0f}, {0.02f, 0.045f, 0.03f}, 5);
             model.Use(palette::white).Ellipsoid({0.064f * side, 0.165f, 0.138f}, {0.03f, 0.03f, 0.015f}, 6);

@@ -80,7 +80,7 @@ const std::vector<Feature>& Features()
         {"Cheek_Size", {0.09f, 0.11f, 0.12f}, 0.06f, {0.015f, 0, 0.015f}, {0.2f, 0.2f, 0.2f}},
         {"Chin_Offset", {0, 0.02f, 0.13f}, 0.06f, {0, -0.02f, 0.02f}, {}, false},
         {"Eye_Width", {0.066f, 0.16f, 0.147f}, 0.045f, {0.012f, 0, 0}, {}},
-        {"Eye_Form", {0.066f, 0.16f, 0.147f}, 0.04f, {}, {0.25f, -0.15f, 0}},
+        {"Eye_Form", {0.066f, 0.16f, 0.147f}, 0.04f, {}, {0.4f, -0.25f, 0}},
         {"Eye_InnerCorner", {0.035f, 0.16f, 0.15f}, 0.03f, {-0.01f, -0.005f, 0}, {}},
         {"Eye_Corner", {0.095f, 0.16f, 0.14f}, 0.03f, {0.008f, 0.01f, 0}, {}},
         {"Eye_Rotation", {0.095f, 0.165f, 0.14f}, 0.035f, {0, 0.015f, 0}, {}},
@@ -118,6 +118,12 @@ const std::vector<Feature>& Features()
     };
     return features;
 }
+
+// A faceted head has few vertices: each feature reaches a little further, and moves a little more, than it would on a
+// smooth one, or some would move nothing at all.
+constexpr float leastReach = 0.045f;
+constexpr float reachScale = 1.35f;
+constexpr float moveScale = 1.6f;
 
 Vec3 Mirror(const Vec3& v, float side)
 {
@@ -170,8 +176,8 @@ MeshPtr WithFaceShapes(const MeshPtr& source, const Anatomy& anatomy)
             for (int i = 0; i < sides; ++i) {
                 const float side = i == 0 ? 1.0f : -1.0f;
                 const Vec3 middle = anatomy.head + Mirror(feature.middle, side);
-                const float weight = Falloff(p, middle, feature.radius);
-                total += (Mirror(feature.move, side) + feature.grow * (p - middle)) * weight;
+                const float weight = Falloff(p, middle, std::max(feature.radius, leastReach) * reachScale);
+                total += (Mirror(feature.move, side) * moveScale + feature.grow * (p - middle)) * weight;
             }
             return total;
         }));
