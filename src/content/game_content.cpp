@@ -6,6 +6,7 @@
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/robot/robot_templates.h"
+#include "content/scenes/character_edit_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
@@ -43,6 +44,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::City, CityScene());
     catalog.AddScene(SceneName::Credits, CreditsScene());
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
+    catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);
