@@ -95,6 +95,27 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
     }
 }
 
+TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
+{
+    RidingGround game;
+    game.AddBlock({2.2f, 1.5f, 30.0f}, {10, 3, 1});
+    const MeshPtr untouched = game.parked->meshFilter->mesh;
+    game.Tap("Mount");
+    game.SetLeftStick({0, 1});
+    game.RunFor(4.0f);
+    game.SetLeftStick({});
+    game.RunFor(1.0f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+
+    const Mesh& dented = *game.parked->meshFilter->mesh;
+    ASSERT_EQ(dented.vertices.size(), untouched->vertices.size());
+    float deepest = 0.0f;
+    for (size_t index = 0; index < dented.vertices.size(); ++index)
+        deepest = std::max(deepest, Distance(dented.vertices[index].position, untouched->vertices[index].position));
+    EXPECT_GT(deepest, 0.1f);
+}
+
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)
 {
     RidingGround game;
