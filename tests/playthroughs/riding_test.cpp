@@ -4,6 +4,7 @@
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
+#include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
 #include "support/player_game.h"
@@ -47,6 +48,10 @@ TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
     EXPECT_NEAR(ride.Up().y, 1.0f, 0.05f);
     EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f))
         << "the deer's body rides along";
+
+    const auto* engine = ride.Get<CarAudio2>();
+    ASSERT_TRUE(engine);
+    EXPECT_GT(engine->Revs, 1.0f) << "the engine's pitch follows the speed";
 
     const float heading = Heading(ride.Forward());
     game.SetLeftStick({1, 1});

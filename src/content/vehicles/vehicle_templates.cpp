@@ -1,6 +1,7 @@
 #include "content/vehicles/vehicle_templates.h"
 
 #include "content/models/palette.h"
+#include "content/sounds/engine_sounds.h"
 #include "content/vehicles/vehicle_kinds.h"
 #include "content/vehicles/vehicle_models.h"
 #include "engine/base/enum_names.h"
@@ -13,6 +14,7 @@
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/ride/vvehicle_fly.h"
+#include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
 #include "kits/auto_rotate/auto_rotate.h"
@@ -127,6 +129,8 @@ void AddAttackVolume(SceneObject& root, const VehicleKind& kind, VVehicle& vehic
 
 void BuildRide(SceneObject& root, const VehicleKind& kind)
 {
+    if (kind.type == CityVehicleType::AKIRA)
+        root.tag = "AKIRA"; // Its engine stays its own, even in the future.
     const Handling& handling = kind.handling;
     auto& body = root.Add<Rigidbody>();
     body.SetMass(handling.mass);
@@ -170,6 +174,7 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
     tires.Tires = AddRideWheels(root, kind);
     if (kind.flies)
         root.Add<VVehicleFly>();
+    root.Add<CarAudio2>().hitClip = sounds::VehicleKnock();
 }
 
 void BuildParked(SceneObject& root, const VehicleKind& kind)
