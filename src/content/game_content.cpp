@@ -3,6 +3,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/input_bindings.h"
+#include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
@@ -33,6 +34,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::Title, TitleScene());
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
+    catalog.AddScene(SceneName::CityFuture, CityFutureScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

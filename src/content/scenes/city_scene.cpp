@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/time_portal_site.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/scenes/city_rules.h"
@@ -11,9 +12,8 @@
 #include "game/world/sky_manager.h"
 
 namespace vorrel {
-namespace {
 
-void AddSky(Scene& scene)
+void AddCitySky(Scene& scene)
 {
     SceneObject& object = scene.Add("Sky");
     object.Add<Environment>();
@@ -22,12 +22,15 @@ void AddSky(Scene& scene)
     sky.skyboxDayNightCycle = DayNightCycleTemplate();
 }
 
+namespace {
+
 void BuildCityScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
     AddPoliceCutscenes(scene, rules.cutscenes);
-    AddSky(scene);
+    AddCitySky(scene);
     city::BuildCity(scene);
+    city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
     AddParkedVehicles(scene);
