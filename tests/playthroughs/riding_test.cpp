@@ -3,10 +3,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
+#include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
+#include "game/world/era_manager.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -119,6 +121,33 @@ TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
     for (size_t index = 0; index < dented.vertices.size(); ++index)
         deepest = std::max(deepest, Distance(dented.vertices[index].position, untouched->vertices[index].position));
     EXPECT_GT(deepest, 0.1f);
+}
+
+TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
+{
+    RidingGround game;
+    EraManager& eras = NewObject("EraManager").Add<EraManager>();
+    eras._CurrentEra = EraType::Future;
+    game.Tap("Mount");
+    game.Step();
+    const SceneObject& ride = *game.Ride();
+    game.RunFor(1.0f);
+    const float climbed = ride.Position().y;
+    EXPECT_GT(climbed, 5.0f) << "it takes off by itself";
+    for (const Ref<SceneObject>& tyre : ride.Get<VehicleTire>()->Tires)
+        EXPECT_NEAR(tyre->LocalEulerAngles().z, 360.0f + VehicleTire::TargetAngle, 1.0f) << "its tyres lie flat";
+
+    const Rigidbody& body = *ride.Get<Rigidbody>();
+    game.RunFor(2.0f);
+    EXPECT_NEAR(body.Velocity().y, 0.0f, 1.0f) << "without a button it comes to hover";
+    game.Press("Jump");
+    game.RunFor(0.5f);
+    game.Release("Jump");
+    EXPECT_GT(body.Velocity().y, 10.0f);
+    game.Press("Human");
+    game.RunFor(1.0f);
+    game.Release("Human");
+    EXPECT_LT(body.Velocity().y, -10.0f);
 }
 
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)

@@ -8,7 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/physics/queries.h"
 #include "game/player/combat/vhit_collider_special.h"
+#include "game/player/movement/gravity_controller.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/deform/vvehicle_deformer.h"
 #include "game/vehicles/ride/vehicle_tire.h"
@@ -172,8 +174,10 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
 
     auto& tires = root.Add<VehicleTire>();
     tires.Tires = AddRideWheels(root, kind);
-    if (kind.flies)
+    if (kind.flies) {
         root.Add<VVehicleFly>();
+        root.Add<GravityController>().localGravity = physics::gravity; // Which the flight switches off.
+    }
     root.Add<CarAudio2>().hitClip = sounds::VehicleKnock();
 }
 
