@@ -7,6 +7,7 @@
 #include "content/scenes/city_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
 #include "game/core/manager_container.h"
@@ -41,6 +42,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddTemplate(SceneChanger::overlayPath, BuildLoadCanvas);
     RegisterEnemyTemplates(catalog);
     RegisterVehicleTemplates(catalog);
+    RegisterMountTemplates(catalog);
 }
 
 } // namespace vorrel

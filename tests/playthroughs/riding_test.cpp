@@ -150,6 +150,33 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
     EXPECT_LT(body.Velocity().y, -10.0f);
 }
 
+TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
+{
+    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra"}) {
+        SCOPED_TRACE(kind);
+        ProvingGround game;
+        SceneObject& animal = Instantiate(Resources().FindTemplate(kind), {Vec3(1.5f, 0, 0)});
+        game.RunFor(0.5f);
+        game.Tap("Mount");
+        game.Step();
+        EXPECT_EQ(game.State(), VSTATE::Normal) << "a mount leaves the state alone";
+        EXPECT_GT(game.Position().y, 1.0f) << "up in the saddle";
+
+        const Vec3 start = animal.Position();
+        game.SetLeftStick({0, 1});
+        game.RunFor(2.0f);
+        game.SetLeftStick({});
+        EXPECT_GT(Distance(animal.Position(), start), 8.0f) << "the stick steers the animal";
+        EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f));
+
+        game.RunFor(1.0f);
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "down on the ground";
+        EXPECT_GT(Distance(Horizontal(game.Position()), Horizontal(animal.Position())), 0.8f) << "beside it";
+    }
+}
+
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)
 {
     RidingGround game;

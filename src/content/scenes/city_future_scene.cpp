@@ -8,6 +8,7 @@
 #include "content/scenes/city_rules.h"
 #include "content/scenes/city_scene.h"
 #include "content/vehicles/city_vehicles.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/traffic.h"
 #include "engine/scene/find.h"
 #include "game/world/time_manager.h"
@@ -28,6 +29,7 @@ void BuildCityFutureScene(Scene& scene)
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
     AddCityPolice(scene, rules.hud);
     AddParkedVehicles(scene);
+    AddMounts(scene);
     AddTraffic(scene, EraType::Future);
 }
 

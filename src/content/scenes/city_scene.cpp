@@ -7,6 +7,7 @@
 #include "content/scenes/city_rules.h"
 #include "content/sky/sky_templates.h"
 #include "content/vehicles/city_vehicles.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/traffic.h"
 #include "engine/render/environment.h"
 #include "game/world/sky_manager.h"
@@ -34,6 +35,7 @@ void BuildCityScene(Scene& scene)
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
     AddParkedVehicles(scene);
+    AddMounts(scene);
     AddTraffic(scene, EraType::Normal);
 }
 

@@ -69,8 +69,8 @@ void VRider::CarryBody(bool isCarried)
         }
         if (auto* rig = player->HeadControllerScript->rig.Get())
             rig->SetVelocity({});
+        FollowSeat();
     }
-    FollowSeat();
 }
 
 void VRider::UpdateMe()
@@ -92,11 +92,12 @@ void VRider::OnFirstFrame()
     if (AnimalRiderScript) {
         AnimalRiderScript->mounted.Add(*this, [this](Mountable&) { CarryBody(true); });
         AnimalRiderScript->dismounted.Add(*this, [this](Mountable&) {
+            const VorrelManager* player = VorrelManager::Instance();
+            if (!player)
+                return;
+            player->HeadControllerScript->Object().SetPose(Object().Position(), Object().Rotation());
             CarryBody(false);
-            if (const VorrelManager* player = VorrelManager::Instance()) {
-                player->HeadControllerScript->Object().SetPose(Object().Position(), Object().Rotation());
-                player->HeadControllerScript->DisactivateRagDoll();
-            }
+            player->HeadControllerScript->DisactivateRagDoll();
         });
     }
 }
