@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
+#include "game/vehicles/animals/cow_milk_controller.h"
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/sound/car_audio.h"
@@ -174,6 +175,32 @@ TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
         game.RunFor(1.5f);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "down on the ground";
         EXPECT_GT(Distance(Horizontal(game.Position()), Horizontal(animal.Position())), 0.8f) << "beside it";
+    }
+}
+
+TEST(Riding, TheMilkCowTurnsWithTheStickAndSpraysWhileItIsSteered)
+{
+    for (CityVehicleType type : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
+        RidingGround game(type);
+        game.Tap("Mount");
+        game.Step();
+        ASSERT_TRUE(game.Ride());
+        const SceneObject& cow = *game.Ride();
+        const auto& pusher = *cow.Get<CowMilkController>();
+        EXPECT_FALSE(pusher.isMilkActive);
+        const float heading = Heading(cow.Forward());
+        game.SetLeftStick({1, 0});
+        game.RunFor(1.0f);
+        EXPECT_TRUE(pusher.isMilkActive);
+        EXPECT_TRUE(pusher.milk->IsPlaying());
+        EXPECT_GT(DeltaAngle(heading, Heading(cow.Forward())), 10.0f) << "it turns";
+        game.SetLeftStick({});
+        game.Step(2);
+        EXPECT_FALSE(pusher.isMilkActive) << "the spray stops with the stick";
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f);
     }
 }
 

@@ -32,6 +32,9 @@ void AddParkedVehicles(Scene& scene)
     parkings.push_back({AKIRA, city::place::specialBike});
     parkings.push_back({Plane_Propellor, city::place::airstrip.Offset({-4, 0, 8})});
     parkings.push_back({Plane_Ground_Jet, city::place::airstrip.Offset({4, 0, 8})});
+    const Vec2 pasture = city::place::cowPasture.Centre();
+    parkings.push_back({Cow_Milk, city::OnBlock(pasture.x - 4, pasture.y, city::east)});
+    parkings.push_back({Cow_VR, city::OnBlock(pasture.x + 4, pasture.y + 2, city::south)});
     for (const auto& [type, place] : parkings) {
         const Template source = Resources().FindTemplate(ParkedTemplatePath(type));
         Instantiate(source, {place.position, place.Rotation(), &parked});

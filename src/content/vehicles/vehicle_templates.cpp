@@ -2,6 +2,7 @@
 
 #include "content/models/palette.h"
 #include "content/sounds/engine_sounds.h"
+#include "content/vehicles/cow_rides.h"
 #include "content/vehicles/vehicle_kinds.h"
 #include "content/vehicles/vehicle_models.h"
 #include "engine/base/enum_names.h"
@@ -220,6 +221,10 @@ void RegisterVehicleTemplates(Catalog& catalog)
     for (const VehicleKind& kind : VehicleKinds()) {
         catalog.AddTemplate(RideTemplatePath(kind.type), [&kind](SceneObject& root) { BuildRide(root, kind); });
         catalog.AddTemplate(ParkedTemplatePath(kind.type), [&kind](SceneObject& root) { BuildParked(root, kind); });
+    }
+    for (CityVehicleType cow : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
+        catalog.AddTemplate(RideTemplatePath(cow), [cow](SceneObject& root) { BuildCowRide(root, cow); });
+        catalog.AddTemplate(ParkedTemplatePath(cow), [cow](SceneObject& root) { BuildParkedCow(root, cow); });
     }
 }
 
