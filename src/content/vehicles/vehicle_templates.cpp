@@ -14,6 +14,7 @@
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/deform/vvehicle_deformer.h"
+#include "game/vehicles/ride/segway_ride.h"
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/ride/vvehicle_fly.h"
@@ -117,6 +118,24 @@ std::vector<Ref<SceneObject>> AddRideWheels(SceneObject& root, const VehicleKind
     return shown;
 }
 
+/// The balancer's wheels and body are posed by its own show, whose frames are not the models': each model sits in a
+/// frame that cancels the show's rest pose.
+void AddBalancerShow(SceneObject& root, const VehicleKind& kind, SceneObject& looks)
+{
+    auto& show = root.Add<SegwayRide>();
+    const Quat yToLeftward = Euler(0, 0, 90); // The show's Y axis is the models' -X: the axle, and the lean.
+    SceneObject& frame = root.AddChild("Lean Frame", {}, yToLeftward);
+    show.segwayBody = frame.AddChild("Body", {}, Euler(-180, 90, 90));
+    looks.SetParent(show.segwayBody.Get());
+    looks.SetLocalRotation(Inverse(yToLeftward * Euler(-180, 90, 90)));
+    for (const WheelPlace& place : kind.wheels) {
+        SceneObject& tire = root.AddChild(place.centre.x < 0 ? "Tire L" : "Tire R", place.centre, yToLeftward);
+        SceneObject& wheel = tire.AddChild("Wheel", {}, Inverse(yToLeftward));
+        AddMesh(wheel, WheelOf(kind, place));
+        (place.centre.x < 0 ? show.tire_l : show.tire_r) = tire;
+    }
+}
+
 void AddAttackVolume(SceneObject& root, const VehicleKind& kind, VVehicle& vehicle)
 {
     SceneObject& volume = root.AddChild("Attack Volume");
@@ -175,6 +194,8 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
 
     auto& tires = root.Add<VehicleTire>();
     tires.Tires = AddRideWheels(root, kind);
+    if (kind.type == CityVehicleType::Other)
+        AddBalancerShow(root, kind, looks);
     if (kind.flies) {
         root.Add<VVehicleFly>();
         root.Add<GravityController>().localGravity = physics::gravity; // Which the flight switches off.
