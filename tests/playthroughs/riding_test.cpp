@@ -1,4 +1,9 @@
+#include "content/city/city_places.h"
+#include "content/scenes/city_rules.h"
+#include "content/vehicles/special_bike_cutscene.h"
 #include "content/vehicles/vehicle_templates.h"
+#include "engine/scene/find.h"
+#include "engine/time/clock.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
@@ -11,6 +16,7 @@
 #include "game/vehicles/swapping/vehicle_manager.h"
 #include "game/world/era_manager.h"
 #include "support/player_game.h"
+#include "support/test_ground.h"
 
 namespace vorrel {
 namespace {
@@ -201,6 +207,40 @@ TEST(Riding, TheMilkCowTurnsWithTheStickAndSpraysWhileItIsSteered)
         game.RunFor(1.5f);
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f);
+    }
+}
+
+TEST(Riding, TheSpecialBikesFirstRideWaitsForItsCutsceneAndTheNextDoesNot)
+{
+    const FixtureOptions withCutscenes{.buildScene = [](Scene& scene) {
+        AddCityRules(scene, EraType::Normal);
+        AddVehicleManager(scene);
+        AddSpecialBikeCutscene(scene);
+        AddBlock({0, -1, 0}, {400, 2, 400}, Layer::Ground);
+        Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::AKIRA)),
+                    {city::place::specialBike.position});
+    }};
+    PlayerGame game(withCutscenes);
+    auto* bike = FindFirst<VehicleChanger>();
+    const auto* cutscenes = CityTimelineManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return !cutscenes->IsTimelinePlaying(); }, 30.0f));
+    for (int ride = 0; ride < 2; ++ride) {
+        SCOPED_TRACE(ride);
+        game.Teleport(city::place::specialBike.position + Vec3(-1.8f, 0, 0));
+        game.RunFor(0.5f);
+        game.Tap("Mount");
+        game.Step();
+        EXPECT_EQ(game.State(), VSTATE::Ride);
+        EXPECT_FALSE(bike->Object().IsActive());
+        EXPECT_EQ(cutscenes->IsTimelinePlaying(), ride == 0);
+        EXPECT_EQ(bool(bike->NewObj() && bike->NewObj()->IsActive()), ride == 1) << "seated at once the second time";
+        ASSERT_TRUE(game.RunUntil([&] { return bike->NewObj() && bike->NewObj()->IsActive(); }, 10.0f));
+        EXPECT_EQ(Time().Scale(), 1.0f);
+        game.RunFor(0.5f); // The end of a pause holds the buttons for a moment.
+        game.Tap("Mount");
+        game.RunFor(1.0f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(bike->Object().Up().y, 1.0f, 0.01f) << "it stands up again";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/vehicles/city_vehicles.h"
 
 #include "content/city/city_places.h"
+#include "content/vehicles/special_bike_cutscene.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/scene/scene.h"
 
@@ -23,6 +24,7 @@ constexpr CityVehicleType bayVehicles[] = {Car_Small, Car_Large, Car_Van,   Bike
 void AddParkedVehicles(Scene& scene)
 {
     AddVehicleManager(scene);
+    AddSpecialBikeCutscene(scene);
     SceneObject& parked = scene.Add("Parked Vehicles");
     std::vector<Parking> parkings;
     for (size_t bay = 0; bay < std::size(bayVehicles); ++bay)
