@@ -9,6 +9,7 @@
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
 #include "game/vehicles/animals/cow_milk_controller.h"
+#include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/sound/car_audio.h"
@@ -159,7 +160,7 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
 
 TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
 {
-    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra"}) {
+    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon"}) {
         SCOPED_TRACE(kind);
         ProvingGround game;
         SceneObject& animal = Instantiate(Resources().FindTemplate(kind), {Vec3(1.5f, 0, 0)});
@@ -241,6 +242,24 @@ TEST(Riding, TheSpecialBikesFirstRideWaitsForItsCutsceneAndTheNextDoesNot)
         game.RunFor(1.0f);
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_NEAR(bike->Object().Up().y, 1.0f, 0.01f) << "it stands up again";
+    }
+}
+
+TEST(Riding, OnTheRaccoonTheRiderTurnsHumanAfterASecondUnlessItGotOffFirst)
+{
+    for (const auto& [staysOn, turnsHuman] : {std::pair{2.0f, true}, {0.5f, false}}) {
+        ProvingGround game;
+        const SceneObject& raccoon = Instantiate(Resources().FindTemplate("Mounts/Raccoon"), {Vec3(1.5f, 0, 0)});
+        game.RunFor(0.5f);
+        const auto isHuman = [&] { return raccoon.GetInChildren<RaccoonRoll>()->humanTransform->Children()[0]->IsActive(); };
+        const auto isDeer = [&] { return game.Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); };
+        game.Tap("Mount");
+        game.RunFor(staysOn);
+        EXPECT_EQ(isHuman(), turnsHuman) << staysOn;
+        game.Tap("Mount");
+        game.RunFor(2.0f);
+        EXPECT_FALSE(isHuman()) << staysOn;
+        EXPECT_TRUE(isDeer()) << "the deer is itself again after " << staysOn << " s";
     }
 }
 

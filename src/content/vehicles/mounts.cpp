@@ -7,6 +7,7 @@
 #include "game/core/constants.h"
 #include "game/player/combat/vhit_collider_special.h"
 #include "game/player/riding/vvehicle.h"
+#include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/animals/zebra_skin.h"
 #include "kits/locomotion/animal_rider.h"
 
@@ -23,7 +24,22 @@ struct MountKind {
     VehicleType type;
 };
 
-constexpr MountKind kinds[] = {{"Horse", AddHorse, VehicleType::Horse}, {"Zebra", AddZebra, VehicleType::Zebra}};
+constexpr MountKind kinds[] = {{"Horse", AddHorse, VehicleType::Horse},
+                               {"Zebra", AddZebra, VehicleType::Zebra},
+                               {"Raccoon", AddRaccoon, VehicleType::Raccoon}};
+
+/// A townsman rides the raccoon in the deer's place, hidden until the change.
+void AddHumanRider(SceneObject& root, Mountable& mountable)
+{
+    auto& roll = root.Add<RaccoonRoll>();
+    SceneObject& rider = mountable.Saddle().AddChild("Human Rider");
+    SceneObject& body = rider.AddChild("Townsman", {0, -0.7f, 0});
+    roll.humanTransform = rider;
+    roll.humanAnimator = AddTownsman(body).animator;
+    body.SetActive(false);
+    mountable.mounted.Add(roll, &RaccoonRoll::Mounted);
+    mountable.dismounted.Add(roll, &RaccoonRoll::DisMounted);
+}
 
 void AddSolidBody(SceneObject& root)
 {
@@ -92,6 +108,8 @@ void BuildMount(SceneObject& root, const MountKind& kind)
     AddMountTrigger(root, mountable);
     VVehicle& vehicle = AddRideHooks(root, mountable, kind.type);
 
+    if (kind.type == VehicleType::Raccoon)
+        AddHumanRider(root, mountable);
     if (kind.type == VehicleType::Zebra) {
         auto& stripes = creature.skin->Object().Add<ZebraSkin>();
         stripes.mat = std::make_shared<Material>();
@@ -123,6 +141,8 @@ void AddMounts(Scene& scene)
         {&kinds[1], park.Offset({4, 0, 8}, -20)},
         {&kinds[0], city::OnBlock(paddock.x - 5, paddock.y, city::east)},
         {&kinds[1], city::OnBlock(paddock.x + 5, paddock.y + 3, city::west)},
+        {&kinds[2], park.Offset({0, 0, -6}, 80)},
+        {&kinds[2], city::OnBlock(paddock.x, paddock.y - 5, city::north)},
     };
     for (const auto& [kind, place] : places)
         Instantiate(Resources().FindTemplate(MountPath(*kind)), {place.position, place.Rotation(), &herd});
