@@ -160,7 +160,7 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
 
 TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
 {
-    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon"}) {
+    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon", "Mounts/Dragon"}) {
         SCOPED_TRACE(kind);
         ProvingGround game;
         SceneObject& animal = Instantiate(Resources().FindTemplate(kind), {Vec3(1.5f, 0, 0)});

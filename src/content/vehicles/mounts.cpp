@@ -9,6 +9,7 @@
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/animals/zebra_skin.h"
+#include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/animal_rider.h"
 
 namespace vorrel {
@@ -26,7 +27,10 @@ struct MountKind {
 
 constexpr MountKind kinds[] = {{"Horse", AddHorse, VehicleType::Horse},
                                {"Zebra", AddZebra, VehicleType::Zebra},
-                               {"Raccoon", AddRaccoon, VehicleType::Raccoon}};
+                               {"Raccoon", AddRaccoon, VehicleType::Raccoon},
+                               {"Dragon", AddDragon, VehicleType::Dragon}};
+
+constexpr float dragonLeaps = 24.0f; ///< Times the jump unit: its wings carry it to the roofs.
 
 /// A townsman rides the raccoon in the deer's place, hidden until the change.
 void AddHumanRider(SceneObject& root, Mountable& mountable)
@@ -110,6 +114,12 @@ void BuildMount(SceneObject& root, const MountKind& kind)
 
     if (kind.type == VehicleType::Raccoon)
         AddHumanRider(root, mountable);
+    if (kind.type == VehicleType::Dragon) {
+        legs.jumpHeightMultiplier = dragonLeaps;
+        auto& gaze = root.Add<LookAtIk>();
+        gaze.bones = {AdjustedBone(*creature.neck), AdjustedBone(*creature.head)};
+        vehicle.lookAt = gaze;
+    }
     if (kind.type == VehicleType::Zebra) {
         auto& stripes = creature.skin->Object().Add<ZebraSkin>();
         stripes.mat = std::make_shared<Material>();
@@ -143,6 +153,7 @@ void AddMounts(Scene& scene)
         {&kinds[1], city::OnBlock(paddock.x + 5, paddock.y + 3, city::west)},
         {&kinds[2], park.Offset({0, 0, -6}, 80)},
         {&kinds[2], city::OnBlock(paddock.x, paddock.y - 5, city::north)},
+        {&kinds[3], park.Offset({-8, 0, -2}, 120)},
     };
     for (const auto& [kind, place] : places)
         Instantiate(Resources().FindTemplate(MountPath(*kind)), {place.position, place.Rotation(), &herd});
