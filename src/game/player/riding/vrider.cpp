@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "game/core/input_utility.h"
 #include "game/player/movement/animal_input.h"
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/neck/head_controller.h"
@@ -75,13 +77,14 @@ void VRider::CarryBody(bool isCarried)
 
 void VRider::UpdateMe()
 {
-    // A mounted animal leaves the player's state alone, so its stick does not come through the ride's dispatch.
     if (!AnimalRiderScript || !AnimalRiderScript->IsRiding())
         return;
     const VorrelManager* player = VorrelManager::Instance();
     const Vec2 stick = VorrelManager::MoveInput();
     const Vec3 forward = player && player->VorrelCamera ? player->VorrelCamera->Object().Forward() : axis::forward;
     AnimalRiderScript->Steer(Yaw(Heading(forward)) * Vec3(stick.x, 0.0f, stick.y));
+    if (Time().Scale() > 0.0f && InputUtility::GetButtonDown("Attack"))
+        GetButtonDown_Attack();
 }
 
 void VRider::OnFirstFrame()
