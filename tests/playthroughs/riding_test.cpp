@@ -263,6 +263,20 @@ TEST(Riding, OnTheRaccoonTheRiderTurnsHumanAfterASecondUnlessItGotOffFirst)
     }
 }
 
+TEST(Riding, ATeleportGetsOffFirst)
+{
+    RidingGround game;
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    ASSERT_EQ(game.State(), VSTATE::Ride);
+    game.Teleport({20, 0, 20});
+    game.RunFor(1.0f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_THAT(game.Position(), IsNear(Vec3(20, 0, 20), 0.1f));
+    EXPECT_TRUE(game.parked->Object().IsActive());
+    EXPECT_FALSE(game.Ride()->IsActive());
+}
+
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)
 {
     RidingGround game;

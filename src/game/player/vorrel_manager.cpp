@@ -12,6 +12,7 @@
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/slow_devices.h"
 #include "game/player/vmesh.h"
 #include "game/ui/ui_manager.h"
@@ -69,6 +70,8 @@ void VorrelManager::AttackFinish()
 
 void VorrelManager::Teleport(const Vec3& position)
 {
+    if (VRiderScript && VRiderScript->CanDismount())
+        VRiderScript->GetButtonDown_Mount();
     HeadController& head = *HeadControllerScript;
     // A dead deer is limp too, and its limbs would otherwise be left behind.
     if (StateEquals(VSTATE::Ragdoll) || StateEquals(VSTATE::Dead))
