@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/core/input_utility.h"
+#include "game/player/camera/cam_target_controller.h"
 #include "game/player/movement/animal_input.h"
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/neck/head_controller.h"
@@ -101,6 +102,7 @@ void VRider::OnFirstFrame()
             player->HeadControllerScript->Object().SetPose(Object().Position(), Object().Rotation());
             CarryBody(false);
             player->HeadControllerScript->DisactivateRagDoll();
+            player->CamTargetCTRL->ChangeCamPosi_Normal(); // The state did not change, so nothing else brings it back.
         });
     }
 }
