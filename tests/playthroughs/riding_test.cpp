@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
+#include "game/ui/ui_manager.h"
 #include "game/vehicles/animals/cow_milk_controller.h"
 #include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/ride/vehicle_tire.h"
@@ -156,6 +157,12 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
     game.RunFor(1.0f);
     game.Release("Human");
     EXPECT_LT(body.Velocity().y, -10.0f);
+
+    const UIAnimation& upDown = *UIManager::Instance()->UpDownButton;
+    EXPECT_TRUE(upDown.Object().IsActive()) << "the up and down button shows in flight";
+    game.Tap("Mount");
+    game.RunFor(1.0f);
+    EXPECT_FALSE(upDown.Object().IsActive()) << "and goes with the ride";
 }
 
 TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
