@@ -7,11 +7,13 @@
 #include "content/input_bindings.h"
 #include "content/robot/robot_templates.h"
 #include "content/scenes/character_edit_scene.h"
+#include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/pv_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
 #include "game/core/manager_container.h"
@@ -45,6 +47,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::Credits, CreditsScene());
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
+    catalog.AddScene(SceneName::CityFuture, CityFutureScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);
@@ -54,6 +57,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterEquipmentTemplates(catalog);
     RegisterFrameworkContent(catalog);
     RegisterRobotTemplates(catalog);
+    RegisterMountTemplates(catalog);
 }
 
 } // namespace vorrel

@@ -23,6 +23,7 @@
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
+#include "game/world/era_manager.h"
 #include "game/world/zones/zone_manager.h"
 
 namespace vorrel {
@@ -99,7 +100,7 @@ void VInputManager::OnDisabled()
 
 void VInputManager::UpdateInput()
 {
-    if (!d || !IsEnableInput)
+    if (!d || !IsEnableInput || EraManager::IsTravering())
         return;
     Check_Cursor();
     if (Check_Dead())
