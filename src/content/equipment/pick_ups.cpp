@@ -3,10 +3,12 @@
 #include "content/effects/layers.h"
 #include "content/equipment/gear_models.h"
 #include "content/equipment/projectiles.h"
+#include "content/equipment/treasure.h"
 #include "content/equipment/wearables.h"
 #include "content/models/palette.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants.h"
 #include "game/player/equipment/vequip_changer.h"
@@ -46,9 +48,21 @@ void AddLook(SceneObject& model, VEquipType type)
         model.Add<MeshRenderer>().mesh = std::move(mesh);
 }
 
+/// Dropped from a chest or off the deer, a pick-up falls and lies on what it lands on.
+void MakeFalling(SceneObject& root)
+{
+    auto& body = root.Add<Rigidbody>();
+    body.SetMass(5.0f);
+    body.SetFreeAxes(Vec3(1.0f), Vec3(0.0f));
+    SceneObject& base = root.AddChild("Base", axis::up * 0.05f);
+    base.SetLayer(Layer::Debris);
+    base.Add<BoxCollider>().size = {0.9f, 0.1f, 0.9f};
+}
+
 void BuildPickUp(SceneObject& root, VEquipType type)
 {
     root.Add<MeshRenderer>().mesh = GlowRing();
+    MakeFalling(root);
     SceneObject& turning = root.AddChild("Model", axis::up * shownAbove);
     turning.SetLocalScale(Vec3(shownScale));
     turning.Add<AutoRotate>().speed = 60.0f;
@@ -89,6 +103,8 @@ void RegisterEquipmentTemplates(Catalog& catalog)
 {
     for (int type = 1; type < equipTypeCount; ++type)
         catalog.AddTemplate(PickUpPath(VEquipType(type)), PickUpTemplate(VEquipType(type)));
+    catalog.AddTemplate("Items/Treasure", TreasureTemplate());
+    catalog.AddTemplate("Items/Coin", CoinTemplate());
     equipment::RegisterProjectiles(catalog);
 }
 

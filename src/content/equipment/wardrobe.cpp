@@ -5,6 +5,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/player/checkers/vtreasure_checker.h"
+#include "game/player/combat/treasure_chest.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/equipment/vequip_boots.h"
 #include "game/player/equipment/vequipment.h"
@@ -39,6 +41,8 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
     volume.SetTrigger(true);
     auto& wardrobe = sense.Add<VEquipChecker>();
     hub.VEquipCheckerScript = wardrobe;
+    hub.VTreasureChecker = sense.Add<VTreasureChecker>();
+    sense.Add<GetItemCollider>();
 
     wardrobe.Head_Normal = deer.head->AddChild("Head Place", headPlace);
     wardrobe.Spine_Normal = deer.chest->AddChild("Back Place", backPlace);
@@ -59,6 +63,7 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
         if (auto* boots = dynamic_cast<VEquip_Boots*>(&equipment))
             wardrobe.boots = *boots;
     }
+    wardrobe.VEquipments[VEquipType::Key] = {nullptr, PickUpTemplate(VEquipType::Key)};
 }
 
 } // namespace vorrel::player

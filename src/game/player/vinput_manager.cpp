@@ -9,6 +9,7 @@
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/attack/vattack.h"
+#include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
@@ -163,7 +164,8 @@ bool VInputManager::Check_Mount()
     if (!equipment)
         return false;
     if (InputUtility::GetButtonDown("Mount")) {
-        isMountUsed = equipment->GetButtonDown_Mount();
+        isMountUsed = (d->VTreasureChecker && d->VTreasureChecker->GetButtonDown_Mount()) ||
+                      equipment->GetButtonDown_Mount();
         if (isMountUsed)
             return true;
     }

@@ -18,6 +18,7 @@ class SpeedEffect;
 class VAttack;
 class VEnemyChecker;
 class VEquipChecker;
+class VTreasureChecker;
 class VHitbox;
 class VMesh;
 class VStatus;
@@ -36,6 +37,7 @@ public:
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
     Ref<VEquipChecker> VEquipCheckerScript;
+    Ref<vorrel::VTreasureChecker> VTreasureChecker;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;
