@@ -1,5 +1,6 @@
 #include "content/enemies/enemy_templates.h"
 
+#include "content/enemies/armed_police.h"
 #include "content/enemies/civilians.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
@@ -18,6 +19,8 @@ constexpr std::array kinds{
     Kind{EnemyType::Sheep, BuildSheep},
     Kind{EnemyType::Car_Panda, BuildPandaCar, BuildPandaCarWreck},
     Kind{EnemyType::Rabbit, BuildRabbit},
+    Kind{EnemyType::Car_Panda_2, BuildGunPandaCar, BuildPandaCarWreck},
+    Kind{EnemyType::Rabbit_2, BuildGunRabbit},
     Kind{EnemyType::Horse, BuildHorse},
     Kind{EnemyType::Zebra, BuildZebra},
     Kind{EnemyType::Cow_Big, BuildBigCow},
