@@ -68,6 +68,7 @@ void BuildPlayer(SceneObject& root)
     SceneObject& sight = player::AddCamera(hub, body, deer);
     player::AddNeck(hub, body, deer, sight);
     player::AddWearables(hub, body, deer);
+    player::AddCivilChecker(sight);
 }
 
 } // namespace

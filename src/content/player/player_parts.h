@@ -18,4 +18,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer);
 
 void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObject& sight);
 
+/// The civilian that the line of sight meets can be greeted, recruited and danced with.
+void AddCivilChecker(SceneObject& sight);
+
 } // namespace vorrel::player
