@@ -2,6 +2,7 @@
 
 #include "content/city/city_places.h"
 #include "content/equipment/equipment_templates.h"
+#include "content/equipment/swords.h"
 #include "content/equipment/treasure.h"
 #include "game/player/combat/item_drop_manager.h"
 
@@ -22,6 +23,8 @@ void AddItemDrops(Scene& scene)
                            T::Juke,        T::ChinaHead, T::ChinaHip};
     drops.DropEquipProList = {T::MiniGun, T::Rpg,  T::RocketPods, T::GLA01,    T::GAT01,
                               T::LMG01,   T::FT01, T::EG01,       T::MaxPower, T::NoDamage};
+    drops.prefab_katana = KatanaTemplate();
+    drops.prefab_lightSaber = LightsaberTemplate();
 }
 
 
@@ -42,6 +45,9 @@ void PlaceCityEquipment(Scene& scene)
         const city::Place& room = city::place::showingRooms[floor];
         Instantiate(PickUpTemplate(showingPrizes[floor]), {.position = room.position, .rotation = room.Rotation()});
     }
+    // The swords wait for the human: one by the sumo ring, one hanging over the school's lunch spot.
+    Instantiate(KatanaTemplate(), {.position = city::place::sumoRing.Offset({4.5f, 0, 0}).position});
+    Instantiate(LightsaberTemplate(), {.position = city::place::lunchSpot.position + Vec3(0, 1.0f, 0)});
     // A trail up the avenue from the square, and a ring round the fountain's benches.
     PlaceCoins({0, 0, 24}, {0, 0, 44}, 9);
     PlaceCoins({-6, 0, -2}, {6, 0, -2}, 5);

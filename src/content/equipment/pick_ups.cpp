@@ -3,6 +3,7 @@
 #include "content/effects/layers.h"
 #include "content/equipment/gear_models.h"
 #include "content/equipment/projectiles.h"
+#include "content/equipment/swords.h"
 #include "content/equipment/treasure.h"
 #include "content/equipment/wearables.h"
 #include "content/models/palette.h"
@@ -105,6 +106,8 @@ void RegisterEquipmentTemplates(Catalog& catalog)
         catalog.AddTemplate(PickUpPath(VEquipType(type)), PickUpTemplate(VEquipType(type)));
     catalog.AddTemplate("Items/Treasure", TreasureTemplate());
     catalog.AddTemplate("Items/Coin", CoinTemplate());
+    catalog.AddTemplate("Items/Katana", KatanaTemplate());
+    catalog.AddTemplate("Items/Lightsaber", LightsaberTemplate());
     equipment::RegisterProjectiles(catalog);
 }
 
