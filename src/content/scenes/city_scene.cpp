@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
@@ -25,6 +26,7 @@ void BuildCityScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
     AddPoliceCutscenes(scene, rules.cutscenes);
+    AddGunCutscene(scene, rules.cutscenes);
     AddSky(scene);
     city::BuildCity(scene);
     AddCityPolice(scene, rules.hud);
