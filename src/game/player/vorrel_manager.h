@@ -18,6 +18,7 @@ class SpeedEffect;
 class VAttack;
 class VEnemyChecker;
 class VEquipChecker;
+class VGrabChecker;
 class VTreasureChecker;
 class VHitbox;
 class VMesh;
@@ -37,6 +38,7 @@ public:
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
     Ref<VEquipChecker> VEquipCheckerScript;
+    Ref<VGrabChecker> VGrabCheckerScript; ///< On the human's hand, when there is a human.
     Ref<vorrel::VTreasureChecker> VTreasureChecker;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
