@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "game/player/combat/grenade.h"
 #include "game/player/combat/homing_missile.h"
+#include "game/player/combat/kpfx_projectile_script.h"
 #include "game/player/combat/particle_homing.h"
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/equipment/dragon_fire.h"
@@ -122,6 +123,34 @@ TEST(Homing, TheSleighDropsBombsWhileAttackIsHeld)
     game.Release("Attack");
     game.Step(2);
     EXPECT_FALSE(sleigh.IsUsing);
+}
+
+TEST(Homing, AnEffectShotLeavesItsImpactAMomentAfterItsFirstContact)
+{
+    ProvingGround game;
+    const Template impact("Impact", [](SceneObject&) {});
+    const Template flight("Flight", [](SceneObject& root) { root.AddChild("Smoke Trail"); });
+    SceneObject& shot = NewObject("Shot");
+    shot.SetPosition({5, 3, 5});
+    shot.Add<Rigidbody>();
+    shot.Add<SphereCollider>().radius = 0.2f;
+    auto& effect = shot.Add<KPFXProjectileScript>();
+    effect.impactWaitTime = 0.2f;
+    effect.impactParticle = impact;
+    effect.projectileParticle = flight;
+    effect.trailParticles = {"Smoke Trail"};
+    const Ref<SceneObject> alive = shot;
+
+    ASSERT_TRUE(game.RunUntil([&] { return effect.HasCollided(); }, 3.0f));
+    game.RunFor(0.1f);
+    EXPECT_TRUE(alive) << "it waits for its impact";
+    EXPECT_TRUE(FindObject("Impact") == nullptr);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(alive);
+    EXPECT_NE(FindObject("Impact"), nullptr);
+    EXPECT_NE(FindObject("Smoke Trail"), nullptr) << "the trail lingers";
+    game.RunFor(3.2f);
+    EXPECT_EQ(FindObject("Smoke Trail"), nullptr);
 }
 
 } // namespace
