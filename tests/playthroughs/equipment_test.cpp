@@ -13,8 +13,8 @@
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/equipment/chain_saw.h"
 #include "game/player/equipment/vequip_changer.h"
-#include "game/player/equipment/vequipment.h"
 #include "game/player/equipment/vequip_checker.h"
+#include "game/player/equipment/vequipment.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vinput_manager.h"
@@ -33,15 +33,15 @@ using T = VEquipType;
 enum class Effect { Shots, Damage, Cutting, Spitting, Speed, Jump, Flight, Music, Immunity, Power };
 
 constexpr std::pair<VEquipType, Effect> everyWearable[] = {
-    {T::Chainsaw, Effect::Cutting},     {T::DesertEagle, Effect::Shots},  {T::AK47, Effect::Shots},
-    {T::MiniGun, Effect::Shots},       {T::Remington, Effect::Shots},    {T::Rpg, Effect::Shots},
-    {T::RocketPods, Effect::Damage},   {T::Grenade, Effect::Shots},      {T::RabbitGun, Effect::Shots},
-    {T::SubMachineGun, Effect::Shots}, {T::Revolver, Effect::Shots},     {T::Boots, Effect::Speed},
-    {T::P01, Effect::Shots},           {T::GLA01, Effect::Shots},        {T::GAT01, Effect::Shots},
-    {T::SG01, Effect::Shots},          {T::FT01, Effect::Damage},        {T::DMR01, Effect::Shots},
-    {T::SMG02, Effect::Shots},         {T::LMG01, Effect::Shots},        {T::LA, Effect::Jump},
-    {T::FlightUnit, Effect::Flight},   {T::EG01, Effect::Shots},         {T::Juke, Effect::Music},
-    {T::NoDamage, Effect::Immunity},   {T::MaxPower, Effect::Power},     {T::ChinaHead, Effect::Damage},
+    {T::Chainsaw, Effect::Cutting},    {T::DesertEagle, Effect::Shots}, {T::AK47, Effect::Shots},
+    {T::MiniGun, Effect::Shots},       {T::Remington, Effect::Shots},   {T::Rpg, Effect::Shots},
+    {T::RocketPods, Effect::Damage},   {T::Grenade, Effect::Shots},     {T::RabbitGun, Effect::Shots},
+    {T::SubMachineGun, Effect::Shots}, {T::Revolver, Effect::Shots},    {T::Boots, Effect::Speed},
+    {T::P01, Effect::Shots},           {T::GLA01, Effect::Shots},       {T::GAT01, Effect::Shots},
+    {T::SG01, Effect::Shots},          {T::FT01, Effect::Damage},       {T::DMR01, Effect::Shots},
+    {T::SMG02, Effect::Shots},         {T::LMG01, Effect::Shots},       {T::LA, Effect::Jump},
+    {T::FlightUnit, Effect::Flight},   {T::EG01, Effect::Shots},        {T::Juke, Effect::Music},
+    {T::NoDamage, Effect::Immunity},   {T::MaxPower, Effect::Power},    {T::ChinaHead, Effect::Damage},
     {T::ChinaHip, Effect::Damage},     {T::Fish, Effect::Spitting},
 };
 

@@ -1,9 +1,9 @@
 #include "drive/command.h"
 
+#include "content/equipment/equipment_templates.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
-#include "content/equipment/equipment_templates.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -97,11 +97,15 @@ Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 std::vector<Command> WorldCommands()
 {
     return {
-        {"spawn enemy", SpawnEnemy}, {"spawn template", SpawnTemplate},
+        {"spawn enemy", SpawnEnemy},
+        {"spawn template", SpawnTemplate},
         {"spawn item", SpawnItem},
-        {"teleport", Teleport},      {"aim", Aim},
-        {"load", LoadScene},         {"camera", PlaceCamera},
-        {"thrill", AddThrill},       {"lines", ShowDebugLines},
+        {"teleport", Teleport},
+        {"aim", Aim},
+        {"load", LoadScene},
+        {"camera", PlaceCamera},
+        {"thrill", AddThrill},
+        {"lines", ShowDebugLines},
     };
 }
 

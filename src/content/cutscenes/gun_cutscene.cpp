@@ -30,7 +30,8 @@ void GunFound(Stage& stage)
 {
     stage.HideLiveCast();
     Actor deer = stage.Cast(AddArmedDeer, {});
-    stage.Shot(0.0f, 1.8f, {{1.6f, 1.6f, 2.6f}, {0.1f, 1.45f, 0.6f}, 40}, {{1.1f, 1.55f, 1.9f}, {0.1f, 1.45f, 0.6f}, 34});
+    stage.Shot(0.0f, 1.8f, {{1.6f, 1.6f, 2.6f}, {0.1f, 1.45f, 0.6f}, 40},
+               {{1.1f, 1.55f, 1.9f}, {0.1f, 1.45f, 0.6f}, 34});
     stage.Caption(0.0f, 1.8f, "cutscene.gun.found");
     stage.Sound(0.3f, SoundIndex::Equip);
     deer.Joint(bone::head).TurnTo(0.4f, 1.0f, {0, 25, 0}).TurnTo(1.0f, 1.7f, {0, -20, 0});

@@ -31,9 +31,14 @@ const models::GunModel& PolicePistol()
 
 const models::GunModel& RoofGun()
 {
-    static const models::GunModel gun =
-        models::BuildGun({.length = 0.7f, .height = 0.1f, .barrels = 2, .barrelRadius = 0.02f, .barrelSpacing = 0.06f,
-                          .body = ink, .metal = steel, .trim = policeBlue});
+    static const models::GunModel gun = models::BuildGun({.length = 0.7f,
+                                                          .height = 0.1f,
+                                                          .barrels = 2,
+                                                          .barrelRadius = 0.02f,
+                                                          .barrelSpacing = 0.06f,
+                                                          .body = ink,
+                                                          .metal = steel,
+                                                          .trim = policeBlue});
     return gun;
 }
 
@@ -85,7 +90,8 @@ void BuildGunRabbit(SceneObject& root)
 void BuildGunPandaCar(SceneObject& root)
 {
     const Creature car = AddPandaCar(root);
-    EnemyBody body = AddEnemyBody(root, EnemyType::Car_Panda_2, car, {.turnSpeed = 200, .acceleration = 12, .tumbles = false});
+    EnemyBody body =
+        AddEnemyBody(root, EnemyType::Car_Panda_2, car, {.turnSpeed = 200, .acceleration = 12, .tumbles = false});
     body.controller.HPBarAndRagdollPosition = root;
     body.controller.Died.Add(
         root, [&root] { EffectManager::EffectPlay(EffectType::Explosion_M, root.Position() + axis::up); });

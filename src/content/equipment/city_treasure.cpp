@@ -18,15 +18,14 @@ void AddItemDrops(Scene& scene)
 {
     auto& drops = scene.Add("Item Drops").Add<ItemDropManager>();
     drops.treasure = TreasureTemplate();
-    drops.DropEquipList = {T::DesertEagle, T::AK47,   T::Remington, T::Grenade, T::RabbitGun, T::SubMachineGun,
-                           T::Revolver,    T::P01,    T::SG01,      T::DMR01,   T::SMG02,     T::Chainsaw,
-                           T::Juke,        T::ChinaHead, T::ChinaHip};
+    drops.DropEquipList = {T::DesertEagle,   T::AK47,     T::Remington, T::Grenade,   T::RabbitGun,
+                           T::SubMachineGun, T::Revolver, T::P01,       T::SG01,      T::DMR01,
+                           T::SMG02,         T::Chainsaw, T::Juke,      T::ChinaHead, T::ChinaHip};
     drops.DropEquipProList = {T::MiniGun, T::Rpg,  T::RocketPods, T::GLA01,    T::GAT01,
                               T::LMG01,   T::FT01, T::EG01,       T::MaxPower, T::NoDamage};
     drops.prefab_katana = KatanaTemplate();
     drops.prefab_lightSaber = LightsaberTemplate();
 }
-
 
 void PlaceCoins(const Vec3& from, const Vec3& to, int count)
 {

@@ -164,8 +164,8 @@ bool VInputManager::Check_Mount()
     if (!equipment)
         return false;
     if (InputUtility::GetButtonDown("Mount")) {
-        isMountUsed = (d->VTreasureChecker && d->VTreasureChecker->GetButtonDown_Mount()) ||
-                      equipment->GetButtonDown_Mount();
+        isMountUsed =
+            (d->VTreasureChecker && d->VTreasureChecker->GetButtonDown_Mount()) || equipment->GetButtonDown_Mount();
         if (isMountUsed)
             return true;
     }

@@ -18,7 +18,8 @@ public:
               AddWalkableGround(80.0f);
           }})
     {
-        civilian = Instantiate(EnemyTemplate(EnemyType::CivilMale), {Vec3(0, 0, 7), Yaw(180.0f)}).Get<EnemyController>();
+        civilian =
+            Instantiate(EnemyTemplate(EnemyType::CivilMale), {Vec3(0, 0, 7), Yaw(180.0f)}).Get<EnemyController>();
         Aim(civilian->Object().Position() + axis::up);
         RunFor(0.3f);
     }

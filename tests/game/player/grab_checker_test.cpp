@@ -71,8 +71,10 @@ TEST(GrabChecker, AHeldEnemyCannotBeTakenTwiceAndAHarmlessOneNever)
     auto& grabbable = enemy.Add<Grabbable>();
     grabbable._enemyController = controller;
     world.Step();
-    for (const auto& [held, harmless, hp, can] : {std::tuple{false, false, 100.0f, true}, {true, false, 100.0f, false},
-                                                 {true, false, 0.0f, true}, {false, true, 100.0f, false}}) {
+    for (const auto& [held, harmless, hp, can] : {std::tuple{false, false, 100.0f, true},
+                                                  {true, false, 100.0f, false},
+                                                  {true, false, 0.0f, true},
+                                                  {false, true, 100.0f, false}}) {
         controller.Grabbed = held;
         controller.IsHarmony = harmless;
         controller.HP = hp;

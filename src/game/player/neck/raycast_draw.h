@@ -13,7 +13,7 @@ public:
     float waitTime = 1.0f; ///< Seconds for which a hit still counts after the ray has left it.
     LayerMask IgnoreLayer;
     Triggers triggers = Triggers::Ignore; ///< Whether the ray stops at trigger volumes too.
-    RaycastHit Hit; ///< Good while RayCheck says so.
+    RaycastHit Hit;                       ///< Good while RayCheck says so.
 
     bool RayCheck();
 

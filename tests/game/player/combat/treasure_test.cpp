@@ -38,7 +38,10 @@ public:
         }));
     }
 
-    static int Chests() { return Count([](const SceneObject&) { return true; }, FindAll<TreasureChest>()); }
+    static int Chests()
+    {
+        return Count([](const SceneObject&) { return true; }, FindAll<TreasureChest>());
+    }
 
     static std::vector<VEquipType> Lying()
     {
