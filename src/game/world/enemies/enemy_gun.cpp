@@ -7,6 +7,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/table_row.h"
+#include "game/player/combat/gun_effects.h"
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
@@ -17,22 +18,6 @@ namespace vorrel {
 namespace {
 
 constexpr float burstSpeed = 20.0f; ///< m/s, slow enough to dodge.
-
-std::vector<Ref<ParticleSystem>> MakeEffects(const Template& effect, const std::vector<Ref<SceneObject>>& points)
-{
-    std::vector<Ref<ParticleSystem>> systems;
-    if (!effect)
-        return systems;
-    for (const Ref<SceneObject>& point : points) {
-        if (!point)
-            continue;
-        SceneObject& made = Instantiate(effect, {.parent = point.Get()});
-        made.SetLocalPose({}, {});
-        if (auto* system = made.GetInChildren<ParticleSystem>(Inactive::Include))
-            systems.emplace_back(*system);
-    }
-    return systems;
-}
 
 } // namespace
 
@@ -63,8 +48,8 @@ void EnemyGunBase::SetUpEffects()
     if (!row)
         return;
     effect_Gun = *row;
-    FireFXList = MakeEffects(effect_Gun.FireFXPrefab, FireFXParent);
-    ShellFXList = MakeEffects(effect_Gun.ShellFXPrefab, ShellFXParent);
+    FireFXList = MakeGunEffects(effect_Gun.FireFXPrefab, FireFXParent);
+    ShellFXList = MakeGunEffects(effect_Gun.ShellFXPrefab, ShellFXParent);
 }
 
 bool EnemyGunBase::TakeAttack(const EnemyController* enemy)
