@@ -8,6 +8,8 @@
 #include "game/audio/bgm.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/data_asset_registry.h"
+#include "game/core/scene_changer.h"
+#include "game/core/scene_name.h"
 #include "game/player/combat/damage_manager.h"
 #include "game/player/combat/effect_data.h"
 #include "game/player/combat/projectile_manager.h"
@@ -220,6 +222,26 @@ TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)
     EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "the deer was to swing while firing";
     // The slowest of them fires twice a second; each gun fires at least that often.
     EXPECT_GE(ProjectileManager::ProjectileCount() - before, int(std::size(tenGuns)) * 2);
+}
+
+TEST(Equipment, TheWornListIsWornAgainInTheNextCity)
+{
+    PlayerGame game;
+    for (VEquipType type : {T::AK47, T::Boots, T::NoDamage}) {
+        Instantiate(PickUpTemplate(type), {.position = Horizontal(game.Position())});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.Step(2);
+    }
+    ASSERT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes.size(), 3u);
+    game.Hub().VEquipCheckerScript->SaveEquip(); // As leaving for a side game does.
+    const Ref<VorrelManager> before = game.Hub();
+    SceneChanger::Load(SceneName::City);
+    ASSERT_TRUE(game.RunUntil([&] { return !before && VorrelManager::Instance(); }, 20.0f));
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes, (std::vector{T::AK47, T::Boots, T::NoDamage}));
+    EXPECT_TRUE(game.Hub().IsNoDamage);
+    EXPECT_FALSE(game.Hub().VEquipCheckerScript->AntlersParent->IsActiveSelf());
 }
 
 } // namespace

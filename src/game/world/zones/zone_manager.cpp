@@ -3,6 +3,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -63,6 +64,8 @@ bool ZoneManager::EnterSideGame()
     const ZoneInfo* info = InfoOf(currentZoneType);
     if (!info)
         return false;
+    if (const VorrelManager* player = VorrelManager::Instance(); player && player->VEquipCheckerScript)
+        player->VEquipCheckerScript->SaveEquip();
     SaveStore().Save(SaveKeyUtility::CurrentZoneType, currentZoneType);
     SceneChanger::Load(info->SceneName);
     return true;
