@@ -1,7 +1,9 @@
+#include "content/enemies/enemy_templates.h"
 #include "content/equipment/swords.h"
 #include "engine/physics/collider.h"
 #include "game/player/checkers/vgrab_checker.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "kits/puppet/puppet.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -80,6 +82,29 @@ TEST(GrabChecker, AHeldEnemyCannotBeTakenTwiceAndAHarmlessOneNever)
         controller.HP = hp;
         EXPECT_EQ(grabbable.CanGrab(), can) << held << harmless << hp;
     }
+}
+
+TEST(GrabChecker, AnEnemyIsHeldByItsPelvisAndTumblesWhenLetGo)
+{
+    ProvingGround world;
+    EnemyController& sheep =
+        *Instantiate(EnemyTemplate(EnemyType::Sheep), {.position = Vec3(0, 0, 12)}).Get<EnemyController>();
+    world.Step(2);
+    SceneObject& hand = NewObject("Hand");
+    hand.SetPosition(sheep.Object().Position() + axis::up * 0.6f);
+    hand.SetLayer(Layer::PlayerVolume);
+    hand.Add<Rigidbody>().SetKinematic(true);
+    auto& reach = hand.Add<SphereCollider>();
+    reach.radius = 0.4f;
+    reach.SetTrigger(true);
+    auto& checker = hand.Add<VGrabChecker>();
+    checker.joint = hand.Add<HingeJoint>();
+    world.Step(3);
+
+    ASSERT_TRUE(checker.GetButtonDown_Human());
+    EXPECT_TRUE(sheep.Grabbed);
+    checker.DontGrab();
+    EXPECT_FALSE(sheep.Grabbed);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "game/core/constants.h"
 #include "game/player/combat/fighter.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "game/world/era_manager.h"
+#include "kits/puppet/puppet.h"
 
 namespace vorrel {
 
@@ -50,6 +52,11 @@ bool VGrabChecker::GetButtonDown_Human()
         return false;
     }
     Rigidbody* body = target.GetInParents<Rigidbody>();
+    // A standing enemy has no body of its own: it is held by its ragdoll, which the grab sets loose.
+    if (const auto* grabbable = target.GetInParents<Grabbable>(); !body && grabbable && grabbable->_enemyController) {
+        if (const Puppet* ragdoll = grabbable->_enemyController->ragdollRig.Get())
+            body = &ragdoll->Pelvis();
+    }
     if (!body)
         return false;
     Grab(target, *body);
@@ -60,7 +67,8 @@ void VGrabChecker::Grab(SceneObject& target, Rigidbody& body)
 {
     isGrabing = true;
     bool bendsBody = true;
-    if (auto* grabbable = target.GetInParents<Grabbable>()) {
+    heldGrabbable = target.GetInParents<Grabbable>();
+    if (Grabbable* grabbable = heldGrabbable.Get()) {
         grabbable->GrabbedStart();
         CurrentGrabType = grabbable->GrabType;
         if (const auto prop = GrabObjects.find(CurrentGrabType); prop != GrabObjects.end() && prop->second)
@@ -81,12 +89,8 @@ void VGrabChecker::DontGrab()
 {
     if (humanFighter)
         humanFighter->OnHitEventEnd();
-    if (joint && joint->IsEnabled() && joint->ConnectedBody()) {
-        if (auto* grabbable = joint->ConnectedBody()->Object().GetInChildren<Grabbable>())
-            grabbable->GrabbedFinish();
-        else if (auto* above = joint->ConnectedBody()->Object().GetInParents<Grabbable>())
-            above->GrabbedFinish();
-    }
+    if (joint && joint->IsEnabled() && joint->ConnectedBody() && heldGrabbable)
+        heldGrabbable->GrabbedFinish();
     if (isGrabing)
         Release();
 }
@@ -96,6 +100,7 @@ void VGrabChecker::Release()
     if (const auto prop = GrabObjects.find(CurrentGrabType); prop != GrabObjects.end() && prop->second)
         prop->second->SetActive(false);
     CurrentGrabType = vorrel::GrabType::Other;
+    heldGrabbable = nullptr;
     if (joint)
         joint->SetEnabled(false);
     if (fullBody)

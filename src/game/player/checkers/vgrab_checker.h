@@ -38,6 +38,8 @@ protected:
 private:
     void Grab(SceneObject& target, Rigidbody& body);
     void Release();
+
+    Ref<Grabbable> heldGrabbable;
 };
 
 } // namespace vorrel
