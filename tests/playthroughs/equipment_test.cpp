@@ -1,3 +1,4 @@
+#include "content/city/city_places.h"
 #include "content/equipment/equipment_templates.h"
 #include "content/equipment/wearables.h"
 #include "content/scenes/city_rules.h"
@@ -222,6 +223,23 @@ TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)
     EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "the deer was to swing while firing";
     // The slowest of them fires twice a second; each gun fires at least that often.
     EXPECT_GE(ProjectileManager::ProjectileCount() - before, int(std::size(tenGuns)) * 2);
+}
+
+TEST(Equipment, TheFirstPistolOnItsPlinthBringsThePoliceCutscene)
+{
+    PlayerGame game;
+    game.Teleport(city::place::firstWeapon.position);
+    game.RunFor(0.3f);
+    game.Tap("Mount");
+    game.Step(2);
+    EXPECT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes, std::vector{T::DesertEagle});
+    EXPECT_TRUE(CityTimelineManager::Instance()->IsTimelinePlaying());
+    ASSERT_TRUE(game.RunUntil([] { return !CityTimelineManager::Instance()->IsTimelinePlaying(); }, 10.0f));
+    game.RunFor(0.3f);
+    const int shots = ProjectileManager::ProjectileCount();
+    game.Press("Attack");
+    game.RunFor(0.5f);
+    EXPECT_GT(ProjectileManager::ProjectileCount(), shots);
 }
 
 TEST(Equipment, TheWornListIsWornAgainInTheNextCity)
