@@ -22,7 +22,7 @@ namespace {
 using namespace palette;
 
 constexpr float shownAbove = 1.0f;  ///< Metres from the ground to the turning model.
-constexpr float shownScale = 2.6f;  ///< Larger than worn, so that it reads from across the square.
+constexpr float shownScale = 3.4f;  ///< Larger than worn, so that it reads from across the square.
 constexpr float takingReach = 1.0f; ///< Radius of the trigger.
 
 MeshPtr GlowRing()
@@ -74,6 +74,20 @@ void BuildPickUp(SceneObject& root, VEquipType type)
     sparkle.settings = effects::Scatter(Sprite::Twinkle, 0, {yellow, white}, 0.6f, 0.12f);
     sparkle.settings.rate = 3.0f;
     sparkle.settings.offset = axis::up * shownAbove;
+
+    // A column of rising light, so that a pick-up is seen from across a square.
+    auto& beacon = root.AddChild("Beacon").Add<ParticleSystem>();
+    beacon.loops = true;
+    ParticleSettings& rising = beacon.settings;
+    rising.rate = 8.0f;
+    rising.lifetime = 1.4f;
+    rising.area = {0.8f, 0.0f, 0.8f};
+    rising.drift = axis::up * 1.6f;
+    rising.angle = 0.0f;
+    rising.size = {0.2f, 0.35f};
+    rising.sizeOverLife = {0.2f, 1.0f, 0.0f};
+    rising.colors = {orange, yellow};
+    rising.sprite = Sprite::Twinkle;
 
     SceneObject& trigger = root.AddChild("Trigger", axis::up * shownAbove);
     trigger.tag = ConstantScriptable::Tag_Equip;
