@@ -49,12 +49,12 @@ TEST(RigidbodySleep, PutsTheBodyToSleepAfterItsTimeAndGoes)
     crate.SetPosition({0, 5, 0});
     crate.Add<BoxCollider>();
     auto& body = crate.Add<Rigidbody>();
-    auto& sleep = crate.Add<RigidbodySleep>();
+    const Ref<RigidbodySleep> sleep = &crate.Add<RigidbodySleep>();
     world.RunFor(4.9f);
     EXPECT_FALSE(body.IsSleeping());
     world.RunFor(0.2f);
     EXPECT_TRUE(body.IsSleeping());
-    EXPECT_TRUE(sleep.IsRemoved());
+    EXPECT_TRUE(!sleep || sleep->IsRemoved()) << "its work done, it goes";
 }
 
 TEST(PinchMove2, MovesOnlyWithExactlyTwoFingers)
