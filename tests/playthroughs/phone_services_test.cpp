@@ -4,6 +4,7 @@
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/menus/settings_gui_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/player_game.h"
 #include "support/screen_texts.h"
@@ -28,6 +29,24 @@ TEST(PhoneServices, TheBannerComesAfterEightSecondsAndTheStartShowsAnInterstitia
     ASSERT_TRUE(game.RunUntil([] { return !IsShown(Phrase("phone.advertisement")); }));
     game.RunFor(1.0f);
     EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f) << "and gives it back";
+}
+
+TEST(PhoneServices, TheBannerMakesRoomForTheSettingsWhileTheyAreOpen)
+{
+    PlayerGame game({.isPhone = true});
+    game.RunFor(8.5f);
+    ASSERT_TRUE(IsShown(Phrase("phone.banner")));
+    game.Tap("Menu");
+    game.Tap("Down");
+    game.Tap("Jump"); // Settings.
+    game.Step(3);
+    ASSERT_TRUE(SettingsGUIManager::IsOpen());
+    EXPECT_FALSE(IsShown(Phrase("phone.banner")));
+
+    game.Click(FindText(Phrase("settings.close")).value());
+    game.Step(3);
+    EXPECT_FALSE(SettingsGUIManager::IsOpen());
+    EXPECT_TRUE(IsShown(Phrase("phone.banner")));
 }
 
 TEST(PhoneServices, TheKeepWeaponsRetryPlaysAVideoAndStartsTheCityAgain)
