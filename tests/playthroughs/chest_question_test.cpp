@@ -1,6 +1,7 @@
 #include "content/phone/stand_in_phone_host.h"
 #include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/phrases.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/time_scale_manager.h"
@@ -8,6 +9,7 @@
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "support/player_game.h"
 #include "support/screen_texts.h"
 
@@ -52,7 +54,10 @@ public:
 TEST(ChestQuestion, AVideoAtAChestGivesTheBetterWeaponAndMountThenWearsIt)
 {
     ChestGame game(true);
-    game.Tap("Mount");
+    const TouchButtonManager& touch = *TouchButtonManager::Instance();
+    ASSERT_TRUE(touch.actionActive[TouchButtonManager::Treasure]);
+    EXPECT_EQ(touch.currentActionIndex, TouchButtonManager::Treasure) << "the action button shows the chest";
+    game.Click(ScreenRectOf(touch.Button_Action->Object()).Centre());
     game.Step(2);
     ASSERT_TRUE(ChestGame::Asking());
     EXPECT_TRUE(IsShown(Phrase("ad.chest.question")));
@@ -71,6 +76,7 @@ TEST(ChestQuestion, AVideoAtAChestGivesTheBetterWeaponAndMountThenWearsIt)
     ASSERT_TRUE(ChestGame::IsIn(drops.DropEquipProList, prize)) << "a weapon of the better list";
     EXPECT_EQ(SaveStore().FindJson(SaveKeyUtility::UnlockedItemIndex)->size(), 1u) << "and it is remembered";
     EXPECT_FALSE(drops.isEquipPro) << "only for that chest";
+    EXPECT_FALSE(touch.actionActive[TouchButtonManager::Treasure]) << "the chest is gone";
 
     game.Tap("Mount");
     game.Step(2);

@@ -5,12 +5,19 @@
 #include "game/player/combat/item_drop_manager.h"
 #include "game/player/vorrel_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 
 namespace vorrel {
 
 bool VTreasureChecker::CanOpen() const
 {
     return currentTreasureTriggerObj && VorrelManager::StateIsNormalOrHuman();
+}
+
+void VTreasureChecker::UpdateMe()
+{
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Action(CanOpen(), TouchButtonManager::Treasure);
 }
 
 void VTreasureChecker::OnTriggerEnter(Collider& other)
