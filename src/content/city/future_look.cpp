@@ -1,10 +1,14 @@
 #include "content/city/future_look.h"
 
+#include "content/models/city/future_crown.h"
 #include "content/models/palette.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <map>
 
 namespace vorrel::city {
@@ -13,6 +17,7 @@ namespace {
 constexpr float tallFrom = 7.0f; ///< Metres: what is taller is a building, and rises.
 constexpr float rise = 1.7f;
 constexpr float leastFootprint = 4.0f; ///< Metres: narrower tall things, such as masts and arches, keep their height.
+constexpr float widestCrowned = 20.0f; ///< Metres: halls and sheds are wide and low, and stay so.
 constexpr float trimDepth = 0.7f;      ///< Metres below a building's top that its cornice shines.
 constexpr float storey = 3.0f;         ///< Metres: windows shine in bands of this height.
 constexpr int bandsPerAccent = 3;      ///< Every third band of windows shines in the other colour.
@@ -22,7 +27,8 @@ const Color neon[] = {palette::cyan, palette::magenta};
 /// Walls keep their own colours under an indigo dusk.
 Color Dimmed(const Color& color, bool isBuilding)
 {
-    return color * Lerp(palette::indigo, palette::white, isBuilding ? 0.45f : 0.55f);
+    const Color dusk = color * Lerp(palette::indigo, palette::white, isBuilding ? 0.45f : 0.55f);
+    return isBuilding ? Lerp(dusk, Lerp(palette::indigo, palette::white, 0.3f), 0.6f) : dusk;
 }
 
 /// A copy of `mesh` in the future's colours. What was lit by lamplight shines cyan or magenta of its own, in bands of
@@ -49,6 +55,42 @@ MeshPtr Repainted(const Mesh& mesh, bool isBuilding, int accent)
     return copy;
 }
 
+/// The height of a mesh's flat roof: the highest level within `clutter` of its top at which faces that look up span
+/// most of its plan. Nothing under a gable, a spire or a dome.
+std::optional<float> RoofHeight(const Mesh& mesh)
+{
+    constexpr float clutter = 4.5f; ///< Metres: what may stand on a roof, such as tanks, stairs and signs.
+    constexpr float span = 0.8f;
+    constexpr float level = 0.1f; ///< Metres: faces this close in height make one level.
+    std::map<int, Bounds, std::greater<>> levels;
+    for (const Vertex& vertex : mesh.vertices)
+        if (vertex.normal.y > 0.9f && vertex.position.y > mesh.bounds.max.y - clutter)
+            levels[int(std::round(vertex.position.y / level))].Include(vertex.position);
+    const Vec3 plan = mesh.bounds.Size();
+    for (const auto& [height, faces] : levels)
+        if (faces.Size().x > plan.x * span && faces.Size().z > plan.z * span)
+            return faces.max.y;
+    return std::nullopt;
+}
+
+/// More storeys on a flat roof, which break with the building beneath.
+void Crown(SceneObject& building, const Mesh& mesh, float roof, int accent)
+{
+    static const Structure crowns[] = {models::FutureCrown(0), models::FutureCrown(1)};
+    const Structure& crown = crowns[accent % 2];
+    const Vec3 plan = mesh.bounds.Size();
+    const Vec3 scale = building.LocalScale();
+    SceneObject& object = building.AddChild(crown.name, {mesh.bounds.Centre().x, roof, mesh.bounds.Centre().z});
+    object.SetLocalScale({plan.x, 1.0f / scale.y, plan.z});
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = crown.mesh;
+    for (const Bounds& box : crown.boxes) {
+        auto& collider = object.Add<BoxCollider>();
+        collider.centre = box.Centre();
+        collider.size = box.Size();
+    }
+}
+
 struct Repaint {
     const Mesh* mesh;
     bool isBuilding;
@@ -64,6 +106,12 @@ void GiveFutureLook(SceneObject& city)
     std::map<Repaint, MeshPtr> repainted;
     const MaterialPtr ground = std::make_shared<Material>(
         Material{.color = palette::white, .emission = palette::indigo.Shaded(0.25f), .glowStrength = 2.0f});
+    struct Roof {
+        SceneObject* building;
+        float height;
+        int accent;
+    };
+    std::vector<Roof> roofs;
     int count = 0;
     for (MeshRenderer* renderer : city.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         if (!renderer->mesh)
@@ -76,12 +124,17 @@ void GiveFutureLook(SceneObject& city)
             object.SetLocalScale({scale.x, scale.y * rise, scale.z});
         }
         const Repaint key{renderer->mesh.get(), isBuilding, isBuilding ? count++ % 2 : 0};
+        if (isBuilding && !object.Get<Rigidbody>() && std::max(size.x, size.z) < widestCrowned)
+            if (const std::optional<float> roof = RoofHeight(*renderer->mesh))
+                roofs.push_back({&object, *roof, key.accent});
         MeshPtr& mesh = repainted[key];
         if (!mesh)
             mesh = Repainted(*renderer->mesh, key.isBuilding, key.accent);
         renderer->mesh = mesh;
         renderer->material = isBuilding ? nullptr : ground;
     }
+    for (const Roof& roof : roofs)
+        Crown(*roof.building, *roof.building->Get<MeshRenderer>()->mesh, roof.height, roof.accent + 1);
 }
 
 } // namespace vorrel::city
