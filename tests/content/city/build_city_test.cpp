@@ -1,5 +1,7 @@
 #include "content/city/build_city.h"
 
+#include "content/city/future_look.h"
+
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -11,22 +13,32 @@ namespace {
 
 using testing::IsEmpty;
 
-class City : public testing::Test {
+/// The present's city, or the future's built on the same plan.
+class City : public testing::TestWithParam<bool> {
 protected:
     City()
     {
-        Resources().AddScene("Island", {.build = BuildCity});
+        if (GetParam())
+            Resources().AddScene("Island", {.build = [](Scene& scene) { GiveFutureLook(BuildCity(scene)); }});
+        else
+            Resources().AddScene("Island", {.build = BuildCity});
         Scenes().Load("Island");
         world.RunFrames();
     }
 
-    /// Everything built that reaches into a box, but for `owner`.
+    /// Whether `object` is `owner`, what it is built on or what is built on it.
+    static bool IsPartOf(const SceneObject& object, const SceneObject* owner)
+    {
+        return owner && (&object == owner || &object == owner->Parent() || object.Parent() == owner);
+    }
+
+    /// Everything built that reaches into a box, but for `owner` and what it is built on or carries.
     static std::vector<std::string> Obstacles(const Vec3& centre, const Vec3& size, const Quat& rotation = {},
                                               const SceneObject* owner = nullptr)
     {
         std::vector<std::string> names;
         for (const Collider* collider : physics::OverlapBox(centre, size, rotation, {Layer::Default}))
-            if (&collider->Object() != owner)
+            if (!IsPartOf(collider->Object(), owner))
                 names.push_back(Describe(collider->Object()));
         return names;
     }
@@ -45,7 +57,7 @@ protected:
     TestWorld world;
 };
 
-TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
+TEST_P(City, StreetsAndTheSkyAboveTheOriginAreClear)
 {
     for (const Street& street : streets) {
         const Area road = street.Roadway().Inset(0.8f);
@@ -59,7 +71,7 @@ TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
     EXPECT_NEAR(landing->point.y, 0.0f, 0.05f);
 }
 
-TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
+TEST_P(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
 {
     using namespace place;
     std::vector places{start,
@@ -103,7 +115,7 @@ TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
     }
 }
 
-TEST_F(City, ThingsStandOnTheGroundAndNotInEachOther)
+TEST_P(City, ThingsStandOnTheGroundAndNotInEachOther)
 {
     constexpr float allowedOverlap = 0.2f;
     for (const BoxCollider* box : FindAll<BoxCollider>()) {
@@ -115,13 +127,14 @@ TEST_F(City, ThingsStandOnTheGroundAndNotInEachOther)
         const Vec3 core = glm::max(box->size * object.LocalScale() - allowedOverlap, 0.01f);
         EXPECT_THAT(Obstacles(object.TransformPoint(box->centre), core, object.Rotation(), &object), IsEmpty());
         const Vec3 foot = box->centre + axis::down * (box->size.y * 0.5f);
-        if (foot.y < 0.01f && !object.Get<Rigidbody>()) {
+        const bool isOnRoof = object.Parent() && object.Parent()->Get<MeshRenderer>();
+        if (foot.y < 0.01f && !object.Get<Rigidbody>() && !isOnRoof) {
             EXPECT_NEAR(GroundBelow(object.TransformPoint(foot)), object.Position().y, 0.05f);
         }
     }
 }
 
-TEST_F(City, LoosePropsLieStillUntilTheyArePushed)
+TEST_P(City, LoosePropsLieStillUntilTheyArePushed)
 {
     std::vector<std::pair<Rigidbody*, Vec3>> props;
     for (Rigidbody* body : FindAll<Rigidbody>())
@@ -134,7 +147,7 @@ TEST_F(City, LoosePropsLieStillUntilTheyArePushed)
     }
 }
 
-TEST_F(City, BuildingsKeepToTheirTriangleBudget)
+TEST_P(City, BuildingsKeepToTheirTriangleBudget)
 {
     for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
         if (renderer->Object().GetLayer() == Layer::Default) {
@@ -142,6 +155,9 @@ TEST_F(City, BuildingsKeepToTheirTriangleBudget)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Eras, City, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Future" : "Present"; });
 
 } // namespace
 } // namespace vorrel::city
