@@ -3,6 +3,7 @@
 #include "content/city/future_look.h"
 
 #include "engine/physics/queries.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -154,6 +155,20 @@ TEST_P(City, BuildingsKeepToTheirTriangleBudget)
             EXPECT_LE(renderer->mesh->TriangleCount(), 800) << Describe(renderer->Object());
         }
     }
+}
+
+TEST_P(City, ABrokenTowerLeavesNothingOfItStanding)
+{
+    std::vector<ObjectHasHealthBar*> towers = FindAll<ObjectHasHealthBar>();
+    std::erase_if(towers, [isFuture = GetParam()](const ObjectHasHealthBar* tower) {
+        return tower->Durability < 3.0f || (isFuture && !tower->Object().FindChild("Future Crown"));
+    });
+    ASSERT_THAT(towers, testing::Not(IsEmpty()));
+    const std::vector<Collider*> parts = towers.front()->Object().GetAllInChildren<Collider>();
+    towers.front()->Destroy();
+    world.RunFrames();
+    for (const Collider* part : parts)
+        EXPECT_FALSE(part->Object().IsActive()) << Describe(part->Object());
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, City, testing::Bool(),
