@@ -1,5 +1,6 @@
 #include "content/city/future_look.h"
 
+#include "content/city/city_plan.h"
 #include "content/models/city/future_crown.h"
 #include "content/models/palette.h"
 #include "engine/physics/collider.h"
@@ -91,6 +92,55 @@ void Crown(SceneObject& building, const Mesh& mesh, float roof, int accent)
     }
 }
 
+/// Where a line along one edge of `street` is lit: all of it but where other streets cross it.
+std::vector<Vec2> LitStretches(const Street& street, bool isNorthward, float across)
+{
+    const Area road = street.Roadway();
+    const int along = isNorthward ? 1 : 0;
+    std::vector<Vec2> lit{{road.min[along], road.max[along]}};
+    for (const Street& other : streets) {
+        const Area crossing = other.Roadway();
+        if (&other == &street || across < crossing.min[1 - along] || across > crossing.max[1 - along])
+            continue;
+        std::vector<Vec2> kept;
+        for (const Vec2& stretch : lit) {
+            if (crossing.min[along] > stretch.x)
+                kept.emplace_back(stretch.x, std::min(stretch.y, crossing.min[along]));
+            if (crossing.max[along] < stretch.y)
+                kept.emplace_back(std::max(stretch.x, crossing.max[along]), stretch.y);
+        }
+        lit = std::move(kept);
+    }
+    return lit;
+}
+
+/// Lines of light along the foot of every kerb: cyan on streets that run east and west, magenta on the others.
+/// One mesh for the whole city, with nothing to collide with.
+void AddLitKerbs(SceneObject& city)
+{
+    constexpr Vec2 strip{0.2f, 0.06f}; ///< Metres: wide and high.
+    ModelBuilder b;
+    for (const Street& street : streets) {
+        const bool isNorthward = street.from.x == street.to.x;
+        const int along = isNorthward ? 1 : 0;
+        const Area road = street.Roadway();
+        b.Use(Paint(neon[isNorthward ? 1 : 0], 1.0f));
+        for (const float edge : {road.min[1 - along] + strip.x * 0.5f, road.max[1 - along] - strip.x * 0.5f})
+            for (const Vec2& stretch : LitStretches(street, isNorthward, edge)) {
+                const float middle = (stretch.x + stretch.y) * 0.5f;
+                const float length = stretch.y - stretch.x;
+                const Vec3 centre = isNorthward ? Vec3(edge, strip.y * 0.5f, middle) : Vec3(middle, strip.y * 0.5f, edge);
+                const Vec3 size = isNorthward ? Vec3(strip.x, strip.y, length) : Vec3(length, strip.y, strip.x);
+                b.Box(centre, size);
+            }
+    }
+    SceneObject& kerbs = city.AddChild("Lit Kerbs");
+    kerbs.SetLayer(Layer::Ground);
+    auto& renderer = kerbs.Add<MeshRenderer>();
+    renderer.mesh = b.Finish();
+    renderer.castsShadow = false;
+}
+
 struct Repaint {
     const Mesh* mesh;
     bool isBuilding;
@@ -133,6 +183,7 @@ void GiveFutureLook(SceneObject& city)
         renderer->mesh = mesh;
         renderer->material = isBuilding ? nullptr : ground;
     }
+    AddLitKerbs(city);
     for (const Roof& roof : roofs)
         Crown(*roof.building, *roof.building->Get<MeshRenderer>()->mesh, roof.height, roof.accent + 1);
 }
