@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <map>
+#include <optional>
 
 namespace vorrel::city {
 namespace {
@@ -22,6 +22,9 @@ constexpr float widestCrowned = 20.0f; ///< Metres: halls and sheds are wide and
 constexpr float trimDepth = 0.7f;      ///< Metres below a building's top that its cornice shines.
 constexpr float storey = 3.0f;         ///< Metres: windows shine in bands of this height.
 constexpr int bandsPerAccent = 3;      ///< Every third band of windows shines in the other colour.
+
+/// Round tops that look wrong under square storeys.
+constexpr std::string_view uncrowned[] = {"Oil Tank", "Silo", "Control Tower"};
 
 const Color neon[] = {palette::cyan, palette::magenta};
 
@@ -129,7 +132,8 @@ void AddLitKerbs(SceneObject& city)
             for (const Vec2& stretch : LitStretches(street, isNorthward, edge)) {
                 const float middle = (stretch.x + stretch.y) * 0.5f;
                 const float length = stretch.y - stretch.x;
-                const Vec3 centre = isNorthward ? Vec3(edge, strip.y * 0.5f, middle) : Vec3(middle, strip.y * 0.5f, edge);
+                const Vec3 centre =
+                    isNorthward ? Vec3(edge, strip.y * 0.5f, middle) : Vec3(middle, strip.y * 0.5f, edge);
                 const Vec3 size = isNorthward ? Vec3(strip.x, strip.y, length) : Vec3(length, strip.y, strip.x);
                 b.Box(centre, size);
             }
@@ -174,7 +178,9 @@ void GiveFutureLook(SceneObject& city)
             object.SetLocalScale({scale.x, scale.y * rise, scale.z});
         }
         const Repaint key{renderer->mesh.get(), isBuilding, isBuilding ? count++ % 2 : 0};
-        if (isBuilding && !object.Get<Rigidbody>() && std::max(size.x, size.z) < widestCrowned)
+        const bool isCrowned = std::max(size.x, size.z) < widestCrowned &&
+                               std::ranges::find(uncrowned, object.name) == std::end(uncrowned);
+        if (isBuilding && !object.Get<Rigidbody>() && isCrowned)
             if (const std::optional<float> roof = RoofHeight(*renderer->mesh))
                 roofs.push_back({&object, *roof, key.accent});
         MeshPtr& mesh = repainted[key];

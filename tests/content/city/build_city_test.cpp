@@ -3,10 +3,10 @@
 #include "content/city/future_look.h"
 
 #include "engine/physics/queries.h"
-#include "game/world/destructibles/object_has_health_bar.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "support/test_world.h"
 
 namespace vorrel::city {
