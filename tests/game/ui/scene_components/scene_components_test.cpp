@@ -117,13 +117,19 @@ TEST(ImageColorChanger, TakesOnlyAColourThatReads)
     EXPECT_EQ(image.color, Color::White());
 }
 
-TEST(UnderwaterEffect, PassesItsSettingsEachFrameAndLeavesTheCameraPlainWhenOff)
-{
+/// A camera with the underwater look on it.
+class Underwater : public testing::Test {
+protected:
+    Underwater() { look._mat = std::make_shared<ScreenMaterial>("underwater"); }
+
     TestWorld world;
     SceneObject& eye = NewObject("Camera");
-    auto& camera = eye.Add<Camera>();
-    auto& look = eye.Add<UnderwaterEffect>();
-    look._mat = std::make_shared<ScreenMaterial>("underwater");
+    Camera& camera = eye.Add<Camera>();
+    UnderwaterEffect& look = eye.Add<UnderwaterEffect>();
+};
+
+TEST_F(Underwater, TheEffectPassesItsSettingsEachFrameAndLeavesTheCameraPlainWhenOff)
+{
     world.RunFrames();
     ASSERT_EQ(camera.screenEffect, look._mat);
 
@@ -148,13 +154,8 @@ TEST(UnderwaterEffect, PassesItsSettingsEachFrameAndLeavesTheCameraPlainWhenOff)
     EXPECT_EQ(camera.screenEffect, other) << "another's effect is left alone";
 }
 
-TEST(UnderwaterSwitch, TurnsTheEffectOnOnlyBelowASurfaceInsideTheWater)
+TEST_F(Underwater, TheSwitchTurnsTheEffectOnOnlyBelowASurfaceInsideTheWater)
 {
-    TestWorld world;
-    SceneObject& eye = NewObject("Camera");
-    auto& camera = eye.Add<Camera>();
-    auto& look = eye.Add<UnderwaterEffect>();
-    look._mat = std::make_shared<ScreenMaterial>("underwater");
     look.SetEnabled(false);
     auto& water = eye.Add<UnderwaterSwitch>();
     water.effect = look;
