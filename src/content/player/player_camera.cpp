@@ -9,7 +9,7 @@
 #include "game/player/camera/speed_effect.h"
 #include "game/player/camera/transparent_shader_controller.h"
 #include "game/player/camera/vfree_look_camera.h"
-#include "game/ui/scene_components/underwater_effect.h"
+#include "game/ui/scene_components/underwater_switch.h"
 #include "kits/camera_rig/impulse_listener.h"
 #include "kits/puppet/puppet.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
-#include "engine/render/screen_effect.h"
+#include "engine/render/screen_material.h"
 #include "engine/scene/scene_object.h"
 
 #include <optional>

@@ -10,8 +10,8 @@ void Attach(GLenum attachment, GLuint buffer, GLenum format, const glm::ivec2& s
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void AttachTexture(GLenum attachment, GLuint texture, GLenum format, GLenum layout, GLenum type,
-                   const glm::ivec2& size, GLint sampling)
+void AttachTexture(GLenum attachment, GLuint texture, GLenum format, GLenum layout, GLenum type, const glm::ivec2& size,
+                   GLint sampling)
 {
     BindTexture(Unit::SceneDepth, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), size.x, size.y, 0, layout, type, nullptr);

@@ -1,7 +1,5 @@
 #include "game/ui/scene_components/underwater_effect.h"
 
-#include <algorithm>
-
 namespace vorrel {
 
 void UnderwaterEffect::OnEnabled()
@@ -32,21 +30,6 @@ void UnderwaterEffect::Pass() const
     _mat->SetFloat("_DepthStart", _depthStart);
     _mat->SetFloat("_DepthDistance", _depthDistance);
     camera->screenEffect = _mat;
-}
-
-bool WaterBody::Covers(const Vec3& point) const
-{
-    const Vec2 away{point.x - centre.x, point.z - centre.y};
-    const float distance = isSquare ? std::max(std::abs(away.x), std::abs(away.y)) : Length(away);
-    return point.y < surface && (distance > reach) == isAround;
-}
-
-void UnderwaterSwitch::OnPresent()
-{
-    if (!effect)
-        return;
-    const Vec3 eye = Object().Position();
-    effect->SetEnabled(std::ranges::any_of(waters, [&](const WaterBody& water) { return water.Covers(eye); }));
 }
 
 } // namespace vorrel

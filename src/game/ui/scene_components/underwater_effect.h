@@ -2,8 +2,6 @@
 
 #include "engine/render/camera.h"
 
-#include <vector>
-
 /// The look from below the water's surface.
 namespace vorrel {
 
@@ -26,29 +24,6 @@ protected:
 
 private:
     void Pass() const;
-};
-
-/// Water that a camera can dip into: below `surface`, within `reach` metres of `centre` on the map (a circle, or a
-/// square when `isSquare`), or beyond that reach when `isAround`, as the sea round an island.
-struct WaterBody {
-    Vec2 centre; ///< On the map: (x, z).
-    float reach = 0.0f;
-    float surface = 0.0f;
-    bool isSquare = false;
-    bool isAround = false;
-
-    bool Covers(const Vec3& point) const;
-};
-
-/// Switches the effect on while the camera that it sits on is under any of the waters, and off above them.
-class UnderwaterSwitch : public Component {
-public:
-    Ref<UnderwaterEffect> effect;
-    std::vector<WaterBody> waters;
-
-protected:
-    /// After the camera rigs have placed their cameras.
-    void OnPresent() override;
 };
 
 } // namespace vorrel

@@ -8,7 +8,7 @@
 #include "game/ui/scene_components/physics_tweaks.h"
 #include "game/ui/scene_components/touch_manipulation.h"
 #include "game/ui/scene_components/ui_widgets.h"
-#include "game/ui/scene_components/underwater_effect.h"
+#include "game/ui/scene_components/underwater_switch.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -141,7 +141,7 @@ TEST_F(Underwater, TheEffectPassesItsSettingsEachFrameAndLeavesTheCameraPlainWhe
     look._depthDistance = 6;
     world.RunFrames();
     const std::map<std::string, float> passed{{"_NoiseFrequency", 1}, {"_NoiseSpeed", 2}, {"_NoiseScale", 3},
-                                              {"_PixelOffset", 4},    {"_DepthStart", 5},  {"_DepthDistance", 6}};
+                                              {"_PixelOffset", 4},    {"_DepthStart", 5}, {"_DepthDistance", 6}};
     EXPECT_EQ(look._mat->Floats(), passed);
 
     look.SetEnabled(false);
@@ -160,7 +160,7 @@ TEST_F(Underwater, TheSwitchTurnsTheEffectOnOnlyBelowASurfaceInsideTheWater)
     auto& water = eye.Add<UnderwaterSwitch>();
     water.effect = look;
     water.waters = {{.reach = 100, .surface = -1.5f, .isSquare = true, .isAround = true}, // A sea round an island.
-                    {.centre = {50, 50}, .reach = 10, .surface = 0.2f}};                   // A pond on it.
+                    {.centre = {50, 50}, .reach = 10, .surface = 0.2f}};                  // A pond on it.
     for (const auto& [at, isUnder] : {std::pair{Vec3(0, -2, 0), false},
                                       {Vec3(120, -2, 0), true},
                                       {Vec3(90, -2, -120), true}, // Beyond one side only.
