@@ -28,12 +28,15 @@ public:
     /// Counts the enemy shots that are out, once each, while it runs.
     int EnemyShotsWithin(float seconds)
     {
-        std::set<const Projectile*> seen;
+        // By handle: a new shot may take the place in memory of one that is gone.
+        std::vector<Ref<Projectile>> seen;
         std::ignore = RunUntil(
             [&] {
-                for (const Projectile* shot : FindAll<Projectile>()) {
-                    if (!shot->projectileData.IsDeersAttack)
-                        seen.insert(shot);
+                for (Projectile* shot : FindAll<Projectile>()) {
+                    const bool isKnown =
+                        std::ranges::any_of(seen, [&](const auto& known) { return known.Get() == shot; });
+                    if (!shot->projectileData.IsDeersAttack && !isKnown)
+                        seen.emplace_back(shot);
                 }
                 return false;
             },
