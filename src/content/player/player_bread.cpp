@@ -1,5 +1,7 @@
 #include "content/models/bread_loaf.h"
 #include "content/player/player_parts.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
 
@@ -15,6 +17,22 @@ SceneObject& Follower(SceneObject& body, SceneObject& bone, std::string name, co
     SceneObject& point = body.AddChild(std::move(name), rest);
     point.SetParent(&bone); // Keeps its place, so that at rest the loaf lies straight.
     return point;
+}
+
+/// Where the loaf ends reach while it lies straight on a mount at the origin of `on`.
+struct Stand {
+    SceneObject& mount;
+    SceneObject& nose;
+    SceneObject& heel;
+};
+
+Stand AddStand(SceneObject& on, std::string_view form)
+{
+    const float tip = BreadLoaf::length / 2.0f;
+    const std::string name(form);
+    SceneObject& mount = on.AddChild("Bread Mount " + name);
+    return {mount, mount.AddChild("Bread Nose Target " + name, {0, 0.24f, tip + 0.35f}),
+            mount.AddChild("Bread Heel Target " + name, {0, 0.24f, -tip - 0.35f})};
 }
 
 ChainIk& AddBending(SceneObject& loaf, const std::vector<SceneObject*>& chain)
@@ -52,6 +70,20 @@ void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer)
                                    .Target_Human = *target,
                                    .Target_Ride = *target,
                                    .ChainSolver = AddBending(loaf, *chain)});
+    }
+}
+
+void AddBreadStands(VorrelManager& hub)
+{
+    VBread& form = *hub.VBreadScript;
+    // The human carries the loaf as the deer did, and on a ride it sits in the rider's seat.
+    const Stand human = AddStand(hub.VHumanScript->Object(), "Human");
+    const Stand ride = AddStand(hub.VRiderScript->Object(), "Ride");
+    form.BreadPositions[VSTATE::Human] = human.mount;
+    form.BreadPositions[VSTATE::Ride] = ride.mount;
+    for (std::size_t i = 0; i < form.BreadInfos.size(); ++i) {
+        form.BreadInfos[i].Target_Human = i == 0 ? human.nose : human.heel;
+        form.BreadInfos[i].Target_Ride = i == 0 ? ride.nose : ride.heel;
     }
 }
 
