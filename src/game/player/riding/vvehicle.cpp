@@ -41,7 +41,7 @@ void VVehicle::RideOn()
     if (vehicleType == VehicleType::Robo)
         ShowRobotControls(true);
     if (vehicleType == VehicleType::Dragon && lookAt && player)
-        lookAt->target = player->HeadControllerScript->headTransform;
+        lookAt->target = player->HeadControllerScript->target_long;
 }
 
 void VVehicle::RideOff()
