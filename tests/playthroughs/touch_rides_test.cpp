@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "content/equipment/equipment_templates.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/save_key_utility.h"
 #include "game/mechanisms/switches/switch_watchers.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_animation.h"
@@ -111,6 +113,20 @@ TEST(TouchRides, AFingerOnTheUpAndDownButtonLiftsAndLowersTheFlyingCarWhichTakes
     game.RunFor(1.0f);
     EXPECT_EQ(game.State(), VSTATE::Normal);
     EXPECT_FALSE(upDown.Object().IsActive()) << "the button goes with the ride";
+}
+
+TEST(TouchRides, TheActionButtonOffersSomethingToWearAndTakesIt)
+{
+    ProvingGround game({.isPhone = true});
+    TouchButtonManager& touch = Touch();
+    EXPECT_FALSE(touch.Button_Action->IsEnabled);
+    Instantiate(PickUpTemplate(VEquipType::Chainsaw), {.position = Horizontal(game.Position())});
+    game.RunFor(0.2f);
+    ASSERT_TRUE(touch.Button_Action->IsEnabled);
+    EXPECT_EQ(touch.Button_Action->idleSprite, touch.actionSprites[TouchButtonManager::Gun].idle);
+    TapControl(game, touch.Button_Action->Object());
+    game.Step(2);
+    EXPECT_FALSE(game.Hub().VEquipCheckerScript->CurrentEquipTypes.empty()) << "the finger took it";
 }
 
 } // namespace
