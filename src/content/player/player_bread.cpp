@@ -77,7 +77,7 @@ void AddBreadStands(VorrelManager& hub)
 {
     VBread& form = *hub.VBreadScript;
     // The human carries the loaf as the deer did, and on a ride it sits in the rider's seat.
-    const Stand human = AddStand(hub.VHumanScript->Object(), "Human");
+    const Stand human = AddStand(*hub.VHumanScript->look->Parent(), "Human");
     const Stand ride = AddStand(hub.VRiderScript->Object(), "Ride");
     form.BreadPositions[VSTATE::Human] = human.mount;
     form.BreadPositions[VSTATE::Ride] = ride.mount;
