@@ -5,6 +5,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/time/clock.h"
 #include "engine/ui/phrases.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
 #include "game/ui/touch/touch_button_manager.h"
@@ -106,7 +108,7 @@ TEST(Bread, TheHumanCarriesTheLoafAndARideHidesItUntilTheDeerGetsOff)
     game.Step();
     game.Press("Human");
     ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Human; }, 1.0f));
-    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount Human");
+    EXPECT_EQ(game.Loaf().Parent(), game.Hub().VHumanScript->look->Parent());
     EXPECT_TRUE(game.LoafShows());
     game.Release("Human");
     ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 1.0f));
@@ -117,7 +119,7 @@ TEST(Bread, TheHumanCarriesTheLoafAndARideHidesItUntilTheDeerGetsOff)
     game.RunFor(0.5f);
     game.Tap("Mount");
     ASSERT_EQ(game.State(), VSTATE::Ride);
-    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount Ride");
+    EXPECT_EQ(game.Loaf().Parent(), &game.Hub().VRiderScript->Object());
     EXPECT_FALSE(game.LoafShows()) << "a ride hides the rider";
     game.RunFor(0.5f);
     game.Tap("Mount");

@@ -19,22 +19,6 @@ SceneObject& Follower(SceneObject& body, SceneObject& bone, std::string name, co
     return point;
 }
 
-/// Where the loaf ends reach while it lies straight on a mount at the origin of `on`.
-struct Stand {
-    SceneObject& mount;
-    SceneObject& nose;
-    SceneObject& heel;
-};
-
-Stand AddStand(SceneObject& on, std::string_view form)
-{
-    const float tip = BreadLoaf::length / 2.0f;
-    const std::string name(form);
-    SceneObject& mount = on.AddChild("Bread Mount " + name);
-    return {mount, mount.AddChild("Bread Nose Target " + name, {0, 0.24f, tip + 0.35f}),
-            mount.AddChild("Bread Heel Target " + name, {0, 0.24f, -tip - 0.35f})};
-}
-
 ChainIk& AddBending(SceneObject& loaf, const std::vector<SceneObject*>& chain)
 {
     auto& solver = loaf.Add<ChainIk>();
@@ -75,16 +59,11 @@ void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer)
 
 void AddBreadStands(VorrelManager& hub)
 {
+    // The human carries the loaf where its feet are, as the deer does, and on a ride it sits in the rider's seat. The
+    // ends keep reaching for the deer's head and rump, which go along unseen in both.
     VBread& form = *hub.VBreadScript;
-    // The human carries the loaf as the deer did, and on a ride it sits in the rider's seat.
-    const Stand human = AddStand(*hub.VHumanScript->look->Parent(), "Human");
-    const Stand ride = AddStand(hub.VRiderScript->Object(), "Ride");
-    form.BreadPositions[VSTATE::Human] = human.mount;
-    form.BreadPositions[VSTATE::Ride] = ride.mount;
-    for (std::size_t i = 0; i < form.BreadInfos.size(); ++i) {
-        form.BreadInfos[i].Target_Human = i == 0 ? human.nose : human.heel;
-        form.BreadInfos[i].Target_Ride = i == 0 ? ride.nose : ride.heel;
-    }
+    form.BreadPositions[VSTATE::Human] = hub.VHumanScript->look->Parent();
+    form.BreadPositions[VSTATE::Ride] = hub.VRiderScript->Object();
 }
 
 } // namespace vorrel::player
