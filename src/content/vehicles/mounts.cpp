@@ -18,9 +18,9 @@
 namespace vorrel {
 namespace {
 
-constexpr float hipHeight = 1.2f;     ///< Of a horse, from the hooves.
+constexpr float hipHeight = 1.2f; ///< Of a horse, from the hooves.
 constexpr float saddleHeight = 1.45f;
-constexpr float mountReach = 2.6f;    ///< Metres from the middle within which Mount takes it.
+constexpr float mountReach = 2.6f; ///< Metres from the middle within which Mount takes it.
 
 struct MountKind {
     const char* name;
@@ -28,12 +28,12 @@ struct MountKind {
     VehicleType type;
 };
 
-constexpr MountKind kinds[] = {{"Horse", AddHorse, VehicleType::Horse},
-                               {"Zebra", AddZebra, VehicleType::Zebra},
+constexpr MountKind kinds[] = {{"Horse", AddRidingHorse, VehicleType::Horse},
+                               {"Zebra", AddRidingZebra, VehicleType::Zebra},
                                {"Raccoon", AddRaccoon, VehicleType::Raccoon},
                                {"Dragon", AddDragon, VehicleType::Dragon}};
 
-constexpr float dragonLeaps = 24.0f; ///< Times the jump unit: its wings carry it to the roofs.
+constexpr float dragonLeaps = 24.0f;          ///< Times the jump unit: its wings carry it to the roofs.
 constexpr Vec3 dragonMouth{0, -0.12f, 0.66f}; ///< On its head bone, whose +Z runs along the snout.
 constexpr float dragonMouthDip = 15.0f;       ///< Degrees: the head is sculpted looking a little down.
 
