@@ -2,6 +2,7 @@
 
 #include "content/creatures/human.h"
 #include "content/creatures/human/human_animation.h"
+#include "content/player/human/human_hand.h"
 #include "content/player/human/human_look.h"
 #include "content/models/palette.h"
 #include "content/player/player_particles.h"
@@ -188,6 +189,7 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     vhuman.look = human.model->FindChild("Look");
     hub.Object().Get<VMesh>()->HumanSMRSet = {human.skin};
     AddSprint(hub, body, human);
+    AddGrabHand(hub, body, human);
 }
 
 } // namespace vorrel::player
