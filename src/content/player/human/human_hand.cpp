@@ -44,13 +44,6 @@ SceneObject& AddHeldSword(SceneObject& hand, const char* name, MeshPtr model, Me
     return sword;
 }
 
-void AddFists(const Creature& human)
-{
-    const HitType sides[] = {HitType::LEFT_HAND, HitType::RIGHT_HAND};
-    for (std::size_t side = 0; side < human.hands.size() && side < 2; ++side)
-        AddStrikeVolume(human.hands[side]->AddChild("Punch"), sides[side], VAttackType::PunchRuch, 0.3f, 0.7f, {});
-}
-
 } // namespace
 
 void AddGrabHand(VorrelManager& hub, SceneObject& body, const Creature& human)
@@ -69,9 +62,9 @@ void AddGrabHand(VorrelManager& hub, SceneObject& body, const Creature& human)
         AddHeldSword(hand, "Held Katana", models::Katana(), nullptr, VAttackType::Katana);
     checker.GrabObjects[GrabType::Lightsaber] = AddHeldSword(hand, "Held Lightsaber", models::Lightsaber(),
                                                              models::LightsaberBlade(), VAttackType::LightSaber);
-    AddFists(human);
 
     auto& fighter = body.Add<Fighter>();
+    fighter.includesHidden = true;
     fighter.ListenTo(*human.animator);
     checker.humanFighter = fighter;
     hub.VGrabCheckerScript = checker;

@@ -5,8 +5,8 @@
 
 namespace vorrel::player {
 
-/// The human's right hand: it notices what can be grabbed, holds it, and shows the sword it holds. Its fists and
-/// swords strike as the human's clips say.
+/// The human's right hand: it notices what can be grabbed, holds it, and shows the sword it holds.
+/// The sword strikes as the human's clips say.
 void AddGrabHand(VorrelManager& hub, SceneObject& body, const Creature& human);
 
 } // namespace vorrel::player

@@ -44,8 +44,8 @@ void Fighter::OnFirstFrame()
 const std::vector<Ref<HitCollider>>& Fighter::Volumes()
 {
     if (hitColliders.empty()) {
-        // With the hidden ones too: a held sword shows its blade only once it is in the hand.
-        const std::vector<HitCollider*> found = Object().GetAllInChildren<HitCollider>(Inactive::Include);
+        const std::vector<HitCollider*> found =
+            Object().GetAllInChildren<HitCollider>(includesHidden ? Inactive::Include : Inactive::Skip);
         hitColliders.assign(found.begin(), found.end());
     }
     return hitColliders;
