@@ -65,16 +65,12 @@ SceneObject& AddMount(SceneObject& place, std::string name, Ref<Animator>& recoi
     return mount;
 }
 
-/// The human is smaller than the deer: what it wears shrinks to fit, on its head and high on its back.
+/// Where the human wears the deer's things: on its head and high on its back, with boots of its own.
 void FitHumanForm(VEquipChecker& wardrobe, SceneObject& human)
 {
-    constexpr float humanScale = 0.55f;
-    SceneObject& head = *human.FindChild(bone::head);
-    SceneObject& chest = *human.FindChild(bone::chest);
-    wardrobe.Head_Human = head.AddChild("Head Place", {0.0f, 0.05f, 0.02f});
-    wardrobe.Spine_Human = chest.AddChild("Back Place", {0.0f, 0.12f, -0.16f});
-    for (const Ref<SceneObject>& place : {wardrobe.Head_Human, wardrobe.Spine_Human})
-        place->SetLocalScale(Vec3(humanScale));
+    // On the body itself, whose axes are the human's own, and not on its bones, which turn every which way.
+    wardrobe.Head_Human = human.AddChild("Head Place", {0.0f, 1.72f, 0.05f});
+    wardrobe.Spine_Human = human.AddChild("Back Place", {0.0f, 1.3f, -0.12f});
 
     if (auto* boots = dynamic_cast<VEquip_Boots*>(wardrobe.Item(VEquipType::Boots))) {
         for (int index = 0; index < limbCount; ++index) {
@@ -89,7 +85,7 @@ void FitHumanForm(VEquipChecker& wardrobe, SceneObject& human)
         }
     }
     if (auto* jukebox = dynamic_cast<VEquip_Juke*>(wardrobe.Item(VEquipType::Juke)))
-        jukebox->jPosi_Human = jukebox->Object().AddChild("On The Human", {0.0f, 0.1f, -0.1f});
+        jukebox->jPosi_Human = jukebox->Object().AddChild("On The Human", {0.0f, -0.15f, 0.12f});
     if (auto* animator = human.Get<Animator>())
         animator->AddStateHook<DeerJumpBehaviour>("Air.Jump").isHuman = true;
 }
