@@ -44,7 +44,10 @@ public:
     const std::string& HumanMove() const { return Hub().VHumanScript->Animator->CurrentState(); }
 
     /// The deer stands again once the human's greeting or dance has ended.
-    bool BackToTheDeer(float limit) { return RunUntil([&] { return State() == VSTATE::Normal; }, limit); }
+    bool BackToTheDeer(float limit)
+    {
+        return RunUntil([&] { return State() == VSTATE::Normal; }, limit);
+    }
 
     Ref<EnemyController> civilian;
 };

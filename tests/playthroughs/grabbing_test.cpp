@@ -6,9 +6,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/rect_transform.h"
 #include "game/player/checkers/vgrab_checker.h"
 #include "game/player/equipment/grabbable.h"
 #include "game/player/human/vhuman.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "kits/modelling/model_builder.h"
 #include "support/player_game.h"
@@ -18,25 +20,30 @@ namespace vorrel {
 namespace {
 
 /// Ground, a sword at the deer's feet and a house a stride ahead.
-FixtureOptions SwordYard(const Template& sword)
+FixtureOptions SwordYard(const Template& sword, bool isPhone = false)
 {
-    return {.buildScene = [&sword](Scene& scene) {
-        AddCityRules(scene, EraType::Normal);
-        AddWalkableGround(120.0f);
-        Instantiate(sword, {.position = Vec3(0.5f, 0, 0.4f)});
-        const Template house("House", [](SceneObject& root) {
-            const Vec3 size{4.0f, 6.0f, 2.0f};
-            root.Add<MeshRenderer>().mesh = ModelBuilder().Box({}, size).Finish();
-            root.Add<BoxCollider>().size = size;
-            MakeDestructible(root, {.durability = 3.0f});
-        });
-        Instantiate(house, {.position = Vec3(0, 3.0f, 2.6f)});
-    }};
+    return {.buildScene =
+                [&sword](Scene& scene) {
+                    AddCityRules(scene, EraType::Normal);
+                    AddWalkableGround(120.0f);
+                    Instantiate(sword, {.position = Vec3(0.5f, 0, 0.4f)});
+                    const Template house("House", [](SceneObject& root) {
+                        const Vec3 size{4.0f, 6.0f, 2.0f};
+                        root.Add<MeshRenderer>().mesh = ModelBuilder().Box({}, size).Finish();
+                        root.Add<BoxCollider>().size = size;
+                        MakeDestructible(root, {.durability = 3.0f});
+                    });
+                    Instantiate(house, {.position = Vec3(0, 3.0f, 2.6f)});
+                },
+            .isPhone = isPhone};
 }
 
 class Swordsman : public PlayerGame {
 public:
-    explicit Swordsman(const Template& sword) : PlayerGame(SwordYard(sword)) { RunFor(0.5f); }
+    explicit Swordsman(const Template& sword, bool isPhone = false) : PlayerGame(SwordYard(sword, isPhone))
+    {
+        RunFor(0.5f);
+    }
 
     VGrabChecker& Hand() const { return *Hub().VGrabCheckerScript; }
 
@@ -62,8 +69,8 @@ public:
 
 TEST(Grabbing, TheHumanTakesUpASwordCutsAHouseDownAndLaysTheSwordBack)
 {
-    for (const auto& [sword, kind] : {std::pair{&KatanaTemplate(), GrabType::Katana},
-                                      std::pair{&LightsaberTemplate(), GrabType::Lightsaber}}) {
+    for (const auto& [sword, kind] :
+         {std::pair{&KatanaTemplate(), GrabType::Katana}, std::pair{&LightsaberTemplate(), GrabType::Lightsaber}}) {
         SCOPED_TRACE(int(kind));
         Swordsman game(*sword);
         game.Press("Human");
@@ -107,13 +114,28 @@ TEST(Grabbing, ASwordStrikesOnlyOnceInItsCoolDown)
     EXPECT_EQ(strokes, 1) << "six presses in 0.7 s make one stroke";
 }
 
+TEST(Grabbing, OnAPhoneTheGrabButtonShowsBesideASwordAndTakesItUp)
+{
+    Swordsman game(KatanaTemplate(), true);
+    const TouchButtonManager& touch = *TouchButtonManager::Instance();
+    ASSERT_TRUE(touch.Button_Grab->IsEnabled);
+    EXPECT_FALSE(touch.Button_Dash->IsEnabled) << "the Grab button takes the Dash button's place";
+    const Vec2 centre = ScreenRectOf(touch.Button_Grab->Object()).Centre();
+    game.Point(centre, GameFixture::PointerAction::Down);
+    game.Step(3);
+    EXPECT_EQ(game.State(), VSTATE::Human);
+    EXPECT_EQ(game.Hand().CurrentGrabType, GrabType::Katana);
+    game.Point(centre, GameFixture::PointerAction::Up);
+}
+
 TEST(Grabbing, TheHumanHoldsAnEnemyWhileHumanIsHeldAndLetsItGo)
 {
     PlayerGame game({.buildScene = [](Scene& scene) {
         AddCityRules(scene, EraType::Normal);
         AddWalkableGround(120.0f);
     }});
-    auto* enemy = Instantiate(EnemyTemplate(EnemyType::Sheep), {Vec3(0.3f, 0, 0.7f), Yaw(180.0f)}).Get<EnemyController>();
+    auto* enemy =
+        Instantiate(EnemyTemplate(EnemyType::Sheep), {Vec3(0.3f, 0, 0.7f), Yaw(180.0f)}).Get<EnemyController>();
     game.RunFor(0.2f);
     enemy->Object().SetPosition({0.3f, 0, 0.7f});
     game.Step(2);

@@ -123,7 +123,8 @@ TEST(HumanWearables, TheBootsAndTheJukeboxMoveOntoTheHuman)
     EXPECT_TRUE(shows(VSTATE::Human));
     EXPECT_FALSE(shows(VSTATE::Normal));
     EXPECT_FLOAT_EQ(game.Hub().Animator_Human->speed, VEquip_Boots::speedFactor);
-    EXPECT_LT(Distance(juke.Position(), jukebox.jPosi_Human->Position()), 0.01f) << "the jukebox takes its place on the human";
+    EXPECT_LT(Distance(juke.Position(), jukebox.jPosi_Human->Position()), 0.01f)
+        << "the jukebox takes its place on the human";
 
     game.Release("Human");
     game.Step(3);

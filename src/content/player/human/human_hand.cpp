@@ -12,7 +12,7 @@
 namespace vorrel::player {
 namespace {
 
-constexpr float reach = 0.7f;      ///< Of the volume that notices what can be grabbed.
+constexpr float reach = 0.7f;       ///< Of the volume that notices what can be grabbed.
 constexpr float bladeLength = 1.1f; ///< As the swords lying in the city.
 
 /// The blade points out of the fist, away from the thumb's side of the hand.
@@ -60,8 +60,8 @@ void AddGrabHand(VorrelManager& hub, SceneObject& body, const Creature& human)
     checker.joint->maxSeparation = 1.5f;
     checker.GrabObjects[GrabType::Katana] =
         AddHeldSword(hand, "Held Katana", models::Katana(), nullptr, VAttackType::Katana);
-    checker.GrabObjects[GrabType::Lightsaber] = AddHeldSword(hand, "Held Lightsaber", models::Lightsaber(),
-                                                             models::LightsaberBlade(), VAttackType::LightSaber);
+    checker.GrabObjects[GrabType::Lightsaber] =
+        AddHeldSword(hand, "Held Lightsaber", models::Lightsaber(), models::LightsaberBlade(), VAttackType::LightSaber);
 
     auto& fighter = body.Add<Fighter>();
     fighter.includesHidden = true;
