@@ -1,5 +1,7 @@
 #include "content/equipment/equipment_templates.h"
 
+#include "content/creatures/human.h"
+#include "content/equipment/gear_models.h"
 #include "content/equipment/wearables.h"
 #include "content/player/player_parts.h"
 #include "engine/animation/animator.h"
@@ -9,9 +11,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/combat/treasure_chest.h"
+#include "game/player/equipment/jukebox.h"
+#include "game/player/equipment/jump_boosters.h"
 #include "game/player/equipment/vequip_boots.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/equipment/vequipment.h"
+#include "game/player/human/vhuman.h"
 
 namespace vorrel::player {
 namespace {
@@ -60,6 +65,31 @@ SceneObject& AddMount(SceneObject& place, std::string name, Ref<Animator>& recoi
     return mount;
 }
 
+/// Where the human wears the deer's things: on its head and high on its back, with boots of its own.
+void FitHumanForm(VEquipChecker& wardrobe, SceneObject& human)
+{
+    // On the body itself, whose axes are the human's own, and not on its bones, which turn every which way.
+    wardrobe.Head_Human = human.AddChild("Head Place", {0.0f, 1.72f, 0.05f});
+    wardrobe.Spine_Human = human.AddChild("Back Place", {0.0f, 1.3f, -0.12f});
+
+    if (auto* boots = dynamic_cast<VEquip_Boots*>(wardrobe.Item(VEquipType::Boots))) {
+        for (int index = 0; index < limbCount; ++index) {
+            const CreatureLimb limb(HumanAnatomy(), index);
+            if (limb.isArm)
+                continue;
+            SceneObject& boot = human.FindChild(limb.end)->AddChild("Boot", {0.0f, 0.02f, 0.04f});
+            boot.SetLocalScale(Vec3(0.8f));
+            boot.Add<MeshRenderer>().mesh = models::Boot();
+            boot.SetActive(false);
+            boots->Boots[VSTATE::Human].emplace_back(boot);
+        }
+    }
+    if (auto* jukebox = dynamic_cast<VEquip_Juke*>(wardrobe.Item(VEquipType::Juke)))
+        jukebox->jPosi_Human = jukebox->Object().AddChild("On The Human", {0.0f, -0.15f, 0.12f});
+    if (auto* animator = human.Get<Animator>())
+        animator->AddStateHook<DeerJumpBehaviour>("Air.Jump").isHuman = true;
+}
+
 } // namespace
 
 void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
@@ -95,6 +125,8 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
             wardrobe.boots = *boots;
     }
     wardrobe.VEquipments[VEquipType::Key] = {nullptr, PickUpTemplate(VEquipType::Key)};
+    if (hub.VHumanScript)
+        FitHumanForm(wardrobe, hub.VHumanScript->Object());
 }
 
 } // namespace vorrel::player

@@ -11,6 +11,7 @@
 #include "game/core/time_scale_manager.h"
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/player/attack/vattack.h"
+#include "game/player/checkers/vgrab_checker.h"
 #include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
@@ -160,8 +161,12 @@ void VInputManager::Check_AttackFinish()
 void VInputManager::Check_HumanFinish()
 {
     // The human form lasts only while Human is held.
-    if (VorrelManager::StateEquals(VSTATE::Human) && !InputUtility::GetButton("Human"))
-        d->BecomeDeerFrom(VSTATE::Human);
+    if (!VorrelManager::StateEquals(VSTATE::Human) || InputUtility::GetButton("Human"))
+        return;
+    d->BecomeDeerFrom(VSTATE::Human);
+    // A greeting may keep the human form, but the hand lets go all the same.
+    if (d->VGrabCheckerScript)
+        d->VGrabCheckerScript->DontGrab();
 }
 
 bool VInputManager::Check_Settings()
@@ -215,8 +220,11 @@ void VInputManager::Check_VORREL()
         head.GetButtonDown_Neck();
     if (InputUtility::GetButtonUp("Neck"))
         head.GetButtonUp_Neck();
-    if (VorrelManager::StateEquals(VSTATE::Normal) && InputUtility::GetButtonDown("Human"))
+    if (VorrelManager::StateEquals(VSTATE::Normal) && InputUtility::GetButtonDown("Human")) {
         d->BecomeHuman();
+        if (d->VGrabCheckerScript)
+            d->VGrabCheckerScript->GetButtonDown_Human();
+    }
     if (InputUtility::GetButtonDown("Attack")) {
         const bool isGunWorn = d->VEquipCheckerScript && d->VEquipCheckerScript->GetButtonDown_Attack();
         if (!isGunWorn)

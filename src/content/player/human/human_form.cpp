@@ -2,32 +2,33 @@
 
 #include "content/creatures/human.h"
 #include "content/creatures/human/human_animation.h"
-#include "content/player/human/human_look.h"
 #include "content/models/palette.h"
+#include "content/player/human/human_hand.h"
+#include "content/player/human/human_look.h"
 #include "content/player/player_particles.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
 #include "game/audio/sound_manager.h"
 #include "game/player/attack/attack_force.h"
 #include "game/player/camera/speed_effect.h"
-#include "engine/physics/rigidbody.h"
+#include "game/player/health/vhitbox.h"
 #include "game/player/human/animator_manager.h"
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/climb_ladder_ability.h"
 #include "game/player/human/climbing_ability.h"
 #include "game/player/human/drop_to_climb_ability.h"
-#include "game/player/human/step_up.h"
-#include "game/player/human/lower_climb_ability.h"
-#include "game/player/human/step_up_ability.h"
 #include "game/player/human/fall_ability.h"
 #include "game/player/human/jump_ability.h"
 #include "game/player/human/locomotion.h"
+#include "game/player/human/lower_climb_ability.h"
 #include "game/player/human/roll_ability.h"
+#include "game/player/human/step_up.h"
+#include "game/player/human/step_up_ability.h"
 #include "game/player/human/tp_player_input.h"
 #include "game/player/human/vhuman.h"
-#include "game/player/health/vhitbox.h"
 #include "game/player/vmesh.h"
 #include "kits/ik/look_at_ik.h"
 
@@ -188,6 +189,7 @@ void AddHumanForm(VorrelManager& hub, SceneObject& root)
     vhuman.look = human.model->FindChild("Look");
     hub.Object().Get<VMesh>()->HumanSMRSet = {human.skin};
     AddSprint(hub, body, human);
+    AddGrabHand(hub, body, human);
 }
 
 } // namespace vorrel::player

@@ -5,12 +5,27 @@
 #include "game/core/constants.h"
 #include "game/core/input_utility.h"
 #include "game/core/time_scale_manager.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/enemies/enemy_civil.h"
 
 namespace vorrel {
 namespace {
 
 constexpr float voiceSpread = 50.0f; ///< Percent.
+
+void ShowCivilButtons(bool isShown)
+{
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonCivilActive(isShown);
+}
+
+VHuman* Human()
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    return hub ? hub->VHumanScript.Get() : nullptr;
+}
 
 } // namespace
 
@@ -37,8 +52,10 @@ void VCivilChecker::UpdateMe()
         return;
     if (currentEnemyCivil.Get() != hit->Get<EnemyCivil>())
         Aim(*hit);
-    if (enemyController)
-        SingleCommands(*enemyController);
+    if (!enemyController)
+        return;
+    ShowCivilButtons(true);
+    SingleCommands(*enemyController);
 }
 
 void VCivilChecker::GroupCommands()
@@ -47,6 +64,8 @@ void VCivilChecker::GroupCommands()
     const bool dances = InputUtility::GetKeyDown(Key::Right);
     if (!greets && !dances)
         return;
+    if (VHuman* human = Human())
+        greets ? human->Greet() : human->Dance();
     std::erase(Friends, Ref<EnemyController>());
     for (const Ref<EnemyController>& follower : Friends)
         follower->ModeChange(greets ? AgentMode::Greet : AgentMode::Dance);
@@ -54,6 +73,7 @@ void VCivilChecker::GroupCommands()
 
 void VCivilChecker::Forget()
 {
+    ShowCivilButtons(false);
     currentEnemyCivil = nullptr;
     enemyController = nullptr;
 }

@@ -5,11 +5,21 @@
 #include "game/core/constants.h"
 #include "game/player/combat/fighter.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/era_manager.h"
 #include "kits/puppet/puppet.h"
 
 namespace vorrel {
+namespace {
+
+void ShowGrabButton(bool canGrab)
+{
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Grab(canGrab);
+}
+
+} // namespace
 
 void VGrabChecker::OnFirstFrame()
 {
@@ -27,19 +37,29 @@ void VGrabChecker::OnTriggerStay(Collider& other)
 {
     if (isGrabing || other.Object().tag != ConstantScriptable::Tag_Grabbable)
         return;
-    if (!VorrelManager::StateIsNormalOrHuman())
+    if (!VorrelManager::StateIsNormalOrHuman()) {
+        ShowGrabButton(false);
         return;
+    }
     if (joint)
         joint->connectedAnchor = Vec3();
-    if (const auto* grabbable = other.Object().GetInParents<Grabbable>(); grabbable && !grabbable->CanGrab())
-        return;
+    if (const auto* grabbable = other.Object().GetInParents<Grabbable>()) {
+        if (!grabbable->CanGrab())
+            return;
+        if (joint)
+            joint->connectedAnchor = grabbable->Buffer;
+    }
+    ShowGrabButton(true);
     CurrentTarget = other.Object();
 }
 
 void VGrabChecker::OnTriggerExit(Collider& other)
 {
-    if (other.Object().tag == ConstantScriptable::Tag_Grabbable)
-        CurrentTarget = nullptr;
+    if (other.Object().tag != ConstantScriptable::Tag_Grabbable)
+        return;
+    CurrentTarget = nullptr;
+    if (!isGrabing)
+        ShowGrabButton(false);
 }
 
 bool VGrabChecker::GetButtonDown_Human()
@@ -107,6 +127,7 @@ void VGrabChecker::Release()
         fullBody->SetEnabled(false);
     SoundManager::PlaySound(SoundIndex::Swing);
     isGrabing = false;
+    ShowGrabButton(false);
 }
 
 void VGrabChecker::UpdateMe()

@@ -44,7 +44,8 @@ void Fighter::OnFirstFrame()
 const std::vector<Ref<HitCollider>>& Fighter::Volumes()
 {
     if (hitColliders.empty()) {
-        const std::vector<HitCollider*> found = Object().GetAllInChildren<HitCollider>();
+        const std::vector<HitCollider*> found =
+            Object().GetAllInChildren<HitCollider>(includesHidden ? Inactive::Include : Inactive::Skip);
         hitColliders.assign(found.begin(), found.end());
     }
     return hitColliders;

@@ -9,6 +9,9 @@ class Animator;
 /// Switches the attack volumes on and below its object, as an attack's animation says.
 class Fighter : public UpdateFromEx {
 public:
+    /// Also the volumes below hidden objects, such as a sword that shows only while it is held.
+    bool includesHidden = false;
+
     /// Switches on the volumes whose HitType is among the bits. Ignored until the last start has been ended.
     void OnHitEventStart(int hitEvtValue);
     void OnHitEventEnd();

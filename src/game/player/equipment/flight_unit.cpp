@@ -2,6 +2,7 @@
 
 #include "engine/time/clock.h"
 #include "game/core/input_utility.h"
+#include "game/player/human/vhuman.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
 
@@ -17,6 +18,10 @@ void VEquip_FlightUnit::UpdateMe()
     if (!rig_Deer) {
         if (const VorrelManager* hub = VorrelManager::Instance(); hub && hub->HeadControllerScript)
             rig_Deer = hub->HeadControllerScript->rig;
+    }
+    if (!rig_Human) {
+        if (const VorrelManager* hub = VorrelManager::Instance(); hub && hub->VHumanScript)
+            rig_Human = hub->VHumanScript->Rigidbody;
     }
     const bool isDeer = VorrelManager::StateEquals(VSTATE::Normal);
     if (IsEquipped && VorrelManager::StateIsNormalOrHuman()) {

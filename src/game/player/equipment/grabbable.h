@@ -15,6 +15,7 @@ class Grabbable : public Component {
 public:
     Ref<EnemyController> _enemyController; ///< Optional.
     vorrel::GrabType GrabType = vorrel::GrabType::Other;
+    Vec3 Buffer; ///< Where the hand takes hold, in the held body's space.
 
     /// A harmless enemy never; a held one only once it is dead.
     bool CanGrab() const;

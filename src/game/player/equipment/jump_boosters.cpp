@@ -2,6 +2,8 @@
 
 #include "engine/time/clock.h"
 #include "game/player/equipment/vequip_checker.h"
+#include "game/player/human/jump_ability.h"
+#include "game/player/human/vhuman.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
 #include "kits/locomotion/animal_locomotion.h"
@@ -11,20 +13,26 @@ namespace vorrel {
 void VEquip_LA::OnEquip()
 {
     VEquipment::OnEquip();
-    SetJump(boostedJump);
+    SetJump(boostedJump, boostedHumanJump);
 }
 
 void VEquip_LA::OnUnequip()
 {
     VEquipment::OnUnequip();
-    SetJump(plainJump);
+    SetJump(plainJump, plainHumanJump);
 }
 
-void VEquip_LA::SetJump(float multiplier)
+void VEquip_LA::SetJump(float multiplier, float humanPower)
 {
     const VorrelManager* hub = VorrelManager::Instance();
-    if (hub && hub->HeadControllerScript && hub->HeadControllerScript->animal)
+    if (!hub)
+        return;
+    if (hub->HeadControllerScript && hub->HeadControllerScript->animal)
         hub->HeadControllerScript->animal->jumpHeightMultiplier = multiplier;
+    if (hub->VHumanScript) {
+        if (auto* jump = hub->VHumanScript->Object().Get<TalvexController::JumpAbility>())
+            jump->jumpPower = humanPower;
+    }
 }
 
 void VEquip_LA::OnJump_Human()

@@ -7,11 +7,13 @@
 
 namespace vorrel {
 
-/// Jump boosters: the deer jumps three times as high, and the jets fire with each jump.
+/// Jump boosters: the deer jumps three times as high, the human twice as hard, and the jets fire with each jump.
 class VEquip_LA : public VEquipment {
 public:
     static constexpr float boostedJump = 21.0f; ///< The locomotion's jump height multiplier while worn.
     static constexpr float plainJump = 7.0f;
+    static constexpr float boostedHumanJump = 40.0f; ///< The human's jump power while worn.
+    static constexpr float plainHumanJump = 20.0f;
 
     Ref<ParticleSystem> Jet_R, Jet_L;
     Ref<AudioSource> sfx_exp_boost;
@@ -24,7 +26,7 @@ public:
     void OnJump_Human();
 
 private:
-    void SetJump(float multiplier);
+    static void SetJump(float multiplier, float humanPower);
     void JetEffect();
 
     float lastTime = -1000.0f;

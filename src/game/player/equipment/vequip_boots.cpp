@@ -58,6 +58,8 @@ void VEquip_Boots::SetSpeed(float factor)
     }
     if (hub->Animator_Normal)
         hub->Animator_Normal->speed = factor;
+    if (hub->Animator_Human)
+        hub->Animator_Human->speed = factor;
     appliedFactor = factor;
 }
 

@@ -2,6 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/time/clock.h"
+#include "game/audio/sound_manager.h"
+#include "game/player/checkers/vgrab_checker.h"
 #include "game/player/human/talvex.h"
 #include "game/player/vorrel_manager.h"
 
@@ -37,7 +40,24 @@ void VHuman::Attack()
 {
     if (IsPlayingAnim || !Animator)
         return;
-    Animator->SetBool("IsAttacking", true);
+    const VorrelManager* hub = VorrelManager::Instance();
+    const VGrabChecker* hand = hub ? hub->VGrabCheckerScript.Get() : nullptr;
+    const GrabType held = hand ? hand->CurrentGrabType : GrabType::Other;
+    if (held == GrabType::Other) {
+        Animator->SetBool("IsAttacking", true);
+        return;
+    }
+    if (currentTime > 0.0f)
+        return;
+    currentTime = coolTime;
+    const bool isKatana = held == GrabType::Katana;
+    Animator->SetTrigger(isKatana ? "Sword" : "Lightsaber");
+    SoundManager::PlaySound(isKatana ? SoundIndex::HumanAttack : SoundIndex::LightsaberSwing);
+}
+
+void VHuman::UpdateMe()
+{
+    currentTime -= Time().Delta();
 }
 
 void VHuman::Greet()

@@ -15,6 +15,8 @@ class VHuman : public UpdateFromEx {
 public:
     /// A greeting or dance runs; until it ends the human form cannot be left.
     bool IsPlayingAnim = false;
+    float coolTime = 0.8f;    ///< Seconds between two sword strokes.
+    float currentTime = 0.8f; ///< Until the next stroke; it keeps falling below zero.
 
     Ref<vorrel::Animator> Animator;   ///< Found on first use unless set.
     Ref<vorrel::Rigidbody> Rigidbody; ///< Found on first use unless set. The jet pack pushes it.
@@ -27,6 +29,8 @@ public:
 
     /// Simulated and solid while active; while not, it follows the deer and touches nothing.
     void Activate(bool activate);
+
+    void UpdateMe() override;
 
 protected:
     void OnCreated() override;
