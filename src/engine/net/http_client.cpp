@@ -52,7 +52,11 @@ HttpClient::HttpClient()
 
 HttpClient::~HttpClient()
 {
-    stopping = true;
+    {
+        // Under the lock, or a worker between its test and its wait would miss the wake and never end.
+        std::lock_guard held(lock);
+        stopping = true;
+    }
     wake.notify_all();
     for (std::thread& worker : workers)
         worker.join();
