@@ -5,10 +5,15 @@
 #include "content/equipment/equipment_templates.h"
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
+#include "content/robot/robot_templates.h"
+#include "content/scenes/character_edit_scene.h"
+#include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
 #include "content/scenes/load_scene.h"
+#include "content/scenes/pv_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
 #include "game/core/manager_container.h"
@@ -16,6 +21,7 @@
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/ui/glyphs/glyph_device_follower.h"
+#include "game/ui/title/pv_time_checker.h"
 
 namespace vorrel {
 namespace {
@@ -39,6 +45,9 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
     catalog.AddScene(SceneName::Credits, CreditsScene());
+    catalog.AddScene(PVTimeChecker::pvScene, PVScene());
+    catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
+    catalog.AddScene(SceneName::CityFuture, CityFutureScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);
@@ -47,6 +56,8 @@ void RegisterGameContent(Catalog& catalog)
     RegisterVehicleTemplates(catalog);
     RegisterEquipmentTemplates(catalog);
     RegisterFrameworkContent(catalog);
+    RegisterRobotTemplates(catalog);
+    RegisterMountTemplates(catalog);
 }
 
 } // namespace vorrel

@@ -91,6 +91,7 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({0, 1});
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 6.0f));
     game.SetLeftStick({});
+    game.RunFor(0.5f);
     EXPECT_NEAR(HumanBody(game).Position().y, 3.15f, 0.05f) << "climbed off onto the landing";
 
     game.SetLeftStick({0, 0.4f});
@@ -111,6 +112,8 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     Push(game, "Jump");
     ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f)) << "a hop up to the roof's edge";
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 4.0f)) << "and over the top";
+    game.SetLeftStick({});
+    game.RunFor(0.5f);
     EXPECT_NEAR(HumanBody(game).Position().y, 6.85f, 0.05f);
     game.SetLeftStick({});
 }
@@ -153,6 +156,88 @@ TEST(Climbing, LettingGoOfHumanEndsTheClimbAndTheDeerLands)
     EXPECT_NE(Ability(game), "ClimbingAbility") << "the hidden body follows the deer and never climbs";
 }
 
+TEST(Climbing, WalkingIntoAKerbStepsOntoItButNotUpAWall)
+{
+    const struct {
+        const char* name;
+        float height;
+        bool stepsUp;
+    } cases[] = {{"kerb", 0.15f, true}, {"wall", 2.0f, false}};
+    for (const auto& [name, height, stepsUp] : cases) {
+        ClimbingGround game;
+        game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10});
+        game.RunFor(1.0f);
+        EXPECT_NEAR(HumanBody(game).Position().y, 0.0f, 0.02f) << name << ": standing still lifts nothing";
+        game.SetLeftStick({0, 0.5f});
+        game.RunFor(2.0f);
+        game.SetLeftStick({});
+        game.RunFor(0.5f);
+        EXPECT_NEAR(HumanBody(game).Position().y, stepsUp ? height : 0.0f, 0.03f) << name;
+    }
+}
+
+TEST(Climbing, WalkingOverAHighEdgeLowersTheBodyToHangFromIt)
+{
+    ProvingGround game;
+    game.AddBlock({0, 1.5f, -3.0f}, {4, 3, 4}, Layer::Ledge);
+    game.Teleport({0, 3.0f, -2.0f});
+    game.Press("Human");
+    game.RunFor(0.5f);
+    game.SetLeftStick({0, 0.5f});
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "DropToClimbAbility"; }, 2.0f));
+    game.SetLeftStick({});
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 2.0f)) << Ability(game);
+    game.RunFor(0.5f);
+    EXPECT_NEAR(HumanBody(game).Position().y, 3.0f - 1.5f, 0.05f);
+    EXPECT_NEAR(std::abs(DeltaAngle(Yaw(game), 180.0f)), 0.0f, 3.0f) << "facing the wall it hangs from";
+}
+
+TEST(Climbing, TheShimmyGoesRoundAnOuterCorner)
+{
+    ClimbingGround game;
+    game.AddBlock({0, 1.5f, 2.0f}, {1.6f, 3, 1.6f}, Layer::Ledge);
+    game.SetLeftStick({0, 1});
+    game.RunFor(0.4f);
+    game.SetLeftStick({});
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 1.5f));
+    game.RunFor(0.8f);
+    game.SetLeftStick({1, 0});
+    ASSERT_TRUE(game.RunUntil([&] { return std::abs(DeltaAngle(Yaw(game), 270.0f)) < 2.0f; }, 8.0f))
+        << "round to the east face, facing west";
+    game.SetLeftStick({});
+    game.RunFor(0.5f);
+    EXPECT_EQ(Ability(game), "ClimbingAbility");
+    EXPECT_NEAR(HumanBody(game).Position().x, 0.8f + 0.3f, 0.1f);
+    EXPECT_NEAR(HumanBody(game).Position().y, 1.5f, 0.05f);
+}
+
+TEST(Climbing, LowBlocksAreSteppedOntoAndWaistHighOnesPulledOntoWithJump)
+{
+    const struct {
+        float height;
+        bool pressesJump;
+        const char* ability;
+    } cases[] = {{0.5f, false, "StepUpAbility"}, {0.9f, true, "LowerClimbAbility"}};
+    for (const auto& [height, pressesJump, ability] : cases) {
+        ClimbingGround game;
+        game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10}, Layer::Ledge);
+        game.SetLeftStick({0, 0.5f});
+        bool used = false;
+        std::ignore = game.RunUntil([&] {
+            if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
+                game.Press("Jump");
+            return used |= Ability(game) == ability, used;
+        }, 3.0f);
+        game.Release("Jump");
+        game.SetLeftStick({});
+        EXPECT_TRUE(used) << ability;
+        ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 2.0f)) << ability;
+        game.RunFor(0.3f);
+        EXPECT_NEAR(HumanBody(game).Position().y, height, 0.05f) << ability;
+    }
+}
+
 TEST(Climbing, ALadderLetGoOfInTheAirIsNotTakenAgainBeforeLanding)
 {
     ClimbingGround game;
@@ -180,11 +265,22 @@ TEST(Climbing, AMovingLedgeCarriesTheHangingBody)
 {
     PlayerGame game;
     game.RunFor(0.5f);
-    SceneObject* ledge = FindFirst<MovingLedge>() ? &FindFirst<MovingLedge>()->Object() : nullptr;
-    ASSERT_NE(ledge, nullptr);
-    const Vec3 before = ledge->Position();
-    game.RunFor(2.0f);
-    EXPECT_GT(ledge->Position().y, before.y + 0.3f) << "it rides up the wall";
+    const SceneObject& ledge = FindFirst<MovingLedge>()->Object();
+    const Vec3 start = city::place::movingLedge.position + Vec3(0.5f, 0.0f, 0.0f);
+    game.Teleport(start);
+    game.Aim(start + Vec3(-20, 1.5f, 0));
+    game.Press("Human");
+    // Wait for the ledge to come down within reach, then jump at it.
+    ASSERT_TRUE(game.RunUntil([&] { return ledge.Position().y < 0.2f; }, 12.0f));
+    Push(game, "Jump");
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "ClimbingAbility"; }, 1.5f));
+    game.RunFor(0.5f);
+    const float bodyBefore = HumanBody(game).Position().y;
+    const float ledgeBefore = ledge.Position().y;
+    game.RunFor(1.5f);
+    EXPECT_EQ(Ability(game), "ClimbingAbility");
+    EXPECT_GT(ledge.Position().y - ledgeBefore, 0.3f) << "it rides up the wall";
+    EXPECT_NEAR(HumanBody(game).Position().y - bodyBefore, ledge.Position().y - ledgeBefore, 0.05f);
 }
 
 TEST(Climbing, PausedRootMotionLeavesTheBodyWhereItIs)

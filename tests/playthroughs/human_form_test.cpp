@@ -1,4 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/trail_renderer.h"
+#include "game/player/camera/speed_effect.h"
 #include "game/player/human/vhuman.h"
 #include "support/player_game.h"
 
@@ -66,6 +69,24 @@ TEST(HumanForm, AGreetingKeepsTheHumanFormUntilItEnds)
     game.Step(2);
     EXPECT_EQ(game.State(), VSTATE::Human) << "a greeting from the deer turns it human";
     EXPECT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 3.0f)) << "and back after it";
+}
+
+TEST(HumanForm, ASprintBringsTrailsAndDrumsThatStopSoonAfterIt)
+{
+    ProvingGround game;
+    const SpeedEffect& speed = *game.Hub().SpeedEffectScript;
+    game.Press("Human");
+    game.SetLeftStick({0, 1});
+    game.RunFor(1.5f);
+    EXPECT_TRUE(speed.trail_R->isEmitting);
+    EXPECT_TRUE(speed.attackBox->IsActive());
+    EXPECT_FLOAT_EQ(speed.drum_Call->volume, 1.0f);
+
+    game.SetLeftStick({0, 0.2f});
+    game.RunFor(1.0f);
+    EXPECT_FALSE(speed.trail_R->isEmitting) << "a walk is not a sprint";
+    EXPECT_FALSE(speed.attackBox->IsActive());
+    EXPECT_FLOAT_EQ(speed.drum_Call->volume, 0.0f);
 }
 
 TEST(HumanForm, ATeleportDuringADanceTakesTheDancerAlong)

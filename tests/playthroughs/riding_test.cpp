@@ -1,12 +1,24 @@
+#include "content/city/city_places.h"
+#include "content/scenes/city_rules.h"
+#include "content/vehicles/special_bike_cutscene.h"
 #include "content/vehicles/vehicle_templates.h"
+#include "engine/scene/find.h"
+#include "engine/time/clock.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
+#include "game/ui/ui_manager.h"
+#include "game/vehicles/animals/cow_milk_controller.h"
+#include "game/vehicles/animals/raccoon_roll.h"
+#include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
+#include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
+#include "game/world/era_manager.h"
 #include "support/player_game.h"
+#include "support/test_ground.h"
 
 namespace vorrel {
 namespace {
@@ -47,6 +59,10 @@ TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
     EXPECT_NEAR(ride.Up().y, 1.0f, 0.05f);
     EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f))
         << "the deer's body rides along";
+
+    const auto* engine = ride.Get<CarAudio2>();
+    ASSERT_TRUE(engine);
+    EXPECT_GT(engine->Revs, 1.0f) << "the engine's pitch follows the speed";
 
     const float heading = Heading(ride.Forward());
     game.SetLeftStick({1, 1});
@@ -93,6 +109,179 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "the deer stands on the ground";
     }
+}
+
+TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
+{
+    RidingGround game;
+    game.AddBlock({2.2f, 1.5f, 30.0f}, {10, 3, 1});
+    const MeshPtr untouched = game.parked->meshFilter->mesh;
+    game.Tap("Mount");
+    game.SetLeftStick({0, 1});
+    game.RunFor(4.0f);
+    game.SetLeftStick({});
+    game.RunFor(1.0f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+
+    const Mesh& dented = *game.parked->meshFilter->mesh;
+    ASSERT_EQ(dented.vertices.size(), untouched->vertices.size());
+    float deepest = 0.0f;
+    for (size_t index = 0; index < dented.vertices.size(); ++index)
+        deepest = std::max(deepest, Distance(dented.vertices[index].position, untouched->vertices[index].position));
+    EXPECT_GT(deepest, 0.1f);
+}
+
+TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
+{
+    RidingGround game;
+    EraManager& eras = NewObject("EraManager").Add<EraManager>();
+    eras._CurrentEra = EraType::Future;
+    game.Tap("Mount");
+    game.Step();
+    const SceneObject& ride = *game.Ride();
+    game.RunFor(1.0f);
+    const float climbed = ride.Position().y;
+    EXPECT_GT(climbed, 5.0f) << "it takes off by itself";
+    for (const Ref<SceneObject>& tyre : ride.Get<VehicleTire>()->Tires)
+        EXPECT_NEAR(tyre->LocalEulerAngles().z, 360.0f + VehicleTire::TargetAngle, 1.0f) << "its tyres lie flat";
+
+    const Rigidbody& body = *ride.Get<Rigidbody>();
+    game.RunFor(2.0f);
+    EXPECT_NEAR(body.Velocity().y, 0.0f, 1.0f) << "without a button it comes to hover";
+    game.Press("Jump");
+    game.RunFor(0.5f);
+    game.Release("Jump");
+    EXPECT_GT(body.Velocity().y, 10.0f);
+    game.Press("Human");
+    game.RunFor(1.0f);
+    game.Release("Human");
+    EXPECT_LT(body.Velocity().y, -10.0f);
+
+    const UIAnimation& upDown = *UIManager::Instance()->UpDownButton;
+    EXPECT_TRUE(upDown.Object().IsActive()) << "the up and down button shows in flight";
+    game.Tap("Mount");
+    game.RunFor(1.0f);
+    EXPECT_FALSE(upDown.Object().IsActive()) << "and goes with the ride";
+}
+
+TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
+{
+    for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon", "Mounts/Dragon"}) {
+        SCOPED_TRACE(kind);
+        ProvingGround game;
+        SceneObject& animal = Instantiate(Resources().FindTemplate(kind), {Vec3(1.5f, 0, 0)});
+        game.RunFor(0.5f);
+        game.Tap("Mount");
+        game.Step();
+        EXPECT_EQ(game.State(), VSTATE::Normal) << "a mount leaves the state alone";
+        EXPECT_GT(game.Position().y, 1.0f) << "up in the saddle";
+
+        const Vec3 start = animal.Position();
+        game.SetLeftStick({0, 1});
+        game.RunFor(2.0f);
+        game.SetLeftStick({});
+        EXPECT_GT(Distance(animal.Position(), start), 8.0f) << "the stick steers the animal";
+        EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f));
+
+        game.RunFor(1.0f);
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "down on the ground";
+        EXPECT_GT(Distance(Horizontal(game.Position()), Horizontal(animal.Position())), 0.8f) << "beside it";
+    }
+}
+
+TEST(Riding, TheMilkCowTurnsWithTheStickAndSpraysWhileItIsSteered)
+{
+    for (CityVehicleType type : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
+        RidingGround game(type);
+        game.Tap("Mount");
+        game.Step();
+        ASSERT_TRUE(game.Ride());
+        const SceneObject& cow = *game.Ride();
+        const auto& pusher = *cow.Get<CowMilkController>();
+        EXPECT_FALSE(pusher.isMilkActive);
+        const float heading = Heading(cow.Forward());
+        game.SetLeftStick({1, 0});
+        game.RunFor(1.0f);
+        EXPECT_TRUE(pusher.isMilkActive);
+        EXPECT_TRUE(pusher.milk->IsPlaying());
+        EXPECT_GT(DeltaAngle(heading, Heading(cow.Forward())), 10.0f) << "it turns";
+        game.SetLeftStick({});
+        game.Step(2);
+        EXPECT_FALSE(pusher.isMilkActive) << "the spray stops with the stick";
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(game.Position().y, 0.0f, 0.05f);
+    }
+}
+
+TEST(Riding, TheSpecialBikesFirstRideWaitsForItsCutsceneAndTheNextDoesNot)
+{
+    const FixtureOptions withCutscenes{.buildScene = [](Scene& scene) {
+        AddCityRules(scene, EraType::Normal);
+        AddVehicleManager(scene);
+        AddSpecialBikeCutscene(scene);
+        AddBlock({0, -1, 0}, {400, 2, 400}, Layer::Ground);
+        Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::AKIRA)),
+                    {city::place::specialBike.position});
+    }};
+    PlayerGame game(withCutscenes);
+    auto* bike = FindFirst<VehicleChanger>();
+    const auto* cutscenes = CityTimelineManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return !cutscenes->IsTimelinePlaying(); }, 30.0f));
+    for (int ride = 0; ride < 2; ++ride) {
+        SCOPED_TRACE(ride);
+        game.Teleport(city::place::specialBike.position + Vec3(-1.8f, 0, 0));
+        game.RunFor(0.5f);
+        game.Tap("Mount");
+        game.Step();
+        EXPECT_EQ(game.State(), VSTATE::Ride);
+        EXPECT_FALSE(bike->Object().IsActive());
+        EXPECT_EQ(cutscenes->IsTimelinePlaying(), ride == 0);
+        EXPECT_EQ(bool(bike->NewObj() && bike->NewObj()->IsActive()), ride == 1) << "seated at once the second time";
+        ASSERT_TRUE(game.RunUntil([&] { return bike->NewObj() && bike->NewObj()->IsActive(); }, 10.0f));
+        EXPECT_EQ(Time().Scale(), 1.0f);
+        game.RunFor(0.5f); // The end of a pause holds the buttons for a moment.
+        game.Tap("Mount");
+        game.RunFor(1.0f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_NEAR(bike->Object().Up().y, 1.0f, 0.01f) << "it stands up again";
+    }
+}
+
+TEST(Riding, OnTheRaccoonTheRiderTurnsHumanAfterASecondUnlessItGotOffFirst)
+{
+    for (const auto& [staysOn, turnsHuman] : {std::pair{2.0f, true}, {0.5f, false}}) {
+        ProvingGround game;
+        const SceneObject& raccoon = Instantiate(Resources().FindTemplate("Mounts/Raccoon"), {Vec3(1.5f, 0, 0)});
+        game.RunFor(0.5f);
+        const auto isHuman = [&] { return raccoon.GetInChildren<RaccoonRoll>()->humanTransform->Children()[0]->IsActive(); };
+        const auto isDeer = [&] { return game.Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); };
+        game.Tap("Mount");
+        game.RunFor(staysOn);
+        EXPECT_EQ(isHuman(), turnsHuman) << staysOn;
+        game.Tap("Mount");
+        game.RunFor(2.0f);
+        EXPECT_FALSE(isHuman()) << staysOn;
+        EXPECT_TRUE(isDeer()) << "the deer is itself again after " << staysOn << " s";
+    }
+}
+
+TEST(Riding, ATeleportGetsOffFirst)
+{
+    RidingGround game;
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    ASSERT_EQ(game.State(), VSTATE::Ride);
+    game.Teleport({20, 0, 20});
+    game.RunFor(1.0f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_THAT(game.Position(), IsNear(Vec3(20, 0, 20), 0.1f));
+    EXPECT_TRUE(game.parked->Object().IsActive());
+    EXPECT_FALSE(game.Ride()->IsActive());
 }
 
 TEST(Riding, ARideWithoutATemplateLeavesThePlayerAsItWas)

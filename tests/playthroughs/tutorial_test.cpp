@@ -142,7 +142,8 @@ TEST(Tutorial, AFreshStartPlaysToItsEndWithEachDeviceAlone)
         OneDevicePlayer player(game, device);
         game.RunFor(0.5f);
         player.Confirm();
-        ASSERT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::City && !LoadSceneAcync::IsLoading(); }));
+        ASSERT_TRUE(
+            game.RunUntil([] { return Scenes().Active().Name() == SceneName::City && !LoadSceneAcync::IsLoading(); }));
         game.RunFor(1.0f);
         player.SkipCutscene();
         ASSERT_TRUE(game.RunUntil([] { return TutorialManager::Instance()->CurrentIndex() == 0; }, 60.0f));

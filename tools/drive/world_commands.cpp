@@ -6,7 +6,9 @@
 #include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
 #include "game/core/scene_changer.h"
+#include "game/framework/quenby_rec.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/thrill_manager.h"
 
@@ -68,6 +70,23 @@ Answer SpawnItem(GameFixture&, Arguments& arguments)
     return {{"id", Instantiate(PickUpTemplate(kind), {.position = Ahead(distance)}).Id()}};
 }
 
+/// What a treasure chest asks when the player opens it.
+Answer ShowChestQuestion(GameFixture&, Arguments&)
+{
+    AdManager* ads = AdManager::Instance();
+    if (!ads)
+        throw std::invalid_argument("this scene has no rewarded videos");
+    ads->ShowPopupCheck();
+    return {};
+}
+
+/// The publisher's promotion panel, when a server is configured.
+Answer ShowPromotion(GameFixture&, Arguments&)
+{
+    QuenbyRec::ShowQuenbyAd();
+    return {};
+}
+
 Answer LoadScene(GameFixture&, Arguments& arguments)
 {
     SceneChanger::Load(arguments.Rest());
@@ -119,6 +138,8 @@ std::vector<Command> WorldCommands()
         {"load", LoadScene},
         {"camera", PlaceCamera},
         {"thrill", AddThrill},
+        {"popup chest", ShowChestQuestion},
+        {"popup promotion", ShowPromotion},
         {"lines", ShowDebugLines},
     };
 }

@@ -64,6 +64,8 @@ void PutClimbingCourse(Layout& layout)
     PutLedge(layout, "Roof Block", teal, {34.35f, 5.45f, towerFace - 1.0f}, {2.7f, firstRoof - 5.45f, 2.0f});
 
     PutBar(layout, {33.0f, ground, 36.0f}, 2.6f, 2.9f);
+    // Round this one's outer corners, hanging from its edge all the way round.
+    PutLedge(layout, "Corner Post", slate, {49.0f, ground, 37.6f}, {1.6f, 3.0f, 1.6f});
     PutLedge(layout, "Step", sand, {39.5f, ground, 36.2f}, {1.2f, 0.4f, 0.8f});
     PutLedge(layout, "Low Wall", brick, {41.6f, ground, 36.2f}, {1.4f, 0.9f, 0.8f});
 }

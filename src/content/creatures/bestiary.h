@@ -12,6 +12,8 @@ Creature AddBigCow(SceneObject& body);
 Creature AddElephant(SceneObject& body);
 Creature AddHorse(SceneObject& body);
 Creature AddZebra(SceneObject& body);
+Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
+Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
 Creature AddBigMonkey(SceneObject& body);
 
 /// The two fish hover: their bodies are well above the origin.

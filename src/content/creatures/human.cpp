@@ -1,7 +1,7 @@
 #include "content/creatures/human.h"
 
 #include "content/creatures/human/human_animation.h"
-#include "content/creatures/human/human_skin.h"
+#include "content/creatures/human/human_look_parts.h"
 #include "content/creatures/rig/blueprint.h"
 
 namespace vorrel {
@@ -24,7 +24,7 @@ const Anatomy& HumanAnatomy()
 
 Creature AddHuman(SceneObject& body)
 {
-    static const CreatureBlueprint blueprint = MakeBlueprint(HumanAnatomy(), HumanSkin(), HumanController());
+    static const CreatureBlueprint blueprint = MakeBlueprint(HumanAnatomy(), MakeHumanBodyParts(false).torso, HumanController());
     Creature human = AddCreature(body, blueprint);
     human.animator->fullRateDistance = 0.0f; // Close to the camera, and the hands must meet the edges.
     return human;

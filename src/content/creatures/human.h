@@ -9,8 +9,8 @@ namespace vorrel {
 /// an edge with the fingers along the hand bone's -Y, the way they hang at rest.
 const Anatomy& HumanAnatomy();
 
-/// The player's human form: the bones of `MakeSkeleton(HumanAnatomy())`, its plain skin, and an animator with every
-/// state that its abilities name.
+/// The player's human form: the bones of `MakeSkeleton(HumanAnatomy())`, its bare trunk, and an animator with every
+/// state that its abilities name. The rest of it is dressed by its look.
 Creature AddHuman(SceneObject& body);
 
 } // namespace vorrel

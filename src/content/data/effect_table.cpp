@@ -3,6 +3,7 @@
 #include "content/effects/effect_templates.h"
 #include "content/equipment/gun_effects.h"
 #include "content/sounds/effect_sounds.h"
+#include "content/sounds/engine_sounds.h"
 #include "content/sounds/music.h"
 #include "content/sounds/sound_list.h"
 #include "engine/base/enum_names.h"
@@ -29,6 +30,16 @@ EffectDataScriptable BuildEffects()
     table.SFXList = sounds::SoundList();
     table.EffectGunList = equipment::GunRows();
     table.BGM = sounds::LoadPieces();
+    const sounds::EngineLoops present = sounds::EngineSounds(false);
+    const sounds::EngineLoops future = sounds::EngineSounds(true);
+    table.SE_CAR_AccelHigh = present.accelHigh;
+    table.SE_CAR_AccelLow = present.accelLow;
+    table.SE_CAR_DecelHigh = present.decelHigh;
+    table.SE_CAR_DecelLow = present.decelLow;
+    table.SE_CAR_AccelHigh_SF = future.accelHigh;
+    table.SE_CAR_AccelLow_SF = future.accelLow;
+    table.SE_CAR_DecelHigh_SF = future.decelHigh;
+    table.SE_CAR_DecelLow_SF = future.decelLow;
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "content/enemies/enemy_templates.h"
 
 #include "content/enemies/civilians.h"
+#include "content/enemies/future_police.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
 #include "engine/base/enum_names.h"
@@ -27,6 +28,10 @@ constexpr std::array kinds{
     Kind{EnemyType::BigSaru, BuildBigSaru},
     Kind{EnemyType::CivilMale, BuildCivilMale},
     Kind{EnemyType::CivilFemale, BuildCivilFemale},
+    Kind{EnemyType::Car_Panda_2, BuildFuturePandaCar, BuildPandaCarWreck},
+    Kind{EnemyType::Rabbit_2, BuildFutureRabbit},
+    Kind{EnemyType::Cow_Big_Future, BuildFutureBigCow},
+    Kind{EnemyType::Horse_Big, BuildBigHorse},
 };
 
 } // namespace

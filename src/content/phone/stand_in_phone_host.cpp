@@ -6,6 +6,7 @@
 #include "engine/platform/system_links.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/files.h"
+#include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
 #include "game/framework/base64.h"
 
@@ -21,9 +22,12 @@ constexpr std::string_view linkClass = "com.pelidor.tolvane_payment_java.Corvayn
 constexpr int activityId = 1;
 constexpr int bridgeId = 1;
 constexpr int topGravity = 48;
+constexpr std::string_view fileClass = "java.io.File";
+constexpr int filesId = 1;
 
 const HostObject activity{std::string(engineClass), activityId};
 const HostObject bridge{std::string(adBridgeClass), bridgeId};
+const HostObject filesFolder{std::string(fileClass), filesId};
 
 std::string Describe(const HostValue& value)
 {
@@ -163,6 +167,15 @@ HostValue StandInPhoneHost::CallMethod(const HostObject& target, std::string_vie
             return options.isPlacementValid;
         if (method == "joinQQGroup")
             return false;
+        if (method == "getFilesDir")
+            return filesFolder;
+    }
+    if (target == filesFolder && method == "getCanonicalPath") {
+        std::error_code unused;
+        const std::filesystem::path& folder = World::Get<UserData>().folder;
+        if (folder.empty())
+            throw HostCallError("this run keeps no files");
+        return std::filesystem::weakly_canonical(folder, unused).string();
     }
     if (target == bridge) {
         CallAdBridge(method, arguments);

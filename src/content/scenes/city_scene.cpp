@@ -1,23 +1,26 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/time_portal_site.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
+#include "content/robot/story_mechanisms.h"
+#include "content/scenes/city_details.h"
 #include "content/scenes/city_rules.h"
 #include "content/screens/ad_popups.h"
 #include "content/sky/sky_templates.h"
 #include "content/vehicles/city_vehicles.h"
+#include "content/vehicles/mounts.h"
 #include "content/vehicles/traffic.h"
 #include "engine/render/environment.h"
 #include "game/framework/quenby_rec.h"
 #include "game/world/sky_manager.h"
 
 namespace vorrel {
-namespace {
 
-void AddSky(Scene& scene)
+void AddCitySky(Scene& scene)
 {
     SceneObject& object = scene.Add("Sky");
     object.Add<Environment>();
@@ -26,6 +29,8 @@ void AddSky(Scene& scene)
     sky.skyboxDayNightCycle = DayNightCycleTemplate();
 }
 
+namespace {
+
 void BuildCityScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
@@ -33,13 +38,17 @@ void BuildCityScene(Scene& scene)
     AddAdPopups(scene);
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddBreadCutscene(scene, rules.cutscenes);
-    AddSky(scene);
+    AddCitySky(scene);
     city::BuildCity(scene);
+    AddStoryMechanisms(scene, rules);
+    city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
     AddCityPolice(scene, rules.hud);
     AddTownspeople(scene);
     AddParkedVehicles(scene);
+    AddMounts(scene);
     AddTraffic(scene, EraType::Normal);
     PlaceCityEquipment(scene);
+    AddCityDetails(scene);
 }
 
 } // namespace

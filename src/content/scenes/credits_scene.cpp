@@ -9,6 +9,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/ui/credits/credit_scroller2.h"
+#include "game/ui/menus/menu_cancel.h"
 
 namespace vorrel {
 namespace {
@@ -81,10 +82,13 @@ void FillRoll(RectTransform& list, CreditsSort& sort)
 void AddEndButtons(SceneObject& canvas, CreditScroller2& roll)
 {
     SceneObject& buttons = AddBox(canvas, "End Buttons");
-    buttons.Add<SelectableButtonParent>().acitvateWhenStart = true;
+    auto& menu = buttons.Add<SelectableButtonParent>();
+    menu.acitvateWhenStart = true;
     constexpr Vec2 size{300, 66};
-    AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent)
-        .ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
+    SelectableButton& toTitle =
+        AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent);
+    toTitle.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
+    toTitle.Object().Add<MenuCancel>().panel = menu;
     AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, 120}, size))
         .ChoosedEvent.Add(roll, &CreditScroller2::ChangeSpeed);
     roll.ButtonParent = buttons;

@@ -37,6 +37,8 @@ MeshPtr Street()
     return builder.Done("Street", traits::flatGround).mesh;
 }
 
+} // namespace
+
 void AddStreetCorner(SceneObject& root)
 {
     root.AddChild("Street").Add<MeshRenderer>().mesh = Street();
@@ -49,6 +51,8 @@ void AddStreetCorner(SceneObject& root)
     Put(root, Shared<models::Bench>(), {-1.5f, 0.12f, -3.6f}, 0);
     Put(root, Shared<models::Hydrant>(), {5.2f, 0.12f, -2.6f}, 0);
 }
+
+namespace {
 
 void AddTitleDeer(Scene& scene)
 {

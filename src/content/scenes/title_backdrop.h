@@ -8,4 +8,7 @@ namespace vorrel {
 /// stretching neck.
 void AddTitleBackdrop(Scene& scene);
 
+/// The shops, trees and street furniture of that corner, in the object's frame: the street runs along X.
+void AddStreetCorner(SceneObject& root);
+
 } // namespace vorrel

@@ -12,6 +12,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/framework/quenby_rec.h"
+#include "game/ui/menus/menu_cancel.h"
 #include "game/ui/title/erase_data.h"
 #include "game/ui/title/localize_english.h"
 #include "game/ui/title/pv_time_checker.h"
@@ -52,11 +53,12 @@ void LoadOnChoice(SelectableButton& button, const char* scene)
 void AddLanguageChoice(SceneObject& panel, LocalizeEnglish& localize)
 {
     std::vector<std::string> names(LanguageUtility::LanguageList.begin(), LanguageUtility::LanguageList.end());
-    Dropdown& dropdown = AddDropdown(panel, "Language", At(anchor::topRight, {-70, -50}, {300, 58}), names);
+    SceneObject& row = AddBox(panel, "Language", At(anchor::topRight, {-70, -50}, {300, 58}));
+    Image& ring = AddRounded(row, "Chosen", Filling(Vec2(-5.0f)), 17.0f, palette::white); // Behind the list.
+    ring.Object().SetActive(false);
+    Dropdown& dropdown = AddDropdown(row, "List", Filling(), names);
     localize.dropdown = dropdown;
     AddLabel(panel, "title.language", At(anchor::topRight, {-384, -50}, {220, 58}), type::body, anchor::right);
-    Image& ring = AddRounded(dropdown.Object(), "Chosen", Filling(Vec2(-5.0f)), 17.0f, palette::white);
-    ring.Object().SetActive(false);
     auto& selectable = dropdown.Object().Add<SelectableButton>();
     selectable.selectedMark = ring.Object();
     selectable.ChoosedEvent.Add(localize, [&localize, &dropdown] {
@@ -102,6 +104,9 @@ SelectableButtonParent& AddTitleMenu(SceneObject& canvas, TitleManager& title)
     auto& quit = AddMenuButton(panel, "title.quit", MenuPlace(row++));
     quit.ChoosedEvent.Add(quit.Object().Add<quitButton>(), &quitButton::quit);
     AddLanguageChoice(panel, localize);
+    auto& shortcuts = panel.Add<LocalizeCommand>(); // Keys 1 and 2, for developers checking a layout.
+    shortcuts.Localize_English.Add(localize, [&localize] { localize.SetLanguage(0); });
+    shortcuts.Localize_Japanese.Add(localize, [&localize] { localize.SetLanguage(1); });
 
     AddConsent(panel, title);
     Text& version = AddText(panel, "Version", At(anchor::bottomLeft, {40, 22}, {400, 36}), type::small, anchor::left);
@@ -123,6 +128,7 @@ void AddDeleteDataPanel(SceneObject& canvas, TitleManager& title)
     SelectableButton& keep =
         AddMenuButton(panel, "title.erase_no", At(anchor::bottom, {-160, 34}, size), Emphasis::Accent);
     keep.ChoosedEvent.Add(title, [&title] { title.ShowDeleteDataPanel(false); });
+    keep.Object().Add<MenuCancel>().panel = menu;
     SelectableButton& erase = AddMenuButton(panel, "title.erase_yes", At(anchor::bottom, {160, 34}, size));
     erase.ChoosedEvent.Add(erase.Object().Add<EraseData>(), &EraseData::EraseDataAll);
     root.SetActive(false);

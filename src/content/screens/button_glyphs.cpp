@@ -66,11 +66,20 @@ TexturePtr PadSign(PadMark mark)
         Painter p({64, 64}, 2.0f);
         const Vec2 middle{32, 32};
         switch (mark.shape) {
-        case PadMark::Cross: p.Stroke({{20, 20}, {44, 44}}, 6, palette::white).Stroke({{44, 20}, {20, 44}}, 6, palette::white); break;
-        case PadMark::Circle: p.Stroke(Path::Circle(middle, 13).Close(), 6, palette::white); break;
-        case PadMark::Square: p.Stroke(Path::Box({20, 20}, {44, 44}, 1).Close(), 6, palette::white); break;
-        case PadMark::Triangle: p.Stroke(Path({{32, 17}, {47, 43}, {17, 43}}).Close(), 6, palette::white); break;
-        default: break;
+        case PadMark::Cross:
+            p.Stroke({{20, 20}, {44, 44}}, 6, palette::white).Stroke({{44, 20}, {20, 44}}, 6, palette::white);
+            break;
+        case PadMark::Circle:
+            p.Stroke(Path::Circle(middle, 13).Close(), 6, palette::white);
+            break;
+        case PadMark::Square:
+            p.Stroke(Path::Box({20, 20}, {44, 44}, 1).Close(), 6, palette::white);
+            break;
+        case PadMark::Triangle:
+            p.Stroke(Path({{32, 17}, {47, 43}, {17, 43}}).Close(), 6, palette::white);
+            break;
+        default:
+            break;
         }
         picture = p.Finish();
     }
@@ -93,7 +102,8 @@ SceneObject& AddKeyGlyph(SceneObject& parent, const char* key, const Vec2& heigh
                         MouseButtonPicture(name == "RMB"))
             .Object();
     const float width = std::min(height.x, std::max(height.y, height.y * 0.3f * float(name.size()) + height.y * 0.45f));
-    SceneObject& cap = AddRounded(parent, "Key", CentredAt(anchor::centre, {}, {width, height.y}), 10, palette::white).Object();
+    SceneObject& cap =
+        AddRounded(parent, "Key", CentredAt(anchor::centre, {}, {width, height.y}), 10, palette::white).Object();
     AddRounded(cap, "Top", Filling({3, 3}, {0, 2}), 8, raisedColor);
     AddGlyphText(cap, key, {width, height.y});
     return cap;

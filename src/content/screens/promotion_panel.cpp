@@ -51,7 +51,7 @@ void RegisterPromotionPanels(Catalog& catalog)
         BuildPanel(root, {1000, 660}, 1.0f);
     });
     catalog.AddTemplate("TLWebview/WebviewPanel_portrait", [](SceneObject& root) {
-        BuildPanel(root, {680, 1160}, 0.7f);
+        BuildPanel(root, {1180, 1800}, 1.35f);
     });
 }
 

@@ -23,7 +23,9 @@ void Draw(Painter& p, Sign kind)
     case Sign::GetUp:
         p.Stroke({{20, 30}, {32, 18}, {44, 30}}, line, sign).Stroke({{20, 42}, {32, 30}, {44, 42}}, line, sign);
         break;
-    case Sign::Attack: p.Fill(Path::Star(middle, 19, 8, 7), sign); break;
+    case Sign::Attack:
+        p.Fill(Path::Star(middle, 19, 8, 7), sign);
+        break;
     case Sign::Neck:
     case Sign::NeckBread:
         p.Stroke({{18, 46}, {42, 22}}, line, sign).Stroke({{42, 22}, {40, 12}}, line - 1, sign);
@@ -71,10 +73,18 @@ void Draw(Painter& p, Sign kind)
         p.Stroke(Path::Circle({22, 32}, 8), line, palette::yellow).Stroke({{30, 32}, {52, 32}}, line, palette::yellow);
         p.Stroke({{44, 32}, {44, 40}}, line, palette::yellow).Stroke({{50, 32}, {50, 38}}, line, palette::yellow);
         break;
-    case Sign::Left: p.Fill({{40, 16}, {40, 48}, {18, 32}}, sign); break;
-    case Sign::Up: p.Fill({{16, 40}, {48, 40}, {32, 18}}, sign); break;
-    case Sign::Right: p.Fill({{24, 16}, {24, 48}, {46, 32}}, sign); break;
-    case Sign::Pause: p.Fill(Path::Box({21, 18}, {28, 46}, 2), sign).Fill(Path::Box({36, 18}, {43, 46}, 2), sign); break;
+    case Sign::Left:
+        p.Fill({{40, 16}, {40, 48}, {18, 32}}, sign);
+        break;
+    case Sign::Up:
+        p.Fill({{16, 40}, {48, 40}, {32, 18}}, sign);
+        break;
+    case Sign::Right:
+        p.Fill({{24, 16}, {24, 48}, {46, 32}}, sign);
+        break;
+    case Sign::Pause:
+        p.Fill(Path::Box({21, 18}, {28, 46}, 2), sign).Fill(Path::Box({36, 18}, {43, 46}, 2), sign);
+        break;
     }
 }
 
@@ -98,7 +108,8 @@ TexturePtr StickRing()
 {
     static const TexturePtr ring = [] {
         Painter painter(2.0f * middle, pixelsPerUnit);
-        painter.FillEdged(Path::Circle(middle, 29), palette::panel.WithAlpha(0.35f), 2.0f, palette::white.WithAlpha(0.7f));
+        painter.FillEdged(Path::Circle(middle, 29), palette::panel.WithAlpha(0.35f), 2.0f,
+                          palette::white.WithAlpha(0.7f));
         for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
             painter.Fill(Path({{32, 6}, {28, 11}, {36, 11}}).Turned(middle, angle), palette::white.WithAlpha(0.7f));
         return painter.Finish();

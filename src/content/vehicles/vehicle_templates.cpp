@@ -1,18 +1,24 @@
 #include "content/vehicles/vehicle_templates.h"
 
 #include "content/models/palette.h"
+#include "content/sounds/engine_sounds.h"
+#include "content/vehicles/cow_rides.h"
 #include "content/vehicles/vehicle_kinds.h"
 #include "content/vehicles/vehicle_models.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/physics/queries.h"
 #include "game/player/combat/vhit_collider_special.h"
+#include "game/player/movement/gravity_controller.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/deform/vvehicle_deformer.h"
+#include "game/vehicles/ride/segway_ride.h"
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/ride/vvehicle_fly.h"
+#include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
 #include "kits/auto_rotate/auto_rotate.h"
@@ -112,6 +118,24 @@ std::vector<Ref<SceneObject>> AddRideWheels(SceneObject& root, const VehicleKind
     return shown;
 }
 
+/// The balancer's wheels and body are posed by its own show, whose frames are not the models': each model sits in a
+/// frame that cancels the show's rest pose.
+void AddBalancerShow(SceneObject& root, const VehicleKind& kind, SceneObject& looks)
+{
+    auto& show = root.Add<SegwayRide>();
+    const Quat yToLeftward = Euler(0, 0, 90); // The show's Y axis is the models' -X: the axle, and the lean.
+    SceneObject& frame = root.AddChild("Lean Frame", {}, yToLeftward);
+    show.segwayBody = frame.AddChild("Body", {}, Euler(-180, 90, 90));
+    looks.SetParent(show.segwayBody.Get());
+    looks.SetLocalRotation(Inverse(yToLeftward * Euler(-180, 90, 90)));
+    for (const WheelPlace& place : kind.wheels) {
+        SceneObject& tire = root.AddChild(place.centre.x < 0 ? "Tire L" : "Tire R", place.centre, yToLeftward);
+        SceneObject& wheel = tire.AddChild("Wheel", {}, Inverse(yToLeftward));
+        AddMesh(wheel, WheelOf(kind, place));
+        (place.centre.x < 0 ? show.tire_l : show.tire_r) = tire;
+    }
+}
+
 void AddAttackVolume(SceneObject& root, const VehicleKind& kind, VVehicle& vehicle)
 {
     SceneObject& volume = root.AddChild("Attack Volume");
@@ -127,6 +151,8 @@ void AddAttackVolume(SceneObject& root, const VehicleKind& kind, VVehicle& vehic
 
 void BuildRide(SceneObject& root, const VehicleKind& kind)
 {
+    if (kind.type == CityVehicleType::AKIRA)
+        root.tag = "AKIRA"; // Its engine stays its own, even in the future.
     const Handling& handling = kind.handling;
     auto& body = root.Add<Rigidbody>();
     body.SetMass(handling.mass);
@@ -168,8 +194,13 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
 
     auto& tires = root.Add<VehicleTire>();
     tires.Tires = AddRideWheels(root, kind);
-    if (kind.flies)
+    if (kind.type == CityVehicleType::Other)
+        AddBalancerShow(root, kind, looks);
+    if (kind.flies) {
         root.Add<VVehicleFly>();
+        root.Add<GravityController>().localGravity = physics::gravity; // Which the flight switches off.
+    }
+    root.Add<CarAudio2>().hitClip = sounds::VehicleKnock();
 }
 
 void BuildParked(SceneObject& root, const VehicleKind& kind)
@@ -211,6 +242,10 @@ void RegisterVehicleTemplates(Catalog& catalog)
     for (const VehicleKind& kind : VehicleKinds()) {
         catalog.AddTemplate(RideTemplatePath(kind.type), [&kind](SceneObject& root) { BuildRide(root, kind); });
         catalog.AddTemplate(ParkedTemplatePath(kind.type), [&kind](SceneObject& root) { BuildParked(root, kind); });
+    }
+    for (CityVehicleType cow : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
+        catalog.AddTemplate(RideTemplatePath(cow), [cow](SceneObject& root) { BuildCowRide(root, cow); });
+        catalog.AddTemplate(ParkedTemplatePath(cow), [cow](SceneObject& root) { BuildParkedCow(root, cow); });
     }
 }
 

@@ -192,6 +192,13 @@ void Rigidbody::WakeUp()
     state->rigid.activate(true);
 }
 
+void Rigidbody::Sleep()
+{
+    state->rigid.setLinearVelocity(btVector3(0, 0, 0));
+    state->rigid.setAngularVelocity(btVector3(0, 0, 0));
+    state->rigid.setActivationState(ISLAND_SLEEPING);
+}
+
 void Rigidbody::LeadFigure(const std::vector<Rigidbody*>& limbs)
 {
     state->figure = std::make_shared<physics::Figure>(*this, limbs);

@@ -65,6 +65,8 @@ public:
 
     bool IsSleeping() const;
     void WakeUp();
+    /// At rest until something touches it or pushes it.
+    void Sleep();
 
     /// Makes this body and the limbs, which are jointed to it, one figure that code cannot tear apart. Writing this
     /// body's pose carries the limbs along, AddForce and AddTorque on any of them in a mode that ignores mass act on

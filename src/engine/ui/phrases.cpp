@@ -1,7 +1,7 @@
 #include "engine/ui/phrases.h"
 
-#include "engine/storage/assets.h"
 #include "engine/scene/world.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/data_node.h"
 
 #include <map>

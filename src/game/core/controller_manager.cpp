@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/input/input_state.h"
 #include "game/core/controller_glyph_switch.h"
+#include "game/ui/menus/drop_downs.h"
 
 namespace vorrel {
 namespace {
@@ -19,6 +20,10 @@ void ControllerManager::ChangeCTRL(CTRLType ctrl)
     for (const Ref<ControllerGlyphSwitch>& glyphs : std::vector(glyphSwitches)) {
         if (glyphs)
             glyphs->ChangeCTRL(ctrl);
+    }
+    for (const Ref<ControllerDropDown>& list : std::vector(ControllerDropDowns)) {
+        if (list)
+            list->ChangeCTRL(ctrl);
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace vorrel {
 
+class ControllerDropDown;
 class ControllerGlyphSwitch;
 
 enum class CTRLType { KEYBOARD, XBOX, PS4 };
@@ -12,7 +13,8 @@ enum class CTRLType { KEYBOARD, XBOX, PS4 };
 class ControllerManager : public SingletonBehaviour<ControllerManager> {
 public:
     CTRLType CurrentCTRL = CTRLType::KEYBOARD;
-    std::vector<Ref<ControllerGlyphSwitch>> glyphSwitches; ///< Those that are enabled.
+    std::vector<Ref<ControllerGlyphSwitch>> glyphSwitches;    ///< Those that are enabled.
+    std::vector<Ref<ControllerDropDown>> ControllerDropDowns; ///< Those that are enabled.
 
     void ChangeCTRL(CTRLType ctrl);
 

@@ -3,6 +3,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_name.h"
+#include "game/services/tl_core_utils.h"
 
 namespace vorrel {
 namespace {
@@ -20,7 +21,8 @@ void LoadSceneAcync::StartButtonPressed()
 void LoadSceneAcync::OnFirstFrame()
 {
     StartButton->SetActive(false);
-    Warning->SetActive(false);
+    if (!TLCoreUtils::GetGameConf().ShowContact)
+        Warning->SetActive(false);
     sceneName = Preferences().Load(SaveKeyUtility::LoadScene, "");
     Preferences().Save(SaveKeyUtility::LoadScene, "");
     if (sceneName.empty())

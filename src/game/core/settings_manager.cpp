@@ -1,7 +1,7 @@
 #include "game/core/settings_manager.h"
 
-#include "engine/base/log.h"
 #include "engine/audio/audio_output.h"
+#include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/web_address.h"
 #include "engine/storage/stored_records.h"
@@ -117,8 +117,8 @@ std::string SettingsManager::GetCurrentResolutionPer()
 {
     const Settings* settings = VSettings();
     const int index = settings ? settings->ResoIndex : -1;
-    const float scale = index >= 0 && index < int(ResolitionScaleList.size()) ? ResolitionScaleList[std::size_t(index)]
-                                                                               : 0.0f;
+    const float scale =
+        index >= 0 && index < int(ResolitionScaleList.size()) ? ResolitionScaleList[std::size_t(index)] : 0.0f;
     return std::to_string(int(scale * 100.0f)) + "%";
 }
 

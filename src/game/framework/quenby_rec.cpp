@@ -44,7 +44,13 @@ void QuenbyRec::OnCreated()
     XPlayerPrefs::Init();
     TolvaneAppRate::Init();
     TLAppState::Instance().Initialize();
-    TLAppState::Instance().BindEvent_OnGameIsFocused([this] { OnGameRefocused(); }, "QuenbyRec->OnGameRefocused");
+    Ref<QuenbyRec> self = this;
+    TLAppState::Instance().BindEvent_OnGameIsFocused(
+        [self] {
+            if (self)
+                self->OnGameRefocused();
+        },
+        "QuenbyRec->OnGameRefocused");
     After(Seconds{bannerDelay}, [this] { ShowBanner(); });
     GameAdManager::Instance().Init();
 }

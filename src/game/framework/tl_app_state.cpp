@@ -1,16 +1,12 @@
 #include "game/framework/tl_app_state.h"
 
 #include "engine/base/log.h"
+#include "game/framework/window_state_log.h"
 
 namespace vorrel::com::pelidor::tolvane {
 namespace {
 
 constexpr auto kernel = TEventLayer::LayerEnum::KERNEL_EVT;
-
-const char* Flag(bool value)
-{
-    return value ? "True" : "False";
-}
 
 } // namespace
 
@@ -52,13 +48,13 @@ void TLAppState::UnBindEvent(const std::string& eventName)
 void TLAppState::OnApplicationPause(bool state)
 {
     isPause = state;
-    Log("[OnApplicationPause]isPause {} isFocus {}", Flag(isPause), Flag(isFocus));
+    LogWindowState("OnApplicationPause", isPause, isFocus);
 }
 
 void TLAppState::OnApplicationFocus(bool state)
 {
     isFocus = state;
-    Log("[OnApplicationFocus]isPause {} isFocus {}", Flag(isPause), Flag(isFocus));
+    LogWindowState("OnApplicationFocus", isPause, isFocus);
     if (isFocus && isPause)
         GameEventMgr::Instance().Send(TGlobalEvents::APP_ISFOCUS, kernel);
     if (!isFocus && isPause)

@@ -1,8 +1,10 @@
 #include "game/framework/xplayer_prefs.h"
 
 #include "engine/base/log.h"
+#include "engine/platform/phone_host.h"
 #include "engine/storage/user_data.h"
 #include "game/framework/xplayer_prefs_app_listener.h"
+#include "game/services/tl_core_utils.h"
 
 namespace vorrel::com::pelidor::tolvane {
 namespace {
@@ -38,6 +40,17 @@ void XPlayerPrefs::Init()
 
 std::string XPlayerPrefs::GetSaveDirectory()
 {
+    if (PhoneHost* host = Host()) {
+        // The activity's own files: failures reach the caller, so that the store is loaded again at the next use.
+        const HostValue activity = host->GetStaticField(TLCoreUtils::ENGINE_JAVA_CLASS, "currentActivity");
+        const auto* activityObject = std::get_if<HostObject>(&activity);
+        const HostValue files = activityObject ? host->CallMethod(*activityObject, "getFilesDir", {}) : HostValue();
+        const auto* filesObject = std::get_if<HostObject>(&files);
+        const HostValue path = filesObject ? host->CallMethod(*filesObject, "getCanonicalPath", {}) : HostValue();
+        if (const auto* text = std::get_if<std::string>(&path))
+            return *text;
+        throw HostCallError("the activity has no files directory");
+    }
     const std::filesystem::path& folder = World::Get<UserData>().folder;
     std::error_code unused;
     const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, unused);

@@ -1,18 +1,10 @@
 #include "game/framework/xplayer_prefs_app_listener.h"
 
 #include "engine/base/log.h"
+#include "game/framework/window_state_log.h"
 #include "game/framework/xplayer_prefs.h"
 
 namespace vorrel::com::pelidor::tolvane {
-namespace {
-
-const char* Flag(bool value)
-{
-    return value ? "True" : "False";
-}
-
-} // namespace
-
 void XPlayerPrefsAppListener::OnCreated()
 {
     World::Current().applicationPaused.Add(*this, &XPlayerPrefsAppListener::OnApplicationPause);
@@ -39,13 +31,13 @@ void XPlayerPrefsAppListener::NormalSave()
 void XPlayerPrefsAppListener::OnApplicationPause(bool state)
 {
     isPause = state;
-    Log("[OnApplicationPause]isPause {} isFocus {}", Flag(isPause), Flag(isFocus));
+    LogWindowState("OnApplicationPause", isPause, isFocus);
 }
 
 void XPlayerPrefsAppListener::OnApplicationFocus(bool state)
 {
     isFocus = state;
-    Log("[OnApplicationFocus]isPause {} isFocus {}", Flag(isPause), Flag(isFocus));
+    LogWindowState("OnApplicationFocus", isPause, isFocus);
     if (!isFocus && isPause)
         NormalSave();
 }

@@ -9,6 +9,8 @@
 #include "game/core/scene_name.h"
 #include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/mechanisms/switches/key_manager.h"
+#include "game/mechanisms/walking/robo_ride.h"
 #include "game/player/attack/vattack.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
@@ -21,6 +23,7 @@
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemy_editor_manager.h"
+#include "game/world/era_manager.h"
 #include "game/world/zones/zone_manager.h"
 
 namespace vorrel {
@@ -34,6 +37,12 @@ void ShowCursor(bool isShown)
 {
     Screen().isCursorVisible = isShown;
     Screen().isCursorLocked = !isShown;
+}
+
+bool IsRidingTheRobot()
+{
+    const strida::RoboRide* robot = FindFirst<strida::RoboRide>();
+    return robot && robot->IsRidden();
 }
 
 } // namespace
@@ -91,7 +100,7 @@ void VInputManager::OnDisabled()
 
 void VInputManager::UpdateInput()
 {
-    if (!d || !IsEnableInput)
+    if (!d || !IsEnableInput || EraManager::IsTravering())
         return;
     Check_Cursor();
     if (Check_Dead())
@@ -107,6 +116,8 @@ void VInputManager::UpdateInput()
         return;
     if (Check_Zone())
         return;
+    if (IsRidingTheRobot())
+        return; // The robot reads the buttons itself.
     Check_VORREL();
     Check_BreadFinish();
 }
@@ -116,8 +127,8 @@ void VInputManager::Check_Cursor()
     if (!SaveKeyUtility::IsNotPhone())
         return;
     // For the buttons of their panels.
-    const bool isNeeded =
-        IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() || SettingsGUIManager::IsOpen();
+    const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() ||
+                          SettingsGUIManager::IsOpen() || KeyManager::IsOpen();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }

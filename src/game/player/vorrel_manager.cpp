@@ -16,12 +16,13 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/human/vhuman.h"
 #include "game/player/neck/head_controller.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/slow_devices.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
-#include "game/ui/touch/touch_button_manager.h"
 #include "kits/puppet/puppet.h"
 
 namespace vorrel {
@@ -89,6 +90,8 @@ void VorrelManager::AttackFinish()
 
 void VorrelManager::Teleport(const Vec3& position)
 {
+    if (VRiderScript && VRiderScript->CanDismount())
+        VRiderScript->GetButtonDown_Mount();
     HeadController& head = *HeadControllerScript;
     // A dead deer is limp too, and its limbs would otherwise be left behind.
     if (StateEquals(VSTATE::Ragdoll) || StateEquals(VSTATE::Dead))

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 namespace vorrel {
 namespace {
 
@@ -24,6 +26,8 @@ struct ProductConfigCache : Service {
             read("PublisherHomePage", config.PublisherHomePage);
             read("StorePage", config.StorePage);
             read("IOSAppStoreAppId", config.IOSAppStoreAppId);
+            if (const char* server = std::getenv("VORREL_PROMOTION_SERVER"))
+                config.PromotionServer = server;
         } catch (const std::exception& error) {
             LogError("config/product.json: {}", error.what());
             config = {};

@@ -4,8 +4,9 @@
 
 namespace vorrel {
 
-/// Addresses and ids that belong to the product, not to the code: read from the packaged "config/product.json". An
-/// empty one is not configured, and nothing is sent or opened for it.
+/// Addresses and ids that belong to the product, not to the code: read from the packaged "config/product.json", where
+/// the environment variable VORREL_PROMOTION_SERVER may name another promotion server. An empty one is not
+/// configured, and nothing is sent or opened for it.
 struct ProductConfig {
     std::string PromotionServer; ///< Scheme and host of the publisher's cross-promotion server.
     std::string PublisherHomePage;

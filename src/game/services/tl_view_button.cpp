@@ -11,7 +11,7 @@ namespace vorrel::com::pelidor::tolvane::webview {
 
 int TLViewButton::HeightFor(int textureWidth, int textureHeight)
 {
-    return textureWidth == 0 ? 0 : std::int32_t(textureHeight * BaseWidth) / textureWidth;
+    return textureWidth == 0 ? 0 : std::int32_t(std::int64_t(textureHeight) * BaseWidth / textureWidth);
 }
 
 void TLViewButton::SetWebData(TexturePtr tex, const std::string& clickUrl)

@@ -4,6 +4,7 @@
 #include "game/framework/tl_app_state.h"
 #include "game/services/analytics_sdks.h"
 #include "game/services/q_config.h"
+#include "game/services/tolvane_tracker_mgr.h"
 
 namespace vorrel::com::pelidor::tolvane::plugin {
 namespace {
@@ -22,7 +23,14 @@ void TolvaneTrackerTenjin::Init()
     QTenjinConfig config;
     config.ReadConfig(ConfigText());
     api_key = config.Config.AnalyticsApiKey;
-    TLAppState::Instance().BindEvent_OnGameIsFocused([this] { OnGameRefocused(); }, "Tenjin->OnGameRefocused");
+    // The tracker lives in its manager, which may go before the app state does.
+    Ref<TolvaneTrackerMgr> owner = TolvaneTrackerMgr::Existing();
+    TLAppState::Instance().BindEvent_OnGameIsFocused(
+        [this, owner] {
+            if (owner)
+                OnGameRefocused();
+        },
+        "Tenjin->OnGameRefocused");
     ConnectTenjinAPI();
 }
 

@@ -56,6 +56,10 @@ void UIManager::OnCreated()
     for (const Ref<UIAnimation>& element :
          {DiedPanel, EnemyEditorVoice, TargetRobo, CamDistanceButton, CautionZone_Reset, CautionZone_Dog, WaitProduct})
         element->Object().SetActive(false);
+    for (const Ref<UIAnimation>& button : {JumpButton, UpDownButton}) {
+        if (button)
+            button->Object().SetActive(false);
+    }
     for (SceneObject* mark : MissileTargetParent->Children())
         mark->SetActive(false);
     EnemyEditorParent->SetActive(false);

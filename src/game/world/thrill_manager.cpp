@@ -41,7 +41,8 @@ void ThrillManager::AddThrillFor(float durability)
 
 void ThrillManager::AddThrill(float addThrill)
 {
-    if (CurrentDisasterLV == maxLevel || TutorialManager::IsPlayingTutorial() || VorrelManager::StateEquals(VSTATE::Dead))
+    if (CurrentDisasterLV == maxLevel || TutorialManager::IsPlayingTutorial() ||
+        VorrelManager::StateEquals(VSTATE::Dead))
         return;
     PunchLetter();
     CurrentThrill += addThrill;

@@ -10,7 +10,9 @@ class Mountable : public Component {
 public:
     Ref<SceneObject> saddle; ///< Where the rider sits; unless set, the animal's own object.
     Ref<AnimalLocomotion> animal;
-    Ref<Animator> animator; ///< Optional: it gets the rider's "Attack".
+    Ref<Animator> animator; ///< Optional: it gets the rider's "Attack", and the speed below.
+    std::string speedParameter; ///< Optional: the animator's float that takes the speed over the ground.
+    bool squaresSpeed = false;  ///< Gives that float the speed's square, in m²/s².
 
     Event<bool> canBeMounted; ///< True when a rider comes near enough, false when it leaves.
     Event<> mounted;
@@ -18,6 +20,9 @@ public:
 
     bool IsMounted() const { return isMounted; }
     SceneObject& Saddle() const { return saddle ? *saddle : Object(); }
+
+protected:
+    void OnFrame() override;
 
 private:
     friend class AnimalRider;

@@ -25,7 +25,8 @@ void VehicleWheel::OnCreated()
     restCentre = chassis.InverseTransformPoint(Object().Position());
     wheel.connection = restCentre + axis::up * wheel.suspensionRest;
     index = vehicle->AddWheel(wheel);
-    if (auto* controller = chassis.Get<VehicleController>())
+    controller = chassis.Get<VehicleController>();
+    if (controller)
         controller->AddWheel(*this);
 }
 
@@ -37,7 +38,7 @@ void VehicleWheel::OnFirstFrame()
 
 void VehicleWheel::OnPresent()
 {
-    if (!vehicle || index < 0)
+    if (!vehicle || index < 0 || (controller && !controller->IsEnabled()))
         return;
     const RaycastVehicle::WheelState now = vehicle->StateOf(index);
     Object().SetPose(now.centre, now.rotation);

@@ -5,8 +5,11 @@
 
 namespace vorrel {
 
+class VehicleController;
+
 /// One wheel of a VehicleController, on the object that shows it: a child of the vehicle, placed where the wheel's
 /// centre is at rest. It turns, steers and rides its spring as the wheel does, and leaves a skid mark while it slides.
+/// While the vehicle's controller is off, it is left as it is, for others to pose.
 class VehicleWheel : public Component {
 public:
     RaycastVehicle::Wheel wheel; ///< Its connection is worked out from where the object stands.
@@ -26,6 +29,7 @@ protected:
 
 private:
     Ref<RaycastVehicle> vehicle;
+    Ref<VehicleController> controller;
     Vec3 restCentre;
     int index = -1;
 };

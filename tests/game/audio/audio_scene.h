@@ -2,13 +2,13 @@
 
 #include "content/scenes/scene_managers.h"
 #include "engine/audio/audio_output.h"
+#include "engine/storage/stored_records.h"
+#include "engine/storage/user_data.h"
 #include "game/audio/bgm_manager.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/settings.h"
-#include "engine/storage/stored_records.h"
-#include "engine/storage/user_data.h"
 #include "game/player/combat/effect_data.h"
 #include "support/loudness.h"
 

@@ -1,5 +1,6 @@
 #include "game/framework/quenby_rec.h"
 
+#include "drive/temporary_folder.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -32,8 +33,11 @@ TEST(QuenbyRec, StartsTheFrameworkOnceAndShowsTheBannerEightSecondsLater)
 
 TEST(QuenbyRec, LogsOnlyTheSecondReturnToTheForeground)
 {
+    TemporaryFolder folder;
     TestWorld world;
-    InstallHost<ScriptedHost>();
+    auto& host = InstallHost<ScriptedHost>();
+    host.utility["getFilesDir"] = [](const auto&) -> HostValue { return HostObject{"java.io.File", 3}; };
+    host.utility["getCanonicalPath"] = [&](const auto&) -> HostValue { return folder.Path().string(); };
     QuenbyRec& rec = Scenes().Active().Add("QuenbyRec").Add<QuenbyRec>();
     world.RunFrames();
     LogCapture log;

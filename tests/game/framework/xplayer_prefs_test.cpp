@@ -7,6 +7,8 @@
 #include "engine/storage/user_data.h"
 #include "game/framework/base64.h"
 #include "game/framework/crc32.h"
+#include "game/framework/tl_app_state.h"
+#include "support/scripted_host.h"
 #include "support/test_world.h"
 
 #include <SDL2/SDL.h>
@@ -201,6 +203,17 @@ TEST_F(PreferenceFile, DeleteAllWritesSixEmptyPools)
                             R"("vector3Pool":{},"IsLoaded":false})"));
 }
 
+TEST_F(PreferenceFile, OnThePhoneLivesInTheActivitysFilesAndRetriesAFailedLoad)
+{
+    auto& host = InstallHost<ScriptedHost>();
+    EXPECT_THROW(XPlayerPrefs::GetInt("zlektoggle"), HostCallError);
+    host.utility["getFilesDir"] = [](const auto&) -> HostValue { return HostObject{"java.io.File", 3}; };
+    host.utility["getCanonicalPath"] = [this](const auto&) -> HostValue { return folder.Path().string(); };
+    XPlayerPrefs::SetInt("zlektoggle", 1);
+    XPlayerPrefs::Save();
+    EXPECT_NE(Stored().find("zlektoggle"), std::string::npos);
+}
+
 class WindowEvents : public PreferenceFile {
 protected:
     void Post(SDL_WindowEventID what)
@@ -217,6 +230,9 @@ protected:
 TEST_F(WindowEvents, MinimisingAndQuittingSaveTheFile)
 {
     XPlayerPrefs::Init();
+    std::string heard;
+    TLAppState::Instance().BindEvent_OnGameInBackgroud([&] { heard += "background "; }, "test");
+    TLAppState::Instance().BindEvent_OnGameIsFocused([&] { heard += "foreground "; }, "test");
     world->RunFrames();
     XPlayerPrefs::SetInt("zlektoggle", 1);
     Post(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -226,6 +242,7 @@ TEST_F(WindowEvents, MinimisingAndQuittingSaveTheFile)
     Post(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_EQ(XPlayerPrefsSaveModel::BuildChunk(XPlayerPrefs::Model().ToJson()), Stored());
     Post(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(heard, "background foreground ");
 
     XPlayerPrefs::SetInt("zlektoggle", 0);
     World::Current().applicationQuitting();

@@ -113,6 +113,15 @@ TEST_F(PhoneAds, TheBannerShowsWhereItIsAskedFor)
     EXPECT_TRUE(FindFirst<StandInAdScreen>()->IsShowingBanner());
     GameAdManager::Instance().RemoveBanner();
     EXPECT_FALSE(FindFirst<StandInAdScreen>()->IsShowingBanner());
+
+    GameAdManager::Instance().ShowBanner();
+    GameAdManager::Instance().HideBannerForSeconds(2);
+    world.RunFrames(2);
+    EXPECT_FALSE(FindFirst<StandInAdScreen>()->IsShowingBanner());
+    world.RunFor(2.5f);
+    EXPECT_FALSE(FindFirst<StandInAdScreen>()->IsShowingBanner()) << "a second more than asked";
+    world.RunFor(1.0f);
+    EXPECT_TRUE(FindFirst<StandInAdScreen>()->IsShowingBanner());
 }
 
 TEST_F(PhoneAds, EachKindGoesToThePluginThatTheConfigurationNames)

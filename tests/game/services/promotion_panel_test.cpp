@@ -3,6 +3,7 @@
 #include "content/screens/promotion_panel.h"
 #include "drive/temporary_folder.h"
 #include "engine/net/http_client.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/system_links.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
@@ -166,6 +167,18 @@ TEST_F(PromotionPanel, WaitsAMomentBeforeItCanBeClosed)
     world.RunFor(0.3f);
     panel->CloseButton->clicked();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PromotionPanel, StandsUprightOnATallScreen)
+{
+    server.Route("/ads/", {200, "{\"Items\":[" + Item("http://a", "a.jpg") + "]}"});
+    Screen().width = 720;
+    Screen().height = 1280;
+    Open();
+    SimpleWebview* panel = FindFirst<SimpleWebview>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Object().name, "WebviewPanel_portrait");
+    EXPECT_GT(panel->tileScale, 1.0f) << "a tall screen has room for larger tiles";
 }
 
 TEST(PromotionRequest, NeedsAConfiguredServer)

@@ -62,6 +62,7 @@ void AddClimbing(std::vector<AnimatorState>& states, const HumanClimbClips& clip
         {"Climb.Hang Turn Right", clips.hangTurnRight},
         {"Climb.Step Up", clips.stepUp},
         {"Climb.Lower Climb", clips.lowerClimb},
+        {"Climb.Drop to Ledge Bellow", clips.dropToLedge},
     };
     for (const auto& [name, clip] : named)
         states.push_back({name, clip});

@@ -197,6 +197,32 @@ ClipPtr StepOnto(const Anatomy& anatomy, float rise, float ahead, float seconds,
         {0.0f, rise, ahead});
 }
 
+ClipPtr DropToLedge(const Anatomy& anatomy)
+{
+    AnimationClip clip = StanceClip(anatomy, {1.0f, false, 36}, [](float t) {
+        const float crouch = Pulse(t, 0.0f, 0.3f, 0.6f);
+        const float hanging = SmoothStep(0.4f, 0.9f, t);
+        Stance stance = Hanging(true);
+        stance.shift.y = -0.3f * crouch;
+        stance.tilt.x = Lerp(30.0f * crouch, stance.tilt.x, hanging);
+        stance.MoveArms({{0.0f, -reachUp * (1.0f - hanging), 0.3f * crouch}});
+        for (int leg : {leftLeg, rightLeg}) {
+            stance.limbs[leg].offset *= hanging;
+            stance.limbs[leg].curl *= hanging;
+        }
+        return stance;
+    });
+    constexpr int keys = 16;
+    for (int i = 0; i <= keys; ++i) {
+        const float t = float(i) / keys;
+        const float out = 0.5f * SmoothStep(0.0f, 0.45f, t);
+        const float down = 1.5f * SmoothStep(0.3f, 0.9f, t);
+        clip.rootPosition.keys.push_back({t * clip.length, {0.0f, -down, out}});
+        clip.rootRotation.keys.push_back({t * clip.length, Yaw(180.0f * SmoothStep(0.2f, 0.8f, t))});
+    }
+    return Share(std::move(clip));
+}
+
 } // namespace
 
 HumanClimbClips MakeHumanClimbClips(const Anatomy& anatomy)
@@ -228,7 +254,8 @@ HumanClimbClips MakeHumanClimbClips(const Anatomy& anatomy)
             .hangTurnLeft = Turn(anatomy, false, -1.0f),
             .hangTurnRight = Turn(anatomy, false, 1.0f),
             .stepUp = StepOnto(anatomy, 0.57f, 0.45f, 0.5f, false),
-            .lowerClimb = StepOnto(anatomy, 0.6f, 0.6f, 0.8f, true)};
+            .lowerClimb = StepOnto(anatomy, 0.6f, 0.6f, 0.8f, true),
+            .dropToLedge = DropToLedge(anatomy)};
 }
 
 } // namespace vorrel

@@ -16,6 +16,7 @@ struct HumanClimbClips {
     ClipPtr dropBraced, dropHang, hangToBraced, bracedToHang;
     ClipPtr bracedTurnLeft, bracedTurnRight, hangTurnLeft, hangTurnRight;
     ClipPtr stepUp, lowerClimb;
+    ClipPtr dropToLedge; ///< Over a walkway's edge, turning about, to hang below it.
 };
 
 HumanClimbClips MakeHumanClimbClips(const Anatomy& anatomy);

@@ -36,6 +36,7 @@ Hud AddHud(Scene& scene)
 
     AddFloatingBars(canvas);
     AddAimMarks(canvas, hud);
+    AddRideButtons(canvas, hud);
     AddPlayerHealth(canvas, hud);
     AddDisasterLetter(canvas, hud);
     AddMoneyCounter(canvas);

@@ -13,6 +13,7 @@ void AddEnemyCount(SceneObject& canvas);
 void AddDeveloperReadOuts(SceneObject& canvas);
 void AddMapAndClock(SceneObject& canvas, Hud& hud);
 void AddAimMarks(SceneObject& canvas, Hud& hud);
+void AddRideButtons(SceneObject& canvas, Hud& hud);
 void AddBossBar(SceneObject& canvas);
 void AddNotices(SceneObject& canvas, Hud& hud);
 void AddZonePrompts(SceneObject& canvas, Hud& hud);

@@ -33,7 +33,9 @@ void AddPauseMenu(SceneObject& canvas, Hud& hud)
     SceneObject& panel = AddDialog(menu.Object(), "menu.title", At(anchor::centre, {}, {560, 560}));
     const auto place = [](int index) { return At(anchor::top, {0, -110 - buttonStep * float(index)}, buttonSize); };
 
-    AddMenuButton(panel, "menu.resume", place(0), Emphasis::Accent).ChoosedEvent.Add([] { MenuManager::DoMenu(false); });
+    AddMenuButton(panel, "menu.resume", place(0), Emphasis::Accent).ChoosedEvent.Add([] {
+        MenuManager::DoMenu(false);
+    });
     SelectableButton& settings = AddMenuButton(panel, "menu.settings", place(1));
     auto& call = settings.Object().Add<SettingCall>();
     settings.ChoosedEvent.Add(call, [&call] { call.DoSettings(true); });

@@ -21,8 +21,8 @@ TouchButtonManager::Sprites SpritesOf(Sign sign)
 }
 
 template <class Control>
-Control& AddControl(SceneObject& parent, std::string name, const Vec2& anchor, const Vec2& offset, float size, Sign sign,
-                    PadButton drives)
+Control& AddControl(SceneObject& parent, std::string name, const Vec2& anchor, const Vec2& offset, float size,
+                    Sign sign, PadButton drives)
 {
     Image& image = AddImage(parent, std::move(name), CentredAt(anchor, offset, Vec2(size)), nullptr);
     image.blocksPointer = true;
@@ -41,10 +41,11 @@ TouchStick& AddStick(SceneObject& parent)
     // The whole lower left of the screen, so that a thumb need not look for it.
     SceneObject& zone = AddBox(parent, "Stick", At(anchor::bottomLeft, {}, {520, 440}));
     auto& stick = zone.Add<TouchStick>();
-    stick.ring = AddImage(zone, "Ring", CentredAt(anchor::bottomLeft, {190, 180}, Vec2(210)), touch_icons::StickRing())
-                     .Object();
+    stick.ring =
+        AddImage(zone, "Ring", CentredAt(anchor::bottomLeft, {190, 180}, Vec2(210)), touch_icons::StickRing()).Object();
     RectOf(*stick.ring->Get<Image>()).pivot = anchor::centre;
-    stick.knob = AddImage(*stick.ring, "Knob", CentredAt(anchor::centre, {}, Vec2(100)), touch_icons::StickKnob()).Object();
+    stick.knob =
+        AddImage(*stick.ring, "Knob", CentredAt(anchor::centre, {}, Vec2(100)), touch_icons::StickKnob()).Object();
     stick.reach = 80.0f;
     zone.Add<LeftStickSettingReader>().Control = stick;
     return stick;
@@ -64,22 +65,26 @@ void AddTouchControls(SceneObject& canvas)
     manager.Stick = AddStick(root);
 
     const Vec2 corner = anchor::bottomRight;
-    manager.Button_Jump = AddControl<TouchButton>(root, "Jump", corner, {-120, 120}, bigButton, Sign::Jump, PadButton::Bottom);
+    manager.Button_Jump =
+        AddControl<TouchButton>(root, "Jump", corner, {-120, 120}, bigButton, Sign::Jump, PadButton::Bottom);
     manager.Button_Jump_Ragdoll =
         AddControl<TouchButton>(root, "Get Up", corner, {-120, 120}, bigButton, Sign::GetUp, PadButton::Bottom);
     manager.Button_Attack =
         AddControl<TouchToggle>(root, "Attack", corner, {-280, 86}, button, Sign::Attack, PadButton::RightTrigger);
     manager.Button_Neck =
         AddControl<TouchToggle>(root, "Neck", corner, {-128, 290}, button, Sign::Neck, PadButton::LeftBumper);
-    manager.Button_Neck_Bread =
-        AddControl<TouchButton>(root, "Bread Neck", corner, {-128, 290}, button, Sign::NeckBread, PadButton::LeftBumper);
-    manager.Button_Dash = AddControl<TouchToggle>(root, "Dash", corner, {-276, 236}, button, Sign::Dash, PadButton::LeftTrigger);
-    manager.Button_Grab = AddControl<TouchToggle>(root, "Grab", corner, {-276, 236}, button, Sign::Grab, PadButton::LeftTrigger);
+    manager.Button_Neck_Bread = AddControl<TouchButton>(root, "Bread Neck", corner, {-128, 290}, button,
+                                                        Sign::NeckBread, PadButton::LeftBumper);
+    manager.Button_Dash =
+        AddControl<TouchToggle>(root, "Dash", corner, {-276, 236}, button, Sign::Dash, PadButton::LeftTrigger);
+    manager.Button_Grab =
+        AddControl<TouchToggle>(root, "Grab", corner, {-276, 236}, button, Sign::Grab, PadButton::LeftTrigger);
     manager.Button_Action =
         AddControl<TouchButton>(root, "Action", corner, {-420, 150}, button, Sign::Ride, PadButton::Top);
 
     const Vec2 bottom = anchor::bottom;
-    manager.Button_Left = AddControl<TouchButton>(root, "Left", bottom, {-100, 70}, smallButton, Sign::Left, PadButton::DPadLeft);
+    manager.Button_Left =
+        AddControl<TouchButton>(root, "Left", bottom, {-100, 70}, smallButton, Sign::Left, PadButton::DPadLeft);
     manager.Button_Up = AddControl<TouchButton>(root, "Up", bottom, {0, 120}, smallButton, Sign::Up, PadButton::DPadUp);
     manager.Button_Right =
         AddControl<TouchButton>(root, "Right", bottom, {100, 70}, smallButton, Sign::Right, PadButton::DPadRight);

@@ -18,16 +18,14 @@ struct TutorialStep {
 };
 
 const TutorialStep steps[] = {
-    {"tutorial.move", {"Move"}},
-    {"tutorial.jump", {"Jump"}},
-    {"tutorial.human", {"Human", "Move"}},
-    {"tutorial.attack", {"Attack"}},
-    {"tutorial.neck", {"Neck"}},
+    {"tutorial.move", {"Move"}},     {"tutorial.jump", {"Jump"}}, {"tutorial.human", {"Human", "Move"}},
+    {"tutorial.attack", {"Attack"}}, {"tutorial.neck", {"Neck"}},
 };
 
 SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
 {
-    SceneObject& row = AddRounded(list, step.phrase, Row(float(index) * rowHeight + 6, rowHeight - 12), 18, raisedColor).Object();
+    SceneObject& row =
+        AddRounded(list, step.phrase, Row(float(index) * rowHeight + 6, rowHeight - 12), 18, raisedColor).Object();
     SceneObject& box = AddRounded(row, "Box", At(anchor::left, {14, 0}, Vec2(50)), 12, wellColor).Object();
     SceneObject& mark = AddImage(box, "Tick", Filling(Vec2(4)), icons::Tick(), palette::accent).Object();
     float x = 76.0f;
@@ -36,7 +34,8 @@ SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
         AddButtonGlyph(row, button, At(anchor::left, {x, 0}, {width, glyphHeight}));
         x += width + 8.0f;
     }
-    AddLabel(row, step.phrase, At(anchor::left, {x + 4, 0}, {panelSize.x - x - 48, rowHeight - 16}), type::body, anchor::left);
+    AddLabel(row, step.phrase, At(anchor::left, {x + 4, 0}, {panelSize.x - x - 48, rowHeight - 16}), type::body,
+             anchor::left);
     return mark;
 }
 

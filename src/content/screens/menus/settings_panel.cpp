@@ -1,6 +1,9 @@
 #include "content/screens/menus/settings_panel.h"
 
 #include "content/screens/menus/menu_buttons.h"
+#include "game/core/save_key_utility.h"
+#include "game/ui/menus/drop_downs.h"
+#include "game/ui/menus/menu_cancel.h"
 
 namespace vorrel::ui {
 namespace {
@@ -45,7 +48,8 @@ SettingButton& AddRow(SceneObject& panel, const RowKind& kind, int index)
     const int column = index / rowsInColumn;
     const Vec2 offset{(column == 0 ? -1.0f : 1.0f) * (columnWidth + rowGap) / 2.0f,
                       -rowsTop - float(index % rowsInColumn) * (rowHeight + rowGap)};
-    SceneObject& root = AddBox(panel, kind.phrase, CentredAt(anchor::top, offset - Vec2(0, rowHeight / 2), {columnWidth, rowHeight}));
+    SceneObject& root =
+        AddBox(panel, kind.phrase, CentredAt(anchor::top, offset - Vec2(0, rowHeight / 2), {columnWidth, rowHeight}));
     Image& ring = AddRounded(root, "Chosen", Filling(Vec2(-4.0f)), 20.0f, palette::white);
     ring.Object().SetActive(false);
     Image& strip = AddRounded(root, "Row", Filling(), 16.0f, raisedColor);
@@ -59,7 +63,9 @@ SettingButton& AddRow(SceneObject& panel, const RowKind& kind, int index)
     row.settingInputType = kind.input;
     const Place control = At(anchor::right, {-18, 0}, controlSize);
     switch (kind.input) {
-    case Input::Toggle: row.toggle = AddToggle(strip.Object(), "Switch", At(anchor::right, {-18, 0}, Vec2(44))); break;
+    case Input::Toggle:
+        row.toggle = AddToggle(strip.Object(), "Switch", At(anchor::right, {-18, 0}, Vec2(44)));
+        break;
     case Input::Slider: {
         Slider& slider = AddSlider(strip.Object(), "Slider", control);
         slider.minValue = kind.minValue;
@@ -73,9 +79,34 @@ SettingButton& AddRow(SceneObject& panel, const RowKind& kind, int index)
         row.text->color = palette::accent;
         break;
     }
-    case Input::Other: break;
+    case Input::Other:
+        break;
     }
     return row;
+}
+
+/// Whose button pictures the game shows; a confirm steps to the next. A phone shows its own touch signs.
+SelectableButton& AddButtonPictureChoice(SceneObject& panel)
+{
+    constexpr const char* names[] = {"settings.glyphs.keyboard", "settings.glyphs.letters", "settings.glyphs.shapes"};
+    SceneObject& row = AddBox(panel, "Button Pictures", At(anchor::topRight, {-34, -26}, {330, 54}));
+    Image& ring = AddRounded(row, "Chosen", Filling(Vec2(-5.0f)), 17.0f, palette::white); // Behind the list.
+    ring.Object().SetActive(false);
+    Dropdown& list = AddDropdown(row, "List", Filling(), {"", "", ""});
+    auto& choice = list.Object().Add<ControllerDropDown>();
+    SceneObject& words = AddBox(list.Object(), "Names");
+    words.SetActive(false);
+    for (int type = 0; type < int(std::size(names)); ++type)
+        choice.CTRLTexts[CTRLType(type)] = AddLabel(words, names[type], Filling(), type::body);
+    int option = 0;
+    for (Text* name : list.list->GetAllInChildren<Text>(Inactive::Include))
+        name->phrase = names[option++ % int(std::size(names))];
+
+    auto& selectable = list.Object().Add<SelectableButton>();
+    selectable.selectedMark = ring.Object();
+    constexpr int typeCount = int(std::size(names));
+    selectable.ChoosedEvent.Add(choice, [&choice, &list] { choice.Change((list.Value() + 1) % typeCount); });
+    return selectable;
 }
 
 } // namespace
@@ -101,9 +132,12 @@ SettingsGUIManager& AddSettingsPanel(SceneObject& canvas)
     SelectableButton& close =
         AddMenuButton(panel, "settings.close", At(anchor::bottom, {170, 26}, buttonSize), Emphasis::Accent);
     auto& call = close.Object().Add<SettingCall>();
+    close.Object().Add<MenuCancel>().panel = root;
     close.ChoosedEvent.Add(call, [&call] { call.DoSettings(false); });
     root.SelectableButtonList.emplace_back(reset);
     root.SelectableButtonList.emplace_back(close);
+    if (SaveKeyUtility::IsNotPhone())
+        root.SelectableButtonList.emplace_back(AddButtonPictureChoice(panel));
     return manager;
 }
 

@@ -47,6 +47,12 @@ void KeyManager::KeyCountUpdate()
         manager->keyCount->text = std::to_string(SavedKeys());
 }
 
+bool KeyManager::IsOpen()
+{
+    const KeyManager* manager = Instance();
+    return manager && manager->ShowingCheckPanel && manager->ShowingCheckPanel->IsActive();
+}
+
 void KeyManager::GetKey(int count)
 {
     // A pick-up never loses keys: a full count stays full.

@@ -32,6 +32,8 @@ public:
     /// Adds keys, or spends them with a negative count. The count stays within 0 and mostKeys.
     static void GetKey(int count);
     static void KeyCountUpdate();
+    /// Whether a room's panel is open; false in a scene without keys.
+    static bool IsOpen();
 
     void PanelOpen(ZoneType zone);
     void PanelClose();

@@ -6,13 +6,13 @@
 #include "game/core/transform_extension.h"
 #include "kits/tween/tweens.h"
 
-namespace vorrel {
+namespace vorrel::plates {
 namespace {
 
 /// How long a plate that is down waits before its actions, in game seconds.
 constexpr float settleTime = 0.5f;
 
-/// Plates notice keyed bodies on the layer of the player's hit box.
+/// Plates notice keyed bodies on the layer of the player's hit box, "DeerHitCollider".
 constexpr Layer keyLayer = Layer::PlayerHitBox;
 
 bool Near(float a, float b)
@@ -108,4 +108,4 @@ void Switch::AlreadyPressed()
     TransformExtension::SetLocalPositionY(Object(), Z_Pressd);
 }
 
-} // namespace vorrel
+} // namespace vorrel::plates

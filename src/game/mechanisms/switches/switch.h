@@ -4,8 +4,10 @@
 #include "engine/scene/component.h"
 
 namespace vorrel {
-
 class Tween;
+}
+
+namespace vorrel::plates {
 
 /// Which bodies may press a keyed plate.
 enum class SwitchKeyType { Other, Deer, Cow, Rhino, Dog };
@@ -50,4 +52,4 @@ private:
     bool isReturning = false;
 };
 
-} // namespace vorrel
+} // namespace vorrel::plates

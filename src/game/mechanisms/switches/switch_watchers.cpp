@@ -8,7 +8,7 @@
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/era_manager.h"
 
-namespace vorrel {
+namespace vorrel::plates {
 namespace {
 
 /// Seconds between two looks at the plates.
@@ -109,4 +109,4 @@ void SwitchCallRobo::RoboTimelineStart()
         cutscenes->PlayTimeline(PlayableType::Robo);
 }
 
-} // namespace vorrel
+} // namespace vorrel::plates

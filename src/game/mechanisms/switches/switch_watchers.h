@@ -5,9 +5,12 @@
 #include <vector>
 
 namespace vorrel {
-
-class Material;
 class MeshRenderer;
+struct Material;
+} // namespace vorrel
+
+namespace vorrel::plates {
+
 class Switch;
 
 /// Opens the time portal once the deer's plate and the dog's plate are both down, and lights the cables of each plate
@@ -50,4 +53,4 @@ protected:
     void OnFirstFrame() override;
 };
 
-} // namespace vorrel
+} // namespace vorrel::plates

@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/time/clock.h"
+#include "game/mechanisms/walking/engine_editor_utils.h"
 #include "game/mechanisms/walking/extension_methods.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 
@@ -27,6 +28,12 @@ void StridaBridle1::FixedUpdateMe()
         Object().SetRotation(Object().Rotation() * Yaw(1));
     stridaStepper5->targetRot = Object().Rotation();
     oldTransform = here;
+    if (EngineEditorUtils::isShowing()) {
+        // A small cross that faces the camera wherever it looks from.
+        EngineEditorUtils::color = Color(1, 1, 0);
+        for (const Vec3& arm : {axis::right, axis::up, axis::forward})
+            EngineEditorUtils::line(here - arm * 0.3f, here + arm * 0.3f);
+    }
 }
 
 void SphericBridle::OnStep()
@@ -39,6 +46,11 @@ void SphericBridle::OnStep()
     const Vec3 ground = hit ? hit->point : Vec3();
     const Vec3 goal(here.x, std::max(ground.y, 0.0f) + radius, here.z);
     guided->SetPosition(ExtensionMethods::mix(guided->Position(), goal, mixSpeed * Time().Delta()));
+    if (EngineEditorUtils::isShowing()) {
+        EngineEditorUtils::color = Color(0.7f, 0.5f, 0.5f);
+        EngineEditorUtils::wireSphere(here, radius);
+        EngineEditorUtils::wireSphere(guided->Position(), radius);
+    }
 }
 
 } // namespace vorrel::strida

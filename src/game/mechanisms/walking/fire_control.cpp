@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
 #include "game/core/input_utility.h"
+#include "game/mechanisms/walking/engine_editor_utils.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 
 namespace vorrel::strida {
@@ -22,6 +23,10 @@ void FireControl1::OnFirstFrame()
 
 void FireControl1::OnFrame()
 {
+    if (EngineEditorUtils::isShowing()) {
+        EngineEditorUtils::color = Color(1, 0, 0);
+        EngineEditorUtils::wireSphere(Object().Position(), 0.4f);
+    }
     if (InputUtility::GetButtonDown(key) && firedInFrame != Time().Frame())
         pressWaiting = true;
 }

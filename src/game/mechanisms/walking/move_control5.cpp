@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/core/input_utility.h"
 #include "game/core/transform_extension.h"
+#include "game/mechanisms/walking/engine_editor_utils.h"
 #include "game/mechanisms/walking/extension_methods.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/mutil.h"
@@ -189,6 +190,16 @@ void MoveControl5::FixedUpdateMe()
     }
     strida->targetPos = marker.Position();
     strida->targetRot = marker.Rotation();
+    drawGizmos();
+}
+
+void MoveControl5::drawGizmos() const
+{
+    if (!EngineEditorUtils::isShowing())
+        return;
+    EngineEditorUtils::color = Color(1, 0, 0);
+    EngineEditorUtils::wireSphere(Object().Position(), 0.4f);
+    EngineEditorUtils::line(Object().Position(), Object().Position() + upByLegs * 2.0f);
 }
 
 void RoboTargetRotate::LateUpdateMe()

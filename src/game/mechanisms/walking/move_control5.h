@@ -23,16 +23,19 @@ public:
     bool isCamMove = true;          ///< Also drives the main camera and steers by the mouse, while focused.
     Ref<FocusGrabber> focusGrabber; ///< The own one when empty.
     Ref<StridaStepper5> strida;
-    float height = 2;               ///< Of the body centre above the legs' mean height.
-    float speed = 2;                ///< Walking speed limit, in m/s.
-    float bodyRotReactionSpeed = 1; ///< Degrees of marker turn per physics step.
+    /// "Distance from body center to the ground", above the legs' mean height.
+    float height = 2;
+    float speed = 2; ///< Walking speed limit, in m/s.
+    /// "Target rotation angular speed": degrees of marker turn per physics step.
+    float bodyRotReactionSpeed = 1;
     float runSpeedMultiplier = 2;
-    float runJumpTime = 0.3f;
+    float runJumpTime = 0.3f; ///< "Adds additional jump force on the run".
     float strafeSpeedMultiplyer = 0.8f;
     float rearSpeedMultiplyer = 0.5f;
-    bool inclineBodyToLegs = true;
+    bool inclineBodyToLegs = true; ///< "Useful for multipeds to be aligned to terrain inclination".
     float inclineBodyToLegsRatio = 1;
-    bool quantCenter = false; ///< Moves the target in jumps, for a more mechanical gait.
+    /// "If true, target position will switch sharply from point to point which produces more robotic like movements"
+    bool quantCenter = false;
     float quantSize = 0.5f;
     Vec3 camPosition{-6, 2, 0};
     float camApproachFactor = 0.04f;
@@ -53,6 +56,8 @@ public:
 
     Camera* cam() const;
     void FixedUpdateMe() override;
+    /// The marker and the legs' up, while the debug lines are on.
+    void drawGizmos() const;
 
 protected:
     void OnEnabled() override;

@@ -141,6 +141,12 @@ public:
 /// A walking component: the game's scheduler delivers its calls, and the walking scheduler ticks it in order.
 class OrderedComponent : public UpdateFromEx, public IOrderableTick {
 public:
+    /// In a later bucket of the game's scheduler than controllers such as the robot's, whose physics-step call must
+    /// write the engine's targets before the walking scheduler runs its pass.
+    static constexpr int walkingBucket = 1;
+
+    OrderedComponent() { order = walkingBucket; }
+
     int executionOrder = 0;
     bool participateInUpdate = true;
     bool participateInFixedUpdate = false;

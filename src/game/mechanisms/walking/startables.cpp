@@ -34,11 +34,11 @@ void DestroyAfter(Component& owner, SceneObject& spawned, float seconds)
 void StartList::collect(SceneObject& scope, bool withChildren)
 {
     particleSystems.clear();
-    startables.clear();
+    _startables.clear();
     if (withChildren) {
         for (ParticleSystem* system : scope.GetAllInChildren<ParticleSystem>(Inactive::Include))
             particleSystems.emplace_back(system);
-        startables = scope.GetAllInChildren<Startable>(Inactive::Include);
+        _startables = scope.GetAllInChildren<Startable>(Inactive::Include);
         return;
     }
     for (const auto& component : scope.Components()) {
@@ -47,7 +47,7 @@ void StartList::collect(SceneObject& scope, bool withChildren)
         if (auto* system = dynamic_cast<ParticleSystem*>(component.get()))
             particleSystems.emplace_back(system);
         if (auto* startable = dynamic_cast<Startable*>(component.get()))
-            startables.push_back(startable);
+            _startables.push_back(startable);
     }
 }
 
@@ -57,7 +57,7 @@ void StartList::startAll(const Startable* except, bool onlyActive) const
         if (system)
             system->Play();
     }
-    for (Startable* startable : startables) {
+    for (Startable* startable : _startables) {
         const auto* component = dynamic_cast<const Component*>(startable);
         if (startable == except || !component || !component->IsEnabled())
             continue;
@@ -69,12 +69,16 @@ void StartList::startAll(const Startable* except, bool onlyActive) const
 
 void EverythingStarter::OnCreated()
 {
-    collected.collect(target ? *target : Object(), lookInChildren);
+    Startables.collect(target ? *target : Object(), lookInChildren);
 }
 
 void EverythingStarter::start()
 {
-    collected.startAll(this, true);
+    if (isStarting)
+        return;
+    isStarting = true;
+    Startables.startAll(this, true);
+    isStarting = false;
 }
 
 void AnimationTrigger::OnEnabled()

@@ -29,7 +29,7 @@ class StartableComponent : public Component, public Startable {};
 /// The particle systems and starters of a scope, on its object alone or in its whole hierarchy.
 struct StartList {
     std::vector<Ref<ParticleSystem>> particleSystems;
-    std::vector<Startable*> startables;
+    std::vector<Startable*> _startables;
 
     void collect(SceneObject& scope, bool withChildren);
     /// Plays every burst, then starts every enabled starter but `except`.
@@ -41,12 +41,16 @@ class EverythingStarter : public StartableComponent {
 public:
     Ref<SceneObject> target; ///< The own object when empty.
     bool lookInChildren = false;
-    StartList collected;
+    StartList Startables; ///< Its particle systems and starters.
 
+    /// Once at a time: two starters that collect each other start each other once, not for ever.
     void start() override;
 
 protected:
     void OnCreated() override;
+
+private:
+    bool isStarting = false;
 };
 
 /// Sets a trigger of an animator.

@@ -31,6 +31,10 @@ struct EffectDataScriptable {
     std::vector<AudioClipPtr> SFXList; ///< By SoundIndex.
     std::vector<Effect_Gun> EffectGunList; ///< By GunType.
     vorrel::BGM BGM;
+
+    // The engine loops of the rides, and those of the future's.
+    AudioClipPtr SE_CAR_AccelHigh, SE_CAR_AccelLow, SE_CAR_DecelHigh, SE_CAR_DecelLow;
+    AudioClipPtr SE_CAR_AccelHigh_SF, SE_CAR_AccelLow_SF, SE_CAR_DecelHigh_SF, SE_CAR_DecelLow_SF;
 };
 
 } // namespace vorrel

@@ -2,6 +2,7 @@
 
 #include "game/core/data_asset_registry.h"
 #include "game/player/combat/damage_manager.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "kits/tween/tweens.h"
@@ -44,7 +45,10 @@ void VStatus::DeerDie()
     if (const UIManager* hud = UIManager::Instance())
         hud->DiedPanel->SetActive(true);
     DeerHP = 0.0f;
-    VorrelManager::Instance()->CurrentSTATE.SetValueIfNotEqual(VSTATE::Dead);
+    VorrelManager& player = *VorrelManager::Instance();
+    if (player.VRiderScript && player.VRiderScript->CanDismount())
+        player.VRiderScript->GetButtonDown_Mount();
+    player.CurrentSTATE.SetValueIfNotEqual(VSTATE::Dead);
     StartRoutine(BlowBodyAway());
 }
 

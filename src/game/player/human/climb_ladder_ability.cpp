@@ -7,6 +7,7 @@
 #include "game/player/human/animator_manager.h"
 #include "game/player/human/tp_player_input.h"
 #include "game/player/vorrel_manager.h"
+#include "kits/ik/look_at_ik.h"
 
 namespace vorrel::TalvexController::ClimbingSystem {
 namespace {
@@ -153,6 +154,18 @@ void ClimbLadderAbility::FixedUpdateAbility()
         SetState(horizontal > 0.0f ? "Climb.Jump Right" : "Climb.Jump Left");
         m_RootMotionMultiplier = m_MultiplierOnJump;
     }
+}
+
+void ClimbLadderAbility::UpdateMe()
+{
+    if (!lookAt || !m_Engine)
+        return;
+    const tpPlayerInput& input = Engine().InputController();
+    const float h = input.HorizontalInput();
+    lookAt->active = Active && std::abs(input.VerticalInput()) < 1e-3f && std::abs(h) > 1e-3f;
+    lookAt->weight = std::abs(h) * 0.5f;
+    if (lookAt->target)
+        lookAt->target->SetPosition(Object().Position() + axis::up * 1.5f + Object().Right() * h);
 }
 
 bool ClimbLadderAbility::FreeAbove() const

@@ -3,6 +3,10 @@
 #include "engine/physics/queries.h"
 #include "game/player/human/third_person_ability.h"
 
+namespace vorrel {
+class LookAtIk;
+}
+
 namespace vorrel::TalvexController::ClimbingSystem {
 
 /// Climbing ladders: objects on the ladder layers whose +Z points into the ladder. Press Jump facing one, or touch one
@@ -19,6 +23,7 @@ public:
     std::string m_EnterLadderInput = "Jump";
     std::string m_DropLadderInput = "Fire3";
     bool bDropped = false; ///< Let go in the air: no ladder until the feet are on the ground.
+    Ref<LookAtIk> lookAt;  ///< Turns the head to where the stick points while the climb stands still.
 
     LayerMask LadderMask() const { return m_LadderMask; }
 
@@ -29,6 +34,7 @@ public:
     void FixedUpdateAbility() override;
     bool TryExitAbility() override;
     void OnExitAbility() override;
+    void UpdateMe() override;
 
 private:
     enum class Probe { Both, NoneBelow, NoneAbove, Neither };

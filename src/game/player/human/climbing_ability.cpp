@@ -99,6 +99,13 @@ void ClimbingAbility::OnEnterAbility()
     startState = GetEnterState();
     if (m_ClimbIK)
         m_ClimbIK->OnHang(!IsBraced());
+    // Grabbed near an end, the hands move in from it.
+    const bool goesRight = CanClimbSide(1.0f, false);
+    const bool goesLeft = CanClimbSide(-1.0f, false);
+    if (goesRight != goesLeft) {
+        const Vec3 faceRight = Reference().Right();
+        frontHit.point += faceRight * (m_CharacterOffsetOnSide * 0.5f * (goesLeft ? -1.0f : 1.0f));
+    }
     ThirdPersonAbstractClimbing::OnEnterAbility();
 }
 
@@ -152,8 +159,10 @@ void ClimbingAbility::FixedUpdateAbility()
     FollowLedge();
     InputControl();
 
+    if (m_SideAdjustment)
+        return;
     float h = Engine().InputController().HorizontalInput();
-    if (!CanClimbSide(h)) {
+    if (!CanClimbSide(h, true)) {
         if (IsPlaying(m_BracedHangStateName))
             SetState(m_BracedLookStateName);
         if (!IsBraced())
@@ -215,18 +224,95 @@ void ClimbingAbility::InputControl()
         MarkExitMove(m_JumpBackStateName, m_BackJumpMultiplier);
 }
 
-bool ClimbingAbility::CanClimbSide(float h)
+bool ClimbingAbility::CanClimbSide(float h, bool canTurn)
 {
     if (IsZero(h) || !topHit)
         return true;
     const float s = h > 0.0f ? 1.0f : -1.0f;
-    const Vec3 right = LookRotation(-frontHit.normal) * axis::right;
-    Vec3 start = topHit.point + right * (s * m_SideDistanceFromCharacter) + frontHit.normal * (m_SideMaxDistanceToCast * 0.5f);
-    start.y = Object().Position().y + 1.5f - m_SideCapsuleHeight * 0.5f;
+    const SceneObject& body = Object();
+    const Vec3 faceRight = LookRotation(-frontHit.normal) * axis::right;
+    Vec3 start = canTurn ? body.Position() + body.Right() * (s * m_SideDistanceFromCharacter)
+                         : topHit.point + faceRight * (s * m_SideDistanceFromCharacter) +
+                               frontHit.normal * (m_SideMaxDistanceToCast * 0.5f);
+    start.y = body.Position().y + 1.5f - m_SideCapsuleHeight * 0.5f;
+    const Vec3 top = axis::up * m_SideCapsuleHeight;
     const LayerMask layers = m_ClimbableMask | LayerMask(1u << 21);
-    const auto hit = physics::CapsuleCast(start, start + axis::up * m_SideCapsuleHeight, m_SideCapsuleRadius,
-                                          -frontHit.normal, m_SideMaxDistanceToCast, {layers, Triggers::Ignore});
-    return hit && &hit->collider->Object() == topHit.Owner();
+    const auto onLedge = [&](const std::optional<RaycastHit>& hit) {
+        return hit && &hit->collider->Object() == topHit.Owner();
+    };
+    if (onLedge(physics::CapsuleCast(start, start + top, m_SideCapsuleRadius, -frontHit.normal, m_SideMaxDistanceToCast,
+                                     {layers, Triggers::Ignore})))
+        return true;
+
+    // The ledge ends: find its end from beyond it, to keep the body clear of it.
+    const Vec3 beyond = start + body.Forward() * m_ForwardDeltaFromLedge;
+    const auto end = physics::CapsuleCast(beyond, beyond + top, m_SideCapsuleRadius, body.Right() * -s,
+                                          m_SideDistanceFromCharacter, {m_ClimbableMask, Triggers::Ignore});
+    std::optional<Vec3> correction;
+    if (onLedge(end)) {
+        if (Approximately(end->point, Vec3()))
+            return false;
+        const Vec3 local = body.InverseTransformPoint(end->point);
+        correction = body.TransformPoint({local.x - s * m_CharacterOffsetOnSide, 0.0f, 0.0f});
+    }
+    if (canTurn) {
+        const Vec3 round = beyond + body.Forward() * (m_SideCapsuleRadius + Engine().Capsule().radius);
+        if (physics::OverlapCapsule(round, round + top, m_SideCapsuleRadius, {LayerMask::All(), Triggers::Include})
+                .empty()) {
+            const auto side = physics::CapsuleCast(round, round + top, m_SideCapsuleRadius, body.Right() * -s,
+                                                   m_SideMaxDistanceToCast, {m_ClimbableMask, Triggers::Ignore});
+            if (onLedge(side)) {
+                const bool quick = IsBraced() && IsPlaying(m_BracedHangStateName);
+                StartRoutine(TurnCharacterOnLedge(s, *side, Time().Now() + m_TimeToTurnLedge * (quick ? 1.0f : 2.0f)));
+                return true;
+            }
+        }
+    }
+    if (correction && IsPlaying(m_BracedHangStateName))
+        StartRoutine(FixCharacterPosition(*correction));
+    return false;
+}
+
+Routine ClimbingAbility::FixCharacterPosition(Vec3 target)
+{
+    if (isExitMove)
+        co_return;
+    constexpr float correctionTime = 0.05f;
+    const float speed = Distance(Object().Position(), target) / correctionTime;
+    for (float t = 0.0f; t < correctionTime; t += Clock::stepLength) {
+        Object().SetPosition(MoveTowards(Object().Position(), target, speed * Clock::stepLength));
+        co_await NextFrame{};
+    }
+}
+
+/// Round an outer corner: the body swings about the corner onto the other face, shimmying all the while.
+Routine ClimbingAbility::TurnCharacterOnLedge(float direction, RaycastHit otherFace, float timeToFinish)
+{
+    Talvex& engine = Engine();
+    if (m_SideAdjustment || engine.IsRoutinePlaying)
+        co_return;
+    m_SideAdjustment = true;
+    engine.IsRoutinePlaying = holdsRoutineFlag = true; // The turn holds the body, not the ledge search.
+    const Vec3 startPosition = Object().Position();
+    const Quat startFacing = Object().Rotation();
+    Vec3 endPosition = otherFace.point + otherFace.normal * m_ForwardDeltaFromLedge;
+    endPosition.y = startPosition.y;
+    const Quat endFacing = Yaw(Degrees(std::atan2(otherFace.normal.x, otherFace.normal.z)) + 180.0f);
+    const float startTime = Time().Now();
+    const float length = std::max(timeToFinish - startTime, Clock::stepLength);
+    while (Time().Now() < timeToFinish) {
+        const float t = SmoothStep(0.0f, 1.0f, (Time().Now() - startTime) / length);
+        Animation().SetHorizontalParameter(direction);
+        const Quat facing = Slerp(startFacing, endFacing, t);
+        // Along an arc whose middle bulges out past the corner.
+        const Vec3 along = Lerp(startPosition, endPosition, t);
+        const Vec3 out = Normalized(Horizontal(facing * axis::back)) * (0.25f * std::sin(pi * t));
+        Object().SetPose(along + out, facing);
+        co_await NextFrame{};
+    }
+    Object().SetPose(endPosition, endFacing);
+    engine.IsRoutinePlaying = holdsRoutineFlag = false;
+    m_SideAdjustment = false;
 }
 
 void ClimbingAbility::CheckToTurn()
@@ -284,7 +370,7 @@ Routine ClimbingAbility::ChangeClimbType(ClimbType type)
     if (engine.IsRoutinePlaying)
         co_return;
     engine.IsRoutinePlaying = holdsRoutineFlag = true;
-    const std::string change = type == ClimbType::Hang ? "Climb.Braced to Hang" : "Climb.Hang to Braced";
+    const std::string change = type == ClimbType::Hang ? m_BracedToHangStateName : m_HangToBracedStateName;
     SetState(change);
     while (!IsPlaying(change))
         co_await NextFrame{};

@@ -23,6 +23,8 @@ public:
     std::string m_HopUpStateName = "Climb.Hop Up";
     std::string m_JumpBackStateName = "Climb.Brace Jump Back";
     std::string m_BracedLookStateName = "Climb.LookToJump";
+    std::string m_HangToBracedStateName = "Climb.Hang to Braced";
+    std::string m_BracedToHangStateName = "Climb.Braced to Hang";
     std::string m_BracedTurnLeftStateName = "Climb.Braced Turn Left";
     std::string m_BracedTurnRightStateName = "Climb.Braced Turn Right";
     std::string m_HangTurnLeftStateName = "Climb.Hang Turn Left";
@@ -38,6 +40,7 @@ public:
     float m_SideMaxDistanceToCast = 1.0f;
     float m_SideDistanceFromCharacter = 0.7f;
     float m_CharacterOffsetOnSide = 0.5f; ///< Room kept from a ledge's end.
+    float m_TimeToTurnLedge = 2.2f;       ///< Seconds round an outer corner while braced; twice that while hanging.
     bool bWallOnFoot = false;             ///< Braced: the wall is under both feet.
 
     ClimbingAbility();
@@ -56,7 +59,9 @@ private:
     void WallOnFeet();
     void InputControl();
     void MarkExitMove(const std::string& state, const Vec3& multiplier);
-    bool CanClimbSide(float h);
+    bool CanClimbSide(float h, bool canTurn);
+    Routine FixCharacterPosition(Vec3 target);
+    Routine TurnCharacterOnLedge(float direction, RaycastHit otherFace, float timeToFinish);
     void CheckToTurn();
     void FollowLedge();
     Routine InternalTurn(float angleDelta, std::string state);
@@ -66,6 +71,7 @@ private:
     Ref<ClimbIK> m_ClimbIK;
     std::string startState;
     bool isExitMove = false;
+    bool m_SideAdjustment = false; ///< An outer-corner turn runs.
     float m_MoveMultiplier = 1.0f;
     float m_MultiplierLastTime = 0.0f;
     Vec3 m_LedgeLastPosition;

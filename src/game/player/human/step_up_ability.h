@@ -13,15 +13,4 @@ public:
     void OnEnterAbility() override;
 };
 
-/// Pulls up onto a waist-high obstacle: in the air by itself, on the ground with a press of Jump.
-class LowerClimbAbility : public ThirdPersonAbstractClimbing {
-public:
-    std::string m_InputName = "Jump";
-
-    LowerClimbAbility();
-
-    bool TryEnterAbility() override;
-    void OnEnterAbility() override;
-};
-
 } // namespace vorrel::TalvexController::ClimbingSystem

@@ -75,24 +75,50 @@ bool ThirdPersonAbstractClimbing::HasFoundLedge(HitRecord& capsuleHit, bool m_Is
     const Vec3 back = Object().Forward() * (2.0f * r);
     const Vec3 top = feet + axis::up * (m_VerticalLinecastStartPoint - r) - back;
     const Vec3 bottom = feet + axis::up * (m_VerticalLinecastEndPoint + r) - back;
-    const auto hit = physics::CapsuleCast(top, bottom, r, Object().Forward(), m_MaxDistanceToFindLedge + r,
-                                          {m_ClimbableMask, Triggers::Ignore});
-    if (!hit)
+    std::optional<std::pair<HitRecord, HitRecord>> chosen;
+    for (const RaycastHit& hit : CapsuleCastAll(top, bottom, r, Object().Forward(), m_MaxDistanceToFindLedge + r,
+                                                {m_ClimbableMask, Triggers::Ignore})) {
+        HitRecord candidate{hit.point, hit.normal, hit.collider};
+        if (!m_IsAlreadyClimbing && !CentreOnLedge(candidate))
+            continue;
+        if (!physics::OverlapSphere(candidate.point, probeRadius, {m_LadderMask, Triggers::Include}).empty())
+            continue;
+        if (std::abs(candidate.normal.y) >= wallUpLimit || candidate.point.y <= feet.y)
+            continue;
+        HitRecord foundTop;
+        if (!CastLedgeFromTop(candidate, foundTop))
+            continue;
+        // Of two ledges in reach the lower one is taken; of two as high, the nearer.
+        if (!chosen || foundTop.point.y < chosen->second.point.y)
+            chosen.emplace(candidate, foundTop);
+    }
+    if (!chosen)
         return false;
-    HitRecord candidate{hit->point, hit->normal, hit->collider};
-    if (!m_IsAlreadyClimbing && !CentreOnLedge(candidate))
-        return false;
-    if (!physics::OverlapSphere(candidate.point, probeRadius, {m_LadderMask, Triggers::Include}).empty())
-        return false;
-    if (std::abs(candidate.normal.y) >= wallUpLimit || candidate.point.y <= feet.y)
-        return false;
-    HitRecord foundTop;
-    if (!CastLedgeFromTop(candidate, foundTop))
-        return false;
-    capsuleHit = candidate;
-    topHit = foundTop;
+    capsuleHit = chosen->first;
+    topHit = chosen->second;
     Reference().SetPose(capsuleHit.point, LookRotation(-capsuleHit.normal));
     return true;
+}
+
+std::vector<RaycastHit> ThirdPersonAbstractClimbing::CapsuleCastAll(const Vec3& end1, const Vec3& end2, float radius,
+                                                                    const Vec3& direction, float maxDistance,
+                                                                    const QueryFilter& filter)
+{
+    constexpr int mostHits = 4;
+    constexpr float pastHit = 0.02f; ///< The next cast starts inside what was hit, which casts pass over.
+    std::vector<RaycastHit> hits;
+    float travelled = 0.0f;
+    while (int(hits.size()) < mostHits && travelled < maxDistance) {
+        const Vec3 shift = direction * travelled;
+        std::optional<RaycastHit> hit =
+            physics::CapsuleCast(end1 + shift, end2 + shift, radius, direction, maxDistance - travelled, filter);
+        if (!hit)
+            break;
+        hit->distance += travelled;
+        travelled = hit->distance + pastHit;
+        hits.push_back(*hit);
+    }
+    return hits;
 }
 
 bool ThirdPersonAbstractClimbing::CastLedgeFromTop(const HitRecord& wall, HitRecord& top) const

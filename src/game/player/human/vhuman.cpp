@@ -14,6 +14,23 @@ void VHuman::OnCreated()
         Animator = Object().Get<vorrel::Animator>();
     if (!Rigidbody)
         Rigidbody = Object().Get<vorrel::Rigidbody>();
+    if (VorrelManager* hub = VorrelManager::Instance()) {
+        hub->CurrentSTATE.mChanged.Add(*this, &VHuman::ShowLook);
+        ShowLook(hub->CurrentSTATE.Value());
+    }
+}
+
+void VHuman::OnDisabled()
+{
+    UpdateFromEx::OnDisabled();
+    if (VorrelManager* hub = VorrelManager::Instance())
+        hub->CurrentSTATE.mChanged.Remove(*this, &VHuman::ShowLook);
+}
+
+void VHuman::ShowLook(VSTATE state)
+{
+    if (look)
+        look->SetActive(state == VSTATE::Human);
 }
 
 void VHuman::Attack()

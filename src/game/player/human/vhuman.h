@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "game/core/update_from_ex.h"
+#include "game/player/vstate.h"
 
 namespace vorrel {
 
@@ -18,6 +19,7 @@ public:
     Ref<vorrel::Animator> Animator;   ///< Found on first use unless set.
     Ref<vorrel::Rigidbody> Rigidbody; ///< Found on first use unless set. The jet pack pushes it.
     Ref<Collider> body;               ///< Meets the world only while the human form is active.
+    Ref<SceneObject> look;            ///< Shown in the human form only, as the deer's skins are in the others.
 
     void Attack();
     void Greet();
@@ -28,10 +30,12 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDisabled() override;
 
 private:
     /// Turns the deer human first when it has to; false where no greeting is possible.
     bool CanAnimCheck();
+    void ShowLook(VSTATE state);
 };
 
 /// On the states of the human's animator that end a greeting or a dance.

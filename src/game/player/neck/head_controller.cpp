@@ -95,7 +95,7 @@ void HeadController::UpdateMe()
     rig->SetKinematic(!CanHeadLong());
     footstepManager->active = VorrelManager::StateEquals(VSTATE::Normal);
     if (TouchButtonManager* touch = TouchButtonManager::Instance())
-        touch->ButtonSetActive_Neck(isStuck || RayCTRL->IsStickable());
+        touch->ButtonSetActive_Neck(isStuck || HasMarker() || RayCTRL->IsStickable()); // Hiding it would let go.
 }
 
 void HeadController::FixedUpdateMe()

@@ -3,6 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/time/clock.h"
+#include "game/core/input_utility.h"
+#include "game/player/camera/cam_target_controller.h"
 #include "game/player/movement/animal_input.h"
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/neck/head_controller.h"
@@ -69,19 +72,20 @@ void VRider::CarryBody(bool isCarried)
         }
         if (auto* rig = player->HeadControllerScript->rig.Get())
             rig->SetVelocity({});
+        FollowSeat();
     }
-    FollowSeat();
 }
 
 void VRider::UpdateMe()
 {
-    // A mounted animal leaves the player's state alone, so its stick does not come through the ride's dispatch.
     if (!AnimalRiderScript || !AnimalRiderScript->IsRiding())
         return;
     const VorrelManager* player = VorrelManager::Instance();
     const Vec2 stick = VorrelManager::MoveInput();
     const Vec3 forward = player && player->VorrelCamera ? player->VorrelCamera->Object().Forward() : axis::forward;
     AnimalRiderScript->Steer(Yaw(Heading(forward)) * Vec3(stick.x, 0.0f, stick.y));
+    if (Time().Scale() > 0.0f && InputUtility::GetButtonDown("Attack"))
+        GetButtonDown_Attack();
 }
 
 void VRider::OnFirstFrame()
@@ -92,11 +96,13 @@ void VRider::OnFirstFrame()
     if (AnimalRiderScript) {
         AnimalRiderScript->mounted.Add(*this, [this](Mountable&) { CarryBody(true); });
         AnimalRiderScript->dismounted.Add(*this, [this](Mountable&) {
+            const VorrelManager* player = VorrelManager::Instance();
+            if (!player)
+                return;
+            player->HeadControllerScript->Object().SetPose(Object().Position(), Object().Rotation());
             CarryBody(false);
-            if (const VorrelManager* player = VorrelManager::Instance()) {
-                player->HeadControllerScript->Object().SetPose(Object().Position(), Object().Rotation());
-                player->HeadControllerScript->DisactivateRagDoll();
-            }
+            player->HeadControllerScript->DisactivateRagDoll();
+            player->CamTargetCTRL->ChangeCamPosi_Normal(); // The state did not change, so nothing else brings it back.
         });
     }
 }

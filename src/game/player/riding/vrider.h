@@ -23,6 +23,8 @@ public:
     /// While a vehicle is ridden, the deer's body sits in the seat without walking or colliding.
     void CarryBody(bool isCarried);
 
+    /// Steers a mounted animal and passes it Attack: a mount leaves the player's state alone, so the dispatch of the
+    /// ride's buttons does not reach it.
     void UpdateMe() override;
     void FixedUpdateMe() override { FollowSeat(); }
     void LateUpdateMe() override { FollowSeat(); }

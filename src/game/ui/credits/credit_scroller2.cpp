@@ -122,9 +122,8 @@ void CreditsSort::OnFirstFrame()
             std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
             return lower;
         };
-        std::stable_sort(entries.begin() + startIndex, entries.end(), [&folded](SceneObject* a, SceneObject* b) {
-            return folded(a->name) < folded(b->name);
-        });
+        std::stable_sort(entries.begin() + startIndex, entries.end(),
+                         [&folded](SceneObject* a, SceneObject* b) { return folded(a->name) < folded(b->name); });
         // Through a holder, since a child given back to its own parent stays in its place.
         for (auto entry = entries.begin() + startIndex; entry != entries.end(); ++entry)
             (*entry)->SetParent(nullptr);

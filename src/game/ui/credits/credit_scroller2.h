@@ -14,8 +14,8 @@ public:
     float speed = 0.02f;       ///< Of the whole roll, per second.
     Ref<SceneObject> ButtonParent;
     Ref<SceneObject> title;
-    float wait = 3.0f;      ///< Seconds for which the title shows first, outside the credits scene.
-    float waitTitle = 1.0f; ///< From the roll's start until the title goes.
+    float wait = 3.0f;       ///< Seconds for which the title shows first, outside the credits scene.
+    float waitTitle = 1.0f;  ///< From the roll's start until the title goes.
     float waitButton = 2.0f; ///< From then until the end buttons come.
     Ref<SceneObject> hospitalImage;
     Ref<CanvasGroup> thankYou;

@@ -83,12 +83,18 @@ void SettingButton::StepText()
 float* SettingButton::SliderSetting() const
 {
     switch (settingType) {
-    case SettingType::CameraSpeed: return &ds->CameraSpeed;
-    case SettingType::Volume: return &ds->Volume;
-    case SettingType::Volume_BGM: return &ds->Volume_BGM;
-    case SettingType::Volume_SE: return &ds->Volume_SE;
-    case SettingType::CameraDistance: return &ds->CameraDistance;
-    default: return nullptr;
+    case SettingType::CameraSpeed:
+        return &ds->CameraSpeed;
+    case SettingType::Volume:
+        return &ds->Volume;
+    case SettingType::Volume_BGM:
+        return &ds->Volume_BGM;
+    case SettingType::Volume_SE:
+        return &ds->Volume_SE;
+    case SettingType::CameraDistance:
+        return &ds->CameraDistance;
+    default:
+        return nullptr;
     }
 }
 
@@ -96,12 +102,18 @@ bool* SettingButton::ToggleSetting() const
 {
     // The full-screen switch only shows the setting.
     switch (settingType) {
-    case SettingType::CameraInverse_X: return &ds->CameraInverse_X;
-    case SettingType::CameraInverse_Y: return &ds->CameraInverse_Y;
-    case SettingType::Vibration: return &ds->Vibration;
-    case SettingType::WaterReflection: return &ds->WaterReflection;
-    case SettingType::LowLoadMode: return &ds->LowLoadMode;
-    default: return nullptr;
+    case SettingType::CameraInverse_X:
+        return &ds->CameraInverse_X;
+    case SettingType::CameraInverse_Y:
+        return &ds->CameraInverse_Y;
+    case SettingType::Vibration:
+        return &ds->Vibration;
+    case SettingType::WaterReflection:
+        return &ds->WaterReflection;
+    case SettingType::LowLoadMode:
+        return &ds->LowLoadMode;
+    default:
+        return nullptr;
     }
 }
 

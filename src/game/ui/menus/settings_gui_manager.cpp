@@ -77,17 +77,39 @@ void SettingsGUIManager::ApplySettings_GUI()
                 row->toggle->SetOn(isOn);
         };
         switch (type) {
-        case SettingType::CameraSpeed: slide(settings->CameraSpeed); break;
-        case SettingType::Volume: slide(settings->Volume); break;
-        case SettingType::Volume_BGM: slide(settings->Volume_BGM); break;
-        case SettingType::Volume_SE: slide(settings->Volume_SE); break;
-        case SettingType::CameraDistance: slide(settings->CameraDistance); break;
-        case SettingType::CameraInverse_X: turn(settings->CameraInverse_X); break;
-        case SettingType::CameraInverse_Y: turn(settings->CameraInverse_Y); break;
-        case SettingType::Vibration: turn(settings->Vibration); break;
-        case SettingType::FullScreen: turn(settings->FullScreen); break;
-        case SettingType::WaterReflection: turn(settings->WaterReflection); break;
-        case SettingType::LowLoadMode: turn(settings->LowLoadMode); break;
+        case SettingType::CameraSpeed:
+            slide(settings->CameraSpeed);
+            break;
+        case SettingType::Volume:
+            slide(settings->Volume);
+            break;
+        case SettingType::Volume_BGM:
+            slide(settings->Volume_BGM);
+            break;
+        case SettingType::Volume_SE:
+            slide(settings->Volume_SE);
+            break;
+        case SettingType::CameraDistance:
+            slide(settings->CameraDistance);
+            break;
+        case SettingType::CameraInverse_X:
+            turn(settings->CameraInverse_X);
+            break;
+        case SettingType::CameraInverse_Y:
+            turn(settings->CameraInverse_Y);
+            break;
+        case SettingType::Vibration:
+            turn(settings->Vibration);
+            break;
+        case SettingType::FullScreen:
+            turn(settings->FullScreen);
+            break;
+        case SettingType::WaterReflection:
+            turn(settings->WaterReflection);
+            break;
+        case SettingType::LowLoadMode:
+            turn(settings->LowLoadMode);
+            break;
         case SettingType::Language:
             if (row->text)
                 row->text->text = LanguageUtility::LanguageList[std::size_t(settings->Language)];
@@ -97,7 +119,8 @@ void SettingsGUIManager::ApplySettings_GUI()
                 row->text->text = SettingsManager::GetCurrentResolutionPer();
             break;
         case SettingType::UpdateTranslation:
-        case SettingType::Debug: break;
+        case SettingType::Debug:
+            break;
         }
     }
 }

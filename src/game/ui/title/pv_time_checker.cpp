@@ -15,7 +15,6 @@ namespace vorrel {
 namespace {
 
 constexpr float stickRest = 1e-10f;
-constexpr const char* pvScene = "PV Scene";
 
 } // namespace
 
@@ -63,12 +62,26 @@ bool PVTimeChecker::AnyInput()
     return false;
 }
 
+void PVScript::OnFirstFrame()
+{
+    if (!videoPlayer)
+        return;
+    videoPlayer->stopped.Add(*this, [this](TimelineDirector& reel) {
+        if (!isLeaving)
+            reel.Play(); // The reel loops until the player leaves.
+    });
+    videoPlayer->Play();
+}
+
 void PVScript::OnFrame()
 {
-    if (!InputUtility::GetButtonDown("Menu"))
+    // A phone has no Menu button among its touch controls here, so a tap leaves as well.
+    const bool isTapped = !SaveKeyUtility::IsNotPhone() && Input().Mouse(MouseButton::Left).wentDown;
+    if (isLeaving || !(InputUtility::GetButtonDown("Menu") || isTapped))
         return;
+    isLeaving = true;
     if (videoPlayer)
-        videoPlayer->SetActive(false);
+        videoPlayer->Stop();
     SaveStore().Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
     SceneChanger::Load(SceneName::City);
 }

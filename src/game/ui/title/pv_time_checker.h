@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/core/update_from_ex.h"
+#include "kits/timeline/timeline_director.h"
 
 namespace vorrel {
 
@@ -9,7 +10,9 @@ namespace vorrel {
 /// promotional reel. The left stick alone does not count: it may rest off centre.
 class PVTimeChecker : public UpdateFromEx {
 public:
-    float loadPVTime = 60.0f; ///< Real seconds.
+    static constexpr const char* pvScene = "PV Scene";
+
+    float loadPVTime = 60.0f;      ///< Real seconds.
     Ref<Text> pvRemainingTimeText; ///< Optional.
 
     /// True in the frame in which it started the reel.
@@ -28,13 +31,18 @@ private:
     bool isSceneChanging = false;
 };
 
-/// In the reel's scene: Menu stops it and goes to the city.
+/// In the reel's scene: it plays the staged reel over and over, and Menu, or a tap on a phone, stops it and goes to
+/// the city.
 class PVScript : public Component {
 public:
-    Ref<SceneObject> videoPlayer; ///< What plays the reel; it stops with its object.
+    Ref<TimelineDirector> videoPlayer;
 
 protected:
+    void OnFirstFrame() override;
     void OnFrame() override;
+
+private:
+    bool isLeaving = false;
 };
 
 } // namespace vorrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/world.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 
 namespace vorrel {
 

@@ -8,9 +8,9 @@ namespace vorrel {
 /// Eases a head in the title's backdrop toward the point under the menu cursor, `z` metres in front of the camera.
 class TitleHeadMove : public Component {
 public:
-    float z = 2.0f;       ///< Metres in front of the camera.
-    float x = 0.0f;       ///< Added to the cursor's horizontal position, in pixels.
-    float m_speed = 5.0f; ///< How quickly it closes the gap, per second.
+    float z = 2.0f;            ///< Metres in front of the camera.
+    float x = 0.0f;            ///< Added to the cursor's horizontal position, in pixels.
+    float m_speed = 5.0f;      ///< How quickly it closes the gap, per second.
     Ref<RectTransform> cursor; ///< Optional; without one the mouse and the chosen menu button lead.
 
 protected:

@@ -28,8 +28,8 @@ private:
 class TouchControl : public Component {
 public:
     PadButton control = PadButton::Bottom;
-    Ref<Image> image;       ///< Its picture, which the pressed sprite replaces while it is pressed.
-    TexturePtr idleSprite;  ///< Optional: the picture stays as it is.
+    Ref<Image> image;      ///< Its picture, which the pressed sprite replaces while it is pressed.
+    TexturePtr idleSprite; ///< Optional: the picture stays as it is.
     TexturePtr pressedSprite;
     bool IsEnabled = true;
 

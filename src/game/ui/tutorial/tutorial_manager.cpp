@@ -46,7 +46,8 @@ void TutorialManager::Next()
         });
     }
     if (content)
-        tween::LocalMove(content->Object(), Vec3(content->Object().LocalPosition().x, h * float(currentIndex), 0.0f), duration);
+        tween::LocalMove(content->Object(), Vec3(content->Object().LocalPosition().x, h * float(currentIndex), 0.0f),
+                         duration);
     ++currentIndex;
     if (currentIndex < int(CheckMarks.size()))
         SoundManager::PlaySound(SoundIndex::TutorialStep);

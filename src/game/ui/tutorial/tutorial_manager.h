@@ -13,9 +13,9 @@ class TutorialManager : public SingletonBehaviour<TutorialManager> {
 public:
     enum Step { Move, Jump, Human, Attack, Neck };
 
-    Ref<RectTransform> content;           ///< The step list, which scrolls up as steps are ticked.
-    float h = 95.0f;                      ///< The scroll for each step, in canvas units.
-    float duration = 1.0f;                ///< Seconds for each scroll.
+    Ref<RectTransform> content;               ///< The step list, which scrolls up as steps are ticked.
+    float h = 95.0f;                          ///< The scroll for each step, in canvas units.
+    float duration = 1.0f;                    ///< Seconds for each scroll.
     std::vector<Ref<SceneObject>> CheckMarks; ///< One for each step, in order.
 
     static bool IsPlayingTutorial();

@@ -70,7 +70,11 @@ void MeshDeformer::Setup(MeshRenderer* meshFilter)
         renderer.mesh = deformingMesh;
     }
     std::vector<Vec3> vertices = PositionsOf(*deformingMesh);
-    const Bounds bounds = baseMesh->bounds;
+    Bounds bounds = baseMesh->bounds;
+    if (bounds.IsEmpty()) { // A mesh that was never committed.
+        for (const Vec3& vertex : vertices)
+            bounds.Include(vertex);
+    }
     int setupNumber = 0;
     {
         const std::scoped_lock hold(shared->lock);

@@ -31,6 +31,7 @@ void VVehicleFly::FixedUpdateMe()
         lift = 1.0f;
 
     Rigidbody& body = *myRigidbody;
+    body.SetDrag(drag, body.AngularDrag());
     body.AddForce(axis::up * (liftPower * lift * step), ForceMode::VelocityChange);
 
     const float turn =

@@ -15,6 +15,7 @@ public:
     float turnTiltForcePercent = 1.5f;  ///< How much forward input takes off the turn.
     static constexpr float upTime = 1.0f;    ///< Seconds of climbing after take-off.
     static constexpr float liftPower = 50.0f; ///< m/s² up or down at full lift.
+    float drag = 2.0f; ///< Of the body in flight: without it a car would coast upwards for ever after a climb.
 
     Vec2 hMove; ///< x turn, y forward, each in -1..1.
     Vec2 hTilt; ///< x: the roll in degrees.

@@ -12,6 +12,8 @@
 namespace vorrel {
 namespace {
 
+using namespace plates;
+
 class Plates : public testing::Test {
 protected:
     Switch& AddPlate(SwitchKeyType keyType = SwitchKeyType::Other, const Vec3& at = {})

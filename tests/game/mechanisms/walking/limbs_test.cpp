@@ -1,3 +1,6 @@
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "game/mechanisms/walking/origins.h"
 #include "game/mechanisms/walking/strida_skel.h"
 
@@ -145,6 +148,27 @@ TEST_F(Limbs, ARagdollLimbLeavesItsPartsAlone)
     leg.transition = 0;
     leg.tick(0.02f);
     EXPECT_THAT(thigh.Position(), IsNear(Vec3(), 1e-5f));
+}
+
+TEST_F(Limbs, ARagdollIsBuiltFromThePartsCapsulesAlongTheirBones)
+{
+    auto& leg = AddLimb<StridaSkelLimb1>();
+    leg.rotJoint.axisRel = {1, 0, 0};
+    for (const char* part : {"Thigh", "Shin", "Foot"})
+        leg.Object().AddChild(part);
+    leg.setTarget({0, -1.6f, 0}, Quat());
+    leg.tick(0.02f);
+    leg.createRagdoll();
+    const auto& parts = leg.Object().Children();
+    for (SceneObject* part : parts) {
+        ASSERT_NE(part->Get<Rigidbody>(), nullptr) << part->name;
+        const auto* capsule = part->Get<CapsuleCollider>();
+        ASSERT_NE(capsule, nullptr);
+        EXPECT_NEAR(capsule->radius, 0.2f * capsule->height, 1e-5f);
+    }
+    EXPECT_EQ(parts[0]->Get<CapsuleCollider>()->along, CapsuleCollider::Axis::X) << "the thigh lies along its bone";
+    EXPECT_EQ(parts[0]->Get<HingeJoint>(), nullptr) << "the first part hangs on nothing";
+    EXPECT_EQ(parts[1]->Get<HingeJoint>()->ConnectedBody(), parts[0]->Get<Rigidbody>());
 }
 
 } // namespace

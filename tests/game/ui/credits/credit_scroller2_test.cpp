@@ -45,7 +45,8 @@ TEST(Credits, RollToTheEndWithTheirButtonsShownAndLeadBackToTheTitle)
     EXPECT_EQ(roll.Position(), 0.0f);
 
     game.Tap("Jump"); // The title button is the one chosen first.
-    ASSERT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title && !LoadSceneAcync::IsLoading(); }));
+    ASSERT_TRUE(
+        game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title && !LoadSceneAcync::IsLoading(); }));
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/template.h"
+
+namespace vorrel {
+
+class Catalog;
+
+/// The robot that the player rides: a walker on two jointed legs, with a gun on its shoulder, footsteps that thud and
+/// throw dust, and a controller that takes the player's stick, "Human" and "Jump".
+Template RideRobotTemplate();
+
+/// The robot as it waits in its gantry: a still model that can be bumped into.
+Template ParkedRobotTemplate();
+
+/// A puff of dust from a landing foot.
+Template RobotDustTemplate();
+
+/// Under their names, for whatever instantiates templates by path.
+void RegisterRobotTemplates(Catalog& catalog);
+
+} // namespace vorrel

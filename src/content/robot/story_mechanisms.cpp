@@ -1,0 +1,241 @@
+#include "content/robot/story_mechanisms.h"
+
+#include "content/city/city_places.h"
+#include "content/cutscenes/stage.h"
+#include "content/robot/robot_models.h"
+#include "content/robot/robot_sounds.h"
+#include "content/robot/robot_templates.h"
+#include "content/scenes/city_rules.h"
+#include "content/screens/controls.h"
+#include "content/screens/style.h"
+#include "content/templates/zone.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/mechanisms/switches/key_manager.h"
+#include "game/mechanisms/switches/switch.h"
+#include "game/mechanisms/switches/switch_watchers.h"
+#include "game/mechanisms/walking/move_control5.h"
+#include "game/mechanisms/walking/robo_ride.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/vorrel_manager.h"
+#include "game/ui/button_shortcut.h"
+#include "game/ui/ui_animation.h"
+#include "game/ui/ui_manager.h"
+
+namespace vorrel {
+namespace {
+
+namespace place = city::place;
+using namespace palette;
+using plates::Switch;
+using plates::SwitchCallRobo;
+using plates::SwitchKey;
+using plates::SwitchKeyType;
+using plates::SwitchTimeTravel;
+
+constexpr float plateRadius = 2.0f;
+constexpr float plateSink = 0.12f;  ///< How far a plate goes down, in metres.
+constexpr float plateTravel = 0.6f; ///< Seconds.
+constexpr float robotTopSpeed = 10; ///< Of the robot's gauge, in m/s: a run flat out fills it.
+
+Switch& AddPlate(Scene& scene, std::string name, const city::Place& at, SwitchKeyType key, const Color& mark)
+{
+    SceneObject& base = scene.Add(std::move(name), at.position, at.Rotation());
+    base.AddChild("Rim").Add<MeshRenderer>().mesh = models::PlateRim(plateRadius);
+    SceneObject& plate = base.AddChild("Plate");
+    plate.SetLayer(Layer::Zone);
+    plate.Add<MeshRenderer>().mesh = models::PressurePlate(plateRadius, mark);
+    auto& trigger = plate.Add<BoxCollider>();
+    trigger.size = {plateRadius * 1.6f, 1.0f, plateRadius * 1.6f};
+    trigger.centre = {0, 0.5f, 0};
+    trigger.SetTrigger(true);
+    auto& press = plate.Add<Switch>();
+    press.Z_Normal = 0;
+    press.Z_Pressd = -plateSink;
+    press.duration = plateTravel;
+    press.keyType = key;
+    return press;
+}
+
+MaterialPtr CableLook(const Color& color, bool isLit)
+{
+    auto look = std::make_shared<Material>();
+    look->color = color;
+    look->emission = isLit ? color : Color::Black();
+    return look;
+}
+
+std::vector<Ref<MeshRenderer>> AddCable(Scene& scene, const Vec3& from, const Vec3& to, const MaterialPtr& look)
+{
+    const Vec3 way = Horizontal(to - from);
+    SceneObject& cable = scene.Add("Cable", from, LookRotation(way));
+    auto& renderer = cable.Add<MeshRenderer>();
+    renderer.mesh = models::GroundCable(Length(way));
+    renderer.material = look;
+    return {renderer};
+}
+
+void RobotArrives(Stage& stage, Ref<SwitchCallRobo> watcher)
+{
+    stage.HideLiveCast();
+    Actor robot =
+        stage.Cast([](SceneObject& actor) { Instantiate(ParkedRobotTemplate(), {.parent = &actor}); }, {0, -6.5f, 0});
+    stage.Shot(0.0f, 2.2f, {{16, 2, -10}, {0, 1, 0}}, {{13, 4, -7}, {0, 2, 0}});
+    stage.Caption(0.0f, 3.0f, "cutscene.robot.plates");
+    robot.MoveTo(0.8f, 4.2f, {}, Ease::OutCubic);
+    stage.Sound(0.6f, sounds::RobotPowerUp());
+    stage.Shake(0.8f, {.amplitude = 0.12f, .duration = 3.0f});
+    stage.Effect(4.2f, EffectType::Explosion_S, {1.5f, 0.3f, 1.5f});
+    stage.Shot(2.2f, 5.0f, {{9, 1.2f, 3}, {0, 2.5f, 0}, 55}, {{8, 2.5f, 2}, {0, 3.2f, 0}, 50});
+    stage.Shot(5.0f, 7.0f, {{4.2f, 3.8f, 0.4f}, {0.8f, 3.7f, 0}, 40}, {{3.6f, 3.9f, 0.2f}, {0.8f, 3.8f, 0}, 34});
+    stage.Caption(4.2f, 7.0f, "cutscene.robot.ready");
+    stage.Signal(6.5f, [watcher] {
+        if (watcher)
+            watcher->RoboSpawn(true);
+    });
+}
+
+void PortalOpens(Stage& stage)
+{
+    stage.HideLiveCast();
+    const float middle = place::timePortalRadius - 1.0f;
+    Actor veil = stage.Prop(models::PortalVeil(place::timePortalRadius), {});
+    veil.ScaleTo(0.0f, 0.01f, Vec3(0.01f)).ScaleTo(1.0f, 3.5f, Vec3(1), Ease::OutBack);
+    stage.Shot(0.0f, 3.0f, {{-9, 1.5f, -14}, {0, middle, 0}}, {{-4, 2.5f, -11}, {0, middle, 0}});
+    stage.Sound(0.8f, sounds::PortalOpening());
+    stage.Effect(1.0f, EffectType::LightningExplosion, {0, middle, 0});
+    stage.Shake(1.0f, {.amplitude = 0.1f, .duration = 1.5f});
+    stage.Caption(0.5f, 3.5f, "cutscene.portal.open");
+    stage.Shot(3.0f, 6.0f, {{0, middle, -9}, {0, middle, 0}, 60}, {{0, middle, -5}, {0, middle, 0}, 70});
+    stage.Caption(3.5f, 6.0f, "cutscene.portal.travel");
+}
+
+void AddRobotBay(Scene& scene, CityTimelineManager& cutscenes)
+{
+    SceneObject& bay = scene.Add("Robot Bay", place::robot.position, place::robot.Rotation());
+    auto& ride = bay.Add<strida::RoboRide>();
+    ride.parked = Instantiate(ParkedRobotTemplate(), {.parent = &bay});
+    ride.rideTemplate = RideRobotTemplate();
+
+    auto& watcher = scene.Add("Robot Plates").Add<SwitchCallRobo>();
+    watcher.robo = bay;
+    for (std::size_t i = 0; i < place::robotPlates.size(); ++i)
+        watcher.Switches.emplace_back(
+            &AddPlate(scene, "Robot Plate", place::robotPlates[i], SwitchKeyType::Other, yellow));
+    Ref<SwitchCallRobo> called = watcher;
+    cutscenes.NormalPlayables[PlayableType::Robo] = AddCutscene(
+        scene, "Robot Arrives", place::robot, 7.0f, [called](Stage& stage) { RobotArrives(stage, called); });
+}
+
+void AddTimePortal(Scene& scene, CityTimelineManager& cutscenes)
+{
+    auto& watcher = scene.Add("Time Portal Plates").Add<SwitchTimeTravel>();
+    watcher.on = CableLook(cyan, true);
+    watcher.off = CableLook(Lerp(slate, ink, 0.4f), false);
+    watcher.switch_Deer = AddPlate(scene, "Deer Plate", place::timePortalPlates[0], SwitchKeyType::Deer, deerCoat);
+    watcher.switch_Dog = AddPlate(scene, "Dog Plate", place::timePortalPlates[1], SwitchKeyType::Dog, orange);
+    const Vec3 portal = place::timePortal.position;
+    watcher.Cable_Deer = AddCable(scene, place::timePortalPlates[0].position, portal, watcher.off);
+    watcher.Cable_Dog = AddCable(scene, place::timePortalPlates[1].position, portal, watcher.off);
+
+    SceneObject& veil = scene.Add("Time Portal", portal, place::timePortal.Rotation());
+    veil.Add<MeshRenderer>().mesh = models::PortalVeil(place::timePortalRadius);
+    veil.SetActive(false);
+    watcher.portal = veil;
+    cutscenes.NormalPlayables[PlayableType::TimeTravel] =
+        AddCutscene(scene, "Portal Opens", place::timePortal, 6.0f, PortalOpens);
+}
+
+/// The deer's hit box is its key for the deer's plate.
+void GiveTheDeerItsKey()
+{
+    if (VorrelManager* hub = VorrelManager::Instance(); hub && hub->VHitboxScript)
+        hub->VHitboxScript->Object().Add<SwitchKey>().KeyType = SwitchKeyType::Deer;
+}
+
+void AddKeyPanel(KeyManager& keys, SceneObject& canvas)
+{
+    SceneObject& root = ui::MakeCanvas(ui::AddBox(canvas, "Showing Room Panel"), ui::Depth::Dialog);
+    SceneObject& panel = ui::AddDialog(root, "showing.title", ui::At(anchor::centre, {}, {720, 420}));
+    keys.ShowingCheckPanel = root.Add<UIAnimation>();
+    root.SetActive(false);
+
+    SceneObject& more = ui::AddBox(panel, "Enough Keys", ui::Filling({28, 90}));
+    ui::AddLabel(more, "showing.enough", ui::Row(10, 80), ui::type::body);
+    Button& unlock =
+        ui::AddButton(more, "showing.unlock", ui::At(anchor::bottom, {-150, 0}, {260, 62}), ui::Emphasis::Accent);
+    unlock.clicked.Add(keys, [&keys] { keys.Unlock(); });
+    unlock.Object().Add<ButtonShortcut>().buttonNames = {"Jump"};
+    SceneObject& less = ui::AddBox(panel, "Too Few Keys", ui::Filling({28, 90}));
+    ui::AddLabel(less, "showing.too_few", ui::Row(10, 80), ui::type::body);
+    for (SceneObject* part : {&more, &less}) {
+        Button& close = ui::AddButton(*part, "showing.close",
+                                      ui::At(anchor::bottom, {part == &more ? 150.0f : 0.0f, 0}, {260, 62}));
+        close.clicked.Add(keys, [&keys] { keys.PanelClose(); });
+        close.Object().Add<ButtonShortcut>().buttonNames = {"Menu", "Fire3"};
+    }
+    keys.More3 = more;
+    keys.Less3 = less;
+
+    SceneObject& counter = ui::AddPanel(canvas, "Keys", ui::At(anchor::topRight, {-24, -262}, {200, 56}));
+    ui::AddLabel(counter, "hud.keys", ui::At(anchor::left, {16, 0}, {110, 44}), ui::type::body, anchor::left);
+    keys.keyCount = ui::AddText(counter, "Count", ui::At(anchor::right, {-16, 0}, {70, 44}), ui::type::large);
+}
+
+void AddShowingRooms(Scene& scene, const CityRules& rules)
+{
+    auto& keys = scene.Add("KeyManager").Add<KeyManager>();
+    AddKeyPanel(keys, rules.hud.manager->Object());
+    constexpr std::array rooms{ZoneType::ShowingFlight, ZoneType::ShowingBoots, ZoneType::ShowingLA,
+                               ZoneType::ShowingFish};
+    const Color colours[] = {red, orange, teal, blue};
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const city::Place& room = place::showingRooms[i];
+        const city::Place doorway = room.Offset({0, 0, place::showingRoomInside.z / 2 + 0.08f});
+        SceneObject& locked = scene.Add("Locked Room", doorway.position, doorway.Rotation());
+        locked.Add<MeshRenderer>().mesh = models::RoomShutter(place::showingRoomDoorway, colours[i]);
+        auto& shutter = locked.Add<BoxCollider>();
+        shutter.size = {place::showingRoomDoorway.x, place::showingRoomDoorway.y, 0.2f};
+        shutter.centre = {0, place::showingRoomDoorway.y / 2, 0};
+        // Under the shutter, so that an opened room stops asking for keys.
+        MakeZone(locked.AddChild("Unlock Zone", {0, 0, 1.8f}), rooms[i], 1.8f);
+
+        SceneObject& open = scene.Add("Open Room", room.position, room.Rotation());
+        open.Add<MeshRenderer>().mesh = models::ShowingExhibit(int(i));
+        open.SetActive(false);
+        keys.ShowingDictionary[rooms[i]] = {locked, open};
+    }
+}
+
+/// The robot's gauge fills with the rider's speed; it shows with the robot's sight.
+void AddRobotGauge(const CityRules& rules)
+{
+    UIManager& hud = *rules.hud.manager;
+    if (!hud.TargetRobo)
+        return;
+    SceneObject& sight = hud.TargetRobo->Object();
+    ui::AddRounded(sight, "Gauge Back", ui::At(anchor::bottom, {0, -40}, {160, 18}), 8, ui::wellColor);
+    Image& fill = ui::AddRounded(sight, "Gauge", ui::At(anchor::bottom, {0, -40}, {156, 14}), 7, accent);
+    fill.fillMethod = FillMethod::Rightwards;
+    fill.fillAmount = 0;
+    auto& meter = sight.Add<strida::RoboSpeedMeter>();
+    meter.speedMeter = fill;
+    meter.maxSpeed = robotTopSpeed;
+}
+
+} // namespace
+
+void AddStoryMechanisms(Scene& scene, const CityRules& rules)
+{
+    AddRobotBay(scene, rules.cutscenes);
+    AddTimePortal(scene, rules.cutscenes);
+    AddShowingRooms(scene, rules);
+    AddRobotGauge(rules);
+    GiveTheDeerItsKey();
+}
+
+} // namespace vorrel

@@ -1,0 +1,43 @@
+#include "content/scenes/city_future_scene.h"
+
+#include "content/city/build_city.h"
+#include "content/city/future_look.h"
+#include "content/city/time_portal_site.h"
+#include "content/cutscenes/police_cutscenes.h"
+#include "content/enemies/city_enemies.h"
+#include "content/scenes/city_rules.h"
+#include "content/scenes/city_scene.h"
+#include "content/vehicles/city_vehicles.h"
+#include "content/vehicles/mounts.h"
+#include "content/vehicles/traffic.h"
+#include "engine/scene/find.h"
+#include "game/world/time_manager.h"
+
+namespace vorrel {
+namespace {
+
+constexpr int futureHour = 21; ///< Its lights shine against a dark sky.
+
+void BuildCityFutureScene(Scene& scene)
+{
+    const CityRules rules = AddCityRules(scene, EraType::Future);
+    AddPoliceCutscenes(scene, rules.cutscenes);
+    AddCitySky(scene);
+    if (TimeManager* clock = FindFirst<TimeManager>()) // Not registered until the scene has been built.
+        clock->initialHour = futureHour;
+    city::GiveFutureLook(city::BuildCity(scene));
+    city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
+    AddCityPolice(scene, rules.hud);
+    AddParkedVehicles(scene);
+    AddMounts(scene);
+    AddTraffic(scene, EraType::Future);
+}
+
+} // namespace
+
+SceneDefinition CityFutureScene()
+{
+    return {.build = BuildCityFutureScene, .preparations = city::CityPreparations()};
+}
+
+} // namespace vorrel

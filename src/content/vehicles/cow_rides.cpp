@@ -1,0 +1,124 @@
+#include "content/vehicles/cow_rides.h"
+
+#include "content/creatures/bestiary.h"
+#include "content/models/palette.h"
+#include "content/sounds/ride_sounds.h"
+#include "content/vehicles/vehicle_models.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/constants.h"
+#include "game/player/combat/vhit_collider_special.h"
+#include "game/player/riding/vvehicle.h"
+#include "game/vehicles/animals/cow_milk_controller.h"
+#include "game/vehicles/ride/vvehicle_controller.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
+#include "kits/modelling/model_builder.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float cowScale = 0.5f; ///< Of the town's giant cow: an ordinary one.
+constexpr float backHeight = 1.55f;
+const Bounds hull = Bounds::Around({0, 1.0f, 0}, {1.2f, 1.4f, 2.6f});
+
+/// Goggles with a glowing screen, strapped round the cow's head.
+MeshPtr Headset()
+{
+    static const MeshPtr headset = [] {
+        ModelBuilder model;
+        model.Use(palette::ink).Box({0, 0, 0}, {0.62f, 0.26f, 0.22f}, 0.05f);
+        model.Use({palette::cyan, 1.0f, 1.0f}).Box({0, 0, 0.115f}, {0.5f, 0.16f, 0.02f});
+        model.Use(palette::ink).Box({0, 0.02f, -0.25f}, {0.66f, 0.06f, 0.5f});
+        return model.Finish();
+    }();
+    return headset;
+}
+
+void AddCow(SceneObject& root, CityVehicleType type)
+{
+    SceneObject& look = root.AddChild("Cow");
+    look.SetLocalScale(Vec3(cowScale));
+    const Creature cow = AddBigCow(look);
+    if (type == CityVehicleType::Cow_VR) {
+        SceneObject& headset = cow.head->AddChild("Headset", {0, 0.25f, 0.55f});
+        headset.Add<MeshRenderer>().mesh = Headset();
+    }
+}
+
+BoxCollider& AddHull(SceneObject& root)
+{
+    auto& box = root.Add<BoxCollider>();
+    box.centre = hull.Centre();
+    box.size = hull.Size();
+    return box;
+}
+
+ParticleSystem& AddMilk(SceneObject& root)
+{
+    SceneObject& udder = root.AddChild("Milk", {0, 0.55f, -0.2f});
+    auto& milk = udder.Add<ParticleSystem>();
+    milk.loops = true;
+    milk.settings.rate = 40.0f;
+    milk.settings.direction = Normalized(Vec3(0, -0.3f, -1));
+    milk.settings.angle = {0.0f, 25.0f};
+    milk.settings.speed = {3.0f, 5.0f};
+    milk.settings.gravity = 1.0f;
+    milk.settings.lifetime = {0.5f, 0.9f};
+    milk.settings.size = {0.08f, 0.16f};
+    milk.settings.colors = {palette::white, palette::cream};
+    return milk;
+}
+
+} // namespace
+
+void BuildCowRide(SceneObject& root, CityVehicleType type)
+{
+    auto& body = root.Add<Rigidbody>();
+    body.SetMass(800.0f);
+    body.SetDrag(2.0f, 4.0f);
+    body.SetFreeAxes(Vec3(1.0f), axis::up);
+    AddHull(root).material.friction = 0.1f;
+    AddCow(root, type);
+
+    auto& controller = root.Add<VVehicleController>();
+    controller.ridePosition = root.AddChild("Seat", {0, backHeight - 0.5f, -0.2f});
+    controller.GetOffPosition = root.AddChild("Get Off", {-1.8f, 0, 0});
+
+    auto& vehicle = root.Add<VVehicle>();
+    vehicle.vehicleType = VehicleType::Cow;
+    vehicle.vHitBoxTransform = root.AddChild("Hit Box Point", axis::up * (backHeight + 0.8f));
+    SceneObject& volume = root.AddChild("Attack Volume");
+    volume.SetLayer(Layer::PlayerVolume);
+    auto& box = volume.Add<BoxCollider>();
+    box.centre = hull.Centre();
+    box.size = hull.Size() + Vec3(0.5f);
+    box.SetTrigger(true);
+    auto& attack = volume.Add<VHitColliderSpecial>();
+    attack.vAttackType = VAttackType::Horse_Tackle;
+    vehicle.vHitColliderSpecial = attack;
+
+    auto& pusher = root.Add<CowMilkController>();
+    pusher.rig = body;
+    pusher.milk = AddMilk(root);
+    auto& voice = root.AddChild("Voice");
+    auto& source = voice.Add<AudioSource>();
+    source.clip = sounds::Moo();
+    source.isSpatial = true;
+    pusher.randomizer = voice.Add<RandomPitchPlayer>();
+}
+
+void BuildParkedCow(SceneObject& root, CityVehicleType type)
+{
+    AddHull(root);
+    AddCow(root, type);
+    root.Add<VehicleChanger>().cityVehicleType = type;
+    SceneObject& trigger = root.AddChild("Ride Trigger");
+    trigger.tag = "RideTrigger";
+    trigger.SetLayer(Layer::Zone);
+    auto& area = trigger.Add<BoxCollider>();
+    area.centre = hull.Centre();
+    area.size = hull.Size() + Vec3(4.0f, 0.0f, 4.0f);
+    area.SetTrigger(true);
+}
+
+} // namespace vorrel

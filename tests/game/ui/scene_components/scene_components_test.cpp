@@ -1,0 +1,120 @@
+#include "engine/input/input_state.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/update_manager.h"
+#include "game/ui/scene_components/character_distance_checker.h"
+#include "game/ui/scene_components/master_cube.h"
+#include "game/ui/scene_components/physics_tweaks.h"
+#include "game/ui/scene_components/touch_manipulation.h"
+#include "game/ui/scene_components/ui_widgets.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+TEST(CharacterDistanceChecker, HidesBeyondTheFarDistanceOrBehindAndShowsOnlyWellWithin)
+{
+    TestWorld world;
+    NewObject("Camera").Add<Camera>();
+    SceneObject& person = NewObject("Person");
+    auto& body = person.Add<MeshRenderer>();
+    auto& hat = person.AddChild("Hat").Add<MeshRenderer>();
+    hat.SetEnabled(false); // Hidden on purpose, and so it stays.
+    auto& checker = person.Add<CharacterDistanceChecker>();
+    checker.obj = person;
+
+    for (const auto& [z, isShown] : {std::pair{10.0f, true},
+                                     {39.0f, true},
+                                     {41.0f, false},
+                                     {37.0f, false},
+                                     {34.0f, true},
+                                     {-5.0f, false},
+                                     {20.0f, true}}) {
+        person.SetPosition({0, 0, z});
+        world.RunFrames();
+        EXPECT_EQ(body.IsEnabled(), isShown) << "at " << z;
+        EXPECT_FALSE(hat.IsEnabled());
+    }
+    person.SetPosition({10, 0, 0}); // Exactly at the side.
+    world.RunFrames();
+    EXPECT_FALSE(body.IsEnabled());
+}
+
+TEST(RigidbodySleep, PutsTheBodyToSleepAfterItsTimeAndGoes)
+{
+    TestWorld world;
+    NewObject("Ticks").Add<UpdateManager>();
+    SceneObject& crate = NewObject("Crate");
+    crate.SetPosition({0, 5, 0});
+    crate.Add<BoxCollider>();
+    auto& body = crate.Add<Rigidbody>();
+    auto& sleep = crate.Add<RigidbodySleep>();
+    world.RunFor(4.9f);
+    EXPECT_FALSE(body.IsSleeping());
+    world.RunFor(0.2f);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_TRUE(sleep.IsRemoved());
+}
+
+TEST(PinchMove2, MovesOnlyWithExactlyTwoFingers)
+{
+    TestWorld world;
+    SceneObject& viewer = NewObject("Viewer");
+    auto& pinch = viewer.Add<PinchMove2>();
+    pinch.sensitivityZ = 0.1f;
+    for (const auto& [fingers, moves] : {std::pair{1, false}, {3, false}, {2, true}}) {
+        viewer.SetLocalPosition({});
+        for (int i = 0; i < fingers; ++i)
+            Input().FeedFinger(i, {100.0f + 200.0f * float(i), 300}, true);
+        world.RunFrames();
+        for (int i = 0; i < fingers; ++i) // Together by 20 pixels.
+            Input().FeedFinger(i, {110.0f + 180.0f * float(i), 300}, true);
+        world.RunFrames(2);
+        EXPECT_EQ(viewer.LocalPosition().z != 0.0f, moves) << fingers << " fingers";
+        if (moves) {
+            EXPECT_NEAR(viewer.LocalPosition().z, 2.0f, 1e-4f);
+        }
+        for (int i = 0; i < fingers; ++i)
+            Input().FeedFinger(i, {}, false);
+        world.RunFrames(2);
+    }
+}
+
+TEST(MasterCube, TilesEachFaceByTheBoxsSizeAndLeavesAFaceScaledToNothing)
+{
+    TestWorld world;
+    auto box = std::make_shared<Mesh>();
+    box->vertices.resize(2);
+    box->vertices[0].uv = {1, 1};
+    box->vertices[1].uv = {1, 1};
+    SceneObject& wall = NewObject("Wall");
+    wall.SetLocalScale({2, 1, 1});
+    auto& renderer = wall.Add<MeshRenderer>();
+    auto& cube = wall.Add<MasterCube>();
+    cube.mesh = box;
+    cube.front.uvs = {{.index = 0}};
+    cube.back.uvs = {{.index = 1}};
+    cube.back.scale = {0, 1};
+    world.RunFrames();
+    EXPECT_EQ(renderer.mesh->vertices[0].uv, Vec2(2, 1));
+    EXPECT_EQ(renderer.mesh->vertices[1].uv, Vec2(1, 1));
+}
+
+TEST(ImageColorChanger, TakesOnlyAColourThatReads)
+{
+    TestWorld world;
+    SceneObject& swatch = NewObject("Swatch");
+    auto& image = swatch.Add<Image>();
+    auto& changer = swatch.Add<ImageColorChanger>();
+    changer.colorType = ImageColorChanger::ColorType::Green;
+    changer.OnChangedColor();
+    EXPECT_EQ(image.color, Color::Hex(0x92C751));
+    changer.ColorDictionary[ImageColorChanger::ColorType::Green] = "#92C7";
+    image.color = Color::White();
+    changer.OnChangedColor();
+    EXPECT_EQ(image.color, Color::White());
+}
+
+} // namespace
+} // namespace vorrel

@@ -1,0 +1,82 @@
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/scene_name.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/era_manager.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+/// In front of the portal's opening, from where a short walk north leads through it.
+constexpr Vec3 beforePortal{-4.0f, 0.2f, -110.0f};
+constexpr Vec3 portal{-4.0f, 0.15f, -106.0f};
+
+/// The future's police cut-scene plays at every arrival.
+void WaitForPlay(PlayerGame& game)
+{
+    const auto isPlaying = [] {
+        const CityTimelineManager* cutscenes = CityTimelineManager::Instance();
+        return Time().Scale() > 0.0f && (!cutscenes || !cutscenes->IsTimelinePlaying());
+    };
+    game.RunFor(0.5f);
+    ASSERT_TRUE(game.RunUntil(isPlaying, 30.0f));
+}
+
+/// Walks into the portal; the real seconds until the other era's scene is there, or none if it never comes.
+std::optional<float> TravelThroughThePortal(PlayerGame& game, const std::string& destination)
+{
+    game.Teleport(beforePortal);
+    game.Aim(portal + Vec3(0, 1, 10));
+    game.SetLeftStick({0, 1});
+    if (!game.RunUntil([] { return EraManager::IsTravering(); }, 3.0f))
+        return std::nullopt;
+    game.SetLeftStick({});
+    const float start = Time().RealNow();
+    if (!game.RunUntil([&] { return Scenes().Active().Name() == destination; }, 15.0f))
+        return std::nullopt;
+    return Time().RealNow() - start;
+}
+
+TEST(TimeTravel, ThePortalTakesSevenSecondsEachWayAndTheReturnLandsAtIt)
+{
+    PlayerGame game({.scene = SceneName::City, .saved = {{SaveKeyUtility::TimeTravelOpened, "true"}}});
+    game.RunFor(1.0f);
+    const std::optional<float> there = TravelThroughThePortal(game, SceneName::CityFuture);
+    ASSERT_TRUE(there);
+    EXPECT_NEAR(*there, EraManager::travelSeconds, 0.6f) << "the loading takes a moment too";
+    EXPECT_EQ(EraManager::CurrentEra(), EraType::Future);
+
+    WaitForPlay(game);
+    const std::optional<float> back = TravelThroughThePortal(game, SceneName::City);
+    ASSERT_TRUE(back);
+    EXPECT_NEAR(*back, EraManager::travelSeconds, 0.6f);
+    game.RunFor(1.0f);
+    EXPECT_LT(Distance(Horizontal(game.Position()), Horizontal(portal)), 9.0f) << "the return lands at the portal";
+}
+
+TEST(TimeTravel, TheInputStaysOffAndTheGamePausedOnTheWay)
+{
+    PlayerGame game({.scene = SceneName::CityFuture});
+    WaitForPlay(game);
+    game.Teleport(beforePortal);
+    game.Aim(portal + Vec3(0, 1, 10));
+    game.SetLeftStick({0, 1});
+    ASSERT_TRUE(game.RunUntil([] { return EraManager::IsTravering(); }, 3.0f));
+    const Vec3 stopped = game.Position();
+    game.Tap("Menu");
+    game.RunFor(3.0f);
+    EXPECT_EQ(Time().Scale(), 0.0f);
+    EXPECT_THAT(game.Position(), IsNear(stopped, 0.01f));
+}
+
+TEST(TimeTravel, ThePresentsPortalWaitsToBeOpened)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    EXPECT_FALSE(TravelThroughThePortal(game, SceneName::CityFuture));
+}
+
+} // namespace
+} // namespace vorrel
