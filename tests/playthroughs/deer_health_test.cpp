@@ -61,7 +61,8 @@ TEST(DeerHealth, HitsAreRefusedJustAfterAHitWithinTheirIntervalAndInARoll)
     EXPECT_FALSE(hitbox.GetDamage(10, false));
     game.RunFor(0.8f);
     EXPECT_GT(game.Position().z, 3.0f);
-    EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 80.0f);
+    const VStatus& status = *game.Hub().VStatusScript;
+    EXPECT_FLOAT_EQ(status.DeerHP, 100.0f - 2 * 10 / status.Durability) << "two hits of ten taken";
 }
 
 TEST(DeerHealth, TheBarShowsHealthDividedByDurabilityAndCapped)
@@ -95,7 +96,7 @@ TEST(DeerHealth, ABlowThrowsItLimpOnceASecondAtMost)
 TEST(DeerHealth, AtZeroItGoesLimpForGoodAndMenuStartsAfresh)
 {
     ProvingGround game;
-    game.Hub().VHitboxScript->GetDamage(100, false);
+    game.Hub().VHitboxScript->GetDamage(100 * game.Hub().VStatusScript->Durability, false);
     EXPECT_TRUE(UIManager::Instance()->DiedPanel->IsActive());
     game.Tap("Jump");
     game.RunFor(3.0f);

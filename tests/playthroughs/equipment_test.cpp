@@ -1,3 +1,4 @@
+#include "content/city/city_places.h"
 #include "content/equipment/equipment_templates.h"
 #include "content/equipment/wearables.h"
 #include "content/scenes/city_rules.h"
@@ -8,13 +9,15 @@
 #include "game/audio/bgm.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/data_asset_registry.h"
+#include "game/core/scene_changer.h"
+#include "game/core/scene_name.h"
 #include "game/player/combat/damage_manager.h"
 #include "game/player/combat/effect_data.h"
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/equipment/chain_saw.h"
 #include "game/player/equipment/vequip_changer.h"
-#include "game/player/equipment/vequipment.h"
 #include "game/player/equipment/vequip_checker.h"
+#include "game/player/equipment/vequipment.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vinput_manager.h"
@@ -33,15 +36,15 @@ using T = VEquipType;
 enum class Effect { Shots, Damage, Cutting, Spitting, Speed, Jump, Flight, Music, Immunity, Power };
 
 constexpr std::pair<VEquipType, Effect> everyWearable[] = {
-    {T::Chainsaw, Effect::Cutting},     {T::DesertEagle, Effect::Shots},  {T::AK47, Effect::Shots},
-    {T::MiniGun, Effect::Shots},       {T::Remington, Effect::Shots},    {T::Rpg, Effect::Shots},
-    {T::RocketPods, Effect::Damage},   {T::Grenade, Effect::Shots},      {T::RabbitGun, Effect::Shots},
-    {T::SubMachineGun, Effect::Shots}, {T::Revolver, Effect::Shots},     {T::Boots, Effect::Speed},
-    {T::P01, Effect::Shots},           {T::GLA01, Effect::Shots},        {T::GAT01, Effect::Shots},
-    {T::SG01, Effect::Shots},          {T::FT01, Effect::Damage},        {T::DMR01, Effect::Shots},
-    {T::SMG02, Effect::Shots},         {T::LMG01, Effect::Shots},        {T::LA, Effect::Jump},
-    {T::FlightUnit, Effect::Flight},   {T::EG01, Effect::Shots},         {T::Juke, Effect::Music},
-    {T::NoDamage, Effect::Immunity},   {T::MaxPower, Effect::Power},     {T::ChinaHead, Effect::Damage},
+    {T::Chainsaw, Effect::Cutting},    {T::DesertEagle, Effect::Shots}, {T::AK47, Effect::Shots},
+    {T::MiniGun, Effect::Shots},       {T::Remington, Effect::Shots},   {T::Rpg, Effect::Shots},
+    {T::RocketPods, Effect::Damage},   {T::Grenade, Effect::Shots},     {T::RabbitGun, Effect::Shots},
+    {T::SubMachineGun, Effect::Shots}, {T::Revolver, Effect::Shots},    {T::Boots, Effect::Speed},
+    {T::P01, Effect::Shots},           {T::GLA01, Effect::Shots},       {T::GAT01, Effect::Shots},
+    {T::SG01, Effect::Shots},          {T::FT01, Effect::Damage},       {T::DMR01, Effect::Shots},
+    {T::SMG02, Effect::Shots},         {T::LMG01, Effect::Shots},       {T::LA, Effect::Jump},
+    {T::FlightUnit, Effect::Flight},   {T::EG01, Effect::Shots},        {T::Juke, Effect::Music},
+    {T::NoDamage, Effect::Immunity},   {T::MaxPower, Effect::Power},    {T::ChinaHead, Effect::Damage},
     {T::ChinaHip, Effect::Damage},     {T::Fish, Effect::Spitting},
 };
 
@@ -220,6 +223,43 @@ TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)
     EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "the deer was to swing while firing";
     // The slowest of them fires twice a second; each gun fires at least that often.
     EXPECT_GE(ProjectileManager::ProjectileCount() - before, int(std::size(tenGuns)) * 2);
+}
+
+TEST(Equipment, TheFirstPistolOnItsPlinthBringsThePoliceCutscene)
+{
+    PlayerGame game;
+    game.Teleport(city::place::firstWeapon.position);
+    game.RunFor(0.3f);
+    game.Tap("Mount");
+    game.Step(2);
+    EXPECT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes, std::vector{T::DesertEagle});
+    EXPECT_TRUE(CityTimelineManager::Instance()->IsTimelinePlaying());
+    ASSERT_TRUE(game.RunUntil([] { return !CityTimelineManager::Instance()->IsTimelinePlaying(); }, 10.0f));
+    game.RunFor(0.3f);
+    const int shots = ProjectileManager::ProjectileCount();
+    game.Press("Attack");
+    game.RunFor(0.5f);
+    EXPECT_GT(ProjectileManager::ProjectileCount(), shots);
+}
+
+TEST(Equipment, TheWornListIsWornAgainInTheNextCity)
+{
+    PlayerGame game;
+    for (VEquipType type : {T::AK47, T::Boots, T::NoDamage}) {
+        Instantiate(PickUpTemplate(type), {.position = Horizontal(game.Position())});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.Step(2);
+    }
+    ASSERT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes.size(), 3u);
+    game.Hub().VEquipCheckerScript->SaveEquip(); // As leaving for a side game does.
+    const Ref<VorrelManager> before = game.Hub();
+    SceneChanger::Load(SceneName::City);
+    ASSERT_TRUE(game.RunUntil([&] { return !before && VorrelManager::Instance(); }, 20.0f));
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.Hub().VEquipCheckerScript->CurrentEquipTypes, (std::vector{T::AK47, T::Boots, T::NoDamage}));
+    EXPECT_TRUE(game.Hub().IsNoDamage);
+    EXPECT_FALSE(game.Hub().VEquipCheckerScript->AntlersParent->IsActiveSelf());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/phrases.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/health/vhitbox.h"
+#include "game/player/health/vstatus.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/player_game.h"
@@ -32,7 +33,7 @@ TEST(PhoneServices, TheBannerComesAfterEightSecondsAndTheStartShowsAnInterstitia
 TEST(PhoneServices, TheKeepWeaponsRetryPlaysAVideoAndStartsTheCityAgain)
 {
     PlayerGame game({.isPhone = true});
-    game.Hub().VHitboxScript->GetDamage(100, false);
+    game.Hub().VHitboxScript->GetDamage(100 * game.Hub().VStatusScript->Durability, false);
     game.RunFor(1.0f);
     const Ref<VorrelManager> deadPlayer = game.Hub();
     game.Click(FindText(Phrase("death.retry_keep")).value());
@@ -45,7 +46,7 @@ TEST(PhoneServices, AFailedVideoSaysSoAndItsButtonTakesTheNoticeAway)
 {
     PlayerGame game({.isPhone = true});
     StandInHost()->options.outcome = StandInHostOptions::AdOutcome::Fail;
-    game.Hub().VHitboxScript->GetDamage(100, false);
+    game.Hub().VHitboxScript->GetDamage(100 * game.Hub().VStatusScript->Durability, false);
     game.RunFor(1.0f);
     game.Click(FindText(Phrase("death.retry_keep")).value());
     game.Step(3);

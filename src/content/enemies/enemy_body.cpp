@@ -1,5 +1,7 @@
 #include "content/enemies/enemy_body.h"
 
+#include "game/core/constants.h"
+#include "game/player/equipment/grabbable.h"
 #include "game/world/enemies/agent_animation_controller.h"
 #include "game/world/enemies/enemy_agent_controller.h"
 #include "game/world/enemies/enemy_corpse.h"
@@ -30,6 +32,13 @@ SceneObject& AddHitBox(SceneObject& root, const Creature& creature)
     return hitBox;
 }
 
+/// The human's hand notices the enemy by its hit box, and holds it by its ragdoll's pelvis.
+void MakeGrabbable(SceneObject& hitBox, EnemyController& controller)
+{
+    hitBox.tag = ConstantScriptable::Tag_Grabbable;
+    hitBox.Add<Grabbable>()._enemyController = controller;
+}
+
 void AddLegs(SceneObject& root, const Creature& creature, const EnemyBuild& build)
 {
     auto& agent = root.Add<NavMeshAgent>();
@@ -58,7 +67,10 @@ EnemyBody AddEnemyBody(SceneObject& root, EnemyType type, const Creature& creatu
             BuildPuppet(root.AddChild("Ragdoll"), *creature.model, creature.ragdoll, Layer::EnemyRagdoll);
         root.Add<EnemyCorpse>();
     }
-    return {root, creature, controller, *controller.behaviourGraph, AddHitBox(root, creature)};
+    SceneObject& hitBox = AddHitBox(root, creature);
+    if (controller.ragdollRig)
+        MakeGrabbable(hitBox, controller);
+    return {root, creature, controller, *controller.behaviourGraph, hitBox};
 }
 
 } // namespace vorrel

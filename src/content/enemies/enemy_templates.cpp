@@ -1,13 +1,26 @@
 #include "content/enemies/enemy_templates.h"
 
+#include "content/enemies/armed_police.h"
 #include "content/enemies/civilians.h"
 #include "content/enemies/future_police.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
 #include "engine/base/enum_names.h"
+#include "game/world/era_manager.h"
 
 namespace vorrel {
 namespace {
+
+/// The armed police wear the future's colours in the future.
+void BuildArmedPandaCar(SceneObject& root)
+{
+    EraManager::CurrentEra() == EraType::Future ? BuildFuturePandaCar(root) : BuildGunPandaCar(root);
+}
+
+void BuildArmedRabbit(SceneObject& root)
+{
+    EraManager::CurrentEra() == EraType::Future ? BuildFutureRabbit(root) : BuildGunRabbit(root);
+}
 
 struct Kind {
     EnemyType type;
@@ -19,6 +32,8 @@ constexpr std::array kinds{
     Kind{EnemyType::Sheep, BuildSheep},
     Kind{EnemyType::Car_Panda, BuildPandaCar, BuildPandaCarWreck},
     Kind{EnemyType::Rabbit, BuildRabbit},
+    Kind{EnemyType::Car_Panda_2, BuildArmedPandaCar, BuildPandaCarWreck},
+    Kind{EnemyType::Rabbit_2, BuildArmedRabbit},
     Kind{EnemyType::Horse, BuildHorse},
     Kind{EnemyType::Zebra, BuildZebra},
     Kind{EnemyType::Cow_Big, BuildBigCow},
@@ -28,8 +43,6 @@ constexpr std::array kinds{
     Kind{EnemyType::BigSaru, BuildBigSaru},
     Kind{EnemyType::CivilMale, BuildCivilMale},
     Kind{EnemyType::CivilFemale, BuildCivilFemale},
-    Kind{EnemyType::Car_Panda_2, BuildFuturePandaCar, BuildPandaCarWreck},
-    Kind{EnemyType::Rabbit_2, BuildFutureRabbit},
     Kind{EnemyType::Cow_Big_Future, BuildFutureBigCow},
     Kind{EnemyType::Horse_Big, BuildBigHorse},
 };

@@ -1,5 +1,6 @@
 #include "content/enemies/future_police.h"
 
+#include "content/enemies/armed_police.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
 #include "content/models/palette.h"
@@ -25,13 +26,13 @@ void InFutureColours(SceneObject& root, EnemyType type)
 
 void BuildFuturePandaCar(SceneObject& root)
 {
-    BuildPandaCar(root);
+    BuildGunPandaCar(root);
     InFutureColours(root, EnemyType::Car_Panda_2);
 }
 
 void BuildFutureRabbit(SceneObject& root)
 {
-    BuildRabbit(root);
+    BuildGunRabbit(root);
     InFutureColours(root, EnemyType::Rabbit_2);
 }
 

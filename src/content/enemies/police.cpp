@@ -13,7 +13,6 @@
 #include "kits/behaviour_graph/transitions.h"
 
 namespace vorrel {
-namespace {
 
 void AddSiren(SceneObject& car)
 {
@@ -24,8 +23,6 @@ void AddSiren(SceneObject& car)
     siren.maxDistance = 45.0f;
     siren.loops = siren.isSpatial = siren.playsWhenEnabled = true;
 }
-
-} // namespace
 
 /// Slower than the deer, but there are many: it lowers its head and butts.
 void BuildSheep(SceneObject& root)

@@ -47,7 +47,9 @@ MeshPtr Boot()
         model.Use(white).Box({0, 0.012f, 0.02f}, {0.1f, 0.025f, 0.14f}, 0.01f);
         model.Use(red).Rod({0, 0.02f, 0}, {0, 0.11f, 0}, 0.05f, 0.045f, 8);
         model.Use(red).Ellipsoid({0, 0.035f, 0.05f}, {0.048f, 0.035f, 0.05f}, 7);
-        model.Use(white).Box({0.045f, 0.06f, 0}, {0.01f, 0.015f, 0.06f}).Box({-0.045f, 0.06f, 0}, {0.01f, 0.015f, 0.06f});
+        model.Use(white)
+            .Box({0.045f, 0.06f, 0}, {0.01f, 0.015f, 0.06f})
+            .Box({-0.045f, 0.06f, 0}, {0.01f, 0.015f, 0.06f});
         model.Use(yellow).Rod({0, 0.105f, 0}, {0, 0.12f, 0}, 0.05f, 0.05f, 8);
     });
     return mesh;
@@ -95,15 +97,16 @@ MeshPtr Jukebox()
 MeshPtr Fish()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
-        model.Patterned([](const Vec3& at, const Vec3&) -> std::optional<Paint> { return at.y < 0.0f ? Paint(white) : Paint(sea); },
-                        [&] {
-                            model.Loft({{{0, 0, 0.22f}, {0.01f, 0.01f}},
-                                        {{0, 0, 0.17f}, {0.07f, 0.08f}},
-                                        {{0, 0, 0.0f}, {0.1f, 0.11f}},
-                                        {{0, 0, -0.16f}, {0.05f, 0.06f}},
-                                        {{0, 0, -0.24f}, {0.02f, 0.03f}}},
-                                       {.sides = 8, .smoothing = 1});
-                        });
+        model.Patterned(
+            [](const Vec3& at, const Vec3&) -> std::optional<Paint> { return at.y < 0.0f ? Paint(white) : Paint(sea); },
+            [&] {
+                model.Loft({{{0, 0, 0.22f}, {0.01f, 0.01f}},
+                            {{0, 0, 0.17f}, {0.07f, 0.08f}},
+                            {{0, 0, 0.0f}, {0.1f, 0.11f}},
+                            {{0, 0, -0.16f}, {0.05f, 0.06f}},
+                            {{0, 0, -0.24f}, {0.02f, 0.03f}}},
+                           {.sides = 8, .smoothing = 1});
+            });
         model.Use(orange).Extrude({{0, 0}, {-0.01f, 0.12f}, {0.01f, -0.12f}}, 0.01f);
         model.At({0, 0, -0.26f}, Euler(0, 90, 0), [&] {
             model.Use(orange).Extrude({{-0.02f, 0}, {0.1f, 0.1f}, {0.07f, 0}, {0.1f, -0.1f}}, 0.012f);
@@ -183,9 +186,12 @@ MeshPtr ShieldBadge()
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
         model.Use({cyan, 0.8f, 1.0f}).Lathe({{0.3f, 0.0f}, {0.34f, 0.015f}, {0.3f, 0.03f}, {0.3f, 0.0f}}, 16);
         model.Use({blue, 0.4f}).At({0, 0.05f, 0.32f}, Quat(), [&] {
-            model.Extrude({{-0.06f, 0.06f}, {0.06f, 0.06f}, {0.06f, -0.01f}, {0.0f, -0.08f}, {-0.06f, -0.01f}}, 0.02f, 0.004f);
+            model.Extrude({{-0.06f, 0.06f}, {0.06f, 0.06f}, {0.06f, -0.01f}, {0.0f, -0.08f}, {-0.06f, -0.01f}}, 0.02f,
+                          0.004f);
         });
-        model.Use(white).At({0, 0.05f, 0.335f}, Quat(), [&] { model.Box({}, {0.02f, 0.08f, 0.01f}).Box({}, {0.07f, 0.02f, 0.01f}); });
+        model.Use(white).At({0, 0.05f, 0.335f}, Quat(), [&] {
+            model.Box({}, {0.02f, 0.08f, 0.01f}).Box({}, {0.07f, 0.02f, 0.01f});
+        });
     });
     return mesh;
 }
@@ -211,8 +217,8 @@ MeshPtr BatteryPack()
         model.Use(indigo).Rod({0, 0, -0.12f}, {0, 0, 0.12f}, 0.07f, 0.07f, 8);
         model.Use({cyan, 1.0f}).Rod({0, 0, -0.05f}, {0, 0, 0.05f}, 0.074f, 0.074f, 8);
         model.Use(steel).Rod({0, 0, 0.12f}, {0, 0, 0.15f}, 0.04f, 0.02f, 6);
-        model.Use(yellow).Extrude({{0.0f, 0.05f}, {0.03f, 0.0f}, {0.005f, 0.0f}, {0.02f, -0.05f}, {-0.02f, 0.005f}, {0.0f, 0.005f}},
-                                  0.01f);
+        model.Use(yellow).Extrude(
+            {{0.0f, 0.05f}, {0.03f, 0.0f}, {0.005f, 0.0f}, {0.02f, -0.05f}, {-0.02f, 0.005f}, {0.0f, 0.005f}}, 0.01f);
     });
     return mesh;
 }
@@ -220,7 +226,8 @@ MeshPtr BatteryPack()
 MeshPtr Key()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
-        model.Use({yellow, 0.5f}).Lathe({{0.07f, -0.015f}, {0.07f, 0.015f}, {0.04f, 0.015f}, {0.04f, -0.015f}, {0.07f, -0.015f}}, 12);
+        model.Use({yellow, 0.5f})
+            .Lathe({{0.07f, -0.015f}, {0.07f, 0.015f}, {0.04f, 0.015f}, {0.04f, -0.015f}, {0.07f, -0.015f}}, 12);
         model.Use({yellow, 0.5f}).Box({0, 0, 0.18f}, {0.025f, 0.03f, 0.22f});
         model.Box({0, -0.03f, 0.26f}, {0.02f, 0.05f, 0.025f}).Box({0, -0.025f, 0.22f}, {0.02f, 0.04f, 0.02f});
     });
@@ -270,9 +277,11 @@ MeshPtr Katana()
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
         model.Use(ink).Rod({0, 0, 0}, {0, 0.25f, 0}, 0.018f, 0.018f, 6);
         model.Use(yellow).Rod({0, 0.25f, 0}, {0, 0.27f, 0}, 0.05f, 0.05f, 8);
-        model.Use({white, 0.4f}).Loft({{{0, 0.27f, 0}, {0.006f, 0.02f}}, {{0, 0.8f, 0.015f}, {0.005f, 0.018f}},
-                                      {{0, 1.0f, 0.04f}, {0.0f, 0.0f}}},
-                                     {.sides = 4});
+        model.Use({white, 0.4f})
+            .Loft({{{0, 0.27f, 0}, {0.006f, 0.02f}},
+                   {{0, 0.8f, 0.015f}, {0.005f, 0.018f}},
+                   {{0, 1.0f, 0.04f}, {0.0f, 0.0f}}},
+                  {.sides = 4});
     });
     return mesh;
 }

@@ -38,9 +38,8 @@ AudioClipPtr SawStart()
 
 AudioClipPtr SawIdle()
 {
-    static const AudioClipPtr clip = MakeLoop("Saw idle", 0.5f, Loudness::Soft, [] {
-        return Saw(0.5f, 55).LowPass(900).Tremolo(22) * 0.7f;
-    });
+    static const AudioClipPtr clip =
+        MakeLoop("Saw idle", 0.5f, Loudness::Soft, [] { return Saw(0.5f, 55).LowPass(900).Tremolo(22) * 0.7f; });
     return clip;
 }
 

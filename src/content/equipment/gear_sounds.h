@@ -5,7 +5,7 @@
 /// The wearables' own sounds: engines, jets and the saw.
 namespace vorrel::sounds {
 
-AudioClipPtr JetStart();  ///< A jet pack lighting up and roaring; it loops.
+AudioClipPtr JetStart(); ///< A jet pack lighting up and roaring; it loops.
 AudioClipPtr JetStop();
 AudioClipPtr BoosterBlast();
 AudioClipPtr SawStart();

@@ -22,12 +22,9 @@ struct FlashLook {
 };
 
 const FlashLook flashLooks[] = {
-    {"Pistol", {yellow, white}, 0.35f, 3},
-    {"Rifle", {yellow, orange, white}, 0.5f, 5},
-    {"Heavy", {orange, yellow, white}, 0.8f, 8},
-    {"Launcher", {paving, steel, white}, 0.9f, 0},
-    {"Energy", {cyan, white, magenta}, 0.6f, 6},
-    {"Rabbit", {pink, white}, 0.55f, 4},
+    {"Pistol", {yellow, white}, 0.35f, 3},       {"Rifle", {yellow, orange, white}, 0.5f, 5},
+    {"Heavy", {orange, yellow, white}, 0.8f, 8}, {"Launcher", {paving, steel, white}, 0.9f, 0},
+    {"Energy", {cyan, white, magenta}, 0.6f, 6}, {"Rabbit", {pink, white}, 0.55f, 4},
     {"Water", {sea, white, glass}, 0.5f, 8},
 };
 
@@ -114,10 +111,26 @@ AudioClipPtr GunSound(std::string_view look)
         {"Pistol", {0.35f, [] { return Bang(0.3f, 420, 3600); }}},
         {"Rifle", {0.4f, [] { return Bang(0.35f, 300, 3000) + Clang(0.1f, 1900) * 0.2f; }}},
         {"Heavy", {0.8f, [] { return Bang(0.7f, 160, 2200).Driven(2) + Rubble(0.4f, 1800).After(0.05f) * 0.2f; }}},
-        {"Launcher", {0.6f, [] { return Thump(0.3f, 140) + Whoosh(0.5f, {600, 2400, 900}) * 0.7f; }}},
-        {"Energy", {0.45f, [] { return Buzz(0.4f, {1800, 300}).Struck(3) + Sine(0.3f, {2400, 600}).Struck(2) * 0.5f; }}},
-        {"Rabbit", {0.3f, [] { return Knock(700) + Sine(0.25f, {500, 1500}).Struck(3) * 0.6f; }}},
-        {"Water", {0.3f, [] { return Noise(0.28f).BandPass({2500, 900}, 1).Struck(2) * 0.8f; }}},
+        {"Launcher",
+         {0.6f,
+          [] {
+              return Thump(0.3f, 140) + Whoosh(0.5f, {600, 2400, 900}) * 0.7f;
+          }}},
+        {"Energy",
+         {0.45f,
+          [] {
+              return Buzz(0.4f, {1800, 300}).Struck(3) + Sine(0.3f, {2400, 600}).Struck(2) * 0.5f;
+          }}},
+        {"Rabbit",
+         {0.3f,
+          [] {
+              return Knock(700) + Sine(0.25f, {500, 1500}).Struck(3) * 0.6f;
+          }}},
+        {"Water",
+         {0.3f,
+          [] {
+              return Noise(0.28f).BandPass({2500, 900}, 1).Struck(2) * 0.8f;
+          }}},
         {"Bell", {0.7f, [] { return Chime(0.6f, 1568) + Chime(0.5f, 2093).After(0.08f) * 0.5f; }}},
     };
     static std::map<std::string_view, AudioClipPtr> made;

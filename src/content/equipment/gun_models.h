@@ -9,7 +9,7 @@ namespace vorrel::models {
 /// A gun lying along +Z with its grip down, the muzzles at the front.
 struct GunModel {
     MeshPtr mesh;
-    std::vector<Vec3> muzzles; ///< One per barrel.
+    std::vector<Vec3> muzzles;  ///< One per barrel.
     std::vector<Vec3> ejectors; ///< Where the shells fly out, one per barrel.
 };
 

@@ -59,7 +59,8 @@ MeshPtr Present()
     ModelBuilder model;
     model.Use(red).Box({}, {0.22f, 0.2f, 0.22f}, 0.01f);
     model.Use(yellow).Box({}, {0.23f, 0.21f, 0.05f}).Box({}, {0.05f, 0.21f, 0.23f});
-    model.Ellipsoid({0.04f, 0.12f, 0}, {0.05f, 0.03f, 0.02f}, 5).Ellipsoid({-0.04f, 0.12f, 0}, {0.05f, 0.03f, 0.02f}, 5);
+    model.Ellipsoid({0.04f, 0.12f, 0}, {0.05f, 0.03f, 0.02f}, 5)
+        .Ellipsoid({-0.04f, 0.12f, 0}, {0.05f, 0.03f, 0.02f}, 5);
     return model.Finish();
 }
 
@@ -133,12 +134,21 @@ std::vector<Look> Looks()
         {"EG01", orb(white, magenta, 0.14f)},
         {"Shot1", orb(white, cyan, 0.12f)},
         {"Shot2", orb(white, magenta, 0.3f)},
-        {"Grenade", [](SceneObject& root) { AddMesh(root, Pineapple());
-             MakeThrown(root, 0.08f); }},
-        {"GLA01", [](SceneObject& root) { AddMesh(root, Shell());
-             MakeThrown(root, 0.06f); }},
-        {"Santa", [](SceneObject& root) { AddMesh(root, Present());
-             MakeThrown(root, 0.12f); }},
+        {"Grenade",
+         [](SceneObject& root) {
+             AddMesh(root, Pineapple());
+             MakeThrown(root, 0.08f);
+         }},
+        {"GLA01",
+         [](SceneObject& root) {
+             AddMesh(root, Shell());
+             MakeThrown(root, 0.06f);
+         }},
+        {"Santa",
+         [](SceneObject& root) {
+             AddMesh(root, Present());
+             MakeThrown(root, 0.12f);
+         }},
     };
 }
 
@@ -157,15 +167,17 @@ void RegisterProjectiles(Catalog& catalog)
         catalog.AddTemplate(fmt::format("Prefabs/Projectiles/{}_Prefab", look.pool), look.build);
 
     catalog.AddTemplate("Prefabs/Effects/Ricochet_Prefab", [](SceneObject& effect) {
-        Impact(effect, {effects::Flash(Sprite::Twinkle, yellow, 0.8f, 0.1f), effects::Sparks(6, {yellow, white}, 1.0f)});
+        Impact(effect,
+               {effects::Flash(Sprite::Twinkle, yellow, 0.8f, 0.1f), effects::Sparks(6, {yellow, white}, 1.0f)});
     });
     catalog.AddTemplate("Prefabs/Effects/BloodSplatsLQ_Prefab", [](SceneObject& effect) {
         Impact(effect, {effects::Flash(Sprite::Star, white, 0.9f, 0.15f),
                         effects::Scatter(Sprite::Star, 5, {yellow, pink, white}, 1.0f, 0.25f)});
     });
     catalog.AddTemplate("Prefabs/Effects/VehicleCollision_Prefab", [](SceneObject& effect) {
-        Impact(effect, {effects::Flash(Sprite::Burst, white, 1.6f, 0.15f), effects::Smoke(4, {paving, steel}, 1.0f, 0.6f),
-                        effects::Chips(6, {steel, slate}, 1.5f, 0.15f)});
+        Impact(effect,
+               {effects::Flash(Sprite::Burst, white, 1.6f, 0.15f), effects::Smoke(4, {paving, steel}, 1.0f, 0.6f),
+                effects::Chips(6, {steel, slate}, 1.5f, 0.15f)});
     });
 }
 

@@ -2,11 +2,15 @@
 
 #include "content/equipment/wearables.h"
 #include "content/player/player_parts.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/player/equipment/vequip_checker.h"
+#include "game/player/checkers/vtreasure_checker.h"
+#include "game/player/combat/treasure_chest.h"
 #include "game/player/equipment/vequip_boots.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/equipment/vequipment.h"
 
 namespace vorrel::player {
@@ -14,8 +18,8 @@ namespace {
 
 constexpr Vec3 headPlace{0.0f, 0.0f, 0.0f};
 constexpr Vec3 backPlace{0.0f, 0.2f, -0.1f}; ///< From the chest bone up to the top of the back.
-constexpr float reach = 1.3f;               ///< Metres from the deer's middle at which a pick-up is noticed.
-constexpr float wornScale = 1.4f;           ///< Toy-sized weapons would vanish on the deer from the camera.
+constexpr float reach = 1.3f;                ///< Metres from the deer's middle at which a pick-up is noticed.
+constexpr float wornScale = 1.4f;            ///< Toy-sized weapons would vanish on the deer from the camera.
 
 /// The antlers under one parent, so that a worn gun can hide both kinds at once.
 SceneObject& GatherAntlers(const Deer& deer)
@@ -26,6 +30,34 @@ SceneObject& GatherAntlers(const Deer& deer)
             kind->Object().SetParent(&antlers);
     }
     return antlers;
+}
+
+/// The guns on a mount jolt back with each shot.
+ControllerPtr RecoilController()
+{
+    constexpr float kick = 0.06f;   ///< Metres.
+    constexpr float settle = 0.14f; ///< Seconds.
+    static const ControllerPtr controller = [] {
+        AnimationClip rest{.length = 1.0f, .loops = true};
+        rest.tracks.push_back({.target = "Recoil", .position = {{{0.0f, Vec3()}}}});
+        AnimationClip shot{.length = settle};
+        shot.tracks.push_back({.target = "Recoil", .position = {{{0.0f, axis::back * kick}, {settle, Vec3()}}}});
+        return MakeController(
+            {{.name = "Idle", .clip = Share(std::move(rest))}, {.name = "shot", .clip = Share(std::move(shot))}},
+            {{.from = "shot", .to = "Idle", .fade = 0.02f, .exitTime = 1.0f}});
+    }();
+    return controller;
+}
+
+/// A mount whose items sit on a holder that recoils.
+SceneObject& AddMount(SceneObject& place, std::string name, Ref<Animator>& recoil)
+{
+    SceneObject& mount = place.AddChild(std::move(name));
+    auto& animator = mount.Add<Animator>();
+    animator.controller = RecoilController();
+    recoil = animator;
+    mount.AddChild("Recoil");
+    return mount;
 }
 
 } // namespace
@@ -39,18 +71,21 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
     volume.SetTrigger(true);
     auto& wardrobe = sense.Add<VEquipChecker>();
     hub.VEquipCheckerScript = wardrobe;
+    hub.VTreasureChecker = sense.Add<VTreasureChecker>();
+    sense.Add<GetItemCollider>();
 
     wardrobe.Head_Normal = deer.head->AddChild("Head Place", headPlace);
     wardrobe.Spine_Normal = deer.chest->AddChild("Back Place", backPlace);
-    wardrobe.EquipParent = wardrobe.Head_Normal->AddChild("Head Mount");
-    wardrobe.EquipParent_Spine = wardrobe.Spine_Normal->AddChild("Back Mount");
+    wardrobe.EquipParent = AddMount(*wardrobe.Head_Normal, "Head Mount", wardrobe.gunAnimator);
+    wardrobe.EquipParent_Spine = AddMount(*wardrobe.Spine_Normal, "Back Mount", wardrobe.gunAnimator_Spine);
     wardrobe.AntlersParent = GatherAntlers(deer);
 
     for (const equipment::Wearable& wearable : equipment::Wearables()) {
-        SceneObject& mount = wearable.mount == equipment::Mount::Head ? *wardrobe.EquipParent
-                                                                      : *wardrobe.EquipParent_Spine;
-        SceneObject& item = mount.AddChild(std::string(EnumName(wearable.type)), wearable.at * wornScale,
-                                           Euler(wearable.turn));
+        SceneObject& mount =
+            *(wearable.mount == equipment::Mount::Head ? wardrobe.EquipParent : wardrobe.EquipParent_Spine)
+                 ->FindChild("Recoil");
+        SceneObject& item =
+            mount.AddChild(std::string(EnumName(wearable.type)), wearable.at * wornScale, Euler(wearable.turn));
         item.SetLocalScale(Vec3(wornScale));
         if (MeshPtr mesh = wearable.model())
             item.Add<MeshRenderer>().mesh = std::move(mesh);
@@ -59,6 +94,7 @@ void AddWearables(VorrelManager& hub, SceneObject& body, const Deer& deer)
         if (auto* boots = dynamic_cast<VEquip_Boots*>(&equipment))
             wardrobe.boots = *boots;
     }
+    wardrobe.VEquipments[VEquipType::Key] = {nullptr, PickUpTemplate(VEquipType::Key)};
 }
 
 } // namespace vorrel::player

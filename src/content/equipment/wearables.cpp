@@ -62,11 +62,13 @@ Gun& FitGun(SceneObject& item, VEquipType type, const GunShape& shape, GunType g
 template <class Gun = VEquip_Gun>
 Wearable GunWearable(VEquipType type, Mount mount, Vec3 at, GunShape shape, GunType gunType, VAttackType attack)
 {
-    return {type, mount, at, {},
-            [type, shape] { return SharedGun(type, shape).mesh; },
-            [=](SceneObject& item, const Deer&) -> VEquipment& {
-                return FitGun<Gun>(item, type, shape, gunType, attack);
-            }};
+    return {
+        type,
+        mount,
+        at,
+        {},
+        [type, shape] { return SharedGun(type, shape).mesh; },
+        [=](SceneObject& item, const Deer&) -> VEquipment& { return FitGun<Gun>(item, type, shape, gunType, attack); }};
 }
 
 MeshRenderer& AddPart(SceneObject& on, std::string name, const MeshPtr& mesh, const Vec3& at = {},
@@ -171,7 +173,8 @@ VEquipment& FitChainsaw(SceneObject& item)
     AddWaitingSystem(fx.AddChild("Spark_Particle"), sparks, true);
     ParticleSettings smoke = effects::Smoke(0, {paving, steel}, 0.4f, 0.8f);
     smoke.rate = 6.0f;
-    smoke.offset = {0, 0.08f, -0.45f};
+    smoke.size = {0.06f, 0.12f};
+    smoke.offset = {0, 0.08f, -0.1f};
     AddWaitingSystem(fx.AddChild("Smoke_Particle"), smoke, true);
     AddSound(fx.AddChild("Audio"), nullptr, true);
     return saw;
@@ -192,9 +195,9 @@ VEquipment& FitBoosters(SceneObject& item, const Deer& deer)
 {
     auto& boosters = item.Add<VEquip_LA>();
     for (int side : {1, -1}) {
-        SceneObject& booster = AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(),
-                                       {0.2f * float(side), -0.12f, -0.45f})
-                                   .Object();
+        SceneObject& booster =
+            AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(), {0.2f * float(side), -0.12f, -0.45f})
+                .Object();
         ParticleSystem& jet = AddWaitingSystem(booster.AddChild("Jet", {0, -0.12f, 0}), JetFlame(0.25f), false);
         jet.settings.duration = 0.4f;
         (side > 0 ? boosters.Jet_R : boosters.Jet_L) = jet;
@@ -237,10 +240,9 @@ ControllerPtr FishController()
     const auto pose = [](float spit, float wobble) {
         AnimationClip clip{.length = 0.4f, .loops = true};
         clip.tracks.push_back({.target = "Spit", .scale = {{{0.0f, Vec3(spit)}, {0.4f, Vec3(spit)}}}});
-        clip.tracks.push_back({.target = "Body",
-                               .rotation = {{{0.0f, Euler(0, -wobble, 0)},
-                                             {0.2f, Euler(0, wobble, 0)},
-                                             {0.4f, Euler(0, -wobble, 0)}}}});
+        clip.tracks.push_back(
+            {.target = "Body",
+             .rotation = {{{0.0f, Euler(0, -wobble, 0)}, {0.2f, Euler(0, wobble, 0)}, {0.4f, Euler(0, -wobble, 0)}}}});
         return Share(std::move(clip));
     };
     AnimatorState swim{.name = "Swim"};
@@ -255,10 +257,17 @@ VEquipment& FitFish(SceneObject& item)
     AddPart(body, "Fish", models::Fish());
     fish.snorkel = AddPart(item, "Snorkel", models::Snorkel(), {0.11f, 0.02f, 0.05f}).Object();
     SceneObject& spit = body.AddChild("Spit", {0, 0, 0.22f});
-    ParticleSettings water = effects::Sparks(0, {sea, white, glass}, 2.0f);
-    water.rate = 50.0f;
+    ParticleSettings water;
+    water.rate = 60.0f;
     water.direction = axis::forward;
-    water.angle = {0.0f, 10.0f};
+    water.angle = {0.0f, 8.0f};
+    water.speed = {5.0f, 7.0f};
+    water.lifetime = 0.35f;
+    water.gravity = 0.6f;
+    water.size = {0.05f, 0.09f};
+    water.sizeOverLife = {1.0f, 0.4f};
+    water.colors = {sea, white, glass};
+    water.sprite = Sprite::Disc;
     auto& spray = spit.Add<ParticleSystem>();
     spray.settings = water;
     spray.loops = true;
@@ -301,8 +310,8 @@ VEquipment& FitGatling(SceneObject& item, const GunShape& shape)
     gun.VAttackType = VAttackType::GAT01;
     const models::GunModel& model = SharedGun(VEquipType::GAT01, shape);
     for (int side : {1, -1}) {
-        SceneObject& barrels = AddPart(item, side > 0 ? "Barrel R" : "Barrel L", model.mesh, {0.06f * float(side), 0, 0})
-                                   .Object();
+        SceneObject& barrels =
+            AddPart(item, side > 0 ? "Barrel R" : "Barrel L", model.mesh, {0.06f * float(side), 0, 0}).Object();
         AddBarrels(gun, barrels, model);
         (side > 0 ? gun.Barrel_R : gun.Barrel_L) = barrels;
     }
@@ -348,8 +357,8 @@ VEquipment& FitEnergyGun(SceneObject& item, const GunShape& shape, const Deer& d
 template <class Charm>
 Wearable CharmWearable(VEquipType type, Vec3 at, MeshPtr (*model)())
 {
-    return {type, Mount::Head, at, {}, model,
-            [](SceneObject& item, const Deer&) -> VEquipment& { return item.Add<Charm>(); }};
+    return {type, Mount::Head, at,
+            {},   model,       [](SceneObject& item, const Deer&) -> VEquipment& { return item.Add<Charm>(); }};
 }
 
 std::vector<Wearable> MakeWearables()
@@ -357,51 +366,110 @@ std::vector<Wearable> MakeWearables()
     const GunShape pistol{.length = 0.26f, .height = 0.06f, .body = steel, .metal = ink, .trim = ink};
     const GunShape revolver{.length = 0.3f, .height = 0.06f, .body = steel, .metal = slate, .trim = wood, .drum = true};
     const GunShape smg{.length = 0.34f, .height = 0.065f, .body = ink, .metal = steel, .trim = ink, .magazine = true};
-    const GunShape smg2{.length = 0.36f, .height = 0.06f, .body = slate, .metal = ink, .trim = ink, .stock = true,
-                        .magazine = true};
-    const GunShape raygun{.length = 0.26f, .height = 0.07f, .barrelRadius = 0.02f, .body = white, .metal = cyan,
-                          .trim = ink};
-    const GunShape carrotLauncher{.length = 0.34f, .height = 0.08f, .body = pink, .metal = white, .trim = orange,
-                                  .tube = true};
-    const GunShape tesla{.length = 0.3f, .height = 0.07f, .barrels = 3, .barrelRadius = 0.008f, .barrelSpacing = 0.02f,
-                         .body = yellow, .metal = steel, .trim = ink, .rotary = true};
-    const GunShape energy{.length = 0.34f, .height = 0.07f, .barrelRadius = 0.02f, .body = indigo, .metal = cyan,
-                          .trim = ink, .scope = true};
-    const GunShape grenadeLauncher{.length = 0.4f, .height = 0.08f, .body = leaf.Shaded(0.6f), .metal = ink,
-                                   .trim = wood, .tube = true};
-    const GunShape rifle{.length = 0.7f, .height = 0.075f, .body = wood, .metal = ink, .trim = wood, .stock = true,
-                         .magazine = true};
-    const GunShape minigun{.length = 0.7f, .height = 0.09f, .barrels = 6, .barrelRadius = 0.012f,
-                           .barrelSpacing = 0.035f, .body = ink, .metal = steel, .trim = ink, .rotary = true};
-    const GunShape shotgun{.length = 0.75f, .height = 0.07f, .barrels = 2, .barrelRadius = 0.016f,
-                           .barrelSpacing = 0.034f, .body = wood, .metal = ink, .trim = wood, .stock = true};
-    const GunShape rocketLauncher{.length = 0.85f, .height = 0.1f, .body = leaf.Shaded(0.5f), .metal = ink,
-                                  .trim = ink, .tube = true};
-    const GunShape shellLauncher{.length = 0.5f, .height = 0.09f, .body = slate, .metal = ink, .trim = ink,
-                                 .drum = true, .tube = true};
-    const GunShape gatling{.length = 0.6f, .height = 0.06f, .barrels = 4, .barrelRadius = 0.01f,
-                           .barrelSpacing = 0.025f, .body = steel, .metal = ink, .trim = ink, .rotary = true};
-    const GunShape pumpGun{.length = 0.62f, .height = 0.075f, .barrelRadius = 0.022f, .body = red, .metal = ink,
-                           .trim = ink, .stock = true};
-    const GunShape marksman{.length = 0.9f, .height = 0.07f, .body = slate, .metal = ink, .trim = ink, .stock = true,
-                            .magazine = true, .scope = true};
-    const GunShape machineGun{.length = 0.78f, .height = 0.08f, .barrelRadius = 0.016f, .body = ink, .metal = steel,
-                              .trim = ink, .stock = true, .drum = true};
+    const GunShape smg2{
+        .length = 0.36f, .height = 0.06f, .body = slate, .metal = ink, .trim = ink, .stock = true, .magazine = true};
+    const GunShape raygun{
+        .length = 0.26f, .height = 0.07f, .barrelRadius = 0.02f, .body = white, .metal = cyan, .trim = ink};
+    const GunShape carrotLauncher{
+        .length = 0.34f, .height = 0.08f, .body = pink, .metal = white, .trim = orange, .tube = true};
+    const GunShape tesla{.length = 0.3f,
+                         .height = 0.07f,
+                         .barrels = 3,
+                         .barrelRadius = 0.008f,
+                         .barrelSpacing = 0.02f,
+                         .body = yellow,
+                         .metal = steel,
+                         .trim = ink,
+                         .rotary = true};
+    const GunShape energy{.length = 0.34f,
+                          .height = 0.07f,
+                          .barrelRadius = 0.02f,
+                          .body = indigo,
+                          .metal = cyan,
+                          .trim = ink,
+                          .scope = true};
+    const GunShape grenadeLauncher{
+        .length = 0.4f, .height = 0.08f, .body = leaf.Shaded(0.6f), .metal = ink, .trim = wood, .tube = true};
+    const GunShape rifle{
+        .length = 0.7f, .height = 0.075f, .body = wood, .metal = ink, .trim = wood, .stock = true, .magazine = true};
+    const GunShape minigun{.length = 0.7f,
+                           .height = 0.09f,
+                           .barrels = 6,
+                           .barrelRadius = 0.012f,
+                           .barrelSpacing = 0.035f,
+                           .body = ink,
+                           .metal = steel,
+                           .trim = ink,
+                           .rotary = true};
+    const GunShape shotgun{.length = 0.75f,
+                           .height = 0.07f,
+                           .barrels = 2,
+                           .barrelRadius = 0.016f,
+                           .barrelSpacing = 0.034f,
+                           .body = wood,
+                           .metal = ink,
+                           .trim = wood,
+                           .stock = true};
+    const GunShape rocketLauncher{
+        .length = 0.85f, .height = 0.1f, .body = leaf.Shaded(0.5f), .metal = ink, .trim = ink, .tube = true};
+    const GunShape shellLauncher{
+        .length = 0.5f, .height = 0.09f, .body = slate, .metal = ink, .trim = ink, .drum = true, .tube = true};
+    const GunShape gatling{.length = 0.6f,
+                           .height = 0.06f,
+                           .barrels = 4,
+                           .barrelRadius = 0.01f,
+                           .barrelSpacing = 0.025f,
+                           .body = steel,
+                           .metal = ink,
+                           .trim = ink,
+                           .rotary = true};
+    const GunShape pumpGun{.length = 0.62f,
+                           .height = 0.075f,
+                           .barrelRadius = 0.022f,
+                           .body = red,
+                           .metal = ink,
+                           .trim = ink,
+                           .stock = true};
+    const GunShape marksman{.length = 0.9f,
+                            .height = 0.07f,
+                            .body = slate,
+                            .metal = ink,
+                            .trim = ink,
+                            .stock = true,
+                            .magazine = true,
+                            .scope = true};
+    const GunShape machineGun{.length = 0.78f,
+                              .height = 0.08f,
+                              .barrelRadius = 0.016f,
+                              .body = ink,
+                              .metal = steel,
+                              .trim = ink,
+                              .stock = true,
+                              .drum = true};
 
     using T = VEquipType;
     std::vector<Wearable> list{
-        GunWearable<VEquip_DesertEagle>(T::DesertEagle, Mount::Head, {0.17f, 0.0f, 0.05f}, pistol,
-                                        GunType::DesertEagle, VAttackType::DesertEagle),
-        GunWearable(T::Revolver, Mount::Head, {-0.17f, 0.0f, 0.05f}, revolver, GunType::Revolver, VAttackType::Revolver),
+        GunWearable<VEquip_DesertEagle>(T::DesertEagle, Mount::Head, {0.17f, 0.0f, 0.05f}, pistol, GunType::DesertEagle,
+                                        VAttackType::DesertEagle),
+        GunWearable(T::Revolver, Mount::Head, {-0.17f, 0.0f, 0.05f}, revolver, GunType::Revolver,
+                    VAttackType::Revolver),
         GunWearable(T::SubMachineGun, Mount::Head, {0.15f, 0.13f, 0.0f}, smg, GunType::SubMachineGun,
                     VAttackType::SubMachineGun),
         GunWearable(T::SMG02, Mount::Head, {-0.15f, 0.13f, 0.0f}, smg2, GunType::SMG02, VAttackType::SMG02),
         GunWearable(T::P01, Mount::Head, {0.2f, -0.09f, 0.05f}, raygun, GunType::P01, VAttackType::P01),
         GunWearable(T::RabbitGun, Mount::Head, {-0.2f, -0.09f, 0.05f}, carrotLauncher, GunType::RabbitGun,
                     VAttackType::RabbitGun),
-        {T::FT01, Mount::Head, {0.0f, 0.2f, 0.0f}, {}, [=] { return SharedGun(T::FT01, tesla).mesh; },
+        {T::FT01,
+         Mount::Head,
+         {0.0f, 0.2f, 0.0f},
+         {},
+         [=] { return SharedGun(T::FT01, tesla).mesh; },
          [=](SceneObject& item, const Deer&) -> VEquipment& { return FitLightningGun(item, tesla); }},
-        {T::EG01, Mount::Head, {0.0f, 0.29f, 0.06f}, {}, [=] { return SharedGun(T::EG01, energy).mesh; },
+        {T::EG01,
+         Mount::Head,
+         {0.0f, 0.29f, 0.06f},
+         {},
+         [=] { return SharedGun(T::EG01, energy).mesh; },
          [=](SceneObject& item, const Deer& deer) -> VEquipment& { return FitEnergyGun(item, energy, deer); }},
         GunWearable(T::Grenade, Mount::Back, {0.27f, -0.1f, -0.12f}, grenadeLauncher, GunType::Grenade,
                     VAttackType::Grenade),
@@ -412,38 +480,81 @@ std::vector<Wearable> MakeWearables()
                                       VAttackType::SG01),
         GunWearable<VEquip_Rpg>(T::Rpg, Mount::Back, {0.16f, 0.12f, -0.35f}, rocketLauncher, GunType::GLA01,
                                 VAttackType::GLA01),
-        {T::RocketPods, Mount::Back, {-0.17f, 0.12f, -0.35f}, {}, models::RocketPod,
+        {T::RocketPods,
+         Mount::Back,
+         {-0.17f, 0.12f, -0.35f},
+         {},
+         models::RocketPod,
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitRocketPods(item, {}); }},
         GunWearable<VEquip_GLA01>(T::GLA01, Mount::Back, {-0.27f, -0.1f, -0.12f}, shellLauncher, GunType::GLA01,
                                   VAttackType::GLA01),
-        {T::GAT01, Mount::Back, {0.28f, 0.05f, -0.45f}, {}, [=] { return MeshPtr(); },
+        {T::GAT01,
+         Mount::Back,
+         {0.28f, 0.05f, -0.45f},
+         {},
+         [=] { return MeshPtr(); },
          [=](SceneObject& item, const Deer&) -> VEquipment& { return FitGatling(item, gatling); },
          [=] { return SharedGun(T::GAT01, gatling).mesh; }},
         GunWearable<VEquip_SG01>(T::SG01, Mount::Back, {-0.28f, 0.05f, -0.45f}, pumpGun, GunType::SG01,
                                  VAttackType::SG01),
         GunWearable(T::DMR01, Mount::Back, {0.0f, 0.2f, 0.15f}, marksman, GunType::DMR01, VAttackType::DMR01),
         GunWearable(T::LMG01, Mount::Back, {0.0f, 0.22f, -0.4f}, machineGun, GunType::LMG01, VAttackType::LMG01),
-        {T::ChinaHead, Mount::Head, {0.0f, -0.02f, -0.02f}, {}, models::DragonMask,
+        {T::ChinaHead,
+         Mount::Head,
+         {0.0f, -0.02f, -0.02f},
+         {},
+         models::DragonMask,
          [](SceneObject& item, const Deer&) -> VEquipment& {
              return FitDragon(item.Add<VEquip_China_Head>(), item, {0, 0.0f, 0.3f});
          }},
-        {T::ChinaHip, Mount::Back, {0.0f, -0.05f, -0.62f}, {0.0f, 180.0f, 0.0f}, models::DragonMask,
+        {T::ChinaHip,
+         Mount::Back,
+         {0.0f, -0.05f, -0.62f},
+         {0.0f, 180.0f, 0.0f},
+         models::DragonMask,
          [](SceneObject& item, const Deer&) -> VEquipment& {
              return FitDragon(item.Add<VEquip_China_Hip>(), item, {0, 0.0f, 0.3f});
          }},
-        {T::Chainsaw, Mount::Head, {0.0f, -0.1f, 0.2f}, {}, models::Chainsaw,
+        {T::Chainsaw,
+         Mount::Head,
+         {0.0f, -0.1f, 0.2f},
+         {},
+         models::Chainsaw,
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitChainsaw(item); }},
-        {T::Boots, Mount::Back, {}, {}, [] { return MeshPtr(); },
-         [](SceneObject& item, const Deer& deer) -> VEquipment& { return FitBoots(item, deer); }, models::Boot},
-        {T::LA, Mount::Back, {}, {}, [] { return MeshPtr(); },
+        {T::Boots,
+         Mount::Back,
+         {},
+         {},
+         [] { return MeshPtr(); },
+         [](SceneObject& item, const Deer& deer) -> VEquipment& { return FitBoots(item, deer); },
+         models::Boot},
+        {T::LA,
+         Mount::Back,
+         {},
+         {},
+         [] { return MeshPtr(); },
          [](SceneObject& item, const Deer& deer) -> VEquipment& { return FitBoosters(item, deer); },
          models::Booster},
-        {T::FlightUnit, Mount::Back, {0.0f, 0.1f, -0.08f}, {}, models::JetPack,
+        {T::FlightUnit,
+         Mount::Back,
+         {0.0f, 0.1f, -0.08f},
+         {},
+         models::JetPack,
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitJetPack(item); }},
-        {T::Juke, Mount::Back, {0.0f, 0.08f, -0.28f}, {}, [] { return MeshPtr(); },
-         [](SceneObject& item, const Deer&) -> VEquipment& { return FitJukebox(item); }, models::Jukebox},
-        {T::Fish, Mount::Head, {0.0f, 0.17f, -0.02f}, {}, [] { return MeshPtr(); },
-         [](SceneObject& item, const Deer&) -> VEquipment& { return FitFish(item); }, models::Fish},
+        {T::Juke,
+         Mount::Back,
+         {0.0f, 0.08f, -0.28f},
+         {},
+         [] { return MeshPtr(); },
+         [](SceneObject& item, const Deer&) -> VEquipment& { return FitJukebox(item); },
+         models::Jukebox},
+        {T::Fish,
+         Mount::Head,
+         {0.0f, 0.17f, -0.02f},
+         {},
+         [] { return MeshPtr(); },
+         [](SceneObject& item, const Deer&) -> VEquipment& { return FitFish(item); },
+         models::Fish},
         CharmWearable<VEquip_MaxPower>(T::MaxPower, {0.0f, 0.08f, 0.17f}, models::PowerBadge),
         CharmWearable<VEquip_NoDamage>(T::NoDamage, {0.0f, 0.32f, -0.3f}, models::ShieldBadge),
     };

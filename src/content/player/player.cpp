@@ -72,6 +72,7 @@ void BuildPlayer(SceneObject& root)
     player::AddBread(hub, body, deer);
     player::AddHumanForm(hub, root);
     player::AddWearables(hub, body, deer);
+    player::AddCivilChecker(sight);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace vorrel::player {
 
 void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
-    hub.Object().Add<VStatus>();
+    // Tough enough that a newcomer who keeps moving lives through the waves up to level A.
+    hub.Object().Add<VStatus>().Durability = 1.5f;
     deer.animator->AddStateHook<VRollingStateBehavior>("Roll");
 
     SceneObject& point = body.AddChild("Hit Box Point", axis::up * bodyMiddle);

@@ -23,5 +23,7 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
 
 /// The loaf that the deer turns into at the bakery, hidden until then. Needs the skins.
 void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer);
+/// The civilian that the line of sight meets can be greeted, recruited and danced with.
+void AddCivilChecker(SceneObject& sight);
 
 } // namespace vorrel::player

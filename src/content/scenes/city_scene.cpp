@@ -3,6 +3,7 @@
 #include "content/city/build_city.h"
 #include "content/city/time_portal_site.h"
 #include "content/cutscenes/bread_cutscene.h"
+#include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
 #include "content/equipment/city_treasure.h"
@@ -38,6 +39,7 @@ void BuildCityScene(Scene& scene)
     AddAdPopups(scene);
     AddPoliceCutscenes(scene, rules.cutscenes);
     AddBreadCutscene(scene, rules.cutscenes);
+    AddGunCutscene(scene, rules.cutscenes);
     AddCitySky(scene);
     city::BuildCity(scene);
     AddStoryMechanisms(scene, rules);

@@ -11,9 +11,10 @@ constexpr float lineSeconds = 0.1f;
 
 } // namespace
 
-bool PhysicsExtentsion::RaycastAndDraw(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask)
+bool PhysicsExtentsion::RaycastAndDraw(const Ray& ray, RaycastHit& hit, float maxDistance, LayerMask layerMask,
+                                       Triggers triggers)
 {
-    const std::optional<RaycastHit> found = physics::Raycast(ray, maxDistance, {layerMask, Triggers::Ignore});
+    const std::optional<RaycastHit> found = physics::Raycast(ray, maxDistance, {layerMask, triggers});
     World::Get<DebugLines>().Add(ray.origin, found ? found->point : ray.At(maxDistance), found ? hitColor : missColor,
                                  lineSeconds, false);
     hit = found.value_or(RaycastHit());

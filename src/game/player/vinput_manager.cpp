@@ -12,6 +12,7 @@
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/mechanisms/walking/robo_ride.h"
 #include "game/player/attack/vattack.h"
+#include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/neck/head_controller.h"
@@ -236,8 +237,10 @@ bool VInputManager::Check_Mount()
 {
     VEquipChecker* equipment = d->VEquipCheckerScript.Get();
     if (InputUtility::GetButtonDown("Mount")) {
+        // Offered in turn: a chest, something to wear, something to ride.
         VRider* rider = d->VRiderScript.Get();
-        isMountUsed = (equipment && equipment->GetButtonDown_Mount()) || (rider && rider->GetButtonDown_Mount());
+        isMountUsed = (d->VTreasureChecker && d->VTreasureChecker->GetButtonDown_Mount()) ||
+                      (equipment && equipment->GetButtonDown_Mount()) || (rider && rider->GetButtonDown_Mount());
         if (isMountUsed)
             return true;
     }

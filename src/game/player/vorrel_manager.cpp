@@ -8,6 +8,7 @@
 #include "game/player/attack/vattack.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/speed_effect.h"
+#include "game/player/checkers/vgrab_checker.h"
 #include "game/player/combat/impact_manager.h"
 #include "game/player/combat/pool_manager.h"
 #include "game/player/combat/projectile_manager.h"
@@ -176,6 +177,8 @@ void VorrelManager::StateChanged(VSTATE state)
         VMeshScript->SkinChangeDeer();
     VAttackScript->StateChanged(state);
     AttackFinish();
+    if (VGrabCheckerScript)
+        VGrabCheckerScript->GetButtonUp_Human();
 
     switch (state) {
     case VSTATE::Normal:

@@ -20,6 +20,8 @@ class VBread;
 class VEnemyChecker;
 class VHuman;
 class VEquipChecker;
+class VGrabChecker;
+class VTreasureChecker;
 class VHitbox;
 class VMesh;
 class VRider;
@@ -40,6 +42,8 @@ public:
     Ref<VHitbox> VHitboxScript;
     Ref<vorrel::VEnemyChecker> VEnemyChecker;
     Ref<VEquipChecker> VEquipCheckerScript;
+    Ref<VGrabChecker> VGrabCheckerScript; ///< On the human's hand, when there is a human.
+    Ref<vorrel::VTreasureChecker> VTreasureChecker;
     Ref<SpeedEffect> SpeedEffectScript;
     Ref<CameraShake> CameraShakeScript;
     Ref<Animator> Animator_Normal;

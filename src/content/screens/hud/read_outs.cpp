@@ -1,4 +1,5 @@
 #include "content/data/data_assets.h"
+#include "content/equipment/treasure.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/icons.h"
 #include "content/screens/lettering.h"
@@ -72,6 +73,7 @@ void AddMoneyCounter(SceneObject& canvas)
     manager.sound = sounds::Coin();
     manager.moneyEffect = AddCoinSparkle();
     manager.moneyIcon = pill.Children().front();
+    manager.moneyPregab = CoinTemplate();
 }
 
 void AddEnemyCount(SceneObject& canvas)

@@ -13,9 +13,9 @@ struct Beam {
 /// The deer's own attack: it kicks for as long as the button is held. In space it charges the antler beam instead.
 class VAttack : public UpdateFromEx {
 public:
-    Ref<Collider> InAttackCollider; ///< On while the button is held.
-    std::array<Beam, 2> BeamList;   ///< Charging, and fully charged.
-    float for2chargeTime = 1.0f;    ///< Seconds to the full charge.
+    Ref<Collider> InAttackCollider;      ///< On while the button is held.
+    std::array<Beam, 2> BeamList;        ///< Charging, and fully charged.
+    float for2chargeTime = 1.0f;         ///< Seconds to the full charge.
     Ref<SceneObject> beamStartTransform; ///< Where the beam's shots start.
 
     /// Raised by index from the attack's animator states.

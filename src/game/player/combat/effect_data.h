@@ -20,15 +20,15 @@ struct Effect {
 /// How one kind of gun looks and sounds when it fires, and how fast.
 struct Effect_Gun {
     vorrel::GunType GunType = vorrel::GunType::Other;
-    Template FireFXPrefab;  ///< Muzzle flash; optional.
-    Template ShellFXPrefab; ///< Ejected shell; optional.
-    AudioClipPtr FireSFX;   ///< Optional.
+    Template FireFXPrefab;     ///< Muzzle flash; optional.
+    Template ShellFXPrefab;    ///< Ejected shell; optional.
+    AudioClipPtr FireSFX;      ///< Optional.
     float FireInterval = 0.5f; ///< Seconds between two shots while the trigger is held.
 };
 
 struct EffectDataScriptable {
-    std::vector<Effect> EffectList;    ///< By EffectType.
-    std::vector<AudioClipPtr> SFXList; ///< By SoundIndex.
+    std::vector<Effect> EffectList;        ///< By EffectType.
+    std::vector<AudioClipPtr> SFXList;     ///< By SoundIndex.
     std::vector<Effect_Gun> EffectGunList; ///< By GunType.
     vorrel::BGM BGM;
 

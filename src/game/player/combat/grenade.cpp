@@ -1,8 +1,8 @@
 #include "game/player/combat/grenade.h"
 
-#include "engine/scene/world.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/player/combat/area_damage.h"
 #include "game/player/combat/pool_manager.h"
@@ -49,8 +49,8 @@ void Grenade::Launch(const ProjectileData& aProjectileData, bool isLobbed)
     rigidbody->SetDrag(0.0f, spinDrag);
 
     const Camera* camera = Camera::Main();
-    const Vec3 aim = camera ? camera->Object().Position() + camera->Object().Forward() * maxRange
-                            : projectileData.endPosition;
+    const Vec3 aim =
+        camera ? camera->Object().Position() + camera->Object().Forward() * maxRange : projectileData.endPosition;
     Vec3 toAim = aim - object.Position();
     const float length = Length(toAim);
     // The root of the whole product: the height and the distance together set the throw's speed.
@@ -70,8 +70,8 @@ void Grenade::UpdateMe()
     lifeTime -= Time().Delta();
     const Vec3 velocity = rigidbody->Velocity();
     const float reach = Length(velocity) * Clock::stepLength + contactMargin;
-    const bool isTouching = layerMask != LayerMask() &&
-                            physics::Raycast({Object().Position(), velocity}, reach, {layerMask}).has_value();
+    const bool isTouching =
+        layerMask != LayerMask() && physics::Raycast({Object().Position(), velocity}, reach, {layerMask}).has_value();
     if (isTouching || lifeTime <= 0.0f)
         Explode();
 }

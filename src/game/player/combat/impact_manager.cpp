@@ -1,8 +1,8 @@
 #include "game/player/combat/impact_manager.h"
 
-#include "engine/scene/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/scene/world.h"
 #include "game/player/combat/destroy_on_particles_done.h"
 #include "game/player/combat/loader.h"
 #include "game/player/combat/pool_manager.h"

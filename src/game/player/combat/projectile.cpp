@@ -36,7 +36,9 @@ void Projectile::UpdateMe()
     SceneObject& object = Object();
     const Ray ray{object.Position(), projectileData.direction};
     const float reach = projectileData.speed * delta + lookAhead;
-    for (const RaycastHit& hit : physics::RaycastAll(ray, reach, {projectileData.HitLayerMask})) {
+    // The player's hit box is a trigger; every other target is solid.
+    const Triggers triggers = projectileData.IsDeersAttack ? Triggers::Ignore : Triggers::Include;
+    for (const RaycastHit& hit : physics::RaycastAll(ray, reach, {projectileData.HitLayerMask, triggers})) {
         if (hit.collider->Object().tag == "Wall")
             continue;
         hitData = ProjectileManager::RayCastHitToHitData(hit);

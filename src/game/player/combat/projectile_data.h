@@ -17,10 +17,10 @@ struct ProjectileData {
     LayerMask HitLayerMask;
     std::string prefab = "DefaultBullet"; ///< The pool that the shot comes from and goes back to.
     Vec3 startPosition;
-    Vec3 endPosition; ///< The aim point.
-    Vec3 position;    ///< Where it is now.
-    float speed = 50.0f; ///< m/s.
-    Vec3 direction;      ///< From the start toward the aim point, unit length.
+    Vec3 endPosition;      ///< The aim point.
+    Vec3 position;         ///< Where it is now.
+    float speed = 50.0f;   ///< m/s.
+    Vec3 direction;        ///< From the start toward the aim point, unit length.
     float strength = 1.0f; ///< Fades with the remaining life.
     float sourceStrength = 1.0f;
     float lifetime = 3.0f; ///< Seconds left.

@@ -22,7 +22,7 @@ constexpr int specialCount = 20;
 constexpr float slowShotSpeed = 10.0f;
 
 constexpr GunType specialPools[] = {
-    GunType::Grenade, GunType::RabbitGun, GunType::GLA01, GunType::Revolver, GunType::P01, GunType::SMG02,
+    GunType::Grenade, GunType::RabbitGun, GunType::GLA01, GunType::Revolver, GunType::P01,   GunType::SMG02,
     GunType::DMR01,   GunType::GAT01,     GunType::EG01,  GunType::Shot1,    GunType::Shot2, GunType::Santa,
 };
 

@@ -20,8 +20,8 @@ public:
     static void AddProjectile(VAttackType vAttackType, GunType gunType, const Vec3& aPosition, const Vec3& bPosition);
 
     /// An enemy shot carrying the attack row; a speed of 0 keeps the projectile's own.
-    static void AddProjectile(const EnemyAttack& eAttack, GunType gunType, const Vec3& aPosition,
-                              const Vec3& bPosition, float speed);
+    static void AddProjectile(const EnemyAttack& eAttack, GunType gunType, const Vec3& aPosition, const Vec3& bPosition,
+                              float speed);
 
     static void AddProjectile(GunType gunType, ProjectileData projectileData, const Vec3& aPosition,
                               const Vec3& bPosition);

@@ -10,7 +10,7 @@ namespace vorrel {
 /// A jet pack: while Jump is held it pushes the deer, or the human, upward.
 class VEquip_FlightUnit : public VEquipment {
 public:
-    float force_Deer = 2.0f;  ///< Upward change of speed per second, over 30.
+    float force_Deer = 2.0f; ///< Upward change of speed per second, over 30.
     float force_Human = 1.0f;
     Ref<ParticleSystem> jet;
     Ref<AudioSource> sfx_in_boost, sfx_end_boost;

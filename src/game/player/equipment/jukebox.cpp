@@ -13,8 +13,11 @@ void VEquip_Juke::OnEquip()
 
 void VEquip_Juke::OnUnequip()
 {
+    // Hidden at the start, it has no music of its own to stop.
+    const bool wasPlaying = IsEquipped;
     VEquipment::OnUnequip();
-    BGMManager::StopJuke();
+    if (wasPlaying)
+        BGMManager::StopJuke();
 }
 
 void VEquip_Juke::UpdateMe()

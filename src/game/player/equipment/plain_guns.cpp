@@ -20,7 +20,8 @@ void VEquip_SG01::Fire()
     VEquip_Gun::Fire();
     Vec3 aim = AimPoint();
     for (int pellet = 0; pellet < bulletCount; ++pellet) {
-        aim += Vec3(vorrel::Random().Range(-random, random), vorrel::Random().Range(-random, random), vorrel::Random().Range(-random, random));
+        aim += Vec3(vorrel::Random().Range(-random, random), vorrel::Random().Range(-random, random),
+                    vorrel::Random().Range(-random, random));
         ProjectileManager::AddProjectile(VAttackType, gunType, Object().Position(), aim);
     }
 }

@@ -42,7 +42,7 @@ public:
 /// Throws a bolt of lightning at the aim for as long as the attack is held; the bolt carries the damage.
 class VEquip_FT01 : public VEquip_Gun {
 public:
-    Ref<SceneObject> lightningEnd;         ///< Where the bolt ends.
+    Ref<SceneObject> lightningEnd;        ///< Where the bolt ends.
     Ref<SceneObject> EndOriginalPosition; ///< Where it ends when the neck aims at nothing.
     Ref<SceneObject> lightning;
 

@@ -71,11 +71,12 @@ void VEquip_RocketPods::Launch()
         return; // Tried again next frame, so a release in the cool-down launches at its end.
     firedTime = Time().Now();
     isFired = true;
+    // Each missile flies once a volley; marks beyond the missiles are let go.
+    std::size_t used = 0;
     for (auto& [mark, locked] : TargetDictionary) {
-        if (!locked || Missiles.empty())
+        if (!locked || used == Missiles.size())
             continue;
-        Ref<HomingMissile>& missile = Missiles[nextMissile++ % Missiles.size()];
-        if (missile)
+        if (const Ref<HomingMissile>& missile = Missiles[used++])
             missile->Fire(*locked);
     }
     FireFXOnly();

@@ -33,7 +33,6 @@ private:
 
     bool isFired = true;
     float firedTime = -1000.0f;
-    std::size_t nextMissile = 0;
 };
 
 } // namespace vorrel

@@ -5,7 +5,6 @@
 #include "engine/physics/queries.h"
 #include "engine/storage/user_data.h"
 
-#include <nlohmann/json.hpp>
 #include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/constants.h"
@@ -17,6 +16,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/era_manager.h"
+#include <nlohmann/json.hpp>
 
 namespace vorrel {
 namespace {
@@ -221,9 +221,8 @@ void VEquipChecker::GetButtonUp_Attack()
 
 bool VEquipChecker::IsGunWorn() const
 {
-    return std::ranges::any_of(CurrentEquipTypes, [this](VEquipType type) {
-        return dynamic_cast<const VEquip_Gun*>(Item(type)) != nullptr;
-    });
+    return std::ranges::any_of(
+        CurrentEquipTypes, [this](VEquipType type) { return dynamic_cast<const VEquip_Gun*>(Item(type)) != nullptr; });
 }
 
 void VEquipChecker::Fire()

@@ -7,6 +7,7 @@
 #include "game/core/table_row.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/combat/damage_manager.h"
+#include "game/player/combat/gun_effects.h"
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/neck/head_controller.h"
@@ -17,23 +18,6 @@ namespace vorrel {
 namespace {
 
 constexpr float pitchSpread = 10.0f; ///< Percent.
-
-/// The particle systems of effects made under each of the points.
-std::vector<Ref<ParticleSystem>> MakeEffects(const Template& effect, const std::vector<Ref<SceneObject>>& points)
-{
-    std::vector<Ref<ParticleSystem>> systems;
-    if (!effect)
-        return systems;
-    for (const Ref<SceneObject>& point : points) {
-        if (!point)
-            continue;
-        SceneObject& made = Instantiate(effect, {.parent = point.Get()});
-        made.SetLocalPose({}, {});
-        if (auto* system = made.GetInChildren<ParticleSystem>(Inactive::Include))
-            systems.emplace_back(*system);
-    }
-    return systems;
-}
 
 } // namespace
 
@@ -51,9 +35,9 @@ void VEquip_Gun::SetUpGun()
     effect_Gun = *row;
     // Made once: the barrels keep their effects through every later equip.
     if (FireFXList.empty())
-        FireFXList = MakeEffects(effect_Gun.FireFXPrefab, FireFXParent);
+        FireFXList = MakeGunEffects(effect_Gun.FireFXPrefab, FireFXParent);
     if (ShellFXList.empty())
-        ShellFXList = MakeEffects(effect_Gun.ShellFXPrefab, ShellFXParent);
+        ShellFXList = MakeGunEffects(effect_Gun.ShellFXPrefab, ShellFXParent);
     if (const VorrelManager* hub = VorrelManager::Instance()) {
         RayCTRL = hub->HeadControllerScript->RayCTRL;
         vEquipChecker = hub->VEquipCheckerScript;

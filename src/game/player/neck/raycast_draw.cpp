@@ -9,7 +9,7 @@ bool RaycastDraw::RayCheck()
 {
     const Vec3 forward = Object().Forward();
     const Ray ray{Object().Position() + forward * startDistance, forward};
-    if (RaycastHit currentHit; PhysicsExtentsion::RaycastAndDraw(ray, currentHit, distance, ~IgnoreLayer)) {
+    if (RaycastHit currentHit; PhysicsExtentsion::RaycastAndDraw(ray, currentHit, distance, ~IgnoreLayer, triggers)) {
         Hit = currentHit;
         remainTime = waitTime;
         return true;

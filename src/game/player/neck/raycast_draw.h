@@ -12,7 +12,8 @@ public:
     float distance = 0.0f;
     float waitTime = 1.0f; ///< Seconds for which a hit still counts after the ray has left it.
     LayerMask IgnoreLayer;
-    RaycastHit Hit; ///< Good while RayCheck says so.
+    Triggers triggers = Triggers::Ignore; ///< Whether the ray stops at trigger volumes too.
+    RaycastHit Hit;                       ///< Good while RayCheck says so.
 
     bool RayCheck();
 

@@ -5,6 +5,7 @@
 #include "game/core/table_row.h"
 #include "game/player/combat/deer_attack_data.h"
 #include "game/player/combat/effect_manager.h"
+#include "game/player/combat/item_drop_manager.h"
 #include "game/player/vinput_manager.h"
 #include "game/ui/health_bar_manager.h"
 #include "game/world/destructibles/explode.h"
@@ -71,6 +72,8 @@ void ObjectHasHealthBar::Break()
     HideHealthBar(BarAnchor());
     EffectPlay();
     ThrillManager::AddThrillFor(Durability);
+    if (ItemDropManager* drops = ItemDropManager::Instance(); drops && Durability >= 1.0f)
+        drops->DropItem_Random(BarAnchor().Position());
     Tween::KillAllOf(Object(), true); // The pieces are cut at the true size.
     Explode(Object(), explodeObject ? *explodeObject : Object());
 }

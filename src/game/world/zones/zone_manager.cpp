@@ -4,6 +4,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/mechanisms/switches/key_manager.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/vbread.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -87,6 +88,8 @@ bool ZoneManager::EnterSideGame()
     const ZoneInfo* info = InfoOf(currentZoneType);
     if (!info)
         return false;
+    if (const VorrelManager* player = VorrelManager::Instance(); player && player->VEquipCheckerScript)
+        player->VEquipCheckerScript->SaveEquip();
     SaveStore().Save(SaveKeyUtility::CurrentZoneType, currentZoneType);
     SceneChanger::Load(info->SceneName);
     return true;

@@ -53,8 +53,10 @@ TEST(ProjectileTest, EachGunTypeFiresFromItsPoolAtItsSpeed)
         GunType gun;
         const char* pool;
         float speed;
-    } cases[] = {{GunType::P01, "P01", 10.0f},           {GunType::FT01, "SMG02", 50.0f},
-                 {GunType::Rocketpods, "SMG02", 50.0f},  {GunType::Revolver, "Revolver", 50.0f},
+    } cases[] = {{GunType::P01, "P01", 10.0f},
+                 {GunType::FT01, "SMG02", 50.0f},
+                 {GunType::Rocketpods, "SMG02", 50.0f},
+                 {GunType::Revolver, "Revolver", 50.0f},
                  {GunType::DesertEagle, "DefaultBullet", 50.0f}};
     ProvingGround game;
     for (const auto& [gun, pool, speed] : cases) {

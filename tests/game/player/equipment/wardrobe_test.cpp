@@ -7,6 +7,7 @@
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
 #include "game/player/combat/projectile_manager.h"
+#include "game/player/equipment/chain_saw.h"
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/equipment/vequipment.h"
@@ -154,6 +155,23 @@ TEST(WardrobeTest, TheSavedListIsWornAgainWithoutWhatThePlayerLacks)
     game.Checker().SaveEquip();
     EXPECT_EQ(*SaveStore().FindJson(SaveKeyUtility::EquipedItemIndex), nlohmann::json({3, 12}));
     EXPECT_TRUE(VEquipChecker::IsSavedEquipedItemIndex());
+}
+
+TEST(WardrobeTest, AThingDestroyedInTheSawsTeethDoesNotJamIt)
+{
+    Wardrobe game;
+    game.TakeHere(T::Chainsaw);
+    const auto& saw = *game.Checker().Item(T::Chainsaw)->Object().Get<ChainSaw_Controller>();
+    ObjectHasHealthBar& first = game.Target({0, 1.3f, 1.8f}, 1.0f);
+    game.Press("Attack");
+    ASSERT_TRUE(game.RunUntil([&] { return saw.IsCutting(); }, 2.0f));
+    first.Object().DestroyLater();
+    game.RunFor(0.3f);
+    EXPECT_FALSE(saw.IsCutting());
+
+    ObjectHasHealthBar& second = game.Target({0, 1.3f, 1.8f}, 1.0f);
+    EXPECT_TRUE(game.RunUntil([&] { return saw.IsCutting(); }, 2.0f));
+    EXPECT_LT(second.HP, 100.0f);
 }
 
 } // namespace
