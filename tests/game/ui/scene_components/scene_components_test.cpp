@@ -1,3 +1,4 @@
+#include "engine/base/ref.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -49,12 +50,13 @@ TEST(RigidbodySleep, PutsTheBodyToSleepAfterItsTimeAndGoes)
     crate.SetPosition({0, 5, 0});
     crate.Add<BoxCollider>();
     auto& body = crate.Add<Rigidbody>();
-    auto& sleep = crate.Add<RigidbodySleep>();
+    Ref<RigidbodySleep> sleep = crate.Add<RigidbodySleep>();
     world.RunFor(4.9f);
     EXPECT_FALSE(body.IsSleeping());
+    EXPECT_TRUE(sleep);
     world.RunFor(0.2f);
     EXPECT_TRUE(body.IsSleeping());
-    EXPECT_TRUE(sleep.IsRemoved());
+    EXPECT_TRUE(!sleep || sleep->IsRemoved()) << "it goes once the body sleeps";
 }
 
 TEST(PinchMove2, MovesOnlyWithExactlyTwoFingers)
