@@ -1,6 +1,7 @@
 #include "drive/game_fixture.h"
 #include "drive/temporary_folder.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scene_manager.h"
 #include "game/core/scene_name.h"
 #include "game/player/human/character_custom_controller.h"
 #include "game/player/human/vhuman.h"
@@ -69,6 +70,20 @@ TEST(CharacterEdit, TheGenderButtonShowsTheOtherBody)
     Press(game, "Man / Woman");
     EXPECT_FALSE(controller.male->Object().IsActive());
     EXPECT_TRUE(controller.female->Object().IsActive());
+}
+
+TEST(CharacterEdit, APadWorksTheButtonsAndMenuGoesBackToTheTitle)
+{
+    GameFixture game({.scene = SceneName::CharacterEdit});
+    game.RunFor(0.5f);
+    const CharacterCustomController& controller = *FindFirst<CharacterCustomController>();
+    const std::string first = WornLook(*controller.male);
+    game.Tap("Down"); // From the first button to Random.
+    game.Tap("Jump");
+    game.Step(2);
+    EXPECT_NE(WornLook(*controller.male), first);
+    game.Tap("Menu");
+    EXPECT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title; }, 5.0f));
 }
 
 } // namespace

@@ -6,11 +6,15 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/storage/user_data.h"
+#include "engine/ui/text.h"
 #include "game/audio/bgm.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/scene_changer.h"
+#include "game/core/save_key_utility.h"
 #include "game/core/scene_name.h"
+#include "game/mechanisms/switches/key_manager.h"
 #include "game/player/combat/damage_manager.h"
 #include "game/player/combat/effect_data.h"
 #include "game/player/combat/projectile_manager.h"
@@ -240,6 +244,23 @@ TEST(Equipment, TheFirstPistolOnItsPlinthBringsThePoliceCutscene)
     game.Press("Attack");
     game.RunFor(0.5f);
     EXPECT_GT(ProjectileManager::ProjectileCount(), shots);
+}
+
+TEST(Equipment, AKeyPickedUpIsCountedUpToTheCap)
+{
+    PlayerGame game({.saved = {{SaveKeyUtility::KeyCount, "98"}}});
+    for (const int expected : {99, 99}) {
+        Instantiate(PickUpTemplate(T::Key), {.position = Horizontal(game.Position())});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.Step(2);
+        EXPECT_EQ(SaveStore().Load(SaveKeyUtility::KeyCount, 0), expected);
+        EXPECT_EQ(KeyManager::Instance()->keyCount->text, std::to_string(expected));
+    }
+    EXPECT_TRUE(game.Hub().VEquipCheckerScript->CurrentEquipTypes.empty()) << "a key is not worn";
+    EXPECT_TRUE(std::ranges::none_of(FindAll<VEquipChanger>(), [](const VEquipChanger* changer) {
+        return changer->EquipType == T::Key && !changer->Object().IsDoomed();
+    })) << "both keys were taken";
 }
 
 TEST(Equipment, TheWornListIsWornAgainInTheNextCity)

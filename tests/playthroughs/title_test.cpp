@@ -1,14 +1,18 @@
+#include "content/phone/stand_in_phone_host.h"
 #include "drive/game_fixture.h"
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/settings_manager.h"
+#include "game/core/scene_changer.h"
 #include "game/core/time_scale_manager.h"
+#include "game/framework/xplayer_prefs.h"
 #include "game/ui/menus/menu_manager.h"
 #include "game/ui/menus/selectable_button_manager.h"
 #include "game/ui/menus/settings_gui_manager.h"
@@ -16,10 +20,13 @@
 #include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
 #include "support/screen_texts.h"
+#include "support/scripted_host.h"
 #include "support/test_world.h"
 
 namespace vorrel {
 namespace {
+
+using com::pelidor::tolvane::XPlayerPrefs;
 
 bool Arrived(std::string_view scene)
 {
@@ -53,6 +60,7 @@ TEST(Title, StartByPadLeadsToTheCity)
 {
     GameFixture game({.scene = SceneName::Title});
     game.RunFor(0.5f);
+    EXPECT_FALSE(IsShown(Phrase("title.consent"))) << "the packaged switches ask for no consent";
     Choose(game, "title.start");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TitleAfter, false));
@@ -147,20 +155,50 @@ TEST(Title, QuitEndsTheProgram)
     EXPECT_TRUE(World::Current().IsQuitRequested());
 }
 
-TEST(Title, WhereConsentIsAskedStartWaitsForItAndTheConsentIsKept)
+/// The phone's host, packaged with the switch that asks for consent before the game starts.
+class ConsentAskingHost : public StandInPhoneHost {
+public:
+    HostValue CallStatic(std::string_view className, std::string_view method,
+                         const std::vector<HostValue>& arguments) override
+    {
+        if (method == "readTextFileFromAssets" && std::get<std::string>(arguments.at(1)) == "GameConf.json")
+            return std::string(R"({"ShowContact": true, "ShowExternalLinks": false})");
+        return StandInPhoneHost::CallStatic(className, method, arguments);
+    }
+};
+
+TEST(Title, WhereThePackageAsksForConsentStartWaitsForItAndTheConsentIsKept)
 {
-    GameFixture game({.scene = SceneName::Title});
-    TitleManager& title = *TitleManager::Instance();
-    title.showContact = true;
-    title.StartScene();
+    GameFixture game({.scene = SceneName::Title, .isPhone = true});
+    InstallHost<ConsentAskingHost>();
+    const auto reopenTitle = [&game] {
+        const Ref<TitleManager> before = TitleManager::Instance();
+        SceneChanger::Load(SceneName::Title);
+        ASSERT_TRUE(game.RunUntil([&] { return !before && TitleManager::Instance() && Arrived(SceneName::Title); }));
+        game.RunFor(0.5f);
+    };
+    reopenTitle();
+    ASSERT_TRUE(IsShown(Phrase("title.consent")));
+
+    Choose(game, "title.start");
     game.RunFor(0.5f);
     EXPECT_EQ(Scenes().Active().Name(), SceneName::Title);
+    EXPECT_TRUE(IsShown(TitleManager::consentDialogTitle));
+    EXPECT_TRUE(IsShown(TitleManager::consentDialogText));
+    game.Tap("Jump"); // The dialog's own button.
+    game.RunFor(0.3f);
+    EXPECT_FALSE(IsShown(TitleManager::consentDialogText));
+    EXPECT_EQ(Scenes().Active().Name(), SceneName::Title);
 
-    title.zlektoggle->SetOn(true);
-    title.onToggleChange();
-    EXPECT_EQ(Preferences().Load(TitleManager::consentKey, 0), 1);
-    title.StartScene();
+    game.Click(ScreenRectOf(TitleManager::Instance()->zlektoggle->Object()).Centre());
+    EXPECT_EQ(XPlayerPrefs::GetInt(TitleManager::consentKey, 0), 1);
+    EXPECT_EQ(Preferences().Load(TitleManager::consentKey, 0), 0) << "the maker's file holds it, not ours";
+
+    reopenTitle();
+    EXPECT_TRUE(TitleManager::Instance()->zlektoggle->IsOn());
+    Choose(game, "title.start");
     EXPECT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
+    EXPECT_FALSE(IsShown(TitleManager::consentDialogText));
 }
 
 TEST(Title, OnAPhoneATapLeavesTheReel)

@@ -6,6 +6,7 @@
 #include "content/player/human/human_look.h"
 #include "content/scenes/scene_managers.h"
 #include "content/screens/controls.h"
+#include "content/screens/menus/menu_buttons.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -14,7 +15,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/player/human/character_custom_controller.h"
-#include "game/ui/button_shortcut.h"
+#include "game/ui/menus/menu_cancel.h"
 #include "kits/auto_rotate/auto_rotate.h"
 
 namespace vorrel {
@@ -59,6 +60,9 @@ CharacterCustomization& AddCharacter(SceneObject& turntable, const char* name, b
 
 void AddButtons(SceneObject& canvas, CharacterCustomController& controller)
 {
+    // Menu buttons, so that a pad and the keys work the screen as well as the pointer; Menu goes back.
+    auto& menu = canvas.Add<SelectableButtonParent>();
+    menu.acitvateWhenStart = true;
     const std::pair<const char*, void (CharacterCustomController::*)()> actions[] = {
         {"edit.gender", &CharacterCustomController::ChangeGender},
         {"edit.random", &CharacterCustomController::Randomize},
@@ -67,13 +71,14 @@ void AddButtons(SceneObject& canvas, CharacterCustomController& controller)
     };
     float y = 150.0f;
     for (const auto& [phrase, action] : actions) {
-        Button& button = AddButton(canvas, phrase, At(anchor::right, {-190, y}, {300, 80}), Emphasis::Plain);
-        button.clicked.Add(controller, action);
+        SelectableButton& button = AddMenuButton(canvas, phrase, At(anchor::right, {-190, y}, {300, 80}));
+        button.ChoosedEvent.Add(controller, action);
         y -= 100.0f;
     }
-    Button& back = AddButton(canvas, "edit.back", At(anchor::bottomLeft, {170, 70}, {260, 72}), Emphasis::Accent);
-    back.clicked.Add([] { SceneChanger::Load(SceneName::Title); });
-    back.Object().Add<ButtonShortcut>().buttonNames = {"Menu"};
+    SelectableButton& back =
+        AddMenuButton(canvas, "edit.back", At(anchor::bottomLeft, {170, 70}, {260, 72}), Emphasis::Accent);
+    back.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
+    back.Object().Add<MenuCancel>().panel = menu;
     AddLabel(canvas, "edit.title", At(anchor::top, {0, -60}, {900, 70}), type::large);
 }
 

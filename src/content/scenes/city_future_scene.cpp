@@ -5,12 +5,16 @@
 #include "content/city/time_portal_site.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/models/palette.h"
 #include "content/scenes/city_rules.h"
 #include "content/scenes/city_scene.h"
+#include "content/sky/sky_templates.h"
 #include "content/vehicles/city_vehicles.h"
 #include "content/vehicles/mounts.h"
 #include "content/vehicles/traffic.h"
+#include "engine/render/environment.h"
 #include "engine/scene/find.h"
+#include "game/world/sky_manager.h"
 #include "game/world/time_manager.h"
 
 namespace vorrel {
@@ -18,11 +22,24 @@ namespace {
 
 constexpr int futureHour = 21; ///< Its lights shine against a dark sky.
 
+/// Indigo haze closes in sooner than the present's, and the lamps shine cyan.
+void AddFutureSky(Scene& scene)
+{
+    SceneObject& object = scene.Add("Sky");
+    auto& environment = object.Add<Environment>();
+    environment.fogStart = 60.0f;
+    environment.fogEnd = 480.0f;
+    environment.lamplight = Lerp(palette::cyan, palette::white, 0.35f);
+    auto& sky = object.Add<SkyManager>();
+    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
+    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
+}
+
 void BuildCityFutureScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Future);
     AddPoliceCutscenes(scene, rules.cutscenes);
-    AddCitySky(scene);
+    AddFutureSky(scene);
     if (TimeManager* clock = FindFirst<TimeManager>()) // Not registered until the scene has been built.
         clock->initialHour = futureHour;
     city::GiveFutureLook(city::BuildCity(scene));

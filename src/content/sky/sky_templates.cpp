@@ -1,5 +1,6 @@
 #include "content/sky/sky_templates.h"
 
+#include "content/models/palette.h"
 #include "kits/sky/day_night_cycle.h"
 
 namespace vorrel {
@@ -25,6 +26,26 @@ constexpr std::array clearDay{
     Key(20.5f, 0x8A9EDC, 0x6070BC, 0x84688C, 0x0C1440, 0x2C3C7C, 1.0f),
 };
 
+/// Indigo all day long, with a magenta glow along the horizon and cyan in the lamps: the future never quite lights up.
+std::vector<SkyKey> FutureDay()
+{
+    using namespace palette;
+    const Color deep = indigo.Shaded(0.35f);
+    const Color dusk = Lerp(indigo, magenta, 0.45f);
+    const Color shade = Lerp(indigo, cyan, 0.3f);
+    return {
+        // hour, sunlight, skylight, groundlight, zenith, horizon, night
+        {4.0f, Lerp(shade, white, 0.4f), Lerp(indigo, white, 0.35f), Lerp(indigo, magenta, 0.3f), deep, dusk, 1.0f},
+        {6.0f, Lerp(magenta, white, 0.5f), Lerp(indigo, white, 0.5f), Lerp(indigo, magenta, 0.4f), indigo,
+         Lerp(magenta, white, 0.3f), 0.5f},
+        {12.0f, Lerp(cyan, white, 0.7f), Lerp(indigo, white, 0.6f), Lerp(indigo, magenta, 0.5f),
+         Lerp(indigo, cyan, 0.4f), Lerp(magenta, white, 0.55f), 0.0f},
+        {18.5f, Lerp(magenta, white, 0.45f), Lerp(indigo, white, 0.45f), Lerp(indigo, magenta, 0.4f), indigo,
+         Lerp(magenta, white, 0.25f), 0.3f},
+        {20.0f, Lerp(shade, white, 0.4f), Lerp(indigo, white, 0.35f), Lerp(indigo, magenta, 0.3f), deep, dusk, 1.0f},
+    };
+}
+
 } // namespace
 
 Template SkyCycleManagerTemplate()
@@ -36,6 +57,11 @@ Template DayNightCycleTemplate()
 {
     return {"Day Night Cycle",
             [](SceneObject& root) { root.Add<DayNightCycle>().keys.assign(clearDay.begin(), clearDay.end()); }};
+}
+
+Template FutureDayNightCycleTemplate()
+{
+    return {"Future Day Night Cycle", [](SceneObject& root) { root.Add<DayNightCycle>().keys = FutureDay(); }};
 }
 
 } // namespace vorrel

@@ -10,4 +10,7 @@ Template SkyCycleManagerTemplate();
 /// An object with the DayNightCycle of a clear day in the present.
 Template DayNightCycleTemplate();
 
+/// An object with the DayNightCycle of the future's indigo days.
+Template FutureDayNightCycleTemplate();
+
 } // namespace vorrel

@@ -4,6 +4,10 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
+#include "game/player/checkers/vtreasure_checker.h"
+#include "game/player/combat/item_drop_manager.h"
+#include "game/player/equipment/vequip_checker.h"
+#include "game/player/vorrel_manager.h"
 #include "game/services/game_ad_manager.h"
 
 namespace vorrel {
@@ -15,6 +19,13 @@ void Show(const Ref<UIAnimation>& popup, bool isShown)
 {
     if (popup)
         popup->SetActive(isShown);
+}
+
+/// The chest that the player stands at, through the player's chest checker.
+void OpenTreasure()
+{
+    if (const VorrelManager* player = VorrelManager::Instance(); player && player->VTreasureChecker)
+        player->VTreasureChecker->TreasureOpen();
 }
 
 } // namespace
@@ -47,9 +58,16 @@ void AdManager::SucceededReward()
     TimeScaleManager::ToOne();
     switch (currentRewardType) {
     case RewardType::Equip:
+        if (const VorrelManager* player = VorrelManager::Instance(); player && player->VEquipCheckerScript)
+            player->VEquipCheckerScript->SaveEquip();
         SceneChanger::Load(SceneName::City);
         break;
     case RewardType::Treasure:
+        if (VorrelManager::Instance()) {
+            if (ItemDropManager* drops = ItemDropManager::Instance())
+                drops->isEquipPro = true;
+            OpenTreasure();
+        }
         Show(popup_Check, false);
         break;
     }
@@ -69,6 +87,7 @@ void AdManager::ShowPopupCheck()
 void AdManager::Get_Treasure()
 {
     TimeScaleManager::ToOne();
+    OpenTreasure();
     Show(popup_Check, false);
 }
 

@@ -35,6 +35,7 @@ public:
     Ref<UIAnimation> CautionZone_Reset; ///< Warns that entering leaves the city.
     Ref<UIAnimation> CautionZone_Dog;
     Ref<UIAnimation> WaitProduct;         ///< Explains the time portal.
+    Ref<UIAnimation> WeaponSaveButton;    ///< The death panel's retry that keeps the weapons, for a video.
     Ref<SceneObject> MissileTargetParent; ///< Only its children, the target marks, are hidden.
 
     /// What Mount does, for each zone in which it does something.

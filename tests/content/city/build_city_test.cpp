@@ -1,9 +1,12 @@
 #include "content/city/build_city.h"
 
+#include "content/city/future_look.h"
+
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "support/test_world.h"
 
 namespace vorrel::city {
@@ -11,22 +14,32 @@ namespace {
 
 using testing::IsEmpty;
 
-class City : public testing::Test {
+/// The present's city, or the future's built on the same plan.
+class City : public testing::TestWithParam<bool> {
 protected:
     City()
     {
-        Resources().AddScene("Island", {.build = BuildCity});
+        if (GetParam())
+            Resources().AddScene("Island", {.build = [](Scene& scene) { GiveFutureLook(BuildCity(scene)); }});
+        else
+            Resources().AddScene("Island", {.build = BuildCity});
         Scenes().Load("Island");
         world.RunFrames();
     }
 
-    /// Everything built that reaches into a box, but for `owner`.
+    /// Whether `object` is `owner`, what it is built on or what is built on it.
+    static bool IsPartOf(const SceneObject& object, const SceneObject* owner)
+    {
+        return owner && (&object == owner || &object == owner->Parent() || object.Parent() == owner);
+    }
+
+    /// Everything built that reaches into a box, but for `owner` and what it is built on or carries.
     static std::vector<std::string> Obstacles(const Vec3& centre, const Vec3& size, const Quat& rotation = {},
                                               const SceneObject* owner = nullptr)
     {
         std::vector<std::string> names;
         for (const Collider* collider : physics::OverlapBox(centre, size, rotation, {Layer::Default}))
-            if (&collider->Object() != owner)
+            if (!IsPartOf(collider->Object(), owner))
                 names.push_back(Describe(collider->Object()));
         return names;
     }
@@ -45,7 +58,7 @@ protected:
     TestWorld world;
 };
 
-TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
+TEST_P(City, StreetsAndTheSkyAboveTheOriginAreClear)
 {
     for (const Street& street : streets) {
         const Area road = street.Roadway().Inset(0.8f);
@@ -59,7 +72,7 @@ TEST_F(City, StreetsAndTheSkyAboveTheOriginAreClear)
     EXPECT_NEAR(landing->point.y, 0.0f, 0.05f);
 }
 
-TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
+TEST_P(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
 {
     using namespace place;
     std::vector places{start,
@@ -103,7 +116,7 @@ TEST_F(City, EveryFixedPlaceIsOnTheGroundWithRoomToStand)
     }
 }
 
-TEST_F(City, ThingsStandOnTheGroundAndNotInEachOther)
+TEST_P(City, ThingsStandOnTheGroundAndNotInEachOther)
 {
     constexpr float allowedOverlap = 0.2f;
     for (const BoxCollider* box : FindAll<BoxCollider>()) {
@@ -115,13 +128,14 @@ TEST_F(City, ThingsStandOnTheGroundAndNotInEachOther)
         const Vec3 core = glm::max(box->size * object.LocalScale() - allowedOverlap, 0.01f);
         EXPECT_THAT(Obstacles(object.TransformPoint(box->centre), core, object.Rotation(), &object), IsEmpty());
         const Vec3 foot = box->centre + axis::down * (box->size.y * 0.5f);
-        if (foot.y < 0.01f && !object.Get<Rigidbody>()) {
+        const bool isOnRoof = object.Parent() && object.Parent()->Get<MeshRenderer>();
+        if (foot.y < 0.01f && !object.Get<Rigidbody>() && !isOnRoof) {
             EXPECT_NEAR(GroundBelow(object.TransformPoint(foot)), object.Position().y, 0.05f);
         }
     }
 }
 
-TEST_F(City, LoosePropsLieStillUntilTheyArePushed)
+TEST_P(City, LoosePropsLieStillUntilTheyArePushed)
 {
     std::vector<std::pair<Rigidbody*, Vec3>> props;
     for (Rigidbody* body : FindAll<Rigidbody>())
@@ -134,7 +148,7 @@ TEST_F(City, LoosePropsLieStillUntilTheyArePushed)
     }
 }
 
-TEST_F(City, BuildingsKeepToTheirTriangleBudget)
+TEST_P(City, BuildingsKeepToTheirTriangleBudget)
 {
     for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
         if (renderer->Object().GetLayer() == Layer::Default) {
@@ -142,6 +156,23 @@ TEST_F(City, BuildingsKeepToTheirTriangleBudget)
         }
     }
 }
+
+TEST_P(City, ABrokenTowerLeavesNothingOfItStanding)
+{
+    std::vector<ObjectHasHealthBar*> towers = FindAll<ObjectHasHealthBar>();
+    std::erase_if(towers, [isFuture = GetParam()](const ObjectHasHealthBar* tower) {
+        return tower->Durability < 3.0f || (isFuture && !tower->Object().FindChild("Future Crown"));
+    });
+    ASSERT_THAT(towers, testing::Not(IsEmpty()));
+    const std::vector<Collider*> parts = towers.front()->Object().GetAllInChildren<Collider>();
+    towers.front()->Destroy();
+    world.RunFrames();
+    for (const Collider* part : parts)
+        EXPECT_FALSE(part->Object().IsActive()) << Describe(part->Object());
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, City, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Future" : "Present"; });
 
 } // namespace
 } // namespace vorrel::city

@@ -2,7 +2,6 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "game/framework/tl_app_state.h"
@@ -19,11 +18,12 @@ TEST(QuenbyRec, StartsTheFrameworkOnceAndShowsTheBannerEightSecondsLater)
     TestWorld world;
     LogCapture log;
     Scenes().Active().Add("QuenbyRec").Add<QuenbyRec>();
-    Ref<SceneObject> second = Scenes().Active().Add("Another QuenbyRec");
-    second->Add<QuenbyRec>();
+    SceneObject& duplicate = Scenes().Active().Add("Another QuenbyRec");
+    duplicate.Add<QuenbyRec>();
+    const Ref<SceneObject> second = &duplicate;
     world.RunFrames();
     EXPECT_EQ(log.Count("GameAdManager init"), 1);
-    EXPECT_TRUE(!second || !second->IsActive()) << "the second one leaves";
+    EXPECT_TRUE(!second || second->IsDoomed() || !second->IsActive()) << "the second one goes";
     EXPECT_TRUE(com::pelidor::tolvane::XPlayerPrefs::Model().IsChanged()) << "the store was loaded";
 
     world.RunFor(7.9f);

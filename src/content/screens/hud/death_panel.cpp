@@ -29,8 +29,11 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud)
     CallPlayerOnClick(
         AddButton(panel, "death.retry", At(anchor::top, {-buttonSpacing, -104}, buttonSize), Emphasis::Accent),
         &VInputManager::PressedRetryButton);
-    CallPlayerOnClick(AddButton(panel, "death.retry_keep", At(anchor::top, {0, -104}, buttonSize)),
-                      &VInputManager::PressedRetryButton_WithW);
+    Button& keepWeapons = AddButton(panel, "death.retry_keep", At(anchor::top, {0, -104}, buttonSize));
+    CallPlayerOnClick(keepWeapons, &VInputManager::PressedRetryButton_WithW);
+    hud.manager->WeaponSaveButton = keepWeapons.Object().Add<UIAnimation>();
+    hud.manager->WeaponSaveButton->scaleChange = true;
+    hud.manager->WeaponSaveButton->scale = Vec3(0.0f);
     CallPlayerOnClick(AddButton(panel, "death.to_title", At(anchor::top, {buttonSpacing, -104}, buttonSize)),
                       &VInputManager::PressedTitleButton);
     AddLabel(panel, "death.hint", Row(200, 36, screenMargin), type::small).color = quietTextColor;

@@ -2,14 +2,16 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/icons.h"
 #include "content/screens/style.h"
+#include "game/core/save_key_utility.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 
 namespace vorrel::ui {
 namespace {
 
 constexpr float rowHeight = 95.0f; ///< Also how far the list scrolls for each step.
-constexpr Vec2 panelSize{560, 380};
 constexpr float listTop = 84.0f;
+/// Two steps show at a time: the one to do and the next.
+constexpr Vec2 panelSize{540, listTop + 2 * rowHeight + 16};
 constexpr float glyphHeight = 52.0f;
 
 struct TutorialStep {
@@ -30,7 +32,8 @@ SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
     SceneObject& mark = AddImage(box, "Tick", Filling(Vec2(4)), icons::Tick(), palette::accent).Object();
     float x = 76.0f;
     for (std::string_view button : step.buttons) {
-        const float width = button == "Move" ? 124.0f : 92.0f; // W A S D is the longest.
+        // W A S D is the longest; a phone's stick is drawn round.
+        const float width = button == "Move" && SaveKeyUtility::IsNotPhone() ? 124.0f : 92.0f;
         AddButtonGlyph(row, button, At(anchor::left, {x, 0}, {width, glyphHeight}));
         x += width + 8.0f;
     }
@@ -44,7 +47,12 @@ SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
 void AddTutorialPanel(SceneObject& canvas, Hud& hud)
 {
     auto& tutorial = canvas.AddChild("Tutorial Manager").Add<TutorialManager>();
-    SceneObject& panel = AddPanel(canvas, "Tutorial", At(anchor::left, {screenMargin, -40}, panelSize));
+    // Clear of the deer, which the camera keeps left of the middle: under the map, or on a phone under the coins and
+    // above the stick, since the phone's buttons fill the right.
+    const bool isPhone = !SaveKeyUtility::IsNotPhone();
+    const Place place = isPhone ? At(anchor::topLeft, {screenMargin, -150}, panelSize)
+                                : At(anchor::topRight, {-screenMargin, -330}, panelSize);
+    SceneObject& panel = AddPanel(canvas, "Tutorial", place);
     AddLabel(panel, "tutorial.title", Row(16, 54, 20), type::large);
     SceneObject& view = AddBox(panel, "Steps", Row(listTop, panelSize.y - listTop - 16, 16));
     view.Add<RectMask>();
@@ -55,7 +63,7 @@ void AddTutorialPanel(SceneObject& canvas, Hud& hud)
         tutorial.CheckMarks.emplace_back(AddStep(list, steps[index], index));
 
     hud.manager->TutorialPanel = panel.Add<UIAnimation>();
-    hud.manager->TutorialPanel->move = {-560, 0, 0};
+    hud.manager->TutorialPanel->move = {isPhone ? -panelSize.x : panelSize.x, 0, 0};
     hud.manager->TutorialPanel->ease = Ease::OutBack;
     panel.SetActive(false);
 }

@@ -55,8 +55,10 @@ bool KeyManager::IsOpen()
 
 void KeyManager::GetKey(int count)
 {
-    // A pick-up never loses keys: a full count stays full.
-    const int total = std::clamp(SavedKeys() + count, 0, mostKeys);
+    // A pick-up never loses keys: a full count stays full, and so does one saved above the cap.
+    const int saved = std::max(SavedKeys(), 0);
+    const int total = count >= 0 ? std::max(saved, std::min(saved, mostKeys - count) + count)
+                                 : std::max(saved + count, 0);
     SaveStore().Save(SaveKeyUtility::KeyCount, total);
     KeyCountUpdate();
 }

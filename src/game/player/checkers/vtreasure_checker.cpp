@@ -4,12 +4,20 @@
 #include "engine/render/camera.h"
 #include "game/player/combat/item_drop_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/ad_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 
 namespace vorrel {
 
 bool VTreasureChecker::CanOpen() const
 {
     return currentTreasureTriggerObj && VorrelManager::StateIsNormalOrHuman();
+}
+
+void VTreasureChecker::UpdateMe()
+{
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Action(CanOpen(), TouchButtonManager::Treasure);
 }
 
 void VTreasureChecker::OnTriggerEnter(Collider& other)
@@ -30,9 +38,12 @@ bool VTreasureChecker::GetButtonDown_Mount()
 {
     if (!CanOpen())
         return false;
-    // The question whether to watch a video for a better prize belongs to the advertisements; without them the
-    // chest opens with its plain content.
-    TreasureOpen();
+    // The pop-up asks whether to watch a video for a better prize, and opens the chest after the answer. A scene
+    // without it opens the chest with its plain content at once.
+    if (AdManager* ads = AdManager::Instance())
+        ads->ShowPopupCheck();
+    else
+        TreasureOpen();
     return true;
 }
 

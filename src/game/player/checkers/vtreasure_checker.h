@@ -17,6 +17,9 @@ public:
     /// Drops the chest's content where the chest stood and takes the chest away.
     void TreasureOpen();
 
+    /// The touch action button offers the chest while it can be opened.
+    void UpdateMe() override;
+
 protected:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

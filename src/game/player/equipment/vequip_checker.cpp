@@ -9,6 +9,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/constants.h"
 #include "game/core/save_key_utility.h"
+#include "game/mechanisms/switches/key_manager.h"
 #include "game/player/equipment/vequip_boots.h"
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_gun.h"
@@ -130,6 +131,7 @@ bool VEquipChecker::Equip()
     if (type == VEquipType::Key) {
         pickUp.DestroyLater();
         currentVEquipChanger = nullptr;
+        KeyManager::GetKey(1);
         SoundManager::PlaySound(SoundIndex::KeyGet);
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "game/core/data_asset_registry.h"
 #include "game/player/combat/damage_manager.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
@@ -42,8 +43,12 @@ void VStatus::ChangeHeartSize(int heartCount)
 void VStatus::DeerDie()
 {
     Log("DeerDie");
-    if (const UIManager* hud = UIManager::Instance())
+    if (const UIManager* hud = UIManager::Instance()) {
         hud->DiedPanel->SetActive(true);
+        // The weapons are kept once: a run that already carries a saved list is not offered it again.
+        if (hud->WeaponSaveButton && VEquipChecker::IsSavedEquipedItemIndex())
+            hud->WeaponSaveButton->SetActive(false);
+    }
     DeerHP = 0.0f;
     VorrelManager& player = *VorrelManager::Instance();
     if (player.VRiderScript && player.VRiderScript->CanDismount())

@@ -5,6 +5,7 @@
 #include "game/core/language_utility.h"
 #include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
+#include "game/services/game_ad_manager.h"
 #include "game/ui/menus/menu_manager.h"
 #include "game/ui/title/title_manager.h"
 #include "game/ui/ui_manager.h"
@@ -141,7 +142,13 @@ void SettingCall::DoSettings(bool open)
 Routine SettingCall::OneFrameLater(bool open)
 {
     co_await NextFrame{};
-    SettingsGUIManager::DoSettings(open); // There is no advertisement banner to hide in this build.
+    SettingsGUIManager::DoSettings(open);
+    // No advertisement banner while the panel is open.
+    auto& ads = com::pelidor::tolvane::GameAdManager::Instance();
+    if (open)
+        ads.RemoveBanner();
+    else
+        ads.ShowBanner();
 }
 
 } // namespace vorrel

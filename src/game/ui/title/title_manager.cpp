@@ -8,9 +8,13 @@
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
+#include "game/framework/xplayer_prefs.h"
 #include "game/services/game_ad_manager.h"
+#include "game/services/tl_core_utils.h"
 
 namespace vorrel {
+
+using com::pelidor::tolvane::XPlayerPrefs;
 
 void TitleManager::StartTitle()
 {
@@ -22,14 +26,14 @@ void TitleManager::StartTitle()
 void TitleManager::onToggleChange()
 {
     if (zlektoggle)
-        Preferences().Save(consentKey, zlektoggle->IsOn() ? 1 : 0);
+        XPlayerPrefs::SetInt(consentKey, zlektoggle->IsOn() ? 1 : 0);
 }
 
 void TitleManager::StartScene()
 {
     const bool hasConsent = zlektoggle && zlektoggle->IsOn();
-    if (!hasConsent && showContact) {
-        LogWarning("[提示]进入游戏前需仔细阅读并同意游戏用户协议和隐私保护协议");
+    if (!hasConsent && TLCoreUtils::GetGameConf().ShowContact) {
+        TLCoreUtils::ShowAlertDialog(consentDialogTitle, consentDialogText);
         return;
     }
     FinishedCheckAd();
@@ -68,15 +72,16 @@ void TitleManager::OnFirstFrame()
     Screen().isCursorLocked = false;
     BGMManager::PlayBGM_Title();
     StartTitle();
-    if (!showExternalLinks && zelkText)
+    const TLCoreUtils::GameConf switches = TLCoreUtils::GetGameConf();
+    if (!switches.ShowExternalLinks && zelkText)
         zelkText->SetActive(false);
-    if (!showContact) {
+    if (!switches.ShowContact) {
         if (Cadpa)
             Cadpa->SetActive(false);
         if (zlektoggle)
             zlektoggle->Object().SetActive(false);
     }
-    if (zlektoggle && Preferences().Load(consentKey, 0) == 1)
+    if (zlektoggle && XPlayerPrefs::GetInt(consentKey, 0) == 1)
         zlektoggle->SetOn(true);
 }
 

@@ -6,10 +6,13 @@
 namespace vorrel {
 
 /// The title screen: it forgets what lasts one visit, plays the title music, shows the title panel and starts the
-/// game. Where the packaging asks for consent, Start waits for the consent switch.
+/// game. Where the packaged app switches ask for consent, Start waits for the consent switch.
 class TitleManager : public SingletonBehaviour<TitleManager> {
 public:
-    static constexpr const char* consentKey = "zlektoggle"; ///< In the preferences: 1 once the player agreed.
+    /// In the maker's preference file: 1 once the player agreed.
+    static constexpr const char* consentKey = "zlektoggle";
+    static constexpr const char* consentDialogTitle = "提示";
+    static constexpr const char* consentDialogText = "进入游戏前需仔细阅读并同意游戏用户协议和隐私保护协议";
 
     Ref<SceneObject> panel_Title;
     Ref<SceneObject> panel_DeleteData; ///< Asks whether to erase the saved game.
@@ -17,10 +20,6 @@ public:
     Ref<SceneObject> Cadpa;            ///< The button that opens it.
     Ref<SceneObject> zelkText;         ///< A line with the maker's address.
     Ref<Toggle> zlektoggle;            ///< The player agrees to the user agreement and the privacy policy.
-
-    // The packaging's switches; ours asks for neither.
-    bool showContact = false;
-    bool showExternalLinks = false;
 
     void StartTitle();
     void onToggleChange();

@@ -128,7 +128,7 @@ TEST_F(Keys, TheCountStaysBetweenNoneAndTheCap)
         int change;
         int after;
     };
-    for (const Case& c : {Case{2, -3, 0}, Case{4, 1, 5}, Case{98, 5, 99}, Case{99, 1, 99}}) {
+    for (const Case& c : {Case{2, -3, 0}, Case{4, 1, 5}, Case{98, 5, 99}, Case{99, 1, 99}, Case{150, 1, 150}}) {
         SaveStore().Save(SaveKeyUtility::KeyCount, c.saved);
         KeyManager::GetKey(c.change);
         EXPECT_EQ(Saved(), c.after) << c.saved << " + " << c.change;

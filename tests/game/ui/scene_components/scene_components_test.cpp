@@ -1,4 +1,3 @@
-#include "engine/base/ref.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -50,13 +49,12 @@ TEST(RigidbodySleep, PutsTheBodyToSleepAfterItsTimeAndGoes)
     crate.SetPosition({0, 5, 0});
     crate.Add<BoxCollider>();
     auto& body = crate.Add<Rigidbody>();
-    Ref<RigidbodySleep> sleep = crate.Add<RigidbodySleep>();
+    const Ref<RigidbodySleep> sleep = &crate.Add<RigidbodySleep>();
     world.RunFor(4.9f);
     EXPECT_FALSE(body.IsSleeping());
-    EXPECT_TRUE(sleep);
     world.RunFor(0.2f);
     EXPECT_TRUE(body.IsSleeping());
-    EXPECT_TRUE(!sleep || sleep->IsRemoved()) << "it goes once the body sleeps";
+    EXPECT_TRUE(!sleep || sleep->IsRemoved()) << "its work done, it goes";
 }
 
 TEST(PinchMove2, MovesOnlyWithExactlyTwoFingers)

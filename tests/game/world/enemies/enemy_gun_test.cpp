@@ -25,21 +25,31 @@ public:
 
     float Health() const { return Hub().VStatusScript->DeerHP; }
 
-    /// Counts the enemy shots that are out, once each, while it runs.
-    int EnemyShotsWithin(float seconds)
+    /// The game times at which enemy shots left, while it runs. Shots come from pools, so a shot counts each time
+    /// that it comes out again.
+    std::vector<float> EnemyShotTimesWithin(float seconds)
     {
-        std::set<const Projectile*> seen;
+        std::set<const Projectile*> out;
+        std::vector<float> times;
         std::ignore = RunUntil(
             [&] {
+                std::set<const Projectile*> nowOut;
                 for (const Projectile* shot : FindAll<Projectile>()) {
                     if (!shot->projectileData.IsDeersAttack)
-                        seen.insert(shot);
+                        nowOut.insert(shot);
                 }
+                for (const Projectile* shot : nowOut) {
+                    if (!out.contains(shot))
+                        times.push_back(Time().Now());
+                }
+                out = std::move(nowOut);
                 return false;
             },
             seconds);
-        return int(seen.size());
+        return times;
     }
+
+    int EnemyShotsWithin(float seconds) { return int(EnemyShotTimesWithin(seconds).size()); }
 };
 
 TEST(EnemyGuns, AGunRabbitShootsWhileItsLaserIsOnTheDeerAndNotFasterThanItsGun)
@@ -58,9 +68,17 @@ TEST(EnemyGuns, AnArmedPandaCarFiresBurstsOfThreeAsItRams)
 {
     Shootout game;
     game.SpawnEnemies(EnemyType::Car_Panda_2, 1, {0, 0, 20});
-    const int shots = game.EnemyShotsWithin(10.0f);
-    EXPECT_GE(shots, 3);
-    EXPECT_EQ(shots % 3, 0) << shots;
+    const std::vector<float> times = game.EnemyShotTimesWithin(10.0f);
+    // Shots less than half a second apart belong to one burst. The last burst may be cut off by the end of the run.
+    std::vector<int> bursts;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        if (i == 0 || times[i] - times[i - 1] > 0.5f)
+            bursts.push_back(0);
+        ++bursts.back();
+    }
+    ASSERT_GE(bursts.size(), 2u) << "it fires more than once in ten seconds";
+    for (std::size_t i = 0; i + 1 < bursts.size(); ++i)
+        EXPECT_EQ(bursts[i], 3) << "burst " << i;
 }
 
 } // namespace
