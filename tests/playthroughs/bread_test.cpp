@@ -1,8 +1,15 @@
 #include "content/city/city_places.h"
+#include "content/vehicles/vehicle_templates.h"
+#include "engine/input/input_state.h"
+#include "engine/scene/catalog.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/time/clock.h"
 #include "engine/ui/phrases.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "support/player_game.h"
@@ -13,7 +20,7 @@ namespace {
 
 class BakeryGame : public PlayerGame {
 public:
-    BakeryGame()
+    explicit BakeryGame(FixtureOptions options = {}) : PlayerGame(std::move(options))
     {
         RunFor(0.2f);
         Teleport(city::place::bread.position);
@@ -92,6 +99,54 @@ TEST(Bread, TheBakeryBakesALoafThatRunsAndBendsUntilNeckOnFoot)
     EXPECT_FALSE(game.LoafShows());
     EXPECT_TRUE(game.DeerSkin().IsEnabled());
     EXPECT_FALSE(game.Head().IsStuck());
+}
+
+TEST(Bread, TheHumanCarriesTheLoafAndARideHidesItUntilTheDeerGetsOff)
+{
+    BakeryGame game;
+    game.Hub().VBreadScript->BreadChange(true);
+    game.Step();
+    game.Press("Human");
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Human; }, 1.0f));
+    EXPECT_EQ(game.Loaf().Parent(), game.Hub().VHumanScript->look->Parent());
+    EXPECT_TRUE(game.LoafShows());
+    game.Release("Human");
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 1.0f));
+    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount");
+
+    const Vec3 beside = game.Position() + Vec3(2.2f, 0, 0);
+    Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Car_Small)), {beside, Yaw(0)});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    ASSERT_EQ(game.State(), VSTATE::Ride);
+    EXPECT_EQ(game.Loaf().Parent(), &game.Hub().VRiderScript->Object());
+    EXPECT_FALSE(game.LoafShows()) << "a ride hides the rider";
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_TRUE(game.IsBread());
+    EXPECT_EQ(game.Loaf().Parent()->name, "Bread Mount");
+    EXPECT_TRUE(game.LoafShows());
+}
+
+TEST(Bread, OnAPhoneItsOwnButtonTurnsTheLoafBackIntoTheDeer)
+{
+    BakeryGame game({.isPhone = true});
+    TouchButtonManager& touch = *TouchButtonManager::Instance();
+    game.Step();
+    EXPECT_FALSE(touch.Button_Neck_Bread->IsEnabled);
+    game.Hub().VBreadScript->BreadChange(true);
+    game.RunFor(0.2f);
+    ASSERT_TRUE(touch.Button_Neck_Bread->IsEnabled) << "the button shows while the deer is bread";
+    const Vec2 centre = ScreenRectOf(touch.Button_Neck_Bread->Object()).Centre();
+    for (bool isDown : {true, false}) {
+        Input().FeedFinger(2, centre, isDown);
+        game.Step();
+    }
+    EXPECT_FALSE(game.IsBread());
+    game.Step();
+    EXPECT_FALSE(touch.Button_Neck_Bread->IsEnabled);
 }
 
 } // namespace

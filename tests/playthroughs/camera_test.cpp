@@ -1,3 +1,4 @@
+#include "content/city/city_plan.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -40,6 +41,31 @@ TEST(PlayerCamera, TiltsWithinItsLimitsAndNeverGoesUnderTheGround)
         EXPECT_FALSE(game.RunUntil([&] { return game.Eye().Position().y < 0.2f; }, 1.5f));
         EXPECT_NEAR(Angle(game.Eye().Forward(), axis::up), fromUp, 0.5f);
     }
+}
+
+TEST(PlayerCamera, BelowTheSeaTheViewTurnsMurkyAndClearsAbove)
+{
+    PlayerGame game;
+    game.Teleport({0, 1, -172}); // Knee-deep off the south beach.
+    game.Aim({0, -2, -100});
+    game.RunFor(1.0f);
+    const Camera& eye = *game.Hub().VorrelCamera;
+    ASSERT_GT(game.Eye().Position().y, city::seaLevel);
+    EXPECT_EQ(eye.screenEffect, nullptr);
+
+    game.SetRightStick({0, 1}); // Looking up brings the camera down behind the deer.
+    ASSERT_TRUE(game.RunUntil([&] { return eye.screenEffect != nullptr; }, 1.5f));
+    EXPECT_LT(game.Eye().Position().y, city::seaLevel);
+    game.SetRightStick({});
+    game.Step();
+    const Texture picture = game.Picture();
+    const std::uint8_t* sky = &picture.pixels.at(std::size_t(150 * picture.width + 640) * 4);
+    EXPECT_LT(sky[0], 60) << "the sky is lost in the murk";
+    EXPECT_GT(sky[1], sky[0] + 30);
+
+    game.SetRightStick({0, -1});
+    ASSERT_TRUE(game.RunUntil([&] { return eye.screenEffect == nullptr; }, 2.0f));
+    EXPECT_GT(game.Eye().Position().y, city::seaLevel);
 }
 
 TEST(PlayerCamera, TheWheelZoomsWithinItsLimitsUnlessPaused)

@@ -315,7 +315,6 @@ TEST(Havoc, AFreshSaveIsWreckedUpToLevelAByInputAlone)
     ASSERT_TRUE(game.PlayUntilTheLastWaveIsGone(DisasterLevel::A, 1200.0f))
         << "stuck at level " << int(game.Reached()) << " with " << game.Police() << " police";
 
-    std::cerr << "DEBUG level " << int(game.Reached()) << " state " << int(game.State()) << " pos " << game.Position().x << "," << game.Position().z << " t " << Time().Now() << "\n";
     EXPECT_TRUE(game.sawOpening);
     EXPECT_TRUE(game.letterFilledPart);
     EXPECT_TRUE(game.wasHurt);

@@ -1,11 +1,15 @@
 #include "content/city/city_places.h"
 #include "content/scenes/city_rules.h"
+#include "content/templates/destructible.h"
 #include "content/vehicles/special_bike_cutscene.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
 #include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/player/equipment/dragon_fire.h"
+#include "game/player/equipment/fire_breathers.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vmesh.h"
 #include "game/ui/ui_manager.h"
@@ -189,6 +193,47 @@ TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
         game.RunFor(1.5f);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "down on the ground";
         EXPECT_GT(Distance(Horizontal(game.Position()), Horizontal(animal.Position())), 0.8f) << "beside it";
+    }
+}
+
+TEST(Riding, TheRiddenDragonsFireRoastsACowAndBringsDownWhatItTouches)
+{
+    for (const bool isCow : {false, true}) {
+        SCOPED_TRACE(isCow ? "a cow" : "a wall");
+        ProvingGround game;
+        SceneObject& dragon = Instantiate(Resources().FindTemplate("Mounts/Dragon"), {Vec3(1.5f, 0, 0)});
+        SceneObject* cow = nullptr;
+        ObjectHasHealthBar* wall = nullptr;
+        if (isCow) {
+            cow = &Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Cow_Milk)),
+                               {Vec3(1.5f, 0, 3.8f), Yaw(90)});
+        } else {
+            SceneObject& block = game.AddBlock({1.5f, 1.5f, 3.6f}, {4, 3, 0.5f});
+            wall = &MakeDestructible(block, {.durability = 1000});
+        }
+        const auto& fire = *dragon.GetInChildren<VEquip_China>()->fire;
+        game.RunFor(0.5f);
+        game.Tap("Attack");
+        game.RunFor(0.5f);
+        EXPECT_FALSE(fire.IsPlaying()) << "it breathes only while ridden";
+
+        game.Tap("Mount");
+        game.Step();
+        game.Press("Attack");
+        game.RunFor(0.2f);
+        EXPECT_TRUE(fire.IsPlaying());
+        if (isCow) {
+            ASSERT_TRUE(game.RunUntil([&] { return !cow->IsActiveSelf(); }, 3)) << "the cow is roasted";
+            const SceneObject& beef = *cow->Get<BeBeef>()->beef;
+            EXPECT_TRUE(beef.IsActive());
+            EXPECT_EQ(beef.Parent(), nullptr) << "the beef stays where the cow stood";
+            EXPECT_THAT(beef.Position(), IsNear(Vec3(1.5f, 0, 3.8f), 0.01f));
+        } else {
+            ASSERT_TRUE(game.RunUntil([&] { return wall->HasBreak(); }, 3)) << "at full health it goes at once";
+        }
+        game.Release("Attack");
+        game.RunFor(0.2f);
+        EXPECT_FALSE(fire.IsPlaying());
     }
 }
 

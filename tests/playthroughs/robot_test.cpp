@@ -10,10 +10,13 @@
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/mechanisms/switches/switch.h"
 #include "game/mechanisms/switches/switch_watchers.h"
-#include "game/mechanisms/walking/robo_ride.h"
 #include "game/mechanisms/walking/strida_skel.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
+#include "game/player/riding/vvehicle.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_animation.h"
+#include "game/ui/ui_manager.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "support/player_game.h"
 
@@ -25,7 +28,6 @@ using plates::SwitchCallRobo;
 using plates::SwitchKey;
 using plates::SwitchKeyType;
 using plates::SwitchTimeTravel;
-using strida::RoboRide;
 using strida::StridaStepper5;
 
 /// Past the opening cut-scene, with the robot called unless said otherwise.
@@ -37,9 +39,26 @@ FixtureOptions Works(bool robotCalled, const std::filesystem::path& saves = {})
     return options;
 }
 
-RoboRide& Bay()
+SceneObject& Bay()
 {
-    return *FindAll<SwitchCallRobo>().front()->robo->Get<RoboRide>();
+    return *FindAll<SwitchCallRobo>().front()->robo;
+}
+
+/// The parked robot, which the player rides like any other ride.
+VehicleChanger& Parked()
+{
+    return *Bay().GetInChildren<VehicleChanger>(Inactive::Include);
+}
+
+bool IsRidden()
+{
+    const SceneObject* copy = Parked().NewObj();
+    return copy && copy->IsActive() && !Parked().Object().IsActiveSelf();
+}
+
+StridaStepper5& Walker()
+{
+    return *Parked().NewObj()->GetInChildren<StridaStepper5>();
 }
 
 void SkipCutscene(PlayerGame& game)
@@ -64,8 +83,9 @@ TEST(Robot, RiddenItWalksWhereTheStickPointsWithFeetTakingTurnsAndStopsSteppingA
     game.RunFor(0.3f);
     GetIn(game);
     ASSERT_EQ(game.State(), VSTATE::Ride);
-    ASSERT_TRUE(Bay().IsRidden());
-    StridaStepper5& walker = *Bay().rideCopy->GetInChildren<StridaStepper5>();
+    ASSERT_TRUE(IsRidden());
+    EXPECT_TRUE(UIManager::Instance()->TargetRobo->IsActive()) << "the robot's sight shows while it is ridden";
+    StridaStepper5& walker = Walker();
     const Vec3 start = walker.Object().Position();
 
     game.SetLeftStick({0, 1});
@@ -98,9 +118,10 @@ TEST(Robot, RiddenItWalksWhereTheStickPointsWithFeetTakingTurnsAndStopsSteppingA
     game.Tap("Mount");
     game.RunFor(0.5f);
     EXPECT_EQ(game.State(), VSTATE::Normal);
-    EXPECT_FALSE(Bay().IsRidden());
-    EXPECT_TRUE(Bay().parked->IsActive());
-    EXPECT_LT(Length(Horizontal(Bay().parked->Position() - stopped)), 1.0f) << "parked where it stood";
+    EXPECT_FALSE(IsRidden());
+    EXPECT_TRUE(Parked().Object().IsActive());
+    EXPECT_FALSE(UIManager::Instance()->TargetRobo->IsActive());
+    EXPECT_LT(Length(Horizontal(Parked().Object().Position() - stopped)), 1.0f) << "parked where it stood";
 }
 
 TEST(Robot, RunsWithHumanAndCrouchesThenJumpsWithJump)
@@ -108,7 +129,7 @@ TEST(Robot, RunsWithHumanAndCrouchesThenJumpsWithJump)
     PlayerGame game(Works(true));
     game.RunFor(0.3f);
     GetIn(game);
-    StridaStepper5& walker = *Bay().rideCopy->GetInChildren<StridaStepper5>();
+    StridaStepper5& walker = Walker();
     game.SetLeftStick({0, 1});
     game.RunFor(4); // Out from under the gantry.
     game.SetLeftStick({});
@@ -140,7 +161,7 @@ TEST(Robot, ItsGunKnocksDownWhatItAimsAt)
     PlayerGame game(Works(true));
     game.RunFor(0.3f);
     GetIn(game);
-    StridaStepper5& walker = *Bay().rideCopy->GetInChildren<StridaStepper5>();
+    StridaStepper5& walker = Walker();
     game.SetLeftStick({0, 1});
     game.RunFor(4);
     game.SetLeftStick({});
@@ -165,18 +186,18 @@ TEST(Robot, ItsPlatesCallItForGoodEvenWhenTheCutsceneIsSkipped)
     {
         PlayerGame game(Works(false, saves.Path()));
         game.RunFor(0.3f);
-        EXPECT_FALSE(Bay().Object().IsActiveSelf());
+        EXPECT_FALSE(Bay().IsActiveSelf());
         for (std::size_t i = 1; i < place::robotPlates.size(); ++i)
             NewObject("Crate").Add<BoxCollider>().Object().SetPosition(place::robotPlates[i].position + axis::up);
         game.Teleport(place::robotPlates[0].position);
         ASSERT_TRUE(game.RunUntil([] { return CityTimelineManager::Instance()->IsTimelinePlaying(); }, 5));
         SkipCutscene(game);
         EXPECT_FALSE(CityTimelineManager::Instance()->IsTimelinePlaying());
-        EXPECT_TRUE(Bay().Object().IsActiveSelf()) << "the robot has come";
+        EXPECT_TRUE(Bay().IsActiveSelf()) << "the robot has come";
     }
     PlayerGame later(Works(false, saves.Path()));
     later.RunFor(0.3f);
-    EXPECT_TRUE(Bay().Object().IsActiveSelf()) << "and is still there after a restart";
+    EXPECT_TRUE(Bay().IsActiveSelf()) << "and is still there after a restart";
 }
 
 TEST(TimePortal, TheDeerAndADogKeyedBodyOpenIt)

@@ -12,6 +12,9 @@ Creature AddBigCow(SceneObject& body);
 Creature AddElephant(SceneObject& body);
 Creature AddHorse(SceneObject& body);
 Creature AddZebra(SceneObject& body);
+/// Out of uniform, for riding in the park.
+Creature AddRidingHorse(SceneObject& body);
+Creature AddRidingZebra(SceneObject& body);
 Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
 Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
 Creature AddBigMonkey(SceneObject& body);

@@ -23,6 +23,7 @@ const Anatomy anatomy{.pelvis = {0, 1.3f, -0.5f},
 struct Colouring {
     Color coat, stockings, muzzle, mane;
     std::optional<Paint> stripes;
+    bool isInUniform = true; ///< The police's cap and vest; a horse to ride goes without.
 };
 
 void AddHead(Sculptor& model, const Colouring& colours)
@@ -44,7 +45,8 @@ void AddHead(Sculptor& model, const Colouring& colours)
         });
         model.Eyes({0.138f, 0.07f, 0.19f}, {.radius = 0.052f, .outwards = 58.0f});
     });
-    AddPoliceCap(model, {0, 0.12f, 0.11f}, 0.125f, 6.0f);
+    if (colours.isInUniform)
+        AddPoliceCap(model, {0, 0.12f, 0.11f}, 0.125f, 6.0f);
 }
 
 void AddMane(Sculptor& model, const Color& hair)
@@ -89,7 +91,8 @@ MeshPtr HorseSkin(const Colouring& colours)
     Sculptor model(MakeSkeleton(anatomy));
     model.stripes = colours.stripes;
     AddBarrel(model, anatomy, body);
-    AddVest(model, anatomy, body);
+    if (colours.isInUniform)
+        AddVest(model, anatomy, body);
     AddNeckAndLegs(model, anatomy, body);
     model.AtBone(bone::head, [&] { AddHead(model, colours); });
     model.AtBonePair("Ear", [&] {
@@ -114,9 +117,10 @@ CreatureBlueprint HorseBlueprint(const Colouring& colours)
 
 } // namespace
 
+constexpr Color bay = Lerp(palette::wood, palette::brick, 0.25f).Shaded(0.8f);
+
 Creature AddHorse(SceneObject& body)
 {
-    constexpr Color bay = Lerp(palette::wood, palette::brick, 0.25f).Shaded(0.8f);
     static const CreatureBlueprint blueprint = HorseBlueprint({bay, palette::cream, palette::sand, palette::hoof});
     return AddCreature(body, blueprint);
 }
@@ -125,6 +129,20 @@ Creature AddZebra(SceneObject& body)
 {
     static const CreatureBlueprint blueprint =
         HorseBlueprint({palette::white, palette::white, palette::ink, palette::ink, palette::ink});
+    return AddCreature(body, blueprint);
+}
+
+Creature AddRidingHorse(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint =
+        HorseBlueprint({bay, palette::cream, palette::sand, palette::hoof, {}, false});
+    return AddCreature(body, blueprint);
+}
+
+Creature AddRidingZebra(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint =
+        HorseBlueprint({palette::white, palette::white, palette::ink, palette::ink, palette::ink, false});
     return AddCreature(body, blueprint);
 }
 

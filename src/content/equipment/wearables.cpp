@@ -14,6 +14,7 @@
 #include "game/player/equipment/chain_saw.h"
 #include "game/player/equipment/charms.h"
 #include "game/player/equipment/collider_assistant.h"
+#include "game/player/equipment/dragon_fire.h"
 #include "game/player/equipment/fire_breathers.h"
 #include "game/player/equipment/fish.h"
 #include "game/player/equipment/flight_unit.h"
@@ -123,12 +124,9 @@ void AddBurningVolume(SceneObject& object, VAttackType attack, float radius, flo
     object.Add<VHitColliderSpecial>().vAttackType = attack;
 }
 
-VEquipment& FitDragon(VEquip_China& dragon, SceneObject& item, const Vec3& mouth)
+/// Flames along the breath's +Z while the attack is held, and the volume that burns what they reach.
+void AddBreath(VEquip_China& dragon, SceneObject& breath, LayerMask burns)
 {
-    dragon.jaw = AddPart(item, "Jaw", models::DragonJaw(), mouth + Vec3(0, -0.02f, -0.26f)).Object();
-    dragon.jawZ1 = {};
-    dragon.jawZ2 = {35.0f, 0.0f, 0.0f};
-    SceneObject& breath = item.AddChild("Fire", mouth);
     ParticleSettings fire = effects::Fireball(0, {white, yellow, orange, red}, 2.5f, 0.5f);
     fire.rate = 60.0f;
     fire.direction = axis::forward;
@@ -136,10 +134,19 @@ VEquipment& FitDragon(VEquip_China& dragon, SceneObject& item, const Vec3& mouth
     fire.speed = {6.0f, 8.0f};
     fire.size = {0.25f, 0.6f};
     fire.sizeOverLife = {0.4f, 1.0f, 1.4f};
+    fire.collidesWith = burns;
     dragon.fire = AddWaitingSystem(breath, fire, true);
     SceneObject& volume = breath.AddChild("Fire Volume");
     AddBurningVolume(volume, VAttackType::ChinaFire, 0.7f, 3.5f);
     dragon.FireCollider = volume;
+}
+
+VEquipment& FitDragon(VEquip_China& dragon, SceneObject& item, const Vec3& mouth)
+{
+    dragon.jaw = AddPart(item, "Jaw", models::DragonJaw(), mouth + Vec3(0, -0.02f, -0.26f)).Object();
+    dragon.jawZ1 = {};
+    dragon.jawZ2 = {35.0f, 0.0f, 0.0f};
+    AddBreath(dragon, item.AddChild("Fire", mouth), {});
     return dragon;
 }
 
@@ -562,6 +569,22 @@ std::vector<Wearable> MakeWearables()
 }
 
 } // namespace
+
+VEquip_China& AddFireBreath(SceneObject& mouth)
+{
+    SceneObject& breath = mouth.AddChild("Fire Breath");
+    auto& dragon = breath.Add<VEquip_China>();
+    dragon.IsEquipped = true; // It is the animal's own, never taken off.
+    AddBreath(dragon, breath, Layer::Default | Layer::Ledge);
+    // A real dragon's flames go further than a costume's: some five metres.
+    ParticleSettings& flames = dragon.fire->settings;
+    flames.speed = {10.0f, 13.0f};
+    flames.drag = 1.5f;
+    flames.lifetime = {0.5f, 0.7f};
+    flames.gravity = 0.0f; // Low enough to reach a cow.
+    dragon.fire->Object().Add<DragonFire>();
+    return dragon;
+}
 
 const std::vector<Wearable>& Wearables()
 {

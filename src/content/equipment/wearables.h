@@ -8,6 +8,7 @@
 namespace vorrel {
 
 class SceneObject;
+class VEquip_China;
 class VEquipment;
 struct Deer;
 
@@ -31,6 +32,10 @@ struct Wearable {
 };
 
 const std::vector<Wearable>& Wearables();
+
+/// A ridden dragon's fire, poured along the mouth's +Z while the attack is held: it roasts cows tagged "Beef" and
+/// destroys whatever destructible its flames touch.
+VEquip_China& AddFireBreath(SceneObject& mouth);
 const Wearable* FindWearable(VEquipType type);
 
 } // namespace equipment

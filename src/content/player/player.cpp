@@ -71,6 +71,7 @@ void BuildPlayer(SceneObject& root)
     player::AddNeck(hub, body, deer, sight);
     player::AddBread(hub, body, deer);
     player::AddHumanForm(hub, root);
+    player::AddBreadStands(hub);
     player::AddWearables(hub, body, deer);
     player::AddCivilChecker(sight);
 }

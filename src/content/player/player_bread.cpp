@@ -1,5 +1,7 @@
 #include "content/models/bread_loaf.h"
 #include "content/player/player_parts.h"
+#include "game/player/human/vhuman.h"
+#include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
 #include "game/player/vmesh.h"
 
@@ -53,6 +55,15 @@ void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer)
                                    .Target_Ride = *target,
                                    .ChainSolver = AddBending(loaf, *chain)});
     }
+}
+
+void AddBreadStands(VorrelManager& hub)
+{
+    // The human carries the loaf where its feet are, as the deer does, and on a ride it sits in the rider's seat. The
+    // ends keep reaching for the deer's head and rump, which go along unseen in both.
+    VBread& form = *hub.VBreadScript;
+    form.BreadPositions[VSTATE::Human] = hub.VHumanScript->look->Parent();
+    form.BreadPositions[VSTATE::Ride] = hub.VRiderScript->Object();
 }
 
 } // namespace vorrel::player

@@ -1,3 +1,5 @@
+#include "content/city/city_places.h"
+#include "content/models/city/play_models.h"
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
 #include "engine/audio/audio_source.h"
@@ -7,6 +9,7 @@
 #include "game/player/camera/speed_effect.h"
 #include "game/player/camera/transparent_shader_controller.h"
 #include "game/player/camera/vfree_look_camera.h"
+#include "game/ui/scene_components/underwater_switch.h"
 #include "kits/camera_rig/impulse_listener.h"
 #include "kits/puppet/puppet.h"
 
@@ -61,6 +64,28 @@ CamTargetController& AddTargetPlacer(VorrelManager& hub, SceneObject& body, cons
     return placer;
 }
 
+/// Below the sea round the island, or the park's pond, the picture sways and the distance is lost in murk.
+void AddUnderwaterLook(SceneObject& eye)
+{
+    auto& look = eye.Add<UnderwaterEffect>();
+    look._mat = std::make_shared<ScreenMaterial>("underwater");
+    look._pixelOffset = 7.0f;
+    look._noiseScale = 0.7f;
+    look._noiseFrequency = 3.5f;
+    look._noiseSpeed = 0.4f;
+    look._depthStart = 1.5f;
+    look._depthDistance = 30.0f;
+    look.SetEnabled(false);
+
+    auto& water = eye.Add<UnderwaterSwitch>();
+    water.effect = look;
+    const Vec3 pond = city::place::pond.position;
+    water.waters = {
+        {.reach = city::islandHalfWidth, .surface = city::seaLevel, .isSquare = true, .isAround = true},
+        {.centre = city::OnMap(pond), .reach = city::place::pondRadius, .surface = pond.y + models::pondWaterLevel},
+    };
+}
+
 } // namespace
 
 SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
@@ -73,6 +98,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     eye.SetPose(view.Object().Position(), view.Object().Rotation());
     eye.Add<AudioListener>();
     view.camera = hub.VorrelCamera = eye.Add<Camera>();
+    AddUnderwaterLook(eye);
 
     auto& cover = eye.Add<SCCameraCoverTransparent>();
     cover.subject_ = deer.chest;

@@ -56,7 +56,8 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
 {
     auto& lookAt = body.Add<LookAtIk>();
     lookAt.bones = {*deer.neck, *deer.head};
-    lookAt.target = AddAim(body, sight).toTra;
+    const Ref<SceneObject> farPoint = AddAim(body, sight).toTra;
+    lookAt.target = farPoint;
     lookAt.active = false;
 
     auto& spring = body.Add<SpringJoint>();
@@ -67,6 +68,7 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
 
     auto& head = body.Add<HeadController>();
     head.headTransform = deer.head;
+    head.target_long = farPoint;
     head.neckTransform = deer.neck;
     head.pelvisTransform = deer.pelvis;
     head.spring = spring;

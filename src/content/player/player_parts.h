@@ -23,6 +23,8 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
 
 /// The loaf that the deer turns into at the bakery, hidden until then. Needs the skins.
 void AddBread(VorrelManager& hub, SceneObject& body, const Deer& deer);
+/// Where the loaf sits in the human form and on a ride. Needs the bread, the human form and the rider.
+void AddBreadStands(VorrelManager& hub);
 /// The civilian that the line of sight meets can be greeted, recruited and danced with.
 void AddCivilChecker(SceneObject& sight);
 

@@ -2,6 +2,7 @@
 
 #include "content/robot/robot_models.h"
 #include "content/robot/robot_sounds.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -20,6 +21,8 @@
 #include "game/mechanisms/walking/walker_bake.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/player/combat/vhit_collider_special.h"
+#include "game/player/riding/vvehicle.h"
+#include "game/vehicles/ride/vvehicle_controller.h"
 
 namespace vorrel {
 namespace {
@@ -124,14 +127,16 @@ void AddGun(SceneObject& body, SceneObject& aimPoint, FocusGrabber& focus)
     });
 }
 
-void AddRam(SceneObject& body)
+VHitColliderSpecial& AddRam(SceneObject& body)
 {
     SceneObject& ram = body.AddChild("Ram", {0, -1.3f, 0});
     ram.SetLayer(Layer::PlayerVolume);
     auto& volume = ram.Add<BoxCollider>();
     volume.size = {2.8f, 4.4f, 2.8f};
     volume.SetTrigger(true);
-    ram.Add<VHitColliderSpecial>().vAttackType = VAttackType::Truck_Tackle;
+    auto& attack = ram.Add<VHitColliderSpecial>();
+    attack.vAttackType = VAttackType::Truck_Tackle;
+    return attack;
 }
 
 void BuildRideRobot(SceneObject& root)
@@ -155,6 +160,7 @@ void BuildRideRobot(SceneObject& root)
         AddLeg(body, side);
 
     auto& focus = marker.Add<FocusGrabber>();
+    focus.grab = true; // A copy exists only while it is ridden.
     auto& control = marker.Add<MoveControl5>();
     control.isCamMove = false; // The game's own camera follows the rider.
     control.strida = stepper;
@@ -166,14 +172,23 @@ void BuildRideRobot(SceneObject& root)
     marker.Add<RoboTargetRotate>();
 
     AddGun(body, aimPoint, focus);
-    AddRam(body);
+    VHitColliderSpecial& ram = AddRam(body);
 
     BakeWalker(stepper);
 
-    auto& seat = root.Add<RoboSeat>();
-    seat.seat = body.AddChild("Seat", robot::seat);
-    seat.body = body;
-    seat.aimPoint = aimPoint;
+    SceneObject& seat = body.AddChild("Seat", robot::seat);
+    auto& cockpit = root.Add<RoboSeat>();
+    cockpit.body = body;
+    cockpit.getOff = root.AddChild("Get Off");
+    cockpit.aimPoint = aimPoint;
+
+    auto& controller = root.Add<VVehicleController>();
+    controller.ridePosition = seat;
+    controller.GetOffPosition = cockpit.getOff;
+    auto& vehicle = root.Add<VVehicle>();
+    vehicle.vehicleType = VehicleType::Robo;
+    vehicle.vHitColliderSpecial = ram;
+    vehicle.vHitBoxTransform = body.AddChild("Hit Box Point", robot::seat + axis::up * 0.8f);
 }
 
 /// Turns a limb part's +X along the segment, its hinge axis staying across the robot.
@@ -217,7 +232,7 @@ void BuildDust(SceneObject& root)
 
 Template RideRobotTemplate()
 {
-    static const Template source("Robo/Ride", BuildRideRobot);
+    static const Template source("Robo", BuildRideRobot);
     return source;
 }
 
@@ -235,7 +250,9 @@ Template RobotDustTemplate()
 
 void RegisterRobotTemplates(Catalog& catalog)
 {
-    for (const Template& source : {RideRobotTemplate(), ParkedRobotTemplate(), RobotDustTemplate()})
+    // The scene's vehicle manager finds the ride among the other rides.
+    catalog.AddTemplate(RideTemplatePath(CityVehicleType::Robo), RideRobotTemplate());
+    for (const Template& source : {ParkedRobotTemplate(), RobotDustTemplate()})
         catalog.AddTemplate(source.Name(), source);
 }
 

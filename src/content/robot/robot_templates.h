@@ -7,7 +7,8 @@ namespace vorrel {
 class Catalog;
 
 /// The robot that the player rides: a walker on two jointed legs, with a gun on its shoulder, footsteps that thud and
-/// throw dust, and a controller that takes the player's stick, "Human" and "Jump".
+/// throw dust, and a controller that takes the player's stick, "Human" and "Jump". It is ridden like every other ride,
+/// through the vehicle changer of the parked robot.
 Template RideRobotTemplate();
 
 /// The robot as it waits in its gantry: a still model that can be bumped into.

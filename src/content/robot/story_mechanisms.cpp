@@ -19,9 +19,9 @@
 #include "game/mechanisms/switches/switch.h"
 #include "game/mechanisms/switches/switch_watchers.h"
 #include "game/mechanisms/walking/move_control5.h"
-#include "game/mechanisms/walking/robo_ride.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/ui/button_shortcut.h"
 #include "game/ui/ui_animation.h"
 #include "game/ui/ui_manager.h"
@@ -41,6 +41,7 @@ constexpr float plateRadius = 2.0f;
 constexpr float plateSink = 0.12f;  ///< How far a plate goes down, in metres.
 constexpr float plateTravel = 0.6f; ///< Seconds.
 constexpr float robotTopSpeed = 10; ///< Of the robot's gauge, in m/s: a run flat out fills it.
+constexpr float robotReach = 12;    ///< Metres across the square about the parked robot where Mount gets in.
 
 Switch& AddPlate(Scene& scene, std::string name, const city::Place& at, SwitchKeyType key, const Color& mark)
 {
@@ -117,9 +118,15 @@ void PortalOpens(Stage& stage)
 void AddRobotBay(Scene& scene, CityTimelineManager& cutscenes)
 {
     SceneObject& bay = scene.Add("Robot Bay", place::robot.position, place::robot.Rotation());
-    auto& ride = bay.Add<strida::RoboRide>();
-    ride.parked = Instantiate(ParkedRobotTemplate(), {.parent = &bay});
-    ride.rideTemplate = RideRobotTemplate();
+    SceneObject& parked = Instantiate(ParkedRobotTemplate(), {.parent = &bay});
+    parked.Add<VehicleChanger>().cityVehicleType = CityVehicleType::Robo;
+    SceneObject& trigger = parked.AddChild("Ride Trigger");
+    trigger.tag = "RideTrigger";
+    trigger.SetLayer(Layer::Zone);
+    auto& reach = trigger.Add<BoxCollider>();
+    reach.size = {robotReach, 6.0f, robotReach};
+    reach.centre = {0, 3.0f, 0};
+    reach.SetTrigger(true);
 
     auto& watcher = scene.Add("Robot Plates").Add<SwitchCallRobo>();
     watcher.robo = bay;

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants.h"
+#include "game/player/equipment/dragon_fire.h"
 #include "game/player/combat/vhit_collider_special.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/animals/cow_milk_controller.h"
@@ -43,6 +44,26 @@ void AddCow(SceneObject& root, CityVehicleType type)
         SceneObject& headset = cow.head->AddChild("Headset", {0, 0.25f, 0.55f});
         headset.Add<MeshRenderer>().mesh = Headset();
     }
+}
+
+/// A roast on the bone, as big as a cartoon's: what dragon fire leaves of a cow.
+MeshPtr Roast()
+{
+    static const MeshPtr roast = [] {
+        constexpr Color crust = Color::Hex(0x8C4A26);
+        constexpr Color seared = Color::Hex(0x5E2E17);
+        ModelBuilder model;
+        model.Use(crust).Loft({{{0, 0.45f, -0.55f}, {0.2f, 0.18f}},
+                               {{0, 0.5f, -0.3f}, {0.5f, 0.42f}},
+                               {{0, 0.5f, 0.1f}, {0.58f, 0.48f}, Paint(seared)},
+                               {{0, 0.47f, 0.45f}, {0.42f, 0.36f}, Paint(crust)},
+                               {{0, 0.44f, 0.62f}, {0.16f, 0.14f}}},
+                              {.sides = 10, .smoothing = 2});
+        model.Use(palette::cream).Rod({0, 0.45f, 0.55f}, {0, 0.45f, 1.05f}, 0.08f, 0.07f, 8);
+        model.Mirrored([&](int) { model.Ellipsoid({0.06f, 0.45f, 1.08f}, Vec3(0.09f), 6); }); // The knuckle.
+        return model.Finish();
+    }();
+    return roast;
 }
 
 BoxCollider& AddHull(SceneObject& root)
@@ -112,6 +133,12 @@ void BuildParkedCow(SceneObject& root, CityVehicleType type)
     AddHull(root);
     AddCow(root, type);
     root.Add<VehicleChanger>().cityVehicleType = type;
+    root.tag = "Beef"; // Dragon fire roasts it.
+    auto& roasts = root.Add<BeBeef>();
+    roasts.cow = root;
+    roasts.beef = root.AddChild("Beef");
+    roasts.beef->Add<MeshRenderer>().mesh = Roast();
+    roasts.beef->SetActive(false);
     SceneObject& trigger = root.AddChild("Ride Trigger");
     trigger.tag = "RideTrigger";
     trigger.SetLayer(Layer::Zone);

@@ -2,22 +2,25 @@
 
 #include "content/city/city_places.h"
 #include "content/creatures/bestiary.h"
+#include "content/equipment/wearables.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/core/constants.h"
 #include "game/player/combat/vhit_collider_special.h"
+#include "game/player/equipment/fire_breathers.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/animals/zebra_skin.h"
+#include "game/vehicles/swapping/vehicle_item_controller.h"
 #include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/animal_rider.h"
 
 namespace vorrel {
 namespace {
 
-constexpr float hipHeight = 1.2f;     ///< Of a horse, from the hooves.
+constexpr float hipHeight = 1.2f; ///< Of a horse, from the hooves.
 constexpr float saddleHeight = 1.45f;
-constexpr float mountReach = 2.6f;    ///< Metres from the middle within which Mount takes it.
+constexpr float mountReach = 2.6f; ///< Metres from the middle within which Mount takes it.
 
 struct MountKind {
     const char* name;
@@ -25,12 +28,14 @@ struct MountKind {
     VehicleType type;
 };
 
-constexpr MountKind kinds[] = {{"Horse", AddHorse, VehicleType::Horse},
-                               {"Zebra", AddZebra, VehicleType::Zebra},
+constexpr MountKind kinds[] = {{"Horse", AddRidingHorse, VehicleType::Horse},
+                               {"Zebra", AddRidingZebra, VehicleType::Zebra},
                                {"Raccoon", AddRaccoon, VehicleType::Raccoon},
                                {"Dragon", AddDragon, VehicleType::Dragon}};
 
-constexpr float dragonLeaps = 24.0f; ///< Times the jump unit: its wings carry it to the roofs.
+constexpr float dragonLeaps = 24.0f;          ///< Times the jump unit: its wings carry it to the roofs.
+constexpr Vec3 dragonMouth{0, -0.12f, 0.66f}; ///< On its head bone, whose +Z runs along the snout.
+constexpr float dragonMouthDip = 15.0f;       ///< Degrees: the head is sculpted looking a little down.
 
 /// A townsman rides the raccoon in the deer's place, hidden until the change.
 void AddHumanRider(SceneObject& root, Mountable& mountable)
@@ -119,6 +124,8 @@ void BuildMount(SceneObject& root, const MountKind& kind)
         auto& gaze = root.Add<LookAtIk>();
         gaze.bones = {AdjustedBone(*creature.neck), AdjustedBone(*creature.head)};
         vehicle.lookAt = gaze;
+        SceneObject& mouth = creature.head->AddChild("Mouth", dragonMouth, Euler(dragonMouthDip, 0, 0));
+        root.Add<VehicleItemController>().vEquipment = equipment::AddFireBreath(mouth);
     }
     if (kind.type == VehicleType::Zebra) {
         auto& stripes = creature.skin->Object().Add<ZebraSkin>();

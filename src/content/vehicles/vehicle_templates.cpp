@@ -38,7 +38,7 @@ constexpr float highestCentreOfMass = 0.6f; ///< Metres above the ground.
 const std::map<VehicleType, float> cameraDistances{
     {VehicleType::Car, 3.5f},  {VehicleType::Train, 7.0f}, {VehicleType::Other, 1.5f},
     {VehicleType::Cow, 2.5f},  {VehicleType::Horse, 2.0f}, {VehicleType::Zebra, 2.0f},
-    {VehicleType::Dragon, 4.0f}, {VehicleType::Raccoon, 1.5f}, {VehicleType::Robo, 4.0f},
+    {VehicleType::Dragon, 4.0f}, {VehicleType::Raccoon, 1.5f}, {VehicleType::Robo, 12.0f},
 };
 
 MeshRenderer& AddMesh(SceneObject& object, const MeshPtr& mesh)

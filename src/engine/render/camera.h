@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/ray.h"
+#include "engine/render/screen_material.h"
 #include "engine/scene/scene_object.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ public:
     float orthographicSize = 5.0f;         ///< Half the height of the view.
     Vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f}; ///< x, y, width and height as parts of the screen; the rest is black.
     Color background = Color::Black();     ///< Shown where the scene has no Environment.
+    ScreenMaterialPtr screenEffect;        ///< Null for a plain frame, which costs no extra pass.
 
     /// Null when none is running.
     static Camera* Main();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/effect_pass.h"
 #include "engine/render/gl/frame_uniforms.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/overlay_pass.h"
@@ -49,6 +50,7 @@ struct Renderer::State {
 
     void DrawScene(const Camera& camera);
     void DrawShadows(const DrawList& list, const Environment& light);
+    void DrawEffect(const Camera& camera);
 
     gl::MeshCache meshes;
     gl::TextureCache textures;
@@ -59,6 +61,7 @@ struct Renderer::State {
     gl::MeshPass meshPass;
     gl::SkyPass sky;
     gl::OverlayPass overlay;
+    gl::EffectPass effect;
     Environment defaultLight;
     glm::ivec2 screen;
     DrawStats stats;
@@ -83,7 +86,8 @@ void Renderer::State::DrawScene(const Camera& camera)
 
     const float scale = std::max(Screen().renderScale * Screen().dynamicScale, smallestScale);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen) * scale)), 1);
-    target.Begin(size, screen);
+    const bool hasEffect = camera.screenEffect != nullptr;
+    target.Begin(size, screen, hasEffect);
     Clear(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const glm::ivec4 viewport = SetViewport(camera, size);
     if (!environment) {
@@ -98,6 +102,18 @@ void Renderer::State::DrawScene(const Camera& camera)
     const DrawStats seeThrough = meshPass.DrawSeeThrough(list);
     stats = {solid.triangles + seeThrough.triangles, solid.drawCalls + seeThrough.drawCalls};
     target.End();
+    if (hasEffect)
+        DrawEffect(camera);
+}
+
+void Renderer::State::DrawEffect(const Camera& camera)
+{
+    Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
+    const glm::ivec4 part = SetViewport(camera, screen);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x, part.y, part.z, part.w);
+    effect.Draw(camera, target.PictureColor(), target.PictureDepth(), screen);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 Renderer::Renderer(DrawQuality quality)

@@ -1,8 +1,10 @@
 #include "game/player/vbread.h"
 
 #include "game/audio/sound_manager.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/vmesh.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/zones/zone_manager.h"
 
@@ -28,15 +30,18 @@ bool VBread::BreadChangeStart()
 void VBread::BreadChange(bool active)
 {
     DeerIsBread = active;
-    VMesh* skins = VorrelManager::Instance() ? VorrelManager::Instance()->VMeshScript.Get() : nullptr;
-    if (!skins)
+    const VorrelManager* hub = VorrelManager::Instance();
+    if (!hub)
         return;
-    if (active) {
+    if (VMesh* skins = hub->VMeshScript.Get(); skins && active) {
         SetState(VorrelManager::CurrentSTATEValue());
         skins->SkinChangeBread();
-    } else {
+    } else if (skins) {
         skins->SkinChangeDeer();
     }
+    // What is worn hides or shows with the new look.
+    if (hub->VEquipCheckerScript)
+        hub->VEquipCheckerScript->StateChanged(VorrelManager::CurrentSTATEValue());
 }
 
 void VBread::BreadChangeFinish()
@@ -45,6 +50,12 @@ void VBread::BreadChangeFinish()
         return;
     SoundManager::PlaySound(SoundIndex::Unequip);
     BreadChange(false);
+}
+
+void VBread::UpdateMe()
+{
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Neck_Bread(DeerIsBread);
 }
 
 void VBread::SetState(VSTATE state)

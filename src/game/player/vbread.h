@@ -37,6 +37,9 @@ public:
 
     /// Mounts the loaf for the state and bends it towards that state's targets.
     void SetState(VSTATE state);
+
+    /// The phone's bread button is there exactly while the deer is bread.
+    void UpdateMe() override;
 };
 
 } // namespace vorrel

@@ -10,7 +10,6 @@
 #include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/mechanisms/switches/key_manager.h"
-#include "game/mechanisms/walking/robo_ride.h"
 #include "game/player/attack/vattack.h"
 #include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/equipment/vequip_checker.h"
@@ -38,12 +37,6 @@ void ShowCursor(bool isShown)
 {
     Screen().isCursorVisible = isShown;
     Screen().isCursorLocked = !isShown;
-}
-
-bool IsRidingTheRobot()
-{
-    const strida::RoboRide* robot = FindFirst<strida::RoboRide>();
-    return robot && robot->IsRidden();
 }
 
 } // namespace
@@ -117,8 +110,6 @@ void VInputManager::UpdateInput()
         return;
     if (Check_Zone())
         return;
-    if (IsRidingTheRobot())
-        return; // The robot reads the buttons itself.
     Check_VORREL();
     Check_BreadFinish();
 }

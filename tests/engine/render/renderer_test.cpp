@@ -271,6 +271,58 @@ TEST_F(Drawing, TheViewportAndTheOverlayKeepTheirPlacesAtAnyRenderScale)
     }
 }
 
+TEST_F(Drawing, AScreenEffectRedrawsThePictureThroughItsShaderOnlyWhileSet)
+{
+    Place(Square(red)).Object().SetLocalScale(Vec3(2)); // 10 m away, in the middle; the rest is far.
+    Renderer fine{DrawQuality::Fine};
+    auto water = std::make_shared<ScreenMaterial>("underwater");
+    auto set = [&](float noiseScale, float depthStart, float depthDistance) {
+        water->SetFloat("_NoiseFrequency", 3.0f);
+        water->SetFloat("_PixelOffset", 8.0f);
+        water->SetFloat("_NoiseScale", noiseScale);
+        water->SetFloat("_DepthStart", depthStart);
+        water->SetFloat("_DepthDistance", depthDistance);
+    };
+    for (Renderer* drawer : {&renderer, &fine}) {
+        for (float scale : {1.0f, 0.5f}) {
+            Screen().renderScale = scale;
+            auto draw = [&](const ScreenMaterialPtr& effect) {
+                camera.screenEffect = effect;
+                drawer->Draw({});
+                frame = drawer->ReadFrame();
+            };
+            draw(nullptr);
+            ASSERT_THAT(Pixel(48, 48), Shows(red));
+            ASSERT_THAT(Pixel(2, 48), Shows(Color::Black()));
+
+            set(0.0f, 100.0f, 50.0f); // Clear water near by: only tinted.
+            draw(water);
+            EXPECT_THAT(Pixel(48, 48), IsNear(Vec3(0.72f, 0, 0), 0.03f)) << scale;
+            const Vec3 murk = Pixel(2, 48);
+            EXPECT_GT(murk.g, 0.2f) << "the empty distance is all water";
+            EXPECT_GT(murk.b, murk.r);
+
+            set(0.0f, 0.0f, 5.0f);
+            draw(water);
+            EXPECT_THAT(Pixel(48, 48), IsNear(murk, 0.02f)) << "10 m lies beyond the murk's depth";
+
+            set(0.0f, 20.0f, 0.0f); // No distance to fade over: a sharp edge.
+            draw(water);
+            EXPECT_THAT(Pixel(48, 48), IsNear(Vec3(0.72f, 0, 0), 0.03f));
+            EXPECT_THAT(Pixel(2, 48), IsNear(murk, 0.02f));
+
+            const Texture still = frame;
+            set(1.0f, 20.0f, 0.0f);
+            draw(water);
+            EXPECT_NE(frame.pixels, still.pixels) << "the noise sways the picture";
+
+            draw(nullptr);
+            EXPECT_THAT(Pixel(48, 48), Shows(red));
+            EXPECT_THAT(Pixel(2, 48), Shows(Color::Black()));
+        }
+    }
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndFades)
 {
     auto& trail = NewObject("comet").Add<TrailRenderer>();

@@ -160,7 +160,7 @@ Structure SumoCanopy(float radius)
 
 Structure Pond(float radius)
 {
-    constexpr float waterLevel = 0.08f;
+    constexpr float waterLevel = pondWaterLevel;
     RandomSource random(3);
     StructureBuilder b;
     b.Turned(sand, {}, {{radius + 1.2f, 0}, {radius + 0.3f, 0.14f}, {radius - 0.3f, 0.03f}}, 18);

@@ -19,5 +19,6 @@ Structure SumoCanopy(float radius);
 
 /// Shallow water with reeds and lilies inside a stony bank, and a footbridge from west to east.
 Structure Pond(float radius);
+constexpr float pondWaterLevel = 0.08f; ///< The pond's surface above its foot.
 
 } // namespace vorrel::models

@@ -50,7 +50,7 @@ Hud AddHud(Scene& scene)
     AddEnemyEditor(canvas, hud);
     AddDeathPanel(canvas, hud);
     AddTutorialPanel(canvas, hud);
-    AddTouchControls(canvas);
+    AddTouchControls(canvas, hud);
     AddPauseMenu(canvas, hud);
     return hud;
 }

@@ -13,7 +13,10 @@ void AddEnemyCount(SceneObject& canvas);
 void AddDeveloperReadOuts(SceneObject& canvas);
 void AddMapAndClock(SceneObject& canvas, Hud& hud);
 void AddAimMarks(SceneObject& canvas, Hud& hud);
+/// The special bike's jump button and the flying car's up and down button, shown only while they work. Off a phone.
 void AddRideButtons(SceneObject& canvas, Hud& hud);
+/// The same, from the bottom right corner of the parent, for the touch controls to make pressable.
+void AddRideButtonsAt(SceneObject& parent, Hud& hud, const Vec2& jump, const Vec2& upDown);
 void AddBossBar(SceneObject& canvas);
 void AddNotices(SceneObject& canvas, Hud& hud);
 void AddZonePrompts(SceneObject& canvas, Hud& hud);
@@ -24,7 +27,7 @@ void AddPauseMenu(SceneObject& canvas, Hud& hud);
 void AddTutorialPanel(SceneObject& canvas, Hud& hud);
 
 /// Only on a phone.
-void AddTouchControls(SceneObject& canvas);
+void AddTouchControls(SceneObject& canvas, Hud& hud);
 
 /// The bars and damage numbers that float over the world, on a canvas of their own.
 void AddFloatingBars(SceneObject& canvas);

@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/icons.h"
 #include "content/screens/style.h"
+#include "game/core/save_key_utility.h"
 
 namespace vorrel::ui {
 namespace {
@@ -30,9 +31,15 @@ UIAnimation& AddArrowButton(SceneObject& canvas, std::string name, const Vec2& p
 
 void AddRideButtons(SceneObject& canvas, Hud& hud)
 {
+    if (SaveKeyUtility::IsNotPhone()) // A phone's are among the touch controls, where fingers press them.
+        AddRideButtonsAt(canvas, hud, jumpPlace, upDownPlace);
+}
+
+void AddRideButtonsAt(SceneObject& parent, Hud& hud, const Vec2& jump, const Vec2& upDown)
+{
     UIManager& manager = *hud.manager;
-    manager.JumpButton = AddArrowButton(canvas, "Jump Button", jumpPlace, {{0.0f, 180.0f}});
-    manager.UpDownButton = AddArrowButton(canvas, "Up Down Button", upDownPlace, {{14.0f, 180.0f}, {-14.0f, 0.0f}});
+    manager.JumpButton = AddArrowButton(parent, "Jump Button", jump, {{0.0f, 180.0f}});
+    manager.UpDownButton = AddArrowButton(parent, "Up Down Button", upDown, {{14.0f, 180.0f}, {-14.0f, 0.0f}});
 }
 
 } // namespace vorrel::ui

@@ -2,6 +2,8 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/touch_icons.h"
 #include "game/core/save_key_utility.h"
+#include "game/ui/ui_animation.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/menus/menu_manager.h"
 #include "game/ui/touch/left_stick_setting_reader.h"
 #include "game/ui/touch/touch_button_manager.h"
@@ -14,6 +16,8 @@ using touch_icons::Sign;
 constexpr float bigButton = 150.0f;
 constexpr float button = 118.0f;
 constexpr float smallButton = 96.0f;
+constexpr Vec2 rideJumpPlace{-372.0f, 236.0f}; ///< Above the action button, clear of dash and neck.
+constexpr Vec2 rideUpDownPlace{-480.0f, 236.0f};
 
 TouchButtonManager::Sprites SpritesOf(Sign sign)
 {
@@ -51,9 +55,27 @@ TouchStick& AddStick(SceneObject& parent)
     return stick;
 }
 
+/// A finger anywhere on the area presses the pad control; the area's own look stays as it is.
+void MakePressable(SceneObject& area, PadButton drives)
+{
+    area.Add<TouchButton>().control = drives;
+}
+
+/// The ride's buttons come and go with the ride; on a phone a finger presses them. The upper half of the up and down
+/// button lifts a flying car as Jump does, the lower half lowers it as Human does.
+void AddPressableRideButtons(SceneObject& root, Hud& hud)
+{
+    AddRideButtonsAt(root, hud, rideJumpPlace, rideUpDownPlace);
+    UIManager& manager = *hud.manager;
+    MakePressable(manager.JumpButton->Object(), PadButton::Bottom);
+    SceneObject& upDown = manager.UpDownButton->Object();
+    MakePressable(AddBox(upDown, "Up", At(anchor::top, {}, {button, button / 2})), PadButton::Bottom);
+    MakePressable(AddBox(upDown, "Down", At(anchor::bottom, {}, {button, button / 2})), PadButton::LeftTrigger);
+}
+
 } // namespace
 
-void AddTouchControls(SceneObject& canvas)
+void AddTouchControls(SceneObject& canvas, Hud& hud)
 {
     if (SaveKeyUtility::IsNotPhone())
         return;
@@ -88,6 +110,8 @@ void AddTouchControls(SceneObject& canvas)
     manager.Button_Up = AddControl<TouchButton>(root, "Up", bottom, {0, 120}, smallButton, Sign::Up, PadButton::DPadUp);
     manager.Button_Right =
         AddControl<TouchButton>(root, "Right", bottom, {100, 70}, smallButton, Sign::Right, PadButton::DPadRight);
+
+    AddPressableRideButtons(root, hud);
 
     int slot = 0;
     for (Sign sign : {Sign::Ride, Sign::Gun, Sign::Go, Sign::Bread, Sign::Treasure, Sign::Key})

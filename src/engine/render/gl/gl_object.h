@@ -28,7 +28,7 @@ using TextureName = Object<glGenTextures, glDeleteTextures>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Which texture unit each of the shaders' samplers reads.
-enum class Unit { Picture, Shadow, Bones };
+enum class Unit { Picture, Shadow, Bones, SceneDepth };
 
 inline void BindTexture(Unit unit, GLuint texture)
 {

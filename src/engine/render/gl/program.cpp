@@ -63,6 +63,7 @@ Program::Program(const std::string& name, const std::string& defines) : program(
     glUniform1i(Locate("picture"), int(Unit::Picture));
     glUniform1i(Locate("shadowMap"), int(Unit::Shadow));
     glUniform1i(Locate("boneRows"), int(Unit::Bones));
+    glUniform1i(Locate("sceneDepth"), int(Unit::SceneDepth));
 }
 
 } // namespace vorrel::gl

@@ -20,6 +20,7 @@ public:
     void Use() const { glUseProgram(program); }
 
     // The program must be in use.
+    void Set(const char* uniform, float value) const { glUniform1f(Locate(uniform), value); }
     void Set(const char* uniform, const Vec4& value) const { glUniform4fv(Locate(uniform), 1, &value.x); }
     void Set(const char* uniform, const Color& c) const { Set(uniform, Vec4(c.r, c.g, c.b, c.a)); }
     void Set(const char* uniform, const Mat4& value) const

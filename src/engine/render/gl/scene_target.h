@@ -11,24 +11,36 @@ class SceneTarget {
 public:
     explicit SceneTarget(int sampleCount) : samples(sampleCount) {}
 
-    void Begin(const glm::ivec2& sceneSize, const glm::ivec2& windowSize);
+    /// With `keepsPicture` the scene ends up in two textures, its colours and its depth, for a pass that reads them,
+    /// and End copies nothing onto the window.
+    void Begin(const glm::ivec2& sceneSize, const glm::ivec2& windowSize, bool keepsPicture = false);
 
     /// Leaves the window bound.
     void End();
 
+    /// Of the last frame that kept its picture.
+    GLuint PictureColor() const { return pictureColor; }
+    GLuint PictureDepth() const { return pictureDepth; }
+
 private:
     void Allocate();
+    void AllocatePicture();
 
     int samples;
     glm::ivec2 size;
     glm::ivec2 window;
     bool isDirect = false;
+    bool keepsPicture = false;
     glm::ivec2 allocatedSize;
     Framebuffer drawn;
     Renderbuffer color;
     Renderbuffer depth;
     Framebuffer resolved;
     Renderbuffer resolvedColor;
+    glm::ivec2 pictureSize;
+    Framebuffer picture;
+    TextureName pictureColor;
+    TextureName pictureDepth;
 };
 
 } // namespace vorrel::gl

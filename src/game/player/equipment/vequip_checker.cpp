@@ -14,6 +14,7 @@
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_gun.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/era_manager.h"
@@ -111,6 +112,8 @@ void VEquipChecker::UpdateMe()
     // A pick-up destroyed by something else is no longer pending.
     if (currentVEquipChanger && currentVEquipChanger->Object().IsDoomed())
         currentVEquipChanger = nullptr;
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonSetActive_Action(CanEquip(), TouchButtonManager::Gun);
 }
 
 bool VEquipChecker::GetButtonDown_Mount()

@@ -23,6 +23,7 @@ class SpringJoint;
 class HeadController : public UpdateFromEx {
 public:
     Ref<SceneObject> headTransform; ///< Leaves its parent while the neck is stretched.
+    Ref<SceneObject> target_long;   ///< The far end of the neck's reach, where a ridden dragon looks.
     Ref<SceneObject> neckTransform;
     Ref<SceneObject> pelvisTransform;
     Ref<SpringJoint> spring;

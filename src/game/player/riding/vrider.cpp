@@ -12,6 +12,7 @@
 #include "game/player/riding/vvehicle_checker.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "kits/locomotion/animal_rider.h"
 #include "kits/vehicle/vehicle_input_manager.h"
 
@@ -78,6 +79,11 @@ void VRider::CarryBody(bool isCarried)
 
 void VRider::UpdateMe()
 {
+    if (TouchButtonManager* touch = TouchButtonManager::Instance()) {
+        const bool canMount = (VVehicleCheckerScript && VVehicleCheckerScript->CanRide()) ||
+                              (AnimalRiderScript && AnimalRiderScript->CanMount()) || CanDismount();
+        touch->ButtonSetActive_Action(canMount, TouchButtonManager::Ride);
+    }
     if (!AnimalRiderScript || !AnimalRiderScript->IsRiding())
         return;
     const VorrelManager* player = VorrelManager::Instance();

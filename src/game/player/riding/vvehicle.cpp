@@ -5,6 +5,7 @@
 #include "game/player/health/vhitbox.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/animals/zebra_skin.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
@@ -12,6 +13,18 @@
 #include "kits/ik/look_at_ik.h"
 
 namespace vorrel {
+namespace {
+
+/// While the robot is ridden, its HUD sight shows and the dash button wears the robot's pictures.
+void ShowRobotControls(bool isRobo)
+{
+    if (const UIManager* hud = UIManager::Instance(); hud && hud->TargetRobo)
+        hud->TargetRobo->SetActive(isRobo);
+    if (TouchButtonManager* touch = TouchButtonManager::Instance())
+        touch->ButtonDashChengeRobo(isRobo);
+}
+
+} // namespace
 
 void VVehicle::RideOn()
 {
@@ -25,10 +38,10 @@ void VVehicle::RideOn()
         player->VHitboxScript->SetHitBoxPoint(*vHitBoxTransform);
     if (enemyHitBox)
         enemyHitBox->Object().SetActive(false);
-    if (const UIManager* hud = UIManager::Instance(); vehicleType == VehicleType::Robo && hud && hud->TargetRobo)
-        hud->TargetRobo->SetActive(true);
+    if (vehicleType == VehicleType::Robo)
+        ShowRobotControls(true);
     if (vehicleType == VehicleType::Dragon && lookAt && player)
-        lookAt->target = player->HeadControllerScript->headTransform;
+        lookAt->target = player->HeadControllerScript->target_long;
 }
 
 void VVehicle::RideOff()
@@ -38,8 +51,8 @@ void VVehicle::RideOff()
         vHitColliderSpecial->IsActive = false;
     if (enemyHitBox)
         enemyHitBox->Object().SetActive(true);
-    if (const UIManager* hud = UIManager::Instance(); vehicleType == VehicleType::Robo && hud && hud->TargetRobo)
-        hud->TargetRobo->SetActive(false);
+    if (vehicleType == VehicleType::Robo)
+        ShowRobotControls(false);
     if (vehicleType == VehicleType::Zebra && zebraSkin)
         zebraSkin->SpeedChange_Normal();
     if (vehicleType == VehicleType::Dragon && lookAt) {

@@ -8,6 +8,7 @@
 #include "game/ui/scene_components/physics_tweaks.h"
 #include "game/ui/scene_components/touch_manipulation.h"
 #include "game/ui/scene_components/ui_widgets.h"
+#include "game/ui/scene_components/underwater_switch.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -114,6 +115,65 @@ TEST(ImageColorChanger, TakesOnlyAColourThatReads)
     image.color = Color::White();
     changer.OnChangedColor();
     EXPECT_EQ(image.color, Color::White());
+}
+
+/// A camera with the underwater look on it.
+class Underwater : public testing::Test {
+protected:
+    Underwater() { look._mat = std::make_shared<ScreenMaterial>("underwater"); }
+
+    TestWorld world;
+    SceneObject& eye = NewObject("Camera");
+    Camera& camera = eye.Add<Camera>();
+    UnderwaterEffect& look = eye.Add<UnderwaterEffect>();
+};
+
+TEST_F(Underwater, TheEffectPassesItsSettingsEachFrameAndLeavesTheCameraPlainWhenOff)
+{
+    world.RunFrames();
+    ASSERT_EQ(camera.screenEffect, look._mat);
+
+    look._noiseFrequency = 1;
+    look._noiseSpeed = 2;
+    look._noiseScale = 3;
+    look._pixelOffset = 4;
+    look._depthStart = 5;
+    look._depthDistance = 6;
+    world.RunFrames();
+    const std::map<std::string, float> passed{{"_NoiseFrequency", 1}, {"_NoiseSpeed", 2}, {"_NoiseScale", 3},
+                                              {"_PixelOffset", 4},    {"_DepthStart", 5}, {"_DepthDistance", 6}};
+    EXPECT_EQ(look._mat->Floats(), passed);
+
+    look.SetEnabled(false);
+    EXPECT_EQ(camera.screenEffect, nullptr);
+    look.SetEnabled(true);
+    EXPECT_EQ(camera.screenEffect, look._mat);
+    const auto other = std::make_shared<ScreenMaterial>("other");
+    camera.screenEffect = other;
+    look.SetEnabled(false);
+    EXPECT_EQ(camera.screenEffect, other) << "another's effect is left alone";
+}
+
+TEST_F(Underwater, TheSwitchTurnsTheEffectOnOnlyBelowASurfaceInsideTheWater)
+{
+    look.SetEnabled(false);
+    auto& water = eye.Add<UnderwaterSwitch>();
+    water.effect = look;
+    water.waters = {{.reach = 100, .surface = -1.5f, .isSquare = true, .isAround = true}, // A sea round an island.
+                    {.centre = {50, 50}, .reach = 10, .surface = 0.2f}};                  // A pond on it.
+    for (const auto& [at, isUnder] : {std::pair{Vec3(0, -2, 0), false},
+                                      {Vec3(120, -2, 0), true},
+                                      {Vec3(90, -2, -120), true}, // Beyond one side only.
+                                      {Vec3(120, -1, 0), false},
+                                      {Vec3(57, 0.1f, 57), true}, // Inside the pond's circle, not its square.
+                                      {Vec3(58, 0.1f, 58), false},
+                                      {Vec3(50, 0.3f, 50), false},
+                                      {Vec3(0, -2, 0), false}}) {
+        eye.SetPosition(at);
+        world.RunFrames();
+        EXPECT_EQ(look.IsEnabled(), isUnder) << at.x << " " << at.y << " " << at.z;
+        EXPECT_EQ(camera.screenEffect != nullptr, isUnder);
+    }
 }
 
 } // namespace

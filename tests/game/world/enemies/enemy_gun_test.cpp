@@ -26,19 +26,19 @@ public:
     float Health() const { return Hub().VStatusScript->DeerHP; }
 
     /// The game times at which enemy shots left, while it runs. Shots come from pools, so a shot counts each time
-    /// that it comes out again.
+    /// that it comes out again; they are told apart by object, not by address, which a new one may reuse.
     std::vector<float> EnemyShotTimesWithin(float seconds)
     {
-        std::set<const Projectile*> out;
+        std::set<int> out;
         std::vector<float> times;
         std::ignore = RunUntil(
             [&] {
-                std::set<const Projectile*> nowOut;
+                std::set<int> nowOut;
                 for (const Projectile* shot : FindAll<Projectile>()) {
                     if (!shot->projectileData.IsDeersAttack)
-                        nowOut.insert(shot);
+                        nowOut.insert(shot->Object().Id());
                 }
-                for (const Projectile* shot : nowOut) {
+                for (const int shot : nowOut) {
                     if (!out.contains(shot))
                         times.push_back(Time().Now());
                 }
