@@ -1,15 +1,18 @@
+#include "bench/crowd_census.h"
+#include "bench/report.h"
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
 #include "engine/math/rotation.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scene_manager.h"
+#include "engine/physics/queries.h"
+#include "engine/scene/find.h"
+#include "engine/time/clock.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
 #include "program_flags.h"
 
 #include <chrono>
-#include <iostream>
 
 using namespace vorrel;
 
@@ -18,30 +21,36 @@ namespace {
 /// Seconds of game time in each measured run, after a short settling.
 constexpr float settling = 2.0f;
 constexpr float measured = 20.0f;
+constexpr float viewWarming = 0.5f; ///< Drawn before a view is timed, so that nothing is drawn there for the first time.
+constexpr float viewed = 3.0f;
+constexpr int framesBetweenCensuses = 30;
+constexpr int sceneRounds = 4;
 
-struct Riot {
+struct RiotGroup {
     EnemyType kind;
     int count;
     float heading; ///< Where they start, in degrees round the player.
 };
-constexpr Riot riot[] = {
+constexpr RiotGroup riot[] = {
     {EnemyType::Sheep, 99, 0.0f}, {EnemyType::Car_Panda, 50, 120.0f}, {EnemyType::Rabbit, 20, 240.0f}};
 
-class Report {
-public:
-    /// Lower is better for every figure.
-    void Add(std::string what, double value, double budget, std::string unit)
-    {
-        std::cout << fmt::format("{:<48} {:>9.2f} {:<4} budget {:>8.1f}  {}\n", what, value, unit, budget,
-                                 value <= budget ? "ok" : "OVER");
-        isWithin = isWithin && value <= budget;
-    }
-
-    bool isWithin = true;
+struct CrowdSize {
+    const char* name;
+    float share; ///< Of every group in the riot.
 };
+constexpr CrowdSize crowdSizes[] = {{"the player alone", 0.0f}, {"a quarter", 0.25f}, {"a half", 0.5f}, {"full", 1.0f}};
+
+/// The growth from a quarter of the riot to all of it may look this much worse per body before it counts: the figures
+/// of a shared machine wander by about that much from run to run.
+constexpr double perBodyNoise = 1.15;
+
+int Count(const RiotGroup& group, float share)
+{
+    return int(std::lround(float(group.count) * share));
+}
 
 /// Trots round in wide circles and kicks now and then, getting up whenever it is knocked over.
-void Play(GameFixture& game, float seconds, bool fights)
+void Play(GameFixture& game, float seconds, bool fights, const std::function<void(int)>& eachFrame = {})
 {
     const int frames = int(seconds * 60.0f);
     for (int frame = 0; frame < frames; ++frame) {
@@ -54,58 +63,227 @@ void Play(GameFixture& game, float seconds, bool fights)
         if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll && frame % 60 == 0)
             game.Tap("Jump");
         game.Step();
+        if (eachFrame)
+            eachFrame(frame);
     }
 }
 
-FixtureOptions City(const ApplicationOptions& shared, bool draws)
+/// Past the cut-scene with which every arrival in a city begins, in which the world stands still.
+void WaitForPlay(GameFixture& game)
 {
-    return {.dataFolder = shared.dataFolder,
+    const auto isPlaying = [] {
+        const CityTimelineManager* cutscenes = CityTimelineManager::Instance();
+        return Time().Scale() > 0.0f && (!cutscenes || !cutscenes->IsTimelinePlaying());
+    };
+    if (!game.RunUntil(isPlaying, 60.0f))
+        throw std::runtime_error("the cut-scene at the start did not end");
+}
+
+void ChangeScene(GameFixture& game, const std::string& scene)
+{
+    SceneChanger::Load(scene);
+    game.Step(2);
+    if (!game.RunUntil([] { return !LoadSceneAcync::IsLoading(); }, 30.0f))
+        throw std::runtime_error(fmt::format("\"{}\" did not load", scene));
+    game.RunFor(1.0f);
+}
+
+FixtureOptions Opening(const ApplicationOptions& shared, std::string scene = SceneName::City)
+{
+    return {.scene = std::move(scene),
+            .dataFolder = shared.dataFolder,
             .size = shared.window.size,
-            .drawsEveryFrame = draws,
+            .isPhone = shared.isPhone,
             .quality = DrawQuality::Automatic};
 }
 
-void QuietCity(const ApplicationOptions& shared, Report& report)
+struct DrawnView {
+    std::string name;
+    DrawStats drawn;
+    double drawing = 0.0; ///< Milliseconds a frame, mean.
+    double rest = 0.0;    ///< All but drawing, in the same frames; a drawn frame leaves the caches colder.
+};
+
+DrawnView MeasureView(GameFixture& game, std::string name, bool fights)
 {
-    const auto start = std::chrono::steady_clock::now();
-    GameFixture game(City(shared, true));
-    report.Add("start to the first city frame",
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.5, "s");
-    Play(game, settling, false);
+    game.DrawEveryFrame(true);
+    Play(game, viewWarming, fights);
     game.timings = {};
-    Play(game, measured, false);
-    const DrawStats drawn = game.MeasureDrawing();
-    report.Add("quiet city: all but drawing, median", game.timings.simulation.Median(), 2.0, "ms");
-    report.Add("main pass: triangles (thousands)", drawn.triangles / 1000.0, 80.0, "k");
-    report.Add("main pass: draw calls", drawn.drawCalls, 300.0, "");
-    const double frame = game.timings.simulation.Mean() + game.timings.drawing.Mean();
-    report.Add("quiet city: a drawn frame, mean", frame, 1000.0 / 30.0, "ms");
-    report.Add("memory after the quiet city", ResidentMegabytes(), 500.0, "MB");
+    Play(game, viewed, fights);
+    game.DrawEveryFrame(false);
+    const DrawnView view{.name = std::move(name),
+                         .drawn = game.MeasureDrawing(),
+                         .drawing = game.timings.drawing.Mean(),
+                         .rest = game.timings.simulation.Mean()};
+    game.timings = {};
+    return view;
 }
 
-void RiotInTheCity(const ApplicationOptions& shared, Report& report)
+/// Over the towers to the north-east, from the top of the glass tower in their south-west corner.
+void LookFromARoof(GameFixture& game)
 {
-    GameFixture game(City(shared, false));
-    const Vec3 middle = VorrelManager::VPosition();
-    for (const Riot& group : riot)
-        game.SpawnEnemies(group.kind, group.count, middle + Yaw(group.heading) * axis::forward * 10.0f);
-    Play(game, settling, true);
-    game.timings = {};
-    Play(game, measured, true);
-    report.Add("riot: all but drawing, mean", game.timings.simulation.Mean(), 4.5, "ms");
-    report.Add("riot: all but drawing, 99th percentile", game.timings.simulation.Percentile(99), 12.0, "ms");
-    report.Add("riot: inside the physics solver, mean", game.timings.solver.Mean(), 2.2, "ms");
+    constexpr Vec3 aboveTheTower{-39.0f, 300.0f, 67.5f};
+    constexpr Vec3 farCorner{30.0f, 20.0f, 135.0f};
+    constexpr float eyeHeight = 2.0f;
+    const std::optional<RaycastHit> roof = physics::Raycast({aboveTheTower, axis::down}, aboveTheTower.y);
+    if (!roof)
+        throw std::runtime_error("there is no tower to stand on");
+    game.LookFrom(roof->point + axis::up * eyeHeight, farCorner);
+}
 
-    // Memory must stay flat over scene changes.
-    const double before = ResidentMegabytes();
-    for (int load = 0; load < 3; ++load) {
-        SceneChanger::Load(SceneName::City);
-        game.Step(2);
-        if (!game.RunUntil([] { return !LoadSceneAcync::IsLoading(); }, 30.0f))
-            throw std::runtime_error("the city did not load again");
-        game.RunFor(1.0f);
+double Seconds(std::chrono::steady_clock::duration taken)
+{
+    return std::chrono::duration<double>(taken).count();
+}
+
+void QuietCity(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
+{
+    const auto start = std::chrono::steady_clock::now();
+    GameFixture game(Opening(shared));
+    report.Add("start to the first city frame", Seconds(std::chrono::steady_clock::now() - start), 1.5, "s");
+    WaitForPlay(game);
+    Play(game, settling, false);
+    std::vector<double> medians;
+    for (int round = 0; round < rounds; ++round) {
+        game.timings = {};
+        Play(game, measured, false);
+        medians.push_back(game.timings.simulation.Median());
     }
-    report.Add("memory growth over three reloads of the city", ResidentMegabytes() - before, 25.0, "MB");
+    report.Add("quiet city: all but drawing, median", Median(medians), 2.0, "ms");
+    views.push_back(MeasureView(game, "the quiet city, from the game's camera", false));
+    LookFromARoof(game);
+    views.push_back(MeasureView(game, "the towers from a roof", false));
+}
+
+struct RiotRun {
+    double mean = 0.0;
+    double percentile99 = 0.0;
+    double solver = 0.0;
+    CrowdCensus::Count census;
+};
+
+/// The player fights a riot of that share of the full count in the square, from the end of the opening cut-scene.
+RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::vector<DrawnView>* views)
+{
+    GameFixture game(Opening(shared));
+    WaitForPlay(game);
+    const std::vector<EnemyController*> earlier = FindAll<EnemyController>();
+    const Vec3 middle = VorrelManager::VPosition();
+    for (const RiotGroup& group : riot) {
+        if (Count(group, share) > 0)
+            game.SpawnEnemies(group.kind, Count(group, share), middle + Yaw(group.heading) * axis::forward * 10.0f);
+    }
+    CrowdCensus census;
+    census.Enrol(earlier);
+    const auto count = [&](int frame) {
+        if (frame % framesBetweenCensuses == 0)
+            census.Sample();
+    };
+    Play(game, settling, true, count);
+    census.ResetPaths();
+    game.timings = {};
+    Play(game, measured, true, count);
+    census.Sample();
+    const RiotRun run{.mean = game.timings.simulation.Mean(),
+                      .percentile99 = game.timings.simulation.Percentile(99),
+                      .solver = game.timings.solver.Mean(),
+                      .census = census.Take()};
+    if (views)
+        views->push_back(MeasureView(game, "the riot, from the game's camera", true));
+    return run;
+}
+
+void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
+{
+    report.Line("");
+    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12}", "riot", "bodies", "alive",
+                            "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body"));
+    double aloneMean = 0.0;
+    double quarterPerBody = 0.0;
+    double fullPerBody = 0.0;
+    for (const CrowdSize& size : crowdSizes) {
+        std::vector<double> means;
+        std::vector<double> percentiles;
+        std::vector<double> solvers;
+        CrowdCensus::Count fewest{.alive = std::numeric_limits<int>::max(), .moving = std::numeric_limits<int>::max()};
+        for (int round = 0; round < rounds; ++round) {
+            const bool isViewed = size.share == 1.0f && round == 0;
+            const RiotRun run = MeasureRiot(shared, size.share, isViewed ? &views : nullptr);
+            means.push_back(run.mean);
+            percentiles.push_back(run.percentile99);
+            solvers.push_back(run.solver);
+            fewest = {.enrolled = run.census.enrolled,
+                      .alive = std::min(fewest.alive, run.census.alive),
+                      .moving = std::min(fewest.moving, run.census.moving),
+                      .struck = std::max(fewest.struck, run.census.struck)};
+        }
+        const double mean = Median(means);
+        if (size.share == 0.0f)
+            aloneMean = mean;
+        const double perBody = fewest.enrolled > 0 ? (mean - aloneMean) * 1000.0 / fewest.enrolled : 0.0;
+        if (size.share == 0.25f)
+            quarterPerBody = perBody;
+        if (size.share == 1.0f) {
+            fullPerBody = perBody;
+            report.Add("riot: all but drawing, mean", mean, 4.5, "ms");
+            report.Add("riot: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
+            report.Add("riot: inside the physics solver, mean", Median(solvers), 2.2, "ms");
+        }
+        report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}", size.name,
+                                fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, mean, Median(percentiles),
+                                Median(solvers), perBody));
+    }
+    report.Check(fmt::format("riot: cost per body, full against a quarter ({:.1f} against {:.1f} µs)", fullPerBody,
+                             quarterPerBody),
+                 fullPerBody <= quarterPerBody * perBodyNoise,
+                 "grows no faster than the crowd", "grows faster than the crowd");
+    report.Line("");
+}
+
+void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
+{
+    GameFixture game(Opening(shared, SceneName::CityFuture));
+    WaitForPlay(game);
+    Play(game, settling, false);
+    views.push_back(MeasureView(game, "the future city, from the game's camera", false));
+    LookFromARoof(game);
+    views.push_back(MeasureView(game, "the future towers from a roof", false));
+}
+
+void Drawing(const std::vector<DrawnView>& views, Report& report)
+{
+    report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles",
+                            "draws", "drawing ms", "rest ms", "frame ms"));
+    int triangles = 0;
+    int drawCalls = 0;
+    double frame = 0.0;
+    for (const DrawnView& view : views) {
+        report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10.2f} {:>7.2f} {:>8.2f}", view.name, view.drawn.triangles,
+                                view.drawn.drawCalls, view.drawing, view.rest, view.drawing + view.rest));
+        triangles = std::max(triangles, view.drawn.triangles);
+        drawCalls = std::max(drawCalls, view.drawn.drawCalls);
+        frame = std::max(frame, view.drawing + view.rest);
+    }
+    report.Add("main pass, busiest view: triangles (thousands)", triangles / 1000.0, 80.0, "k");
+    report.Add("main pass, busiest view: draw calls", drawCalls, 300.0, "");
+    report.Add("slowest view: a drawn frame, mean", frame, 1000.0 / 30.0, "ms");
+}
+
+/// Title, city, future city and character edit, round and round.
+void SceneChanges(const ApplicationOptions& shared, Report& report)
+{
+    GameFixture game(Opening(shared, SceneName::Title));
+    game.RunFor(1.0f);
+    const std::string scenes[] = {SceneName::City, SceneName::CityFuture, SceneName::CharacterEdit, SceneName::Title};
+    std::vector<double> afterRound;
+    for (int round = 0; round < sceneRounds; ++round) {
+        for (const std::string& scene : scenes)
+            ChangeScene(game, scene);
+        afterRound.push_back(ResidentMegabytes());
+        report.Line(fmt::format("memory after round {} of scene changes: {:.1f} MB", round + 1, afterRound.back()));
+    }
+    report.Add(fmt::format("memory growth from round 1 to {} of scene changes", sceneRounds),
+               afterRound.back() - afterRound.front(), 25.0, "MB");
 }
 
 } // namespace
@@ -113,16 +291,27 @@ void RiotInTheCity(const ApplicationOptions& shared, Report& report)
 int main(int argc, char** argv)
 {
     ApplicationOptions shared;
-    CLI::App flags("Measures the quiet city and a riot against the game's budgets.", "vorrel-bench");
+    int rounds = 3;
+    CLI::App flags("Measures the city, a riot and the drawing of the busiest views against the game's budgets.",
+                   "vorrel-bench");
     AddProgramFlags(flags, shared);
+    flags.add_option("--rounds", rounds, "Runs of each timing; the figures are their medians")
+        ->check(CLI::Range(1, 20))
+        ->capture_default_str();
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
 
     try {
         Report report;
-        QuietCity(shared, report);
-        RiotInTheCity(shared, report);
-        std::cout << (report.isWithin ? "Within every budget.\n" : "Over budget.\n");
+        report.Line(fmt::format("{} profile, {} rounds", shared.isPhone ? "phone" : "desktop", rounds));
+        std::vector<DrawnView> views;
+        QuietCity(shared, rounds, report, views);
+        Riots(shared, rounds, report, views);
+        FutureCity(shared, views);
+        Drawing(views, report);
+        SceneChanges(shared, report);
+        report.Add("memory, the most at any time", PeakResidentMegabytes(), 500.0, "MB");
+        report.Line(report.isWithin ? "Within every budget." : "Over budget.");
     } catch (const std::exception& error) {
         LogError("{}", error.what());
         return EXIT_FAILURE;

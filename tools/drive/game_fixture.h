@@ -76,6 +76,9 @@ public:
     /// Draws the world as it stands and says what that took.
     DrawStats MeasureDrawing() { return application.Draw().LastStats(); }
 
+    /// From the next frame on; `timings.drawing` then holds how long each frame took to draw.
+    void DrawEveryFrame(bool draws) { options.drawsEveryFrame = draws; }
+
     /// Over every active object's pose.
     std::uint64_t Hash() const;
 

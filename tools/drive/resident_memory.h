@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -13,6 +14,14 @@ inline double ResidentMegabytes()
     double residentPages = 0.0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// The most that this process has held in memory at any time.
+inline double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // In kilobytes on Linux.
 }
 
 } // namespace vorrel

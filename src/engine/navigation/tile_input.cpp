@@ -11,6 +11,10 @@ namespace {
 constexpr LayerMask shapingLayers = Layer::Ground | Layer::Default | Layer::Scenery;
 constexpr float uprightCosine = 0.999f;
 
+/// Seconds that a collider without a body must stand still before it shapes the mesh. A car in traffic, which waits
+/// at crossings, would otherwise leave holes in the streets behind it, and its tiles would be baked again and again.
+constexpr float stillnessOfScenery = 5.0f;
+
 /// For elements without padding.
 template <class T>
 void Mix(std::size_t& hash, std::span<const T> elements)
@@ -66,7 +70,9 @@ std::vector<Collider*> CollidersOfTile(const Bounds& bounds)
 {
     const Bounds reach = WithBorder(bounds);
     std::vector<Collider*> colliders = physics::OverlapBox(reach.Centre(), reach.Size(), {}, {shapingLayers});
-    std::erase_if(colliders, [](const Collider* collider) { return collider->Body() != nullptr; });
+    std::erase_if(colliders, [](const Collider* collider) {
+        return collider->Body() != nullptr || collider->HasMovedWithin(stillnessOfScenery);
+    });
     std::ranges::stable_sort(colliders, {}, [](const Collider* collider) { return collider->Object().Id(); });
     return colliders;
 }

@@ -29,7 +29,7 @@ struct TileInput {
     std::size_t Hash() const;
 };
 
-/// The fixed colliders that shape a tile with these bounds, oldest first.
+/// The fixed colliders that shape a tile with these bounds, oldest first: those without a body that stand still.
 std::vector<Collider*> CollidersOfTile(const Bounds& bounds);
 
 /// Differs once one of the colliders has come, gone or moved.

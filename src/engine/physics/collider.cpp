@@ -76,9 +76,14 @@ void Collider::OnDisabled()
     state->Leave();
 }
 
+bool Collider::HasMovedWithin(float seconds) const
+{
+    return state->HasMovedWithin(seconds);
+}
+
 void Collider::OnMoved()
 {
-    state->NoteMove();
+    state->NoteMoveOfObject();
 }
 
 void Collider::OnReparented()

@@ -48,6 +48,10 @@ public:
     /// The surface in the world, three corners to a triangle, wound as in a Mesh. Round shapes are faceted.
     std::vector<Vec3> WorldTriangles() const;
 
+    /// Whether its object has been moved within that many seconds of game time, after the collider was first enabled.
+    /// Such a collider is in motion, like a car in traffic, rather than part of the scenery.
+    bool HasMovedWithin(float seconds) const;
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

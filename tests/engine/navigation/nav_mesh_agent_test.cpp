@@ -44,6 +44,26 @@ TEST_F(Navigation, WalksRoundABuildingAndThroughItsPlaceOnceItHasFallen)
     EXPECT_TRUE(Reaches(agent, {0, 0, -10}, 3.5f));
 }
 
+TEST_F(Navigation, LeavesNoHoleWhereACarDrivesButGoesRoundOneThatHasParked)
+{
+    SceneObject& car = AddBlock({-25, 1, 0}, {4, 2, 2});
+    world.RunFor(0.5f);
+    // Back and forth over the middle, whose tile is looked at again while the car covers it.
+    int holes = 0;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (float x = -25; x <= 25; x += 0.25f) {
+            car.SetPosition({pass % 2 == 0 ? x : -x, 1, 0});
+            world.RunFor(1.0f / 60);
+            holes += !NavMeshSurface::NearestPoint({}, 0.5f);
+        }
+    }
+    EXPECT_EQ(holes, 0);
+
+    car.SetPosition({20, 1, 0});
+    world.RunFor(7.0f);
+    EXPECT_FALSE(NavMeshSurface::NearestPoint({20, 0, 0}, 0.5f)) << "under the parked car";
+}
+
 TEST_F(Navigation, GoesAsNearAsItCanToAPlaceOffTheMesh)
 {
     AddBlock({0, 20, 0}, {10, 40, 10});

@@ -3,6 +3,7 @@
 #include "engine/physics/bullet/simulation.h"
 #include "engine/physics/collision_matrix.h"
 #include "engine/scene/world.h"
+#include "engine/time/clock.h"
 
 namespace vorrel::physics {
 namespace {
@@ -47,6 +48,18 @@ void ColliderState::NoteMove()
 {
     if (simulation && !std::exchange(isQueued, true))
         simulation->changedColliders.push_back(this);
+}
+
+void ColliderState::NoteMoveOfObject()
+{
+    if (simulation)
+        lastMoveStep = simulation->SolvedSteps();
+    NoteMove();
+}
+
+bool ColliderState::HasMovedWithin(float seconds) const
+{
+    return simulation && lastMoveStep && float(simulation->SolvedSteps() - *lastMoveStep) * Clock::stepLength <= seconds;
 }
 
 void ColliderState::NoteNewBody()

@@ -40,6 +40,8 @@ public:
     void Enter();
     void Leave();
     void NoteMove();
+    void NoteMoveOfObject();
+    bool HasMovedWithin(float seconds) const;
     void NoteNewBody();
     void NoteNewShape();
     void Sync();
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<btCollisionObject> fixedObject; ///< Stands for a solid collider that has no body.
     std::shared_ptr<btCollisionShape> installed;    ///< The solid that Bullet was given.
     Vec3 scale;
+    std::optional<std::int64_t> lastMoveStep; ///< The steps solved when its object last moved while it was enabled.
     bool isQueued = false;
     bool needsBody = false;
     bool needsShape = true;
