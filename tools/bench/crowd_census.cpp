@@ -57,4 +57,17 @@ CrowdCensus::Count CrowdCensus::Take() const
     return count;
 }
 
+Vec3 CrowdCensus::Middle() const
+{
+    Vec3 sum{};
+    int living = 0;
+    for (const Member& member : members) {
+        if (IsAlive(member.enemy.Get())) {
+            sum += WhereIs(*member.enemy);
+            ++living;
+        }
+    }
+    return living > 0 ? sum / float(living) : Vec3{};
+}
+
 } // namespace vorrel

@@ -27,6 +27,9 @@ public:
 
     Count Take() const;
 
+    /// Where the living stand, on average; the origin when none lives.
+    Vec3 Middle() const;
+
 private:
     static constexpr float movingPath = 2.0f; ///< Metres; fidgeting in place stays below it.
 

@@ -40,31 +40,45 @@ struct CrowdSize {
 };
 constexpr CrowdSize crowdSizes[] = {{"the player alone", 0.0f}, {"a quarter", 0.25f}, {"a half", 0.5f}, {"full", 1.0f}};
 
-/// The growth from a quarter of the riot to all of it may look this much worse per body before it counts: the figures
-/// of a shared machine wander by about that much from run to run.
-constexpr double perBodyNoise = 1.15;
-
 int Count(const RiotGroup& group, float share)
 {
     return int(std::lround(float(group.count) * share));
 }
 
-/// Trots round in wide circles and kicks now and then, getting up whenever it is knocked over.
+/// Kicks now and then, and gets up whenever it is knocked over.
+void Fight(GameFixture& game, int frame, bool fights)
+{
+    if (fights && frame % 30 == 0)
+        game.Press("Attack");
+    if (fights && frame % 30 == 20)
+        game.Release("Attack");
+    if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll && frame % 60 == 0)
+        game.Tap("Jump");
+}
+
+/// Trots round in wide circles.
 void Play(GameFixture& game, float seconds, bool fights, const std::function<void(int)>& eachFrame = {})
 {
     const int frames = int(seconds * 60.0f);
     for (int frame = 0; frame < frames; ++frame) {
         const float turn = float(frame) / 600.0f * 6.2832f;
         game.SetLeftStick({std::sin(turn), std::cos(turn)});
-        if (fights && frame % 30 == 0)
-            game.Press("Attack");
-        if (fights && frame % 30 == 20)
-            game.Release("Attack");
-        if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll && frame % 60 == 0)
-            game.Tap("Jump");
+        Fight(game, frame, fights);
         game.Step();
         if (eachFrame)
             eachFrame(frame);
+    }
+}
+
+/// Stands and fights, facing the thick of the crowd, which is then all in view.
+void FaceTheCrowd(GameFixture& game, float seconds, const CrowdCensus& census)
+{
+    game.SetLeftStick({});
+    const int frames = int(seconds * 60.0f);
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Aim(census.Middle());
+        Fight(game, frame, true);
+        game.Step();
     }
 }
 
@@ -83,7 +97,8 @@ void ChangeScene(GameFixture& game, const std::string& scene)
 {
     SceneChanger::Load(scene);
     game.Step(2);
-    if (!game.RunUntil([] { return !LoadSceneAcync::IsLoading(); }, 30.0f))
+    const auto isThere = [&] { return !LoadSceneAcync::IsLoading() && Scenes().Active().Name() == scene; };
+    if (!game.RunUntil(isThere, 30.0f))
         throw std::runtime_error(fmt::format("\"{}\" did not load", scene));
     game.RunFor(1.0f);
 }
@@ -104,12 +119,13 @@ struct DrawnView {
     double rest = 0.0;    ///< All but drawing, in the same frames; a drawn frame leaves the caches colder.
 };
 
-DrawnView MeasureView(GameFixture& game, std::string name, bool fights)
+/// `play` runs the game for so many seconds.
+DrawnView MeasureView(GameFixture& game, std::string name, const std::function<void(float)>& play)
 {
     game.DrawEveryFrame(true);
-    Play(game, viewWarming, fights);
+    play(viewWarming);
     game.timings = {};
-    Play(game, viewed, fights);
+    play(viewed);
     game.DrawEveryFrame(false);
     const DrawnView view{.name = std::move(name),
                          .drawn = game.MeasureDrawing(),
@@ -150,9 +166,10 @@ void QuietCity(const ApplicationOptions& shared, int rounds, Report& report, std
         medians.push_back(game.timings.simulation.Median());
     }
     report.Add("quiet city: all but drawing, median", Median(medians), 2.0, "ms");
-    views.push_back(MeasureView(game, "the quiet city, from the game's camera", false));
+    const auto walking = [&](float seconds) { Play(game, seconds, false); };
+    views.push_back(MeasureView(game, "the quiet city, from the game's camera", walking));
     LookFromARoof(game);
-    views.push_back(MeasureView(game, "the towers from a roof", false));
+    views.push_back(MeasureView(game, "the towers from a roof", walking));
 }
 
 struct RiotRun {
@@ -189,9 +206,16 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::vector<D
                       .solver = game.timings.solver.Mean(),
                       .census = census.Take()};
     if (views)
-        views->push_back(MeasureView(game, "the riot, from the game's camera", true));
+        views->push_back(MeasureView(game, "the riot, facing the crowd",
+                                     [&](float seconds) { FaceTheCrowd(game, seconds, census); }));
     return run;
 }
+
+/// What each body of a riot adds to a frame beyond the player fighting alone, and half the range of the runs.
+struct PerBody {
+    double microseconds = 0.0;
+    double spread = 0.0;
+};
 
 void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
 {
@@ -199,8 +223,8 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12}", "riot", "bodies", "alive",
                             "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body"));
     double aloneMean = 0.0;
-    double quarterPerBody = 0.0;
-    double fullPerBody = 0.0;
+    PerBody quarter;
+    PerBody full;
     for (const CrowdSize& size : crowdSizes) {
         std::vector<double> means;
         std::vector<double> percentiles;
@@ -220,22 +244,27 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         const double mean = Median(means);
         if (size.share == 0.0f)
             aloneMean = mean;
-        const double perBody = fewest.enrolled > 0 ? (mean - aloneMean) * 1000.0 / fewest.enrolled : 0.0;
+        const auto perBody = [&](double milliseconds) {
+            return fewest.enrolled > 0 ? (milliseconds - aloneMean) * 1000.0 / fewest.enrolled : 0.0;
+        };
+        const auto [fastest, slowest] = std::ranges::minmax(means);
+        const PerBody cost{perBody(mean), (perBody(slowest) - perBody(fastest)) / 2.0};
         if (size.share == 0.25f)
-            quarterPerBody = perBody;
+            quarter = cost;
         if (size.share == 1.0f) {
-            fullPerBody = perBody;
+            full = cost;
             report.Add("riot: all but drawing, mean", mean, 4.5, "ms");
             report.Add("riot: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
             report.Add("riot: inside the physics solver, mean", Median(solvers), 2.2, "ms");
         }
         report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}", size.name,
                                 fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, mean, Median(percentiles),
-                                Median(solvers), perBody));
+                                Median(solvers), cost.microseconds));
     }
-    report.Check(fmt::format("riot: cost per body, full against a quarter ({:.1f} against {:.1f} µs)", fullPerBody,
-                             quarterPerBody),
-                 fullPerBody <= quarterPerBody * perBodyNoise,
+    // Within the spread of the runs, the cost of a body at the full count is no more than at a quarter.
+    report.Check(fmt::format("riot: µs per body, full {:.1f} ± {:.1f} against a quarter {:.1f} ± {:.1f}",
+                             full.microseconds, full.spread, quarter.microseconds, quarter.spread),
+                 full.microseconds - full.spread <= quarter.microseconds + quarter.spread,
                  "grows no faster than the crowd", "grows faster than the crowd");
     report.Line("");
 }
@@ -245,9 +274,10 @@ void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
     GameFixture game(Opening(shared, SceneName::CityFuture));
     WaitForPlay(game);
     Play(game, settling, false);
-    views.push_back(MeasureView(game, "the future city, from the game's camera", false));
+    const auto walking = [&](float seconds) { Play(game, seconds, false); };
+    views.push_back(MeasureView(game, "the future city, from the game's camera", walking));
     LookFromARoof(game);
-    views.push_back(MeasureView(game, "the future towers from a roof", false));
+    views.push_back(MeasureView(game, "the future towers from a roof", walking));
 }
 
 void Drawing(const std::vector<DrawnView>& views, Report& report)
