@@ -25,6 +25,7 @@ constexpr float viewWarming = 0.5f; ///< Drawn before a view is timed, so that n
 constexpr float viewed = 3.0f;
 constexpr int framesBetweenCensuses = 30;
 constexpr int sceneRounds = 4;
+constexpr double flatMemory = 25.0; ///< Megabytes of growth over the rounds that still count as flat.
 
 struct RiotGroup {
     EnemyType kind;
@@ -217,54 +218,62 @@ struct PerBody {
     double spread = 0.0;
 };
 
+/// Each round runs every size once, so that a change in the machine's load falls on all of them alike.
 void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
 {
+    constexpr std::size_t sizeCount = std::size(crowdSizes);
+    std::array<std::vector<RiotRun>, sizeCount> runs;
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t size = 0; size < sizeCount; ++size) {
+            const bool isViewed = crowdSizes[size].share == 1.0f && round == 0;
+            runs[size].push_back(MeasureRiot(shared, crowdSizes[size].share, isViewed ? &views : nullptr));
+        }
+    }
+
     report.Line("");
     report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12}", "riot", "bodies", "alive",
                             "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body"));
-    double aloneMean = 0.0;
-    PerBody quarter;
-    PerBody full;
-    for (const CrowdSize& size : crowdSizes) {
-        std::vector<double> means;
-        std::vector<double> percentiles;
-        std::vector<double> solvers;
-        CrowdCensus::Count fewest{.alive = std::numeric_limits<int>::max(), .moving = std::numeric_limits<int>::max()};
-        for (int round = 0; round < rounds; ++round) {
-            const bool isViewed = size.share == 1.0f && round == 0;
-            const RiotRun run = MeasureRiot(shared, size.share, isViewed ? &views : nullptr);
-            means.push_back(run.mean);
-            percentiles.push_back(run.percentile99);
-            solvers.push_back(run.solver);
-            fewest = {.enrolled = run.census.enrolled,
-                      .alive = std::min(fewest.alive, run.census.alive),
-                      .moving = std::min(fewest.moving, run.census.moving),
-                      .struck = std::max(fewest.struck, run.census.struck)};
-        }
-        const double mean = Median(means);
-        if (size.share == 0.0f)
-            aloneMean = mean;
-        const auto perBody = [&](double milliseconds) {
-            return fewest.enrolled > 0 ? (milliseconds - aloneMean) * 1000.0 / fewest.enrolled : 0.0;
+    std::array<PerBody, sizeCount> costs;
+    std::array<double, sizeCount> means{};
+    std::array<double, sizeCount> percentiles{};
+    std::array<double, sizeCount> solvers{};
+    for (std::size_t size = 0; size < sizeCount; ++size) {
+        const auto figure = [&](double RiotRun::*field) {
+            std::vector<double> values;
+            for (const RiotRun& run : runs[size])
+                values.push_back(run.*field);
+            return values;
         };
-        const auto [fastest, slowest] = std::ranges::minmax(means);
-        const PerBody cost{perBody(mean), (perBody(slowest) - perBody(fastest)) / 2.0};
-        if (size.share == 0.25f)
-            quarter = cost;
-        if (size.share == 1.0f) {
-            full = cost;
-            report.Add("riot: all but drawing, mean", mean, 4.5, "ms");
-            report.Add("riot: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
-            report.Add("riot: inside the physics solver, mean", Median(solvers), 2.2, "ms");
+        const std::vector<double> roundMeans = figure(&RiotRun::mean);
+        means[size] = Median(roundMeans);
+        percentiles[size] = Median(figure(&RiotRun::percentile99));
+        solvers[size] = Median(figure(&RiotRun::solver));
+
+        CrowdCensus::Count fewest = runs[size].front().census;
+        for (const RiotRun& run : runs[size]) {
+            fewest.alive = std::min(fewest.alive, run.census.alive);
+            fewest.moving = std::min(fewest.moving, run.census.moving);
+            fewest.struck = std::min(fewest.struck, run.census.struck);
         }
-        report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}", size.name,
-                                fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, mean, Median(percentiles),
-                                Median(solvers), cost.microseconds));
+        const auto perBody = [&](double milliseconds) {
+            return fewest.enrolled > 0 ? (milliseconds - means[0]) * 1000.0 / fewest.enrolled : 0.0;
+        };
+        const auto [fastest, slowest] = std::ranges::minmax(roundMeans);
+        costs[size] = {perBody(means[size]), (perBody(slowest) - perBody(fastest)) / 2.0};
+        report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}",
+                                crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck,
+                                means[size], percentiles[size], solvers[size], costs[size].microseconds));
     }
-    // Within the spread of the runs, the cost of a body at the full count is no more than at a quarter.
+
+    const std::size_t full = sizeCount - 1;
+    const PerBody& quarter = costs[1];
+    report.Add("riot: all but drawing, mean", means[full], 4.5, "ms");
+    report.Add("riot: all but drawing, 99th percentile", percentiles[full], 12.0, "ms");
+    report.Add("riot: inside the physics solver, mean", solvers[full], 2.2, "ms");
+    // Within the spread of the rounds, a body costs no more at the full count than at a quarter.
     report.Check(fmt::format("riot: µs per body, full {:.1f} ± {:.1f} against a quarter {:.1f} ± {:.1f}",
-                             full.microseconds, full.spread, quarter.microseconds, quarter.spread),
-                 full.microseconds - full.spread <= quarter.microseconds + quarter.spread,
+                             costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread),
+                 costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread,
                  "grows no faster than the crowd", "grows faster than the crowd");
     report.Line("");
 }
@@ -305,15 +314,20 @@ void SceneChanges(const ApplicationOptions& shared, Report& report)
     GameFixture game(Opening(shared, SceneName::Title));
     game.RunFor(1.0f);
     const std::string scenes[] = {SceneName::City, SceneName::CityFuture, SceneName::CharacterEdit, SceneName::Title};
-    std::vector<double> afterRound;
+    std::vector<double> resident;
+    std::vector<double> heap;
     for (int round = 0; round < sceneRounds; ++round) {
         for (const std::string& scene : scenes)
             ChangeScene(game, scene);
-        afterRound.push_back(ResidentMegabytes());
-        report.Line(fmt::format("memory after round {} of scene changes: {:.1f} MB", round + 1, afterRound.back()));
+        resident.push_back(ResidentMegabytes());
+        heap.push_back(HeapMegabytes());
+        report.Line(fmt::format("after round {} of scene changes: {:.1f} MB resident, {:.1f} MB allocated", round + 1,
+                                resident.back(), heap.back()));
     }
     report.Add(fmt::format("memory growth from round 1 to {} of scene changes", sceneRounds),
-               afterRound.back() - afterRound.front(), 25.0, "MB");
+               resident.back() - resident.front(), flatMemory, "MB");
+    report.Add(fmt::format("allocated growth from round 1 to {} of scene changes", sceneRounds),
+               heap.back() - heap.front(), flatMemory, "MB");
 }
 
 } // namespace
