@@ -3,6 +3,10 @@
 #include "content/vehicles/vehicle_models.h"
 #include "kits/modelling/model_builder.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace vorrel {
 namespace {
 
@@ -30,23 +34,86 @@ void AddLowerBody(ModelBuilder& model, const RoadVehicleShape& shape)
     });
 }
 
+/// Four corners of a face, listed round it, with `outward` pointing away from the solid that it closes.
+void FaceOutwards(ModelBuilder& model, std::vector<Vec3> corners, const Vec3& outward)
+{
+    if (Dot(Cross(corners[1] - corners[0], corners[2] - corners[0]), outward) < 0.0f)
+        std::ranges::reverse(corners);
+    model.Face(corners);
+}
+
+/// A point on a four-sided face, `across` from its first edge towards its third and `up` from its foot to its top.
+Vec3 OnQuad(const std::array<Vec3, 4>& quad, float across, float up)
+{
+    return Lerp(Lerp(quad[0], quad[1], across), Lerp(quad[3], quad[2], across), up);
+}
+
+/// Panes of glass set into a face of the cabin, `panes` of them side by side, leaving the paint round them as pillars
+/// and the roof's edge. `quad` runs foot, foot, top, top.
+void GlazeFace(ModelBuilder& model, const std::array<Vec3, 4>& quad, const Vec3& outward, int panes)
+{
+    constexpr float pillar = 0.07f; ///< Metres of paint between panes and at the corners.
+    constexpr float sillBand = 0.06f;
+    constexpr float roofBand = 0.09f;
+    constexpr float standOff = 0.012f; ///< Out from the paint, so that the glass never fights it for depth.
+    const float width = Length(quad[1] - quad[0]);
+    const float height = Length(OnQuad(quad, 0.5f, 1.0f) - OnQuad(quad, 0.5f, 0.0f));
+    const float foot = sillBand / height;
+    const float top = 1.0f - roofBand / height;
+    const float gap = pillar / width;
+    const float pane = (1.0f - gap * float(panes + 1)) / float(panes);
+    const Vec3 lift = Normalized(outward) * standOff;
+    model.Use(palette::glass);
+    for (int n = 0; n < panes; ++n) {
+        const float from = gap + float(n) * (pane + gap);
+        const float to = from + pane;
+        FaceOutwards(model,
+                     {OnQuad(quad, from, foot) + lift, OnQuad(quad, to, foot) + lift, OnQuad(quad, to, top) + lift,
+                      OnQuad(quad, from, top) + lift},
+                     outward);
+    }
+}
+
+/// The cabin is a painted shell that narrows to its roof, with the windscreen raked back and glass set into every
+/// side, so that it reads as a car's from any angle and holds together when dented.
 void AddCabin(ModelBuilder& model, const RoadVehicleShape& shape)
 {
     const float sill = shape.clearance + shape.bodyHeight;
     const float roof = sill + shape.cabinHeight;
     const float length = shape.cabinFront - shape.cabinBack;
-    const float centre = (shape.cabinFront + shape.cabinBack) / 2.0f;
-    // The windscreen leans back; the glass is a band whose top is narrower than its foot.
-    model.At({0, sill, centre}, [&] {
-        model.Loft({{{0, 0, 0}, {shape.width * 0.49f, length * 0.5f}, palette::glass},
-                    {{0, shape.cabinHeight, -0.08f}, {shape.width * 0.44f, length * 0.5f - 0.22f}}},
-                   {.sides = 4, .up = axis::forward, .capped = false});
-    });
-    model.Use(shape.paint).Box({0, roof, centre - 0.08f}, {shape.width * 0.92f, 0.1f, length - 0.4f}, 0.04f);
-    model.Mirrored([&](int) { // Pillars between the windows.
-        model.Use(shape.trim).Rod({shape.width * 0.47f, sill, centre}, {shape.width * 0.43f, roof, centre - 0.08f},
-                                  0.04f, 0.04f, 3);
-    });
+    const bool hasUprightBack = shape.cargoHeight > 0.0f || shape.isFlatbed ||
+                                shape.cabinBack <= -shape.length / 2.0f + 0.4f;
+    const float rake = std::min(shape.cabinHeight * 0.75f, length * 0.3f);
+    const float backRake = hasUprightBack ? 0.06f : std::min(shape.cabinHeight * 0.4f, length * 0.2f);
+    const float footHalf = shape.width * 0.48f;
+    const float roofHalf = shape.width * 0.42f;
+    // Corners: foot and roof, left and right, front and back.
+    const Vec3 footLeftFront{-footHalf, sill, shape.cabinFront};
+    const Vec3 footRightFront{footHalf, sill, shape.cabinFront};
+    const Vec3 footLeftBack{-footHalf, sill, shape.cabinBack};
+    const Vec3 footRightBack{footHalf, sill, shape.cabinBack};
+    const Vec3 roofLeftFront{-roofHalf, roof, shape.cabinFront - rake};
+    const Vec3 roofRightFront{roofHalf, roof, shape.cabinFront - rake};
+    const Vec3 roofLeftBack{-roofHalf, roof, shape.cabinBack + backRake};
+    const Vec3 roofRightBack{roofHalf, roof, shape.cabinBack + backRake};
+
+    const std::array<Vec3, 4> front{footLeftFront, footRightFront, roofRightFront, roofLeftFront};
+    const std::array<Vec3, 4> back{footRightBack, footLeftBack, roofLeftBack, roofRightBack};
+    const std::array<Vec3, 4> left{footLeftBack, footLeftFront, roofLeftFront, roofLeftBack};
+    const std::array<Vec3, 4> right{footRightFront, footRightBack, roofRightBack, roofRightFront};
+    const Vec3 middle{0, (sill + roof) / 2.0f, (shape.cabinFront + shape.cabinBack) / 2.0f};
+    auto outwardOf = [&](const std::array<Vec3, 4>& quad) { return OnQuad(quad, 0.5f, 0.5f) - middle; };
+
+    model.Use(shape.paint);
+    for (const auto* face : {&front, &back, &left, &right})
+        FaceOutwards(model, {face->begin(), face->end()}, outwardOf(*face));
+    FaceOutwards(model, {roofLeftBack, roofLeftFront, roofRightFront, roofRightBack}, axis::up);
+
+    const int sidePanes = std::max(1, int(std::lround(length / 1.2f)));
+    GlazeFace(model, front, outwardOf(front), 1);
+    GlazeFace(model, back, outwardOf(back), 1);
+    GlazeFace(model, left, outwardOf(left), sidePanes);
+    GlazeFace(model, right, outwardOf(right), sidePanes);
 }
 
 void AddWindowRows(ModelBuilder& model, const RoadVehicleShape& shape)
