@@ -191,4 +191,24 @@ MeshPtr WheelMesh(float radius, float width, const Color& hub)
     return model.Finish();
 }
 
+MeshPtr LiftFan(float radius, float width)
+{
+    constexpr float depth = 0.03f;
+    ModelBuilder model;
+    for (float side : {1.0f, -1.0f}) {
+        const float face = side * (width / 2.0f + 0.012f);
+        model.Use({palette::cyan, 1.0f}).Rod({face, 0, 0}, {face + side * depth, 0, 0}, radius * 0.8f, radius * 0.8f, 10);
+        model.Use({palette::white, 1.0f}).Rod({face, 0, 0}, {face + side * (depth + 0.01f), 0, 0}, radius * 0.3f,
+                                              radius * 0.3f, 6);
+    }
+    return model.Finish();
+}
+
+MeshPtr Underglow()
+{
+    ModelBuilder model;
+    model.Use({palette::magenta, 1.0f}).Box({0, 0, 0}, {1.0f, 0.04f, 1.0f});
+    return model.Finish();
+}
+
 } // namespace vorrel
