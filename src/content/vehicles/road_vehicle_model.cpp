@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace vorrel {
 namespace {
@@ -116,12 +117,18 @@ void AddCabin(ModelBuilder& model, const RoadVehicleShape& shape)
     GlazeFace(model, right, outwardOf(right), sidePanes);
 }
 
+/// Buses and trams: a long saloon with a row of windows down each side, a windscreen, a lit destination board over it
+/// and a door on the kerb side. A tram is cream above its windows' sills, has a cab and a board at both ends, keeps
+/// its machinery on the roof and hides its bogies behind a skirt.
 void AddWindowRows(ModelBuilder& model, const RoadVehicleShape& shape)
 {
+    const Paint destinationBoard{palette::yellow, 0.7f, 1.0f};
     const float sill = shape.clearance + shape.bodyHeight;
     const float top = sill + shape.cabinHeight;
     const float length = shape.length - 0.3f;
-    model.Use(shape.paint).Box({0, (sill + top) / 2.0f, 0}, {shape.width, top - sill, length}, 0.06f);
+    const bool isTram = shape.hasPantograph;
+    const Color upper = isTram ? shape.trim : shape.paint;
+    model.Use(upper).Box({0, (sill + top) / 2.0f, 0}, {shape.width, top - sill, length}, 0.06f);
     model.Use(shape.paint).Box({0, top + 0.05f, 0}, {shape.width * 0.94f, 0.1f, length - 0.2f}, 0.05f);
     const int windows = int(length / 1.1f);
     model.Mirrored([&](int) {
@@ -131,7 +138,34 @@ void AddWindowRows(ModelBuilder& model, const RoadVehicleShape& shape)
                                           {0.04f, (top - sill) * 0.7f, length / float(windows) * 0.78f});
         }
     });
-    model.Use(palette::glass).Box({0, (sill + top) / 2.0f, length / 2.0f}, {shape.width * 0.86f, (top - sill) * 0.8f, 0.04f});
+    const float boardHeight = 0.22f;
+    for (float end : isTram ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
+        const float face = end * length / 2.0f;
+        model.Use(palette::glass).Box({0, (sill + top) / 2.0f - 0.05f, face},
+                                      {shape.width * 0.86f, (top - sill) * 0.7f, 0.04f});
+        model.Use(palette::ink).Box({0, top - boardHeight / 2.0f - 0.04f, face}, {shape.width * 0.66f, boardHeight + 0.06f, 0.05f});
+        model.Use(destinationBoard).Box({0, top - boardHeight / 2.0f - 0.04f, face + end * 0.01f},
+                                        {shape.width * 0.6f, boardHeight, 0.05f});
+    }
+    // The door, folded shut, on the right just behind the front wheels.
+    const float doorLength = 1.0f;
+    float frontWheels = length / 2.0f;
+    for (float axle : shape.axles)
+        if (axle > 0.0f)
+            frontWheels = std::min(frontWheels, axle);
+    const float doorZ = frontWheels - shape.wheelRadius - 0.15f - doorLength / 2.0f;
+    model.Use(palette::ink).Box({shape.width / 2.0f + 0.02f, (shape.clearance + top) / 2.0f, doorZ},
+                                {0.04f, top - shape.clearance - 0.12f, doorLength + 0.08f});
+    model.Use(palette::glass.Shaded(0.75f)).Box({shape.width / 2.0f + 0.03f, (shape.clearance + top) / 2.0f + 0.05f, doorZ},
+                                               {0.04f, top - shape.clearance - 0.32f, doorLength - 0.1f});
+    if (!isTram)
+        return;
+    model.Use(palette::steel);
+    for (float end : {0.27f, -0.27f})
+        model.Box({0, top + 0.22f, end * length}, {shape.width * 0.5f, 0.24f, 1.5f}, 0.05f);
+    const float skirtFoot = shape.wheelRadius * 0.55f;
+    model.Use(shape.paint.Shaded(0.75f)).Box({0, (skirtFoot + shape.clearance + 0.05f) / 2.0f, 0},
+                                           {shape.width + 0.04f, shape.clearance + 0.05f - skirtFoot, length - 0.1f});
 }
 
 void AddLoad(ModelBuilder& model, const RoadVehicleShape& shape)
