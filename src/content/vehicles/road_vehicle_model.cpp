@@ -225,6 +225,31 @@ MeshPtr WheelMesh(float radius, float width, const Color& hub)
     return model.Finish();
 }
 
+MeshPtr SpokedWheelMesh(float radius, float width, const Color& hub)
+{
+    constexpr int spokes = 8;
+    constexpr float rimDepth = 0.05f; ///< Metres from the tyre's tread to the rim's inside.
+    ModelBuilder model;
+    // The tyre is turned about Y and laid on its side, so that its axle runs along X.
+    model.At({}, Euler(0, 0, 90), [&] {
+        model.Use(palette::ink.Shaded(0.8f))
+            .Lathe({{radius, -width / 2.0f},
+                    {radius, width / 2.0f},
+                    {radius - rimDepth, width / 2.0f},
+                    {radius - rimDepth, -width / 2.0f},
+                    {radius, -width / 2.0f}},
+                   16);
+    });
+    model.Use(palette::steel);
+    for (int n = 0; n < spokes; ++n) {
+        const float angle = glm::two_pi<float>() * float(n) / float(spokes);
+        const Vec3 rim{0, std::sin(angle) * (radius - rimDepth), std::cos(angle) * (radius - rimDepth)};
+        model.Rod({0, 0, 0}, rim, 0.008f, 0.008f, 3);
+    }
+    model.Use(hub).Rod({-width / 2.0f, 0, 0}, {width / 2.0f, 0, 0}, radius * 0.14f, radius * 0.14f, 6);
+    return model.Finish();
+}
+
 MeshPtr LiftFan(float radius, float width)
 {
     constexpr float depth = 0.03f;

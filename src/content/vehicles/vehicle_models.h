@@ -33,6 +33,9 @@ MeshPtr RoadVehicleBody(const RoadVehicleShape& shape);
 /// A tyre on a hub, its axle along X.
 MeshPtr WheelMesh(float radius, float width, const Color& hub);
 
+/// A bicycle's wheel: a thin tyre on spokes, its axle along X.
+MeshPtr SpokedWheelMesh(float radius, float width, const Color& hub);
+
 /// The glowing fan faces that a flying car's tyre shows once it lies flat, on both sides of a wheel of that size.
 MeshPtr LiftFan(float radius, float width);
 

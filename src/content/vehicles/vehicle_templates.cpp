@@ -53,7 +53,8 @@ MeshPtr WheelOf(const VehicleKind& kind, const WheelPlace& place)
     static std::map<std::tuple<float, float, CityVehicleType>, MeshPtr> wheels;
     MeshPtr& wheel = wheels[{place.radius, place.width, kind.type}];
     if (!wheel)
-        wheel = WheelMesh(place.radius, place.width, kind.hub);
+        wheel = kind.type == CityVehicleType::Bike_Bike ? SpokedWheelMesh(place.radius, place.width, kind.hub)
+                                                         : WheelMesh(place.radius, place.width, kind.hub);
     return wheel;
 }
 
