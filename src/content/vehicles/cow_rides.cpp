@@ -40,7 +40,7 @@ void AddCow(SceneObject& root, CityVehicleType type)
 {
     SceneObject& look = root.AddChild("Cow");
     look.SetLocalScale(Vec3(cowScale));
-    const Creature cow = AddBigCow(look);
+    const Creature cow = AddRidingCow(look);
     if (type == CityVehicleType::Cow_VR) {
         // The head's bone is in the giant's measure, so the goggles are scaled up to it, over the eyes.
         SceneObject& headset = cow.head->AddChild("Headset", {0, 0.3f, 0.72f});
