@@ -211,8 +211,7 @@ MeshPtr RoadVehicleBody(const RoadVehicleShape& shape)
     AddLoad(model, shape);
     if (shape.hasPantograph)
         AddPantograph(model, shape);
-    const MeshPtr coarse = model.Finish();
-    return Dentable(*coarse, coarse->TriangleCount() < 400 ? 2 : 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr WheelMesh(float radius, float width, const Color& hub)

@@ -33,7 +33,7 @@ MeshPtr BicycleFrame()
     AddHandlebar(model, head, 0.56f, palette::ink);
     model.Use({palette::yellow, 0.6f, 1.0f}).Box(head + Vec3(0, -0.08f, 0.08f), {0.1f, 0.08f, 0.06f});
     model.Use(palette::red).Box(seat + Vec3(0, -0.1f, -0.25f), {0.14f, 0.04f, 0.3f}); // Mudguard.
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr ScooterBody()
@@ -46,7 +46,7 @@ MeshPtr ScooterBody()
     model.Use(palette::pink).Loft({{{0, 0.3f, 0.42f}, {0.2f, 0.14f}}, {{0, 0.95f, 0.5f}, {0.16f, 0.1f}}}, {.sides = 6});
     model.Use({palette::white, 0.8f, 1.0f}).Ellipsoid({0, 0.92f, 0.58f}, Vec3(0.08f), 6);
     AddHandlebar(model, {0, 0.98f, 0.5f}, 0.62f, palette::ink);
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr SpecialBikeBody()
@@ -72,7 +72,7 @@ MeshPtr SpecialBikeBody()
     model.Use({palette::yellow, 0.8f, 1.0f}).Ellipsoid({0, 0.74f, 1.0f}, {0.1f, 0.07f, 0.04f}, 6);
     model.Use({palette::red, 0.6f, 0.8f}).Box({0, 0.74f, -1.02f}, {0.16f, 0.06f, 0.04f});
     AddHandlebar(model, {0, 0.98f, 0.55f}, 0.62f, palette::ink);
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr BalancerBody()
@@ -82,7 +82,7 @@ MeshPtr BalancerBody()
     model.Use(palette::steel).Box({0, 0.26f, 0}, {0.5f, 0.02f, 0.24f});
     model.Use(palette::orange).Rod({0, 0.25f, 0.08f}, {0, 1.0f, 0.14f}, 0.035f, 0.03f, 5);
     AddHandlebar(model, {0, 1.0f, 0.14f}, 0.5f, palette::orange);
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 } // namespace vorrel
