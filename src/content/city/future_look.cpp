@@ -185,8 +185,7 @@ void GiveFutureLook(SceneObject& city)
             object.SetLocalScale({scale.x, scale.y * rise, scale.z});
         }
         const bool hasLitRoofline = std::ranges::find(litRooflines, object.name) != std::end(litRooflines);
-        const Repaint key{renderer->mesh.get(), isBuilding, hasLitRoofline,
-                          isBuilding ? count++ % 2 : 0};
+        const Repaint key{renderer->mesh.get(), isBuilding, hasLitRoofline, isBuilding ? count++ % 2 : 0};
         const bool isCrowned = std::max(size.x, size.z) < widestCrowned &&
                                std::ranges::find(uncrowned, object.name) == std::end(uncrowned);
         if (isBuilding && !object.Get<Rigidbody>() && isCrowned)

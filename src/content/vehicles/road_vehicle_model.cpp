@@ -82,8 +82,8 @@ void AddCabin(ModelBuilder& model, const RoadVehicleShape& shape)
     const float sill = shape.clearance + shape.bodyHeight;
     const float roof = sill + shape.cabinHeight;
     const float length = shape.cabinFront - shape.cabinBack;
-    const bool hasUprightBack = shape.cargoHeight > 0.0f || shape.isFlatbed ||
-                                shape.cabinBack <= -shape.length / 2.0f + 0.4f;
+    const bool hasUprightBack =
+        shape.cargoHeight > 0.0f || shape.isFlatbed || shape.cabinBack <= -shape.length / 2.0f + 0.4f;
     const float rake = std::min(shape.cabinHeight * 0.75f, length * 0.3f);
     const float backRake = hasUprightBack ? 0.06f : std::min(shape.cabinHeight * 0.4f, length * 0.2f);
     const float footHalf = shape.width * 0.48f;
@@ -141,11 +141,12 @@ void AddWindowRows(ModelBuilder& model, const RoadVehicleShape& shape)
     const float boardHeight = 0.22f;
     for (float end : isTram ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
         const float face = end * length / 2.0f;
-        model.Use(palette::glass).Box({0, (sill + top) / 2.0f - 0.05f, face},
-                                      {shape.width * 0.86f, (top - sill) * 0.7f, 0.04f});
-        model.Use(palette::ink).Box({0, top - boardHeight / 2.0f - 0.04f, face}, {shape.width * 0.66f, boardHeight + 0.06f, 0.05f});
-        model.Use(destinationBoard).Box({0, top - boardHeight / 2.0f - 0.04f, face + end * 0.01f},
-                                        {shape.width * 0.6f, boardHeight, 0.05f});
+        model.Use(palette::glass)
+            .Box({0, (sill + top) / 2.0f - 0.05f, face}, {shape.width * 0.86f, (top - sill) * 0.7f, 0.04f});
+        model.Use(palette::ink)
+            .Box({0, top - boardHeight / 2.0f - 0.04f, face}, {shape.width * 0.66f, boardHeight + 0.06f, 0.05f});
+        model.Use(destinationBoard)
+            .Box({0, top - boardHeight / 2.0f - 0.04f, face + end * 0.01f}, {shape.width * 0.6f, boardHeight, 0.05f});
     }
     // The door, folded shut, on the right just behind the front wheels.
     const float doorLength = 1.0f;
@@ -154,18 +155,21 @@ void AddWindowRows(ModelBuilder& model, const RoadVehicleShape& shape)
         if (axle > 0.0f)
             frontWheels = std::min(frontWheels, axle);
     const float doorZ = frontWheels - shape.wheelRadius - 0.15f - doorLength / 2.0f;
-    model.Use(palette::ink).Box({shape.width / 2.0f + 0.02f, (shape.clearance + top) / 2.0f, doorZ},
-                                {0.04f, top - shape.clearance - 0.12f, doorLength + 0.08f});
-    model.Use(palette::glass.Shaded(0.75f)).Box({shape.width / 2.0f + 0.03f, (shape.clearance + top) / 2.0f + 0.05f, doorZ},
-                                               {0.04f, top - shape.clearance - 0.32f, doorLength - 0.1f});
+    model.Use(palette::ink)
+        .Box({shape.width / 2.0f + 0.02f, (shape.clearance + top) / 2.0f, doorZ},
+             {0.04f, top - shape.clearance - 0.12f, doorLength + 0.08f});
+    model.Use(palette::glass.Shaded(0.75f))
+        .Box({shape.width / 2.0f + 0.03f, (shape.clearance + top) / 2.0f + 0.05f, doorZ},
+             {0.04f, top - shape.clearance - 0.32f, doorLength - 0.1f});
     if (!isTram)
         return;
     model.Use(palette::steel);
     for (float end : {0.27f, -0.27f})
         model.Box({0, top + 0.22f, end * length}, {shape.width * 0.5f, 0.24f, 1.5f}, 0.05f);
     const float skirtFoot = shape.wheelRadius * 0.55f;
-    model.Use(shape.paint.Shaded(0.75f)).Box({0, (skirtFoot + shape.clearance + 0.05f) / 2.0f, 0},
-                                           {shape.width + 0.04f, shape.clearance + 0.05f - skirtFoot, length - 0.1f});
+    model.Use(shape.paint.Shaded(0.75f))
+        .Box({0, (skirtFoot + shape.clearance + 0.05f) / 2.0f, 0},
+             {shape.width + 0.04f, shape.clearance + 0.05f - skirtFoot, length - 0.1f});
 }
 
 void AddLoad(ModelBuilder& model, const RoadVehicleShape& shape)
@@ -255,9 +259,10 @@ MeshPtr LiftFan(float radius, float width)
     ModelBuilder model;
     for (float side : {1.0f, -1.0f}) {
         const float face = side * (width / 2.0f + 0.012f);
-        model.Use({palette::cyan, 1.0f}).Rod({face, 0, 0}, {face + side * depth, 0, 0}, radius * 0.8f, radius * 0.8f, 10);
-        model.Use({palette::white, 1.0f}).Rod({face, 0, 0}, {face + side * (depth + 0.01f), 0, 0}, radius * 0.3f,
-                                              radius * 0.3f, 6);
+        model.Use({palette::cyan, 1.0f})
+            .Rod({face, 0, 0}, {face + side * depth, 0, 0}, radius * 0.8f, radius * 0.8f, 10);
+        model.Use({palette::white, 1.0f})
+            .Rod({face, 0, 0}, {face + side * (depth + 0.01f), 0, 0}, radius * 0.3f, radius * 0.3f, 6);
     }
     return model.Finish();
 }

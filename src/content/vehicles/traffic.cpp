@@ -99,7 +99,8 @@ void DressForFlight(SceneObject& car, const VehicleKind& kind)
         }
     }
     static const MeshPtr underglow = Underglow();
-    SceneObject& glow = car.AddChild("Underglow", {kind.hull.Centre().x, kind.hull.min.y - underglowDrop, kind.hull.Centre().z});
+    SceneObject& glow =
+        car.AddChild("Underglow", {kind.hull.Centre().x, kind.hull.min.y - underglowDrop, kind.hull.Centre().z});
     glow.SetLocalScale({kind.hull.Size().x * underglowInset, 1.0f, kind.hull.Size().z * underglowInset});
     AddGlow(glow, underglow);
 }

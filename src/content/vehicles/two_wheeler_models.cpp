@@ -54,14 +54,15 @@ MeshPtr SpecialBikeBody()
     ModelBuilder model;
     // A long, low racer in red with a white stripe: the one bike in town with a story. Its fairing rides above the
     // wheels, so that it reads as a motorbike from the side.
-    model.Use(palette::red).Loft({{{0, 0.72f, -1.0f}, {0.08f, 0.06f}},
-                                  {{0, 0.74f, -0.55f}, {0.18f, 0.14f}},
-                                  {{0, 0.78f, 0.0f}, {0.24f, 0.22f}},
-                                  {{0, 0.8f, 0.55f}, {0.22f, 0.24f}},
-                                  {{0, 0.7f, 0.98f}, {0.08f, 0.1f}}},
-                                 {.sides = 8, .smoothing = 1});
+    model.Use(palette::red)
+        .Loft({{{0, 0.72f, -1.0f}, {0.08f, 0.06f}},
+               {{0, 0.74f, -0.55f}, {0.18f, 0.14f}},
+               {{0, 0.78f, 0.0f}, {0.24f, 0.22f}},
+               {{0, 0.8f, 0.55f}, {0.22f, 0.24f}},
+               {{0, 0.7f, 0.98f}, {0.08f, 0.1f}}},
+              {.sides = 8, .smoothing = 1});
     model.Use(palette::white).Box({0, 1.0f, 0.05f}, {0.06f, 0.03f, 1.0f});
-    model.Use(palette::ink).Box({0, 0.93f, -0.5f}, {0.3f, 0.1f, 0.5f}, 0.04f); // The seat.
+    model.Use(palette::ink).Box({0, 0.93f, -0.5f}, {0.3f, 0.1f, 0.5f}, 0.04f);      // The seat.
     model.Use(palette::steel).Box({0, 0.46f, -0.05f}, {0.3f, 0.32f, 0.62f}, 0.05f); // The engine.
     model.Mirrored([&](int) {
         model.Use(palette::steel).Rod({0.09f, 0.36f, 0.75f}, {0.09f, 0.86f, 0.5f}, 0.03f, 0.03f, 4); // The fork.

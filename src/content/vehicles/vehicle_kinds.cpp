@@ -125,9 +125,9 @@ std::vector<VehicleKind> MakeKinds()
                          VAttackType::Truck_Tackle));
     kinds.back().rideType = VehicleType::Train;
     kinds.back().flies = false;
-    kinds.push_back(TwoWheeler(AKIRA, SpecialBikeBody, 0.36f, 1.5f, palette::steel,
-                               {.mass = 260, .acceleration = 13, .topSpeed = 34, .maxSteer = 26, .jumpForce = 7,
-                                .balance = 90}));
+    kinds.push_back(
+        TwoWheeler(AKIRA, SpecialBikeBody, 0.36f, 1.5f, palette::steel,
+                   {.mass = 260, .acceleration = 13, .topSpeed = 34, .maxSteer = 26, .jumpForce = 7, .balance = 90}));
     return kinds;
 }
 

@@ -54,7 +54,7 @@ MeshPtr WheelOf(const VehicleKind& kind, const WheelPlace& place)
     MeshPtr& wheel = wheels[{place.radius, place.width, kind.type}];
     if (!wheel)
         wheel = kind.type == CityVehicleType::Bike_Bike ? SpokedWheelMesh(place.radius, place.width, kind.hub)
-                                                         : WheelMesh(place.radius, place.width, kind.hub);
+                                                        : WheelMesh(place.radius, place.width, kind.hub);
     return wheel;
 }
 
