@@ -2,16 +2,13 @@
 
 #include "content/city/city_plan.h"
 #include "content/templates/destructible.h"
+#include "content/vehicles/flight_dress.h"
 #include "content/vehicles/vehicle_kinds.h"
-#include "content/vehicles/vehicle_models.h"
 #include "content/vehicles/vehicle_templates.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/traffic/car_path.h"
 #include "game/world/era_manager.h"
-
-#include <map>
 
 namespace vorrel {
 namespace {
@@ -73,38 +70,6 @@ void LayNodes(CarPath& path, const std::vector<Vec2>& corners, size_t first, flo
     path.ClosePath();
 }
 
-MeshRenderer& AddGlow(SceneObject& object, MeshPtr mesh)
-{
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.castsShadow = false;
-    return renderer;
-}
-
-/// The future's cars fly on their wheels, which lie flat once they are up: each shows a glowing fan, and the car
-/// glows magenta underneath, so that it reads as a flying car from the street far below.
-void DressForFlight(SceneObject& car, const VehicleKind& kind)
-{
-    constexpr float underglowInset = 0.8f; ///< Of the hull's plan.
-    constexpr float underglowDrop = 0.1f;  ///< Metres below the hull, which starts a little above the body's floor.
-    if (SceneObject* wheels = car.FindChild("Wheels")) {
-        const std::vector<SceneObject*> tyres = wheels->Children();
-        for (size_t n = 0; n < tyres.size() && n < kind.wheels.size(); ++n) {
-            static std::map<std::pair<float, float>, MeshPtr> fans;
-            const WheelPlace& place = kind.wheels[n];
-            MeshPtr& fan = fans[{place.radius, place.width}];
-            if (!fan)
-                fan = LiftFan(place.radius, place.width);
-            AddGlow(tyres[n]->AddChild("Lift Fan"), fan);
-        }
-    }
-    static const MeshPtr underglow = Underglow();
-    SceneObject& glow =
-        car.AddChild("Underglow", {kind.hull.Centre().x, kind.hull.min.y - underglowDrop, kind.hull.Centre().z});
-    glow.SetLocalScale({kind.hull.Size().x * underglowInset, 1.0f, kind.hull.Size().z * underglowInset});
-    AddGlow(glow, underglow);
-}
-
 void AddCar(SceneObject& parent, CityVehicleType type, const Round& round, size_t first, EraType era, int number)
 {
     const bool flies = era == EraType::Future;
@@ -112,8 +77,10 @@ void AddCar(SceneObject& parent, CityVehicleType type, const Round& round, size_
     SceneObject& car = Instantiate(Resources().FindTemplate(ParkedTemplatePath(type)), {.parent = &parent});
     car.name = "Traffic " + car.name;
     car.Get<VehicleChanger>()->isFlyingCar = true;
-    if (flies)
-        DressForFlight(car, *KindOf(type));
+    if (flies) {
+        SceneObject* wheels = car.FindChild("Wheels");
+        DressForFlight(car, *KindOf(type), wheels ? wheels->Children() : std::vector<SceneObject*>{});
+    }
 
     auto& path = car.Add<CarPath>();
     path.NodeParent = parent.AddChild(car.name + " Nodes");
