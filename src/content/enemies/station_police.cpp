@@ -38,7 +38,7 @@ constexpr Vec3 posts[] = {{-2.5f, 0, 1.5f}, {2.5f, 0, 1.5f}};
 MeshPtr Slug()
 {
     ModelBuilder model;
-    model.Use({yellow.Shaded(0.8f), 0.8f}).Ellipsoid({}, Vec3(0.035f), 6);
+    model.Use({yellow.Shaded(0.8f), 0.8f}).Ellipsoid({}, Vec3(0.045f), 6);
     return model.Finish();
 }
 
@@ -53,9 +53,9 @@ void BuildPoliceBullet(SceneObject& root)
     body.SetContinuous(true);
     auto& streak = root.Add<ParticleSystem>();
     streak.loops = true;
-    streak.settings.rate = 50.0f;
-    streak.settings.lifetime = 0.12f;
-    streak.settings.size = 0.07f;
+    streak.settings.rate = 60.0f;
+    streak.settings.lifetime = 0.15f;
+    streak.settings.size = 0.13f;
     streak.settings.sizeOverLife = {1.0f, 0.0f};
     streak.settings.colors = {yellow};
     streak.settings.sprite = Sprite::Glow;
