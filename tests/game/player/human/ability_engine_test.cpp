@@ -127,6 +127,34 @@ TEST(HumanMoves, OnlyAFallFromHighLandsHard)
     }
 }
 
+TEST(HumanMoves, WalkingOffARoofFallsAndLandsHardButAKerbIsOnlyAStep)
+{
+    for (const auto& [height, hard] : {std::pair{8.0f, true}, {0.2f, false}}) {
+        SCOPED_TRACE(height);
+        ProvingGround game;
+        game.AddBlock({0, height / 2.0f, 3.0f}, {6, height, 6});
+        game.Press("Human");
+        game.RunFor(0.3f);
+        HumanBody(game).SetPosition({0, height, 2.0f});
+        game.RunFor(0.5f);
+        game.SetLeftStick({0, 0.4f});
+        bool fell = false, landedHard = false;
+        const bool down = game.RunUntil(
+            [&] {
+                fell |= Playing(game) == "Air.Falling";
+                landedHard |= Playing(game) == "Air.Hard Landing";
+                return HumanBody(game).Position().y < 0.05f && HumanBody(game).Position().z > 6.3f;
+            },
+            4.0f);
+        game.SetLeftStick({});
+        EXPECT_TRUE(down) << "off the far edge and down";
+        EXPECT_EQ(fell, hard);
+        EXPECT_EQ(landedHard, hard);
+        game.RunFor(1.5f);
+        EXPECT_EQ(Playing(game).rfind("Grounded", 0), 0u) << "on its feet again, not " << Playing(game);
+    }
+}
+
 TEST(HumanMoves, ARollHalvesTheBodyAndHoldingTheButtonRollsOnce)
 {
     ProvingGround game;
