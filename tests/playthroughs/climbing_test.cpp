@@ -118,23 +118,39 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({});
 }
 
-TEST(Climbing, HandsLieOnTheEdgeWhileHanging)
+TEST(Climbing, HandsLieOnTheEdgeTurnedToItsSlope)
 {
-    ClimbingGround game;
-    game.AddWall();
-    ASSERT_TRUE(game.HangFromWall());
-    game.RunFor(1.0f);
-    const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
-    ASSERT_EQ(ik.HandTargets().size(), 2u);
-    for (const auto& grip : ik.HandTargets()) {
-        ASSERT_TRUE(grip.has_value());
-        EXPECT_NEAR(grip->y, 3.0f - 0.11f, 0.02f);
-        EXPECT_NEAR(grip->z, 1.0f - 0.05f, 0.02f);
-    }
-    EXPECT_GT(ik.HandWeight(), 0.9f);
-    for (SceneObject* hand : {HumanBody(game).FindChild("Hand L"), HumanBody(game).FindChild("Hand R")}) {
-        ASSERT_NE(hand, nullptr);
-        EXPECT_NEAR(hand->Position().y, 2.9f, 0.12f) << hand->name;
+    // A level edge, and a block pitched by 12 degrees, whose face leans and whose top slopes.
+    Quat level;
+    for (const float pitch : {0.0f, 12.0f}) {
+        SCOPED_TRACE(pitch);
+        ClimbingGround game;
+        game.AddBlock({0, 1.5f, 2.0f}, {4, 3, 2}, Layer::Ledge, Euler(pitch, 0, 0));
+        ASSERT_TRUE(game.HangFromWall());
+        game.RunFor(1.0f);
+        const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
+        EXPECT_GT(ik.HandWeight(), 0.9f);
+        const Quat body = HumanBody(game).Rotation();
+        for (const auto& [name, grip, turn] : {std::tuple{"Hand L", ik.lHandIKPos, ik.lHandIKRot},
+                                               std::tuple{"Hand R", ik.rHandIKPos, ik.rHandIKRot}}) {
+            SCOPED_TRACE(name);
+            ASSERT_NE(grip, Vec3()) << "a grip is found";
+            const SceneObject& hand = *HumanBody(game).FindChild(name);
+            EXPECT_NEAR(hand.Position().y, grip.y, 0.12f) << "on the edge";
+            const Quat onBody = Inverse(body) * turn;
+            if (pitch == 0.0f) {
+                EXPECT_NEAR(grip.y, 3.0f - 0.11f, 0.02f);
+                EXPECT_NEAR(grip.z, 1.0f - 0.05f, 0.02f) << "just short of the face";
+                level = onBody;
+                continue;
+            }
+            // The face tips it one way and the top the other, so the grip takes part of the block's pitch.
+            const Quat tipped = Inverse(level) * onBody;
+            const float tip = Degrees(2.0f * std::acos(std::min(std::abs(tipped.w), 1.0f)));
+            EXPECT_GT(tip, 0.3f * pitch) << "the grip tips with the edge";
+            EXPECT_LT(tip, pitch);
+            EXPECT_NEAR(std::abs((tipped * axis::right).x), 1.0f, 0.01f) << "about the body's right axis";
+        }
     }
 }
 
