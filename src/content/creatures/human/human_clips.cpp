@@ -118,6 +118,33 @@ ClipPtr SwordClip(const Anatomy& anatomy, float sweep)
     return Share(std::move(clip));
 }
 
+/// A guard, then a jab and a cross that turn the hips and shoulders into the blow and step the weight onto the front
+/// foot. Fists carry no blow of their own: the attack's push does the work.
+ClipPtr PunchClip(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {0.9f, true, 36}, [](float t) {
+        Stance stance;
+        stance.shift = {0.0f, -0.07f, 0.0f};
+        stance.tilt.x = 6.0f;
+        stance.MoveArms({{-0.05f, 0.95f, 0.35f}, -70.0f}); // Fists up before the chin.
+        stance.Move(leftLeg, {{0.06f, 0.0f, 0.24f}});
+        stance.Move(rightLeg, {{0.06f, 0.0f, -0.2f}});
+        for (auto [arm, start, twist] : {std::tuple{leftArm, 0.0f, 1.0f}, {rightArm, 0.45f, -1.0f}}) {
+            const float load = Pulse(t - start, 0.0f, 0.12f, 0.2f);
+            const float blow = Plateau(t - start, 0.12f, 0.22f, 0.28f, 0.45f);
+            stance.Move(arm, {{0.12f, -0.05f * load, -0.15f * load}}, 1.0f);
+            stance.Move(arm, {{-0.18f, 0.08f, 0.75f}, 70.0f}, blow);
+            stance.shift.z += 0.06f * blow - 0.02f * load;
+            stance.shift.y -= 0.03f * blow;
+            stance.tilt.y += twist * (-14.0f * blow + 6.0f * load);
+            stance.chest.y += twist * (-26.0f * blow + 10.0f * load);
+            stance.tilt.x += 6.0f * blow;
+        }
+        stance.head.y = -stance.chest.y - stance.tilt.y;
+        return stance;
+    }));
+}
+
 /// Four bars that end where they began, so that the greeting state after them takes over smoothly.
 ClipPtr DanceRoutine(const Anatomy& anatomy)
 {
@@ -160,7 +187,7 @@ HumanGroundClips MakeHumanGroundClips(const Anatomy& anatomy)
             .falling = FallingClip(anatomy),
             .hardLanding = HardLandingClip(anatomy),
             .roll = RollClip(anatomy),
-            .punch = BipedClips(anatomy).attack,
+            .punch = PunchClip(anatomy),
             .sword = SwordClip(anatomy, 1.0f),
             .lightsaber = SwordClip(anatomy, -1.0f),
             .greet = GreetClip(anatomy),
