@@ -17,6 +17,8 @@ public:
     bool wanted = false;
     int entries = 0;
 
+    using ThirdPersonAbility::FreeOnMove;
+
     bool TryEnterAbility() override { return wanted; }
     bool TryExitAbility() override { return !wanted; }
     void OnEnterAbility() override
@@ -73,6 +75,26 @@ TEST(AbilityEngine, AStoppedAbilityLetsTheNextOneIn)
     bench.world.RunFrames(3);
     EXPECT_EQ(bench.engine->ActiveAbility(), bench.second);
     EXPECT_FALSE(bench.first->Active);
+}
+
+TEST(AbilityEngine, TheWayAheadIsBlockedByAWallBehindAnotherPlayerBody)
+{
+    for (const bool walled : {false, true}) {
+        Bench bench;
+        auto& other = NewObject("Rider");
+        other.SetPosition({0, 1.2f, 0.35f});
+        other.tag = "Player";
+        other.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
+        if (walled)
+        {
+            auto& wall = NewObject("Wall");
+            wall.SetPosition({0, 1.2f, 0.45f});
+            wall.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
+        }
+        bench.world.RunFrames(1);
+        EXPECT_EQ(bench.first->FreeOnMove(axis::forward), !walled);
+        EXPECT_TRUE(bench.first->FreeOnMove(axis::back)) << "nothing behind";
+    }
 }
 
 } // namespace
