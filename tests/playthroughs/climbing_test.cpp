@@ -1,8 +1,8 @@
 #include "content/city/climbing_course.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/time_scale_manager.h"
 #include "engine/scene/find.h"
+#include "game/core/time_scale_manager.h"
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/moving_ledge.h"
 #include "game/player/human/talvex.h"
@@ -110,7 +110,8 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({0, 1});
     game.RunFor(0.1f);
     Push(game, "Jump");
-    ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f)) << "a hop up to the roof's edge";
+    ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f))
+        << "a hop up to the roof's edge";
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 4.0f)) << "and over the top";
     game.SetLeftStick({});
     game.RunFor(0.5f);
@@ -131,8 +132,8 @@ TEST(Climbing, HandsLieOnTheEdgeTurnedToItsSlope)
         const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
         EXPECT_GT(ik.HandWeight(), 0.9f);
         const Quat body = HumanBody(game).Rotation();
-        for (const auto& [name, grip, turn] : {std::tuple{"Hand L", ik.lHandIKPos, ik.lHandIKRot},
-                                               std::tuple{"Hand R", ik.rHandIKPos, ik.rHandIKRot}}) {
+        for (const auto& [name, grip, turn] :
+             {std::tuple{"Hand L", ik.lHandIKPos, ik.lHandIKRot}, std::tuple{"Hand R", ik.rHandIKPos, ik.rHandIKRot}}) {
             SCOPED_TRACE(name);
             ASSERT_NE(grip, Vec3()) << "a grip is found";
             const SceneObject& hand = *HumanBody(game).FindChild(name);
@@ -240,11 +241,13 @@ TEST(Climbing, LowBlocksAreSteppedOntoAndWaistHighOnesPulledOntoWithJump)
         game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10}, Layer::Ledge);
         game.SetLeftStick({0, 0.5f});
         bool used = false;
-        std::ignore = game.RunUntil([&] {
-            if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
-                game.Press("Jump");
-            return used |= Ability(game) == ability, used;
-        }, 3.0f);
+        std::ignore = game.RunUntil(
+            [&] {
+                if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
+                    game.Press("Jump");
+                return used |= Ability(game) == ability, used;
+            },
+            3.0f);
         game.Release("Jump");
         game.SetLeftStick({});
         EXPECT_TRUE(used) << ability;

@@ -69,9 +69,9 @@ void ClimbIK::FindGrip(Grip grip)
         if (!wall)
             continue;
         const Vec3 above = wall->point + axis::up * m_DistanceToCast - forward * (m_HandCapsuleHeight / 2.0f);
-        const std::vector<RaycastHit> tops = physics::CapsuleCastAll(
-            above, above + forward * m_HandCapsuleHeight, m_HandCapsuleRadius * 0.1f, axis::down,
-            1.5f * m_DistanceToCast, filter);
+        const std::vector<RaycastHit> tops =
+            physics::CapsuleCastAll(above, above + forward * m_HandCapsuleHeight, m_HandCapsuleRadius * 0.1f,
+                                    axis::down, 1.5f * m_DistanceToCast, filter);
         const auto top = std::ranges::find_if(
             tops, [&](const RaycastHit& hit) { return hit.collider.Get() == wall->collider.Get(); });
         if (top == tops.end())

@@ -25,8 +25,8 @@ void ThirdPersonAbility::FixedUpdateMe()
     if (!m_Engine)
         return;
     if (Active) {
-        const bool finished =
-            m_FinishOnAnimationEnd && m_AnimatorManager && m_AnimatorManager->HasFinishedAnimation(m_CurrentStatePlaying);
+        const bool finished = m_FinishOnAnimationEnd && m_AnimatorManager &&
+                              m_AnimatorManager->HasFinishedAnimation(m_CurrentStatePlaying);
         if (finished || TryExitAbility())
             m_Engine->OnExitActiveAbility(*this);
         return;
@@ -78,10 +78,9 @@ bool ThirdPersonAbility::FreeOnMove(const Vec3& direction) const
     // Every hit counts: a ramp in front does not clear the wall that stands behind it within the same stride.
     const QueryFilter filter{m_Engine->GroundMask(), Triggers::Ignore};
     const float floorUp = std::cos(Radians(m_Engine->MaxAngleSlope()));
-    return std::ranges::none_of(physics::CapsuleCastAll(bottom, top, radius * 0.5f, along, distance, filter),
-                                [&](const RaycastHit& hit) {
-                                    return hit.normal.y <= floorUp && hit.collider->Object().tag != "Player";
-                                });
+    return std::ranges::none_of(
+        physics::CapsuleCastAll(bottom, top, radius * 0.5f, along, distance, filter),
+        [&](const RaycastHit& hit) { return hit.normal.y <= floorUp && hit.collider->Object().tag != "Player"; });
 }
 
 } // namespace vorrel::TalvexController

@@ -85,8 +85,7 @@ TEST(AbilityEngine, TheWayAheadIsBlockedByAWallBehindAnotherPlayerBody)
         other.SetPosition({0, 1.2f, 0.35f});
         other.tag = "Player";
         other.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
-        if (walled)
-        {
+        if (walled) {
             auto& wall = NewObject("Wall");
             wall.SetPosition({0, 1.2f, 0.45f});
             wall.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
