@@ -9,20 +9,26 @@ namespace {
 
 constexpr float shimmySpeed = 0.7f; ///< m/s sideways.
 constexpr float ladderSpeed = 0.9f; ///< m/s up or down.
-constexpr float reachUp = 1.72f;   ///< Arm lengths above the rest place of the hands: on the edge overhead.
+constexpr float reachUp = 1.45f;    ///< Arm lengths above the rest place of the hands: on the edge overhead.
+constexpr float reachOut = 0.64f;   ///< And ahead of it, over the top of the edge.
+constexpr float hangDrop = -0.33f; ///< Hip heights by which the body hangs below its feet' place: arms nearly straight.
+constexpr float handOnEdge = 90.0f; ///< Degrees by which the hands bend over the edge, palms on its top.
 
 /// Hands up on the edge; braced feet against the wall, or legs hanging free.
 Stance Hanging(bool braced, float swing = 0.0f)
 {
     Stance stance;
-    stance.tilt.x = braced ? 14.0f : 2.0f + 3.0f * swing;
-    stance.head.x = -22.0f;
-    stance.MoveArms({{-0.2f, reachUp, 0.22f}});
+    stance.shift = {0.0f, hangDrop, braced ? -0.05f : 0.0f};
+    stance.tilt.x = braced ? 10.0f : 2.0f + 3.0f * swing;
+    stance.chest.x = braced ? -8.0f : -4.0f; // The shoulders open up to the arms.
+    stance.head.x = -18.0f;                  // Looking up at the edge.
+    stance.MoveArms({{-0.18f, reachUp, reachOut}, handOnEdge});
     if (braced) {
-        stance.MoveLegs({{0.04f, 0.32f, 0.34f}, 30.0f, 1.0f});
+        stance.MoveLegs({{0.04f, 0.36f, 0.36f}, 30.0f, 1.0f});
+        stance.Move(rightLeg, {{0.0f, 0.08f, 0.0f}}); // One foot a little higher on the wall.
     } else {
         stance.Move(leftLeg, {{0.02f, 0.04f, 0.05f * swing}, 10.0f, 1.0f});
-        stance.Move(rightLeg, {{0.02f, 0.06f, -0.05f * swing}, 10.0f, 1.0f});
+        stance.Move(rightLeg, {{0.02f, 0.08f, -0.05f * swing}, 14.0f, 1.0f});
     }
     return stance;
 }
@@ -69,23 +75,35 @@ ClipPtr Grab(const Anatomy& anatomy, bool braced, float fromBelow)
 }
 
 /// From hanging, up and over the edge, to stand on it. The feet end `rise` above and `ahead` beyond where they began.
+/// The hands stay on the edge while the body goes up past them, then push off from it.
 ClipPtr ClimbUp(const Anatomy& anatomy, bool braced, float rise, float ahead, float seconds)
 {
+    const float arm = Distance(anatomy.arm.top, anatomy.arm.end);
+    const float hip = anatomy.HipHeight();
     return Pose(
         anatomy, {seconds, false, 40},
         [=](float t) {
-            const float pull = SmoothStep(0.0f, 0.45f, t);
-            const float kneel = Plateau(t, 0.35f, 0.55f, 0.7f, 0.95f);
+            const float travelled = SmoothStep(0.0f, 1.0f, t); // As the root travels.
+            const float pull = SmoothStep(0.0f, 0.4f, t);
+            const float kneel = Plateau(t, 0.3f, 0.5f, 0.68f, 0.9f);
+            const float letGo = SmoothStep(0.62f, 0.88f, t);
             const float stand = SmoothStep(0.7f, 1.0f, t);
             Stance stance = Hanging(braced);
-            stance.tilt.x = Lerp(stance.tilt.x, 35.0f, pull) * (1.0f - stand);
-            stance.head.x = Lerp(-22.0f, 0.0f, pull);
-            stance.MoveArms({{0.0f, -reachUp * 0.75f * pull, 0.35f * pull * (1.0f - stand)}});
-            stance.MoveArms({{0.0f, -0.25f * reachUp * stand, -0.2f * stand}});
-            stance.Move(leftLeg, {{0.0f, 0.5f * kneel, 0.35f * kneel}, 50.0f * kneel, 1.0f - stand});
-            stance.Move(rightLeg, {{0.0f, 0.2f * kneel, -0.1f * kneel}, 20.0f * kneel, 1.0f - stand});
+            stance.shift.y = hangDrop * (1.0f - pull) - 0.14f * kneel;
+            stance.shift.z = Lerp(stance.shift.z, 0.06f * kneel, pull);
+            stance.tilt.x = Lerp(stance.tilt.x, 22.0f, pull) * (1.0f - stand);
+            stance.chest.x = Lerp(stance.chest.x, 16.0f, pull) * (1.0f - stand);
+            stance.head.x = Lerp(-18.0f, 8.0f, pull) * (1.0f - stand);
+            // The edge comes down and nearer as the body rises past it; what the body's own rise adds is taken off.
+            const float lifted = (stance.shift.y - hangDrop) * hip;
+            const Vec3 planted{0.0f, (-rise * travelled - lifted) / arm, -ahead * travelled / arm};
+            stance.MoveArms({planted, 0.0f}, 1.0f - letGo);
+            stance.MoveArms({{0.18f, -reachUp, -reachOut}, -handOnEdge}, letGo);
+            stance.MoveArms({{0.06f, 0.15f, 0.25f}, 0.0f}, Pulse(t, 0.6f, 0.8f, 1.0f)); // Swinging down past the hips.
+            stance.Move(leftLeg, {{0.0f, 0.55f * kneel, 0.4f * kneel}, 50.0f * kneel, 1.0f - stand});
+            stance.Move(rightLeg, {{0.0f, 0.15f * kneel, -0.15f * kneel}, 20.0f * kneel, 1.0f - stand});
             if (braced)
-                stance.MoveLegs({{0.0f, -0.32f * pull, -0.34f * pull}, -30.0f * pull});
+                stance.MoveLegs({{0.0f, -0.36f * pull, -0.36f * pull}, -30.0f * pull});
             return stance;
         },
         {0.0f, rise, ahead});
@@ -183,18 +201,17 @@ ClipPtr Ladder(const Anatomy& anatomy, float way)
 
 ClipPtr StepOnto(const Anatomy& anatomy, float rise, float ahead, float seconds, bool usesHands)
 {
-    return Pose(
-        anatomy, {seconds, false, 24},
-        [=](float t) {
-            const float lift = Pulse(t, 0.0f, 0.45f, 1.0f);
-            Stance stance;
-            stance.tilt.x = 18.0f * lift;
-            stance.Move(leftLeg, {{0.0f, 0.6f * rise / 0.8f * lift, 0.25f * lift}, 30.0f * lift});
-            if (usesHands)
-                stance.MoveArms({{-0.1f, 0.9f * lift, 0.45f * lift}});
-            return stance;
-        },
-        {0.0f, rise, ahead});
+    return Pose(anatomy, {seconds, false, 24},
+                [=](float t) {
+                    const float lift = Pulse(t, 0.0f, 0.45f, 1.0f);
+                    Stance stance;
+                    stance.tilt.x = 18.0f * lift;
+                    stance.Move(leftLeg, {{0.0f, 0.6f * rise / 0.8f * lift, 0.25f * lift}, 30.0f * lift});
+                    if (usesHands)
+                        stance.MoveArms({{-0.1f, 0.9f * lift, 0.45f * lift}});
+                    return stance;
+                },
+                {0.0f, rise, ahead});
 }
 
 ClipPtr DropToLedge(const Anatomy& anatomy)
