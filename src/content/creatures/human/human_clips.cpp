@@ -15,17 +15,28 @@ constexpr float walkPace = 1.75f;   ///< m/s for a hip height of 1 m.
 constexpr float sprintPace = 6.8f;  ///< About 6 m/s for the human's hips.
 constexpr float walkForward = 0.3f; ///< The forward input at which it walks at its natural pace.
 
+/// The upper body over the feet. A walk rides high over each planted foot; a run sinks onto it and springs into the
+/// air. The arms swing against the legs, bent more the faster it goes, and the shoulders twist against the hips while
+/// the head keeps looking ahead.
 void Stride(Stance& stance, float t, float reach, float lean)
 {
-    stance.shift = {0.0f, -0.03f + 0.025f * Wave(t, 2), 0.03f * lean};
+    const float bounce = Lerp(0.025f, -0.045f, lean);
+    stance.shift = {0.012f * (1.0f - lean) * Wave(t, 1, 0.0f), -0.03f - 0.02f * lean + bounce * Wave(t, 2), 0.03f * lean};
     stance.tilt.x = 3.0f + 12.0f * lean;
     stance.head.x = -8.0f * lean;
+    const float twist = Wave(t, 1, 0.25f);
+    stance.tilt.y = -7.0f * reach * twist;
+    stance.tilt.z = 2.0f * (1.0f - lean) * Wave(t, 1, 0.0f);
+    stance.chest.y = 25.0f * reach * twist;
+    stance.chest.x = -3.0f * lean + 2.0f * lean * Wave(t, 2, 0.25f); // A breath at each push.
     for (int arm : {leftArm, rightArm}) {
         const float swing = Wave(t, 1, arm == leftArm ? 0.25f : 0.75f);
-        stance.Move(arm, {{0.04f, 0.08f + 0.45f * lean * (1.0f + swing), reach * swing}, -50.0f * lean});
+        const float ahead = std::max(swing, 0.0f);
+        stance.Move(arm, {{0.04f - 0.14f * lean * ahead, 0.08f + lean * (0.38f + 0.36f * (1.0f + swing)), reach * swing},
+                          -20.0f - 35.0f * lean});
     }
-    stance.chest.y = 18.0f * reach * Wave(t, 1, 0.25f);
-    stance.head.y = -stance.chest.y;
+    stance.head.y = -(stance.chest.y + stance.tilt.y);
+    stance.head.z = -stance.tilt.z;
 }
 
 BlendTree::Child Moving(const Anatomy& anatomy, float pace, const Footwork& footwork, float reach, float lean,
