@@ -49,17 +49,26 @@ BlendTree::Child Moving(const Anatomy& anatomy, float pace, const Footwork& foot
     return {forward, Share(std::move(clip))};
 }
 
+/// Stretched out of the push with the arms flung up, knees tucked at the top, then opened again for the way down.
 ClipPtr JumpClip(const Anatomy& anatomy)
 {
     return Share(StanceClip(anatomy, {0.7f, false, 28}, [](float t) {
-        const float push = Pulse(t, 0.0f, 0.08f, 0.25f);
-        const float tuck = Plateau(t, 0.2f, 0.45f, 0.7f, 1.0f);
+        const float push = Plateau(t, 0.0f, 0.06f, 0.2f, 0.35f);
+        const float tuck = Plateau(t, 0.2f, 0.45f, 0.65f, 0.9f);
+        const float open = SmoothStep(0.65f, 1.0f, t);
         Stance stance;
-        stance.shift.y = -0.12f * push + 0.06f * tuck;
-        stance.tilt.x = 10.0f * push - 6.0f * tuck;
-        stance.MoveArms({{0.1f, 1.5f * (1.0f - push) * (0.4f + 0.6f * tuck), 0.25f}}, 1.0f);
-        stance.Move(leftLeg, {{0.0f, 0.35f * tuck, 0.2f * tuck}, 40.0f * tuck, 1.0f});
-        stance.Move(rightLeg, {{0.0f, 0.2f * tuck, -0.1f * tuck}, 20.0f * tuck, 1.0f});
+        stance.shift.y = 0.04f * push + 0.05f * tuck;
+        stance.tilt.x = -5.0f * push + 8.0f * tuck - 2.0f * open;
+        stance.chest.x = -6.0f * push + 6.0f * tuck;
+        stance.head.x = 6.0f * push - 6.0f * tuck;
+        stance.MoveArms({{0.05f, 1.75f, 0.2f}, -20.0f}, push);
+        stance.MoveArms({{0.15f, 0.9f, 0.45f}, -40.0f}, tuck);
+        stance.MoveArms({{0.5f, 1.0f, 0.1f}, -10.0f}, open);
+        stance.Move(leftLeg, {{0.0f, 0.3f, 0.28f}, 45.0f, 1.0f}, push);
+        stance.Move(rightLeg, {{0.0f, 0.12f, -0.2f}, 25.0f, 1.0f}, push);
+        stance.MoveLegs({{0.02f, 0.34f, 0.2f}, 50.0f, 1.0f}, tuck);
+        stance.Move(leftLeg, {{0.03f, 0.1f, 0.12f}, 10.0f, 1.0f}, open);
+        stance.Move(rightLeg, {{0.03f, 0.04f, -0.06f}, 10.0f, 1.0f}, open);
         return stance;
     }));
 }
@@ -79,17 +88,22 @@ ClipPtr FallingClip(const Anatomy& anatomy)
     }));
 }
 
+/// Down onto one knee with a hand to the ground, the head last to drop, then up again with a shrug.
 ClipPtr HardLandingClip(const Anatomy& anatomy)
 {
     return Share(StanceClip(anatomy, {0.9f, false, 28}, [](float t) {
-        const float squat = Plateau(t, 0.0f, 0.08f, 0.55f, 1.0f);
+        const float squat = Plateau(t, 0.0f, 0.07f, 0.5f, 0.95f);
+        const float give = Pulse(t, 0.02f, 0.1f, 0.3f); // The knees keep giving a little after the feet stop.
         Stance stance;
-        stance.shift = {0.0f, -0.42f * squat, 0.05f * squat};
-        stance.tilt.x = 38.0f * squat;
-        stance.head.x = -30.0f * squat;
-        stance.MoveArms({{0.25f, 0.35f * squat, 0.6f * squat}, -30.0f * squat});
-        stance.Move(leftLeg, {{0.08f, 0.0f, 0.18f * squat}});
-        stance.Move(rightLeg, {{0.08f, 0.0f, -0.12f * squat}});
+        stance.shift = {0.0f, -0.45f * squat - 0.05f * give, 0.06f * squat};
+        stance.tilt.x = 34.0f * squat + 6.0f * give;
+        stance.chest.x = 8.0f * squat;
+        stance.head.x = -38.0f * squat + 12.0f * Pulse(t, 0.0f, 0.05f, 0.15f);
+        stance.Move(rightArm, {{0.15f, -0.35f, 0.95f}, 30.0f}, squat);
+        stance.Move(leftArm, {{0.45f, 0.55f, 0.1f}, -20.0f}, squat);
+        stance.Move(leftLeg, {{0.1f, 0.0f, 0.2f}});
+        stance.Move(rightLeg, {{0.06f, 0.0f, -0.22f}, 0.0f});
+        stance.chest.z = 6.0f * Pulse(t, 0.55f, 0.75f, 0.95f);
         return stance;
     }));
 }
