@@ -21,7 +21,8 @@ constexpr float walkForward = 0.3f; ///< The forward input at which it walks at 
 void Stride(Stance& stance, float t, float reach, float lean)
 {
     const float bounce = Lerp(0.025f, -0.045f, lean);
-    stance.shift = {0.012f * (1.0f - lean) * Wave(t, 1, 0.0f), -0.03f - 0.02f * lean + bounce * Wave(t, 2), 0.03f * lean};
+    stance.shift = {0.012f * (1.0f - lean) * Wave(t, 1, 0.0f), -0.03f - 0.02f * lean + bounce * Wave(t, 2),
+                    0.03f * lean};
     stance.tilt.x = 3.0f + 12.0f * lean;
     stance.head.x = -8.0f * lean;
     const float twist = Wave(t, 1, 0.25f);
@@ -32,8 +33,9 @@ void Stride(Stance& stance, float t, float reach, float lean)
     for (int arm : {leftArm, rightArm}) {
         const float swing = Wave(t, 1, arm == leftArm ? 0.25f : 0.75f);
         const float ahead = std::max(swing, 0.0f);
-        stance.Move(arm, {{0.04f - 0.14f * lean * ahead, 0.08f + lean * (0.38f + 0.36f * (1.0f + swing)), reach * swing},
-                          -20.0f - 35.0f * lean});
+        stance.Move(arm,
+                    {{0.04f - 0.14f * lean * ahead, 0.08f + lean * (0.38f + 0.36f * (1.0f + swing)), reach * swing},
+                     -20.0f - 35.0f * lean});
     }
     stance.head.y = -(stance.chest.y + stance.tilt.y);
     stance.head.z = -stance.tilt.z;
@@ -125,22 +127,53 @@ ClipPtr RollClip(const Anatomy& anatomy)
     return Share(std::move(clip));
 }
 
+/// Wound up over the shoulder with the hips turned away, then a step in and a cut that the whole body follows
+/// through, the free arm thrown out against it, before it settles back.
 ClipPtr SwordClip(const Anatomy& anatomy, float sweep)
 {
     AnimationClip clip = StanceClip(anatomy, {0.65f, false, 32}, [sweep](float t) {
         const float raise = Pulse(t, 0.0f, 0.3f, 0.5f);
-        const float cut = Plateau(t, 0.3f, 0.5f, 0.7f, 1.0f);
+        const float cut = Plateau(t, 0.3f, 0.48f, 0.7f, 1.0f);
+        const float through = Pulse(t, 0.4f, 0.6f, 1.0f); // Past the cut, and back.
         Stance stance;
-        stance.chest.y = sweep * (-30.0f * raise + 40.0f * cut);
-        stance.tilt.x = 12.0f * cut;
-        stance.Move(rightArm, {{0.2f, 1.8f, 0.1f}}, raise);
-        stance.Move(rightArm, {{-0.45f, 0.5f, 0.8f}}, cut);
-        stance.Move(leftArm, {{0.1f, 0.4f, 0.3f}});
-        stance.Move(leftLeg, {{0.05f, 0.0f, 0.25f * cut}});
+        stance.shift = {0.0f, -0.04f * raise - 0.1f * cut, 0.1f * cut - 0.03f * raise};
+        stance.tilt.y = sweep * (-12.0f * raise + 14.0f * cut + 6.0f * through);
+        stance.tilt.x = 4.0f * raise + 12.0f * cut;
+        stance.chest.y = sweep * (-30.0f * raise + 36.0f * cut + 12.0f * through);
+        stance.chest.x = -6.0f * raise + 8.0f * cut;
+        stance.head.y = -0.7f * (stance.chest.y + stance.tilt.y);
+        stance.Move(rightArm, {{0.2f, 1.8f, 0.1f}, -30.0f}, raise);
+        stance.Move(rightArm, {{-0.45f, 0.5f, 0.8f}, 20.0f}, cut);
+        stance.Move(rightArm, {{-0.15f, -0.1f, 0.1f}}, through);
+        stance.Move(leftArm, {{0.1f, 0.5f, 0.3f}, -30.0f}, raise);
+        stance.Move(leftArm, {{0.45f, 0.6f, -0.2f}}, cut);
+        stance.Move(leftLeg, {{0.05f, 0.12f * Pulse(t, 0.25f, 0.35f, 0.48f), 0.3f * cut}});
+        stance.Move(rightLeg, {{0.04f, 0.0f, -0.12f * cut}});
         return stance;
     });
     AddStrike(clip, 0.35f, 0.65f, strike::rightHand);
     return Share(std::move(clip));
+}
+
+/// A wave from the hip: the weight on one leg, the forearm swinging from the elbow and the head tipped to it.
+ClipPtr GreetingClip(const Anatomy& anatomy)
+{
+    return Share(StanceClip(anatomy, {1.6f, false, 48}, [](float t) {
+        const float raised = Plateau(t, 0.0f, 0.2f, 0.78f, 1.0f);
+        const float wave = Wave(t, 4) * Plateau(t, 0.15f, 0.25f, 0.7f, 0.8f);
+        Stance stance;
+        stance.shift = {-0.04f * raised, -0.015f * raised, 0.0f};
+        stance.tilt.z = -3.0f * raised;
+        stance.chest.z = 7.0f * raised;
+        stance.chest.y = -6.0f * raised;
+        stance.head = {6.0f * Pulse(t, 0.2f, 0.32f, 0.45f), 5.0f * raised, -10.0f * raised};
+        stance.Move(rightArm, {{0.55f + 0.22f * wave, 1.55f - 0.08f * std::abs(wave), 0.25f}, -10.0f * wave}, raised);
+        stance.Move(rightArm, {{0.3f, 0.0f, 0.4f}}, 4.0f * raised * (1.0f - raised));
+        stance.Move(leftArm, {{0.02f, 0.05f, -0.04f}}, raised);
+        stance.Move(leftLeg, {{0.06f, 0.0f, 0.05f}}, raised);
+        stance.Move(rightLeg, {{-0.02f, 0.03f, 0.0f}, 8.0f}, raised); // The knee at ease.
+        return stance;
+    }));
 }
 
 /// A guard, then a jab and a cross that turn the hips and shoulders into the blow and step the weight onto the front
@@ -215,7 +248,7 @@ HumanGroundClips MakeHumanGroundClips(const Anatomy& anatomy)
             .punch = PunchClip(anatomy),
             .sword = SwordClip(anatomy, 1.0f),
             .lightsaber = SwordClip(anatomy, -1.0f),
-            .greet = GreetClip(anatomy),
+            .greet = GreetingClip(anatomy),
             .dance = DanceRoutine(anatomy)};
 }
 
