@@ -4,6 +4,8 @@
 #include "content/creatures/rig/envelope.h"
 #include "content/creatures/rig/stance.h"
 
+#include <numbers>
+
 namespace vorrel {
 namespace {
 
@@ -180,20 +182,47 @@ ClipPtr LookToJump(const Anatomy& anatomy)
     });
 }
 
-/// Hand over hand and foot over foot; `way` is -1 down, 0 still, 1 up.
+/// A hand or foot that holds a rung for most of the cycle, going down past the body as it climbs, then lets go and
+/// reaches up for the next one: 0 at the top of its reach and 1 at the bottom, and a lift out from the ladder.
+struct RungHold {
+    float down;
+    float lift;
+};
+
+RungHold HoldRung(float phase)
+{
+    constexpr float held = 0.7f;
+    const float p = phase - std::floor(phase);
+    if (p < held)
+        return {p / held, 0.0f};
+    const float reach = (p - held) / (1.0f - held);
+    return {1.0f - SmoothStep(0.0f, 1.0f, reach), std::sin(reach * std::numbers::pi_v<float>)};
+}
+
+/// Hand over hand, each hand with the opposite foot; `way` is -1 down, 0 still, 1 up. What holds a rung stays on it.
 ClipPtr Ladder(const Anatomy& anatomy, float way)
 {
+    const float arm = Distance(anatomy.arm.top, anatomy.arm.end);
+    const float hip = anatomy.HipHeight();
+    const float travel = ladderSpeed * 0.7f; // Metres that the body climbs while a hand holds on.
     return Pose(
         anatomy, {1.0f, true, 24},
         [=](float t) {
             Stance stance;
             stance.tilt.x = 6.0f;
+            stance.head.x = -6.0f;
             for (int side : {-1, 1}) {
-                const float step = way == 0.0f ? 0.0f : Wave(t, 1, side > 0 ? 0.0f : 0.5f);
-                stance.Move(side > 0 ? rightArm : leftArm, {{-0.25f, 1.35f + 0.2f * step, 0.35f}});
+                const float phase = t + (side > 0 ? 0.0f : 0.5f);
+                // Climbing down, the same holds are run backwards.
+                const RungHold hand = way == 0.0f ? RungHold{0.5f, 0.0f} : HoldRung(way > 0 ? phase : 1.0f - phase);
+                const RungHold foot = way == 0.0f ? RungHold{0.5f, 0.0f} : HoldRung(way > 0 ? phase + 0.5f : 0.5f - phase);
+                stance.Move(side > 0 ? rightArm : leftArm,
+                            {{-0.25f, 1.2f + travel * (0.5f - hand.down) / arm, 0.35f - 0.12f * hand.lift}, 50.0f});
                 stance.Move(side > 0 ? rightLeg : leftLeg,
-                            {{0.0f, 0.22f + 0.16f * std::max(-step, 0.0f), 0.28f}, 15.0f, 1.0f});
+                            {{0.0f, 0.08f + travel * (1.0f - foot.down) / hip, 0.28f - 0.1f * foot.lift},
+                             15.0f + 20.0f * foot.lift, 1.0f});
             }
+            stance.chest.y = 4.0f * way * Wave(t);
             return stance;
         },
         axis::up * (ladderSpeed * way), false);
