@@ -44,22 +44,43 @@ ClipPtr Pose(const Anatomy& anatomy, const ClipTiming& timing, const std::functi
     return Share(std::move(clip));
 }
 
-/// Hand over hand along the edge. `side` is -1 to the left, 0 to hold still, 1 to the right.
+/// A hand or foot that holds a rung for most of the cycle, going down past the body as it climbs, then lets go and
+/// reaches up for the next one: 0 at the top of its reach and 1 at the bottom, and a lift out from the ladder.
+struct RungHold {
+    float down;
+    float lift;
+};
+
+RungHold HoldRung(float phase)
+{
+    constexpr float held = 0.7f;
+    const float p = phase - std::floor(phase);
+    if (p < held)
+        return {p / held, 0.0f};
+    const float reach = (p - held) / (1.0f - held);
+    return {1.0f - SmoothStep(0.0f, 1.0f, reach), std::sin(reach * std::numbers::pi_v<float>)};
+}
+
+/// Hand over hand along the edge. `side` is -1 to the left, 0 to hold still, 1 to the right. Each hand holds its place
+/// on the edge while the body goes by, then reaches on past the other, and the hips swing after the hands.
 ClipPtr Shimmy(const Anatomy& anatomy, bool braced, float side)
 {
+    const float arm = Distance(anatomy.arm.top, anatomy.arm.end);
+    const float travel = shimmySpeed * 0.7f; // Metres the body moves while a hand holds on.
     return Pose(
         anatomy, {1.0f, true, 24},
         [=](float t) {
             Stance stance = Hanging(braced, side == 0.0f ? Wave(t) * 0.3f : Wave(t));
             if (side != 0.0f) {
-                const float lead = std::max(Wave(t), 0.0f);
-                const int leading = side > 0.0f ? rightArm : leftArm;
-                const int trailing = side > 0.0f ? leftArm : rightArm;
-                stance.Move(leading, {{0.2f * lead, -0.08f * lead, 0.0f}});
-                stance.Move(trailing, {{-0.12f * std::max(-Wave(t), 0.0f), -0.08f * std::max(-Wave(t), 0.0f), 0.0f}});
-                stance.tilt.z = 4.0f * side * Wave(t);
+                for (int hand : {leftArm, rightArm}) {
+                    const float outwards = (hand == rightArm ? 1.0f : -1.0f) * side; // +1: the leading hand's way.
+                    const RungHold hold = HoldRung(t + (hand == rightArm ? 0.0f : 0.5f));
+                    stance.Move(hand, {{outwards * travel * (0.5f - hold.down) / arm, 0.1f * hold.lift, 0.0f}});
+                }
+                stance.tilt.z = 4.0f * side * Wave(t, 2);
+                stance.shift.x = 0.04f * side * Wave(t, 2, 0.25f);
             }
-            stance.shift.y = 0.01f * Wave(t, 2);
+            stance.shift.y += 0.01f * Wave(t, 2);
             return stance;
         },
         axis::right * (shimmySpeed * side), false);
@@ -182,23 +203,6 @@ ClipPtr LookToJump(const Anatomy& anatomy)
     });
 }
 
-/// A hand or foot that holds a rung for most of the cycle, going down past the body as it climbs, then lets go and
-/// reaches up for the next one: 0 at the top of its reach and 1 at the bottom, and a lift out from the ladder.
-struct RungHold {
-    float down;
-    float lift;
-};
-
-RungHold HoldRung(float phase)
-{
-    constexpr float held = 0.7f;
-    const float p = phase - std::floor(phase);
-    if (p < held)
-        return {p / held, 0.0f};
-    const float reach = (p - held) / (1.0f - held);
-    return {1.0f - SmoothStep(0.0f, 1.0f, reach), std::sin(reach * std::numbers::pi_v<float>)};
-}
-
 /// Hand over hand, each hand with the opposite foot; `way` is -1 down, 0 still, 1 up. What holds a rung stays on it.
 ClipPtr Ladder(const Anatomy& anatomy, float way)
 {
@@ -215,12 +219,14 @@ ClipPtr Ladder(const Anatomy& anatomy, float way)
                 const float phase = t + (side > 0 ? 0.0f : 0.5f);
                 // Climbing down, the same holds are run backwards.
                 const RungHold hand = way == 0.0f ? RungHold{0.5f, 0.0f} : HoldRung(way > 0 ? phase : 1.0f - phase);
-                const RungHold foot = way == 0.0f ? RungHold{0.5f, 0.0f} : HoldRung(way > 0 ? phase + 0.5f : 0.5f - phase);
+                const RungHold foot =
+                    way == 0.0f ? RungHold{0.5f, 0.0f} : HoldRung(way > 0 ? phase + 0.5f : 0.5f - phase);
                 stance.Move(side > 0 ? rightArm : leftArm,
                             {{-0.25f, 1.2f + travel * (0.5f - hand.down) / arm, 0.35f - 0.12f * hand.lift}, 50.0f});
                 stance.Move(side > 0 ? rightLeg : leftLeg,
                             {{0.0f, 0.08f + travel * (1.0f - foot.down) / hip, 0.28f - 0.1f * foot.lift},
-                             15.0f + 20.0f * foot.lift, 1.0f});
+                             15.0f + 20.0f * foot.lift,
+                             1.0f});
             }
             stance.chest.y = 4.0f * way * Wave(t);
             return stance;
