@@ -110,18 +110,24 @@ ClipPtr HardLandingClip(const Anatomy& anatomy)
     }));
 }
 
+/// Hands down first and the head tucked, over the rounded back, and up out of a crouch with the arms thrown forward.
 ClipPtr RollClip(const Anatomy& anatomy)
 {
     AnimationClip clip = StanceClip(anatomy, {0.75f, false, 36}, [](float t) {
-        const float curled = Plateau(t, 0.0f, 0.18f, 0.75f, 1.0f);
-        const float over = SmoothStep(0.12f, 0.85f, t);
+        const float curled = Plateau(t, 0.0f, 0.18f, 0.72f, 1.0f);
+        const float over = SmoothStep(0.12f, 0.8f, t);
+        const float reach = Pulse(t, 0.0f, 0.14f, 0.3f);   // The hands meet the ground.
+        const float rising = Pulse(t, 0.65f, 0.85f, 1.0f); // Up out of the crouch.
         Stance stance;
-        stance.shift = {0.0f, -0.55f * curled, 0.0f};
-        stance.tilt.x = 360.0f * over;
+        stance.shift = {0.0f, -0.55f * curled - 0.1f * rising, 0.0f};
+        stance.tilt.x = 360.0f * over + 10.0f * rising;
         stance.chest.x = 30.0f * curled;
-        stance.head.x = 30.0f * curled;
+        stance.head.x = 30.0f * curled + 20.0f * reach - 15.0f * rising;
         stance.MoveArms({{-0.1f, 0.7f * curled, 0.5f * curled}, 0.0f});
+        stance.MoveArms({{0.1f, -0.3f, 0.6f}, 40.0f}, reach);
+        stance.MoveArms({{0.05f, 0.6f, 0.4f}, -20.0f}, rising);
         stance.MoveLegs({{0.0f, 0.55f * curled, 0.45f * curled}, 60.0f * curled, curled});
+        stance.Move(leftLeg, {{0.0f, 0.1f, 0.15f}}, rising);
         return stance;
     });
     return Share(std::move(clip));
