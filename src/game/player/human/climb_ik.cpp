@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/render/debug_lines.h"
 #include "engine/time/clock.h"
 #include "kits/ik/two_bone.h"
 
@@ -25,6 +26,9 @@ void Reach(ClimbIK::Limb& limb, const Vec3& goal, float weight)
     limb.upper.Turn(turns.upper);
     limb.lower.Turn(turns.lower * Inverse(turns.upper));
 }
+
+constexpr Color found = Color::Hex(0x33DD55);
+constexpr Color missed = Color::Hex(0xEE3322);
 
 bool IsWhole(const ClimbIK::Limb& limb)
 {
@@ -66,6 +70,7 @@ void ClimbIK::FindGrip(Grip grip)
             grip.reference + axis::down * (m_HandCapsuleHeight / 2.0f) + body.Right() * (side * gripSlide * float(i));
         const auto wall = physics::CapsuleCast(low, low + axis::up * m_HandCapsuleHeight, m_HandCapsuleRadius, forward,
                                                m_DistanceToCast, filter);
+        ShowCast(low + axis::up * (m_HandCapsuleHeight / 2.0f), forward, m_DistanceToCast, wall.has_value());
         if (!wall)
             continue;
         const Vec3 above = wall->point + axis::up * m_DistanceToCast - forward * (m_HandCapsuleHeight / 2.0f);
@@ -84,10 +89,17 @@ void ClimbIK::FindGrip(Grip grip)
     }
 }
 
+void ClimbIK::ShowCast(const Vec3& from, const Vec3& direction, float length, bool hit) const
+{
+    if (DebugCasts)
+        World::Get<DebugLines>().Add(from, from + direction * length, hit ? found : missed);
+}
+
 Vec3 ClimbIK::FindFootHold(const Vec3& reference, float wallOffset) const
 {
     const Vec3 ahead = Normalized(Horizontal(Object().Forward()));
     const auto hit = physics::SphereCast({reference, ahead}, 0.1f, m_DistanceToCast, {m_FeetLayers, Triggers::Include});
+    ShowCast(reference, ahead, m_DistanceToCast, hit.has_value());
     return hit ? hit->point + hit->normal * wallOffset : Vec3();
 }
 

@@ -20,6 +20,7 @@ public:
     Ref<SceneObject> hips;
     bool m_RunHandIK = true, m_RunFootIK = true, m_RunBodyIK = true;
     float m_DistanceToCast = 1.0f;
+    bool DebugCasts = true;            ///< Shows the hand and foot casts while the debug lines are on.
     LayerMask m_HandLayers;            ///< What the hands hold: the climb's own mask, taken at every RunIK.
     float m_HandHorOffset = 0.05f;     ///< The hand is this far back from the face, metres.
     float m_HandVertOffset = -0.11f;   ///< And this far from the top: the palm lies on it.
@@ -63,6 +64,7 @@ private:
 
     void FindGrip(Grip grip);
     Vec3 FindFootHold(const Vec3& reference, float wallOffset) const;
+    void ShowCast(const Vec3& from, const Vec3& direction, float length, bool hit) const;
     void PlaceHand(std::size_t hand);
 
     float handWeight = 0.0f;
