@@ -214,17 +214,30 @@ ClipPtr DanceRoutine(const Anatomy& anatomy)
 {
     return Share(StanceClip(anatomy, {4.0f, false, 120}, [](float t) {
         const float sway = Wave(t, 4);
+        const float spinning = Plateau(t, 0.48f, 0.5f, 0.75f, 0.77f);
         const float spin = 360.0f * SmoothStep(0.5f, 0.75f, t);
+        const float clapping = Plateau(t, 0.77f, 0.8f, 0.9f, 0.93f);
         const float settled = Plateau(t, 0.0f, 0.05f, 0.93f, 1.0f);
+        const float free = settled * (1.0f - spinning) * (1.0f - clapping); // The swaying bars.
         Stance stance;
-        stance.shift = {0.1f * sway * settled, (-0.08f - 0.05f * Wave(t, 8)) * settled, 0.0f};
-        stance.tilt = {0.0f, (12.0f * sway) * settled + spin, 8.0f * sway * settled};
-        stance.chest.z = -12.0f * sway * settled;
-        stance.head = {8.0f * Wave(t, 8) * settled, 0.0f, -6.0f * sway * settled};
+        stance.shift = {0.1f * sway * free, (-0.08f - 0.05f * Wave(t, 8)) * settled, 0.0f};
+        stance.tilt = {0.0f, 12.0f * sway * free + spin, 8.0f * sway * free};
+        stance.chest.z = -12.0f * sway * free;
+        stance.chest.y = -10.0f * sway * free;
+        stance.head = {8.0f * Wave(t, 8) * settled, 0.0f, -6.0f * sway * free};
         for (int side : {-1, 1}) {
+            const int arm = side > 0 ? rightArm : leftArm;
+            const int leg = side > 0 ? rightLeg : leftLeg;
             const float up = float(side) * sway;
-            stance.Move(side > 0 ? rightArm : leftArm, {{0.3f + 0.15f * up, 1.2f + 0.6f * up, 0.4f}}, settled);
-            stance.Move(side > 0 ? rightLeg : leftLeg, {{0.08f, 0.16f * std::max(-up, 0.0f), 0.0f}}, settled);
+            stance.Move(arm, {{0.3f + 0.15f * up, 1.2f + 0.6f * up, 0.4f}}, free);
+            // Arms drawn in to turn fast, then claps before the chest on the beat.
+            stance.Move(arm, {{-0.1f, 0.9f, 0.35f}, -60.0f}, spinning);
+            const float clap = std::max(Wave(t, 16), 0.0f);
+            stance.Move(arm, {{-0.28f - 0.06f * clap, 1.0f, 0.55f}, -30.0f}, clapping);
+            stance.Move(arm, {{0.14f, 0.0f, 0.0f}}, clapping * (1.0f - clap));
+            // A step-touch to the sway; through the spin the feet turn with the body, on their toes.
+            stance.Move(leg, {{0.08f, 0.16f * std::max(-up, 0.0f), 0.0f}}, free);
+            stance.Move(leg, {{0.0f, 0.05f, 0.0f}, -15.0f, 1.0f}, spinning);
         }
         return stance;
     }));
