@@ -155,6 +155,32 @@ TEST(Climbing, HandsLieOnTheEdgeTurnedToItsSlope)
     }
 }
 
+TEST(Climbing, WhileShimmyingEachHandHoldsItsPlaceOnTheEdgeForAWhile)
+{
+    ClimbingGround game;
+    game.AddWall();
+    ASSERT_TRUE(game.HangFromWall());
+    game.RunFor(1.0f);
+    game.SetLeftStick({1, 0});
+    game.RunFor(0.5f);
+    const float start = HumanBody(game).Position().x;
+    std::array<std::vector<float>, 2> sideways;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        for (std::size_t hand = 0; hand < 2; ++hand)
+            sideways[hand].push_back(HumanBody(game).FindChild(hand == 0 ? "Hand L" : "Hand R")->Position().x);
+    }
+    game.SetLeftStick({});
+    EXPECT_GT(HumanBody(game).Position().x - start, 0.4f) << "the body goes along the edge";
+    constexpr std::size_t held = 15; // A quarter of a second.
+    for (const std::vector<float>& xs : sideways) {
+        bool holds = false;
+        for (std::size_t i = 0; i + held < xs.size(); ++i)
+            holds |= std::abs(xs[i + held] - xs[i]) < 0.03f;
+        EXPECT_TRUE(holds) << "a hand keeps still on the edge while the body goes by";
+    }
+}
+
 TEST(Climbing, LettingGoOfHumanEndsTheClimbAndTheDeerLands)
 {
     ClimbingGround game;
