@@ -91,7 +91,7 @@ ClipPtr Grab(const Anatomy& anatomy, bool braced, float fromBelow)
     return Pose(anatomy, {0.5f, false, 20}, [=](float t) {
         const float held = SmoothStep(0.0f, 0.6f, t);
         Stance stance = Hanging(braced);
-        stance.shift.y = -0.12f * fromBelow * Pulse(t, 0.2f, 0.45f, 1.0f);
+        stance.shift.y += -0.12f * fromBelow * Pulse(t, 0.2f, 0.45f, 1.0f);
         stance.MoveArms({{0.0f, -0.4f * (1.0f - held), -0.1f * (1.0f - held)}});
         return stance;
     });
@@ -140,7 +140,7 @@ ClipPtr Leap(const Anatomy& anatomy, const Vec3& travel, float seconds)
             const float crouch = Pulse(t, 0.0f, 0.25f, 0.45f);
             const float flight = Plateau(t, 0.3f, 0.5f, 0.75f, 1.0f);
             Stance stance = Hanging(true);
-            stance.shift.y = -0.08f * crouch;
+            stance.shift.y += -0.08f * crouch;
             stance.tilt.z = -12.0f * travel.x * flight;
             stance.MoveArms({{0.1f * std::abs(travel.x), 0.1f * flight, 0.0f}});
             return stance;
@@ -169,6 +169,8 @@ ClipPtr Change(const Anatomy& anatomy, bool toBraced)
         Stance from = Hanging(!toBraced);
         const Stance to = Hanging(toBraced);
         from.tilt.x = Lerp(from.tilt.x, to.tilt.x, done);
+        from.shift = Lerp(from.shift, to.shift, done);
+        from.chest = Lerp(from.chest, to.chest, done);
         for (int leg : {leftLeg, rightLeg}) {
             from.limbs[leg].offset = Lerp(from.limbs[leg].offset, to.limbs[leg].offset, done);
             from.limbs[leg].curl = Lerp(from.limbs[leg].curl, to.limbs[leg].curl, done);
@@ -255,9 +257,10 @@ ClipPtr DropToLedge(const Anatomy& anatomy)
         const float crouch = Pulse(t, 0.0f, 0.3f, 0.6f);
         const float hanging = SmoothStep(0.4f, 0.9f, t);
         Stance stance = Hanging(true);
-        stance.shift.y = -0.3f * crouch;
+        stance.shift.y = hangDrop * hanging - 0.3f * crouch;
         stance.tilt.x = Lerp(30.0f * crouch, stance.tilt.x, hanging);
-        stance.MoveArms({{0.0f, -reachUp * (1.0f - hanging), 0.3f * crouch}});
+        stance.MoveArms({{0.18f, -reachUp, -reachOut}, -handOnEdge}, 1.0f - hanging);
+        stance.MoveArms({{0.0f, 0.0f, 0.3f * crouch}});
         for (int leg : {leftLeg, rightLeg}) {
             stance.limbs[leg].offset *= hanging;
             stance.limbs[leg].curl *= hanging;
