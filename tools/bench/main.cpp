@@ -1,4 +1,5 @@
 #include "bench/crowd_census.h"
+#include "content/city/city_places.h"
 #include "bench/report.h"
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
@@ -180,11 +181,15 @@ struct RiotRun {
     CrowdCensus::Count census;
 };
 
-/// The player fights a riot of that share of the full count in the square, from the end of the opening cut-scene.
+/// The player fights a riot of that share of the full count on the arena's floor, from the end of the opening
+/// cut-scene. The arena holds the whole crowd and keeps the traffic out, which would knock a different part of it
+/// over in every run.
 RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::vector<DrawnView>* views)
 {
     GameFixture game(Opening(shared));
     WaitForPlay(game);
+    game.Teleport(city::place::arenaDog.position);
+    game.Step();
     const std::vector<EnemyController*> earlier = FindAll<EnemyController>();
     const Vec3 middle = VorrelManager::VPosition();
     for (const RiotGroup& group : riot) {

@@ -51,6 +51,9 @@ DynamicsWorld::DynamicsWorld() : btDiscreteDynamicsWorld(&dispatcher, &broadphas
     getPairCache()->setOverlapFilterCallback(&pairFilter);
     setGravity(Zero());
     setForceUpdateAllAabbs(false);
+    // A moved collider's new pairs are sought once a step for all that moved, not at each move: a crowd of agents moves
+    // its hit boxes many times between steps, and each search at a move reaches every neighbour in the crowd.
+    broadphase.m_deferedcollide = true;
     getDispatchInfo().m_useContinuous = false;
     getSolverInfo().m_restitutionVelocityThreshold = slowestBounce;
     getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
