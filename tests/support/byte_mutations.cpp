@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 9> invalidUtf8{"\xFF", "\xC3\x28", "\xC0\
 
 constexpr std::array nestingDepths{33, 100, 5'000, 200'000};
 
+constexpr int deepestRecord = 64;
+
 class Mutator {
 public:
     Mutator(std::string_view sample, std::uint64_t seed) : bytes(sample), random(seed * 0x9E3779B97F4A7C15ull + 1) {}
@@ -181,6 +183,17 @@ MutatedBytes Mutate(std::string_view sample, std::uint64_t seed)
 {
     const auto kind = Mutation(seed % mutationCount);
     return {kind, Mutator(sample, seed).Apply(kind)};
+}
+
+nlohmann::json ParseShallow(std::string_view text)
+{
+    bool isTooDeep = false;
+    const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        isTooDeep = isTooDeep || depth > deepestRecord;
+        return !isTooDeep;
+    };
+    nlohmann::json parsed = nlohmann::json::parse(text, watchDepth, false);
+    return isTooDeep ? nlohmann::json(nlohmann::json::value_t::discarded) : parsed;
 }
 
 } // namespace vorrel

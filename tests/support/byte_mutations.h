@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,5 +35,9 @@ struct MutatedBytes {
 /// One seeded mutation of a valid sample; the same seed gives the same bytes. Seeds in turn cycle through the kinds.
 /// The result stays below a few megabytes.
 MutatedBytes Mutate(std::string_view sample, std::uint64_t seed);
+
+/// The reference reading of a mutated text for checking what a reader made of it: discarded when it is no JSON or
+/// nests deeper than any record. Cheap also for deep nesting, which it never builds.
+nlohmann::json ParseShallow(std::string_view text);
 
 } // namespace vorrel

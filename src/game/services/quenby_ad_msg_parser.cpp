@@ -3,7 +3,7 @@
 #include "game/framework/framework_utils.h"
 #include "game/services/product_config.h"
 
-#include <regex>
+#include <algorithm>
 
 namespace vorrel::com::pelidor::tolvane::webview {
 
@@ -38,12 +38,41 @@ WebAdInfo QuenbyAdMsgParser::ParseJson(const std::string& msg)
 
 WebAdInfo QuenbyAdMsgParser::ParseHtml(const std::string& msg)
 {
+    // Scanned by hand: a pattern matcher that backtracks recurses once a character and overflows the stack on a long
+    // page.
     std::string flat = msg;
     std::erase_if(flat, [](char c) { return c == '\r' || c == '\n'; });
-    static const std::regex anchor(R"re(<a[^>]*href="([^"]+)"[^>]*>.*?<img[^>]*src="([^"]+)")re", std::regex::icase);
+    std::string lower = flat;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    // The quoted value of an attribute that starts inside the tag opened at `tag`; where the value ends, or nothing.
+    const auto attribute = [&](std::size_t tag, std::string_view name, std::string& value) -> std::size_t {
+        const std::size_t at = lower.find(name, tag);
+        if (at == std::string::npos || lower.find('>', tag) < at)
+            return std::string::npos;
+        const std::size_t start = at + name.size();
+        const std::size_t end = flat.find('"', start);
+        if (end == std::string::npos || end == start)
+            return std::string::npos;
+        value = flat.substr(start, end - start);
+        return end;
+    };
     WebAdInfo info;
-    for (auto match = std::sregex_iterator(flat.begin(), flat.end(), anchor); match != std::sregex_iterator(); ++match)
-        info.Items.push_back({(*match)[1].str(), ProductConfig::Get().PublisherHomePage + (*match)[2].str()});
+    for (std::size_t anchor = lower.find("<a"); anchor != std::string::npos; anchor = lower.find("<a", anchor + 1)) {
+        std::string link;
+        const std::size_t linkEnd = attribute(anchor, "href=\"", link);
+        const std::size_t tagEnd = linkEnd == std::string::npos ? linkEnd : flat.find('>', linkEnd);
+        if (tagEnd == std::string::npos)
+            continue;
+        std::string picture;
+        std::size_t pictureEnd = std::string::npos;
+        for (std::size_t image = lower.find("<img", tagEnd); image != std::string::npos && pictureEnd == std::string::npos;
+             image = lower.find("<img", image + 1))
+            pictureEnd = attribute(image, "src=\"", picture);
+        if (pictureEnd == std::string::npos)
+            break;
+        info.Items.push_back({link, ProductConfig::Get().PublisherHomePage + picture});
+        anchor = pictureEnd;
+    }
     return info;
 }
 

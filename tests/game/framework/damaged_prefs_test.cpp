@@ -97,7 +97,7 @@ TEST_F(DamagedPrefs, DamagedDataReadsWhollyAndExactlyOrIsLoggedAndLeftEmpty)
             ASSERT_EQ(Reads(model), Reads(XPlayerPrefsSaveModel())) << "nothing of a damaged read is kept";
             continue;
         }
-        const nlohmann::json json = nlohmann::json::parse(data, nullptr, false);
+        const nlohmann::json json = ParseShallow(data);
         ASSERT_FALSE(json.is_discarded()) << "unreadable JSON was taken as good";
         // Every number that was read is the stored one, not a neighbour that happens to fit.
         const nlohmann::json* toggle = json.is_object() ? &json : nullptr;
