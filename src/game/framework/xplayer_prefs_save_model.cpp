@@ -127,6 +127,15 @@ void ReadField(const Json& record, const char* name, T& field)
     field = found->template get<T>();
 }
 
+/// JSON has no text for them: written, they would make the whole file unreadable.
+void RefuseNonFinite(std::string_view key, std::initializer_list<float> values)
+{
+    for (float value : values) {
+        if (!std::isfinite(value))
+            throw std::invalid_argument(fmt::format("{} cannot hold {}", key, value));
+    }
+}
+
 } // namespace
 
 void XPlayerPrefsSaveModel::SetInt(std::string_view key, std::int32_t value)
@@ -140,6 +149,7 @@ void XPlayerPrefsSaveModel::SetInt(std::string_view key, std::int32_t value)
 
 void XPlayerPrefsSaveModel::SetFloat(std::string_view key, float value)
 {
+    RefuseNonFinite(key, {value});
     isChanged = true;
     if (UFloat* known = floatPool.Find(key))
         known->Value = value;
@@ -167,12 +177,14 @@ void XPlayerPrefsSaveModel::SetString(std::string_view key, std::optional<std::s
 
 void XPlayerPrefsSaveModel::SetVector2(std::string_view key, const Vec2& value)
 {
+    RefuseNonFinite(key, {value.x, value.y});
     isChanged = true;
     vector2Pool.Put(key, {std::string(key), value.x, value.y});
 }
 
 void XPlayerPrefsSaveModel::SetVector3(std::string_view key, const Vec3& value)
 {
+    RefuseNonFinite(key, {value.x, value.y, value.z});
     isChanged = true;
     vector3Pool.Put(key, {std::string(key), value.x, value.y, value.z});
 }

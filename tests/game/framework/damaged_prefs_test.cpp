@@ -127,5 +127,17 @@ TEST_F(DamagedPrefs, ADamagedCopyBehindADamagedFileLeavesTheStoreEmpty)
     }
 }
 
+TEST_F(DamagedPrefs, ANumberThatJsonCannotHoldIsRefusedAndTheFileStaysReadable)
+{
+    XPlayerPrefs::SetFloat("Volume", 0.5f);
+    LogCapture log;
+    EXPECT_FALSE(XPlayerPrefs::TrySetFloat("Volume", std::numeric_limits<float>::infinity()));
+    EXPECT_FALSE(XPlayerPrefs::TrySetVector3("Spawn", {1.0f, std::nanf(""), 0.0f}));
+    EXPECT_EQ(log.Count("cannot hold"), 2);
+    XPlayerPrefs::Save();
+    EXPECT_EQ(Load().GetFloat("Volume", -1), 0.5f);
+    EXPECT_FALSE(Load().HasKey("Spawn"));
+}
+
 } // namespace
 } // namespace vorrel::com::pelidor::tolvane
