@@ -94,8 +94,8 @@ TEST(EnemyEditor, OpensAfterLevelBCapsWhatIsTypedAndKeepsItOverARestart)
 
 TEST(EnemyEditor, ADamagedSavedCountSendsNoMoreThanTheCap)
 {
-    GameFixture game({.saved = {{SaveKeyUtility::EnemyCountDictionary,
-                                 R"([[{"disasterLevel": 1, "enemyType": 1}, 2000000000]])"}}});
+    GameFixture game(
+        {.saved = {{SaveKeyUtility::EnemyCountDictionary, R"([[{"disasterLevel": 1, "enemyType": 1}, 2000000000]])"}}});
     game.RunFor(0.2f);
     EnemyManager::Instance()->EnemySpawn(DisasterLevel::D);
     game.RunFor(3.0f);

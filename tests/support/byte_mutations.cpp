@@ -8,15 +8,20 @@ namespace vorrel {
 namespace {
 
 /// Beyond every range that a reader may hold in an int, a float or a double, or just past one.
-constexpr std::array hugeNumbers{"2147483648",  "-2147483649", "4294967297", "9223372036854775808", "1e999",
-                                 "-1e999",      "1e-400",      "3.5e38",     "-3.5e38",             "1e30",
-                                 "-0",          "0.5",         "-1",         "123456789012345678901234567890"};
+constexpr std::array hugeNumbers{"2147483648", "-2147483649",
+                                 "4294967297", "9223372036854775808",
+                                 "1e999",      "-1e999",
+                                 "1e-400",     "3.5e38",
+                                 "-3.5e38",    "1e30",
+                                 "-0",         "0.5",
+                                 "-1",         "123456789012345678901234567890"};
 
 constexpr std::array wrongTypes{"null", "true", "\"text\"", "[]", "{}", "[[1],{\"a\":null}]", "{\"Key\":7}", "0", "-1"};
 
 /// Broken sequences, overlong and surrogate forms, lone surrogate escapes and a zero byte.
-constexpr std::array<std::string_view, 9> invalidUtf8{"\xFF", "\xC3\x28", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82",
-                                 "\\ud800", "\\udc00x", std::string_view("\0", 1)};
+constexpr std::array<std::string_view, 9> invalidUtf8{"\xFF",         "\xC3\x28",         "\xC0\xAF",
+                                                      "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82",
+                                                      "\\ud800",      "\\udc00x",         std::string_view("\0", 1)};
 
 constexpr std::array nestingDepths{33, 100, 5'000, 200'000};
 
@@ -174,8 +179,8 @@ private:
 std::string_view MutationName(Mutation kind)
 {
     constexpr std::array<std::string_view, mutationCount> names{
-        "flipped bits", "truncated", "extended",   "inserted bytes", "deleted bytes",
-        "a repeat",     "a huge number", "a wrong type", "deep nesting",  "invalid UTF-8"};
+        "flipped bits", "truncated",     "extended",     "inserted bytes", "deleted bytes",
+        "a repeat",     "a huge number", "a wrong type", "deep nesting",   "invalid UTF-8"};
     return names[std::size_t(kind)];
 }
 

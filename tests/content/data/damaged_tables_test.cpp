@@ -70,7 +70,8 @@ int ReadInOwnProcess(const Table& table, const std::filesystem::path& assets)
             table.read();
             _exit(Read);
         } catch (const FatalError& error) {
-            _exit(std::string_view(error.what()).starts_with(table.path) ? RefusedNamingTheFile : RefusedWithoutTheName);
+            _exit(std::string_view(error.what()).starts_with(table.path) ? RefusedNamingTheFile
+                                                                         : RefusedWithoutTheName);
         } catch (...) {
             _exit(OtherError);
         }

@@ -85,9 +85,10 @@ TEST_F(SettingsTest, ALanguageOutsideTheListReadsAsTheDefault)
 
 TEST_F(SettingsTest, ValuesBeyondThePanelsRangesReadAsItsNearestEnds)
 {
-    SaveRecord(SaveStore(), SaveKeyUtility::SettingsKey,
-               Settings{.CameraSpeed = 1e30f, .Volume = -5.0f, .Volume_BGM = 1e30f, .Volume_SE = 0.3f,
-                        .CameraDistance = -2.0f});
+    SaveRecord(
+        SaveStore(), SaveKeyUtility::SettingsKey,
+        Settings{
+            .CameraSpeed = 1e30f, .Volume = -5.0f, .Volume_BGM = 1e30f, .Volume_SE = 0.3f, .CameraDistance = -2.0f});
     const Settings& loaded = *SettingsManager::VSettings();
     EXPECT_EQ(loaded.CameraSpeed, 10.0f);
     EXPECT_EQ(loaded.Volume, 0.0f);

@@ -107,7 +107,8 @@ TEST_F(DamagedPrefs, DamagedDataReadsWhollyAndExactlyOrIsLoggedAndLeftEmpty)
             ASSERT_TRUE(toggle->is_number()) << toggle->dump() << " was read as a number";
             ASSERT_EQ(toggle->get<double>(), double(model.GetInt("zlektoggle", -1))) << toggle->dump();
         }
-        for (float value : {model.GetFloat("Volume", 0), model.GetVector3("Spawn", {}).x, model.GetVector2("Aim", {}).y})
+        for (float value :
+             {model.GetFloat("Volume", 0), model.GetVector3("Spawn", {}).x, model.GetVector2("Aim", {}).y})
             ASSERT_TRUE(std::isfinite(value)) << value;
     }
     EXPECT_GT(unreadable, 1000);

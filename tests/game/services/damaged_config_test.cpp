@@ -43,7 +43,8 @@ TEST(DamagedConfig, TheGamesSwitchesReadExactlyOrAsDefaultsWithALogLine)
         GameConf expected;
         for (auto [name, flag] : {std::pair{"ShowQuenbyAd", &GameConf::ShowQuenbyAd},
                                   {"ShowExternalLinks", &GameConf::ShowExternalLinks},
-                                  {"ShowContact", &GameConf::ShowContact}, {"ShowFcm", &GameConf::ShowFcm}})
+                                  {"ShowContact", &GameConf::ShowContact},
+                                  {"ShowFcm", &GameConf::ShowFcm}})
             expected.*flag = Expected(json, name, flag, isDamaged);
         if (isDamaged) {
             ASSERT_EQ(log.Count("GameConf.json cannot be read"), 1);
@@ -67,7 +68,8 @@ TEST(DamagedConfig, AnalyticsIdsAreTheStoredTextsOrEmpty)
         ASSERT_EQ(log.Count("Load QConfigFile..."), 2);
         const nlohmann::json json = ParseShallow(text);
         for (auto [name, read] : {std::pair{"AnalyticsAppID", ids.AnalyticsAppID},
-                                  {"AnalyticsChannelID", ids.AnalyticsChannelID}, {"AnalyticsApiKey", key.AnalyticsApiKey}}) {
+                                  {"AnalyticsChannelID", ids.AnalyticsChannelID},
+                                  {"AnalyticsApiKey", key.AnalyticsApiKey}}) {
             const bool isText = json.is_object() && json.contains(name) && json[name].is_string();
             ASSERT_TRUE(read.empty() || (isText && read == json[name].get<std::string>())) << name << " " << read;
         }

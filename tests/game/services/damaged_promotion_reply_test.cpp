@@ -4,6 +4,8 @@
 #include "support/byte_mutations.h"
 #include "support/test_world.h"
 
+#include <chrono>
+
 namespace vorrel::com::pelidor::tolvane::webview {
 namespace {
 
@@ -60,10 +62,27 @@ TEST(DamagedPromotionReply, APageOfAnySizeGivesItsTilesOrNone)
         ASSERT_TRUE(info);
         ASSERT_LE(info->Items.size(), text.size() / 20);
     }
-    const std::string longPage = "<a href=\"x\">" + std::string(1 << 20, 'w') + "<img src=\"/p.png\"></a>";
-    const std::optional<WebAdInfo> info = ParseOrRefuse(QuenbyAdMsgParser::ParseHtml, longPage);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->Items.size(), 1u);
+    // Pages as long as an answer may be, made of what would make a scan go back over the rest again and again.
+    const auto repeated = [](std::string_view piece, std::string_view end) {
+        std::string page;
+        while (page.size() < std::size_t(4 << 20))
+            page += piece;
+        return page + std::string(end);
+    };
+    for (const auto& [page, tiles] : {std::pair{repeated("w", "<a href=\"x\"><img src=\"/p.png\"></a>"), 1},
+                                      {"<a href=\"x\">" + repeated("w", "<img src=\"/p.png\">"), 1},
+                                      {repeated("<a", ""), 0},
+                                      {repeated("<img", ""), 0},
+                                      {repeated("<a href=\"x\">", ""), 0},
+                                      {repeated("<a x><img x>", ""), 0},
+                                      {repeated("<a href=\"x\"><img src=\"y\">", ""), 167773},
+                                      {repeated("<a href=\"", ""), 0}}) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<WebAdInfo> info = ParseOrRefuse(QuenbyAdMsgParser::ParseHtml, page);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->Items.size(), std::size_t(tiles)) << page.substr(0, 20);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << page.substr(0, 20);
+    }
 }
 
 } // namespace
