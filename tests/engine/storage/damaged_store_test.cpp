@@ -36,8 +36,15 @@ constexpr std::string_view sampleStore = R"({
   "VersionKey": 1
 })";
 
+/// Shaped like the engine preferences.
+constexpr std::string_view samplePreferences = R"({
+  "LoadScene": "City Future",
+  "player-uuid": "3f2a9c1e7b5d4a08",
+  "xplayerprefs.sav_bkdata": "U0FWRURBVEFzCXyqawAAAHsic3RyUG9vbCI6e30sImZsb2F0UG9vbCI6e319"
+})";
+
 constexpr std::array intKeys{"CurrentZoneType", "KeyCount", "RecordEasy", "VersionKey"};
-constexpr std::array textKeys{"LoadScene", "name", "CharacterCustom"};
+constexpr std::array textKeys{"LoadScene", "name", "CharacterCustom", "player-uuid", "xplayerprefs.sav_bkdata"};
 
 void WriteQuickly(const std::filesystem::path& path, const std::string& bytes)
 {
@@ -64,7 +71,7 @@ TEST(DamagedStore, EveryMutationLoadsWhatIsThereOrIsSetAsideWithALogLine)
     const std::filesystem::path aside = folder.Path() / "save.json.damaged";
     int setAside = 0;
     for (std::uint64_t seed = 0; seed < 3000; ++seed) {
-        const auto [kind, bytes] = Mutate(sampleStore, seed);
+        const auto [kind, bytes] = Mutate(seed % 3 == 0 ? samplePreferences : sampleStore, seed);
         SCOPED_TRACE(fmt::format("seed {}, {}", seed, MutationName(kind)));
         WriteQuickly(path, bytes);
         LogCapture log;
@@ -73,7 +80,7 @@ TEST(DamagedStore, EveryMutationLoadsWhatIsThereOrIsSetAsideWithALogLine)
             ++setAside;
             ASSERT_EQ(log.Count("set aside"), 1);
             EXPECT_EQ(ReadFile(aside), bytes);
-            EXPECT_FALSE(store.HasKey("VersionKey"));
+            EXPECT_FALSE(store.HasKey("VersionKey") || store.HasKey("LoadScene"));
             std::filesystem::remove(aside);
             continue;
         }
