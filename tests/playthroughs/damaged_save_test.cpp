@@ -2,6 +2,8 @@
 #include "engine/storage/files.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_name.h"
+#include "game/framework/base64.h"
+#include "game/framework/xplayer_prefs_save_model.h"
 #include "game/player/human/character_customization_setup.h"
 #include "support/byte_mutations.h"
 #include "support/player_game.h"
@@ -31,6 +33,17 @@ std::string SampleSave()
     return save.dump(2);
 }
 
+/// The engine preferences, with the copy of the maker's preference file, and that file, holding the agreement.
+std::pair<std::string, std::string> SamplePreferences()
+{
+    const std::string chunk = com::pelidor::tolvane::XPlayerPrefsSaveModel::BuildChunk(
+        R"({"strPool":{},"floatPool":{},"intPool":{"zlektoggle":{"Key":"zlektoggle","Value":1}},"boolPool":{},)"
+        R"("vector2Pool":{},"vector3Pool":{},"IsLoaded":false})");
+    const nlohmann::json preferences{{SaveKeyUtility::LoadScene, SceneName::City},
+                                     {"xplayerprefs.sav_bkdata", com::pelidor::tolvane::EncodeBase64(chunk)}};
+    return {preferences.dump(2), chunk};
+}
+
 bool IsFinite(const Vec3& v)
 {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -41,6 +54,7 @@ bool IsFinite(const Vec3& v)
 TEST(DamagedSave, TheGameStartsAndPlaysOnAnyDamagedSave)
 {
     const std::string sample = SampleSave();
+    const auto [preferences, prefsFile] = SamplePreferences();
     constexpr std::array scenes{SceneName::City, SceneName::Title, SceneName::CityFuture, SceneName::CharacterEdit};
     int played = 0;
     for (std::uint64_t seed = 0; played < 100; ++seed) {
@@ -51,10 +65,16 @@ TEST(DamagedSave, TheGameStartsAndPlaysOnAnyDamagedSave)
         SCOPED_TRACE(fmt::format("seed {}, {}, {}", seed, MutationName(kind), scene));
         TemporaryFolder data;
         ASSERT_TRUE(ReplaceFile(data.Path() / "save.json", bytes));
+        // Now and then the other two files are damaged as well.
+        if (seed % 3 == 0) {
+            ASSERT_TRUE(ReplaceFile(data.Path() / "preferences.json", Mutate(preferences, seed / 3).bytes));
+            ASSERT_TRUE(ReplaceFile(data.Path() / "xplayerprefs.sav", Mutate(prefsFile, seed / 3 + 1).bytes));
+        }
         LogCapture log;
         PlayerGame game({.scene = scene, .dataFolder = data.Path(), .seed = seed});
         game.RunFor(0.5f);
-        EXPECT_EQ(log.Count("set aside"), std::filesystem::exists(data.Path() / "save.json.damaged") ? 1 : 0);
+        const auto isSetAside = [&](const char* name) { return std::filesystem::exists(data.Path() / name) ? 1 : 0; };
+        EXPECT_EQ(log.Count("set aside"), isSetAside("save.json.damaged") + isSetAside("preferences.json.damaged"));
         if (std::string_view(scene).starts_with("City")) {
             game.Tap("Neck");
             game.RunFor(0.5f);
