@@ -378,6 +378,7 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& path, const std::str
         const std::optional<std::string_view> data = ChunkData(*bytes);
         if (!data) {
             isLoaded = true;
+            LogWarning("{} is damaged; its copy in the preferences is read instead", fileName);
             LoadFromBackup(path, fileName);
             return;
         }

@@ -74,10 +74,12 @@ TEST_F(DamagedPrefs, ADamagedFileAlwaysGivesBackItsCopy)
         const auto [kind, bytes] = Mutate(sampleChunk, seed);
         SCOPED_TRACE(fmt::format("seed {}, {}", seed, MutationName(kind)));
         ASSERT_TRUE(ReplaceFile(File(), bytes));
+        LogCapture log;
         const XPlayerPrefsSaveModel model = Load();
         // Bytes past the chunk are no part of it; every other change is damage that the copy mends.
         const bool isWhole = bytes.starts_with(sampleChunk);
         ASSERT_EQ(model.IsLoaded(), !isWhole);
+        ASSERT_EQ(log.Count("xplayerprefs.sav is damaged"), isWhole ? 0 : 1);
         ASSERT_EQ(Reads(model), sampleReads);
     }
 }
