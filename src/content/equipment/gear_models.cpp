@@ -3,6 +3,8 @@
 #include "content/models/palette.h"
 #include "kits/modelling/model_builder.h"
 
+#include <ranges>
+
 namespace vorrel::models {
 namespace {
 
@@ -76,6 +78,25 @@ MeshPtr Booster()
         model.Use(orange).Rod({0, 0.1f, 0}, {0, 0.13f, 0}, 0.05f, 0.03f, 8);
         model.Use(ink).Rod({0, -0.06f, 0}, {0, -0.11f, 0}, 0.035f, 0.05f, 8);
         model.Use(teal).Box({0, 0.03f, 0.045f}, {0.04f, 0.06f, 0.02f});
+    });
+    return mesh;
+}
+
+MeshPtr BoosterHarness()
+{
+    static const MeshPtr mesh = Made([](ModelBuilder& model) {
+        constexpr Vec2 strap{0.012f, 0.03f}; // Half the thickness and half the width.
+        // From inside the right booster, close over the haunch and the rump, to inside the left one.
+        const std::vector<Vec2> halfArch{{0.17f, -0.09f}, {0.14f, -0.034f}, {0.1f, 0.003f}, {0.05f, 0.013f}};
+        std::vector<Ring> arch;
+        for (const Vec2& point : halfArch)
+            arch.push_back({{point, 0}, strap});
+        arch.push_back({{0, 0.022f, 0}, strap});
+        for (const Vec2& point : std::views::reverse(halfArch))
+            arch.push_back({{-point.x, point.y, 0}, strap});
+        arch.front().paint = ink;
+        model.Loft(arch, {.sides = 4, .up = axis::forward, .capped = false});
+        model.Use(steel).Box({0, 0.03f, 0}, {0.05f, 0.02f, 0.07f}, 0.005f); // The buckle.
     });
     return mesh;
 }

@@ -200,11 +200,14 @@ VEquipment& FitBoots(SceneObject& item, const Deer& deer)
 
 VEquipment& FitBoosters(SceneObject& item, const Deer& deer)
 {
+    constexpr Vec3 overRump{0.0f, 0.0f, -0.23f};
+    constexpr Vec3 onHaunch{0.2f, -0.12f, 0.0f};
     auto& boosters = item.Add<VEquip_LA>();
+    AddPart(item, "Harness", models::BoosterHarness(), overRump);
     for (int side : {1, -1}) {
-        SceneObject& booster =
-            AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(), {0.2f * float(side), -0.12f, -0.45f})
-                .Object();
+        SceneObject& booster = AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(),
+                                       overRump + onHaunch * Vec3(float(side), 1.0f, 1.0f))
+                                   .Object();
         ParticleSystem& jet = AddWaitingSystem(booster.AddChild("Jet", {0, -0.12f, 0}), JetFlame(0.25f), false);
         jet.settings.duration = 0.4f;
         (side > 0 ? boosters.Jet_R : boosters.Jet_L) = jet;
@@ -544,7 +547,7 @@ std::vector<Wearable> MakeWearables()
          models::Booster},
         {T::FlightUnit,
          Mount::Back,
-         {0.0f, 0.1f, -0.08f},
+         {0.0f, 0.035f, -0.08f}, // Resting on the back.
          {},
          models::JetPack,
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitJetPack(item); }},
