@@ -266,30 +266,75 @@ MeshPtr Key()
     return mesh;
 }
 
+namespace {
+
+struct ChestLook {
+    Color wood;
+    Color metal;
+};
+
+constexpr ChestLook chestLook[chestLooks] = {{wood, yellow}, {brick, steel}, {slate, yellow}};
+
+constexpr float chestWidth = 1.0f;
+constexpr float chestDepth = 0.65f;
+constexpr float chestHeight = 0.5f; ///< Of the body, up to the lid's hinge.
+constexpr float lidRadius = 0.33f;
+
+} // namespace
+
+/// Three planks a side, with dark seams between them, metal corners and bands, side handles and a lock in front (-Z).
 MeshPtr TreasureChestBottom(int look)
 {
-    const Color woods[chestLooks] = {wood, brick, slate};
-    const Color bands[chestLooks] = {yellow, steel, yellow};
+    const auto [planks, metal] = chestLook[look % chestLooks];
+    constexpr int plankCount = 3;
+    constexpr float seam = 0.012f;
+    constexpr float plank = chestHeight / plankCount;
     ModelBuilder model;
-    model.Use(woods[look % chestLooks]).Box({0, 0.25f, 0}, {1.0f, 0.5f, 0.65f}, 0.03f);
-    model.Use(bands[look % chestLooks]);
+    model.Use(planks.Shaded(0.45f)).Box({0, chestHeight / 2, 0}, {chestWidth - 0.02f, chestHeight, chestDepth - 0.02f});
+    for (int row = 0; row < plankCount; ++row) {
+        model.Use(row % 2 ? planks.Shaded(0.88f) : planks);
+        model.Box({0, plank * (float(row) + 0.5f), 0}, {chestWidth, plank - seam, chestDepth}, 0.008f);
+    }
+    model.Use(planks.Shaded(0.6f)).Box({0, 0.025f, 0}, {chestWidth + 0.04f, 0.05f, chestDepth + 0.04f}, 0.01f);
+
+    model.Use(metal);
     for (float x : {-0.38f, 0.38f})
-        model.Box({x, 0.25f, 0}, {0.07f, 0.52f, 0.67f});
-    model.Box({0, 0.45f, -0.33f}, {0.12f, 0.14f, 0.03f});
+        model.Box({x, chestHeight / 2, 0}, {0.07f, chestHeight + 0.02f, chestDepth + 0.02f});
+    model.Mirrored([&](int) {
+        for (float z : {-0.3f, 0.3f})
+            model.Box({0.48f, chestHeight / 2, z}, {0.07f, chestHeight + 0.02f, 0.07f}, 0.01f);
+        model.Use(ink).Rod({0.51f, 0.34f, -0.1f}, {0.54f, 0.34f, 0.0f}, 0.018f, 0.018f, 5);
+        model.Rod({0.54f, 0.34f, 0.0f}, {0.51f, 0.34f, 0.1f}, 0.018f, 0.018f, 5);
+        model.Use(metal);
+    });
+    model.Box({0, 0.42f, -0.33f}, {0.16f, 0.18f, 0.03f}, 0.01f);
+    model.Use(ink).Box({0, 0.41f, -0.35f}, {0.025f, 0.06f, 0.01f});
+    model.Ellipsoid({0, 0.45f, -0.35f}, {0.022f, 0.022f, 0.008f}, 6);
     return model.Finish();
 }
 
+/// A rounded lid on the hinge at its origin, planked along its curve, with a metal rim, bands and a hasp.
 MeshPtr TreasureChestTop(int look)
 {
-    const Color woods[chestLooks] = {wood, brick, slate};
-    const Color bands[chestLooks] = {yellow, steel, yellow};
+    const auto [planks, metal] = chestLook[look % chestLooks];
     ModelBuilder model;
-    model.Use(woods[look % chestLooks]).At({0, 0, 0}, Euler(0, 0, 90), [&] {
-        model.Rod({0, -0.5f, 0}, {0, 0.5f, 0}, 0.33f, 0.33f, 8);
-    });
-    model.Use(bands[look % chestLooks]);
-    for (float x : {-0.38f, 0.38f})
-        model.At({x, 0, 0}, Euler(0, 0, 90), [&] { model.Rod({0, -0.035f, 0}, {0, 0.035f, 0}, 0.345f, 0.345f, 8); });
+    int facet = 0;
+    model.Patterned(
+        [&](const Vec3&, const Vec3& normal) -> std::optional<Paint> {
+            if (std::abs(normal.x) > 0.9f)
+                return planks.Shaded(0.8f); // The ends.
+            return facet++ % 2 ? planks.Shaded(0.88f) : planks;
+        },
+        [&] {
+            model.At({}, Euler(0, 0, 90), [&] {
+                model.Rod({0, -chestWidth / 2, 0}, {0, chestWidth / 2, 0}, lidRadius, lidRadius, 10);
+            });
+        });
+    model.Use(metal);
+    for (float x : {-0.455f, -0.38f, 0.38f, 0.455f})
+        model.At({x, 0, 0}, Euler(0, 0, 90), [&] { model.Rod({0, -0.035f, 0}, {0, 0.035f, 0}, 0.345f, 0.345f, 10); });
+    model.Box({0, 0.005f, 0}, {chestWidth + 0.02f, 0.04f, chestDepth + 0.02f}, 0.008f); // The rim over the seam.
+    model.Box({0, -0.02f, -0.34f}, {0.09f, 0.13f, 0.02f}, 0.008f);                      // The hasp.
     return model.Finish();
 }
 
