@@ -18,6 +18,20 @@ MeshPtr Made(Build build)
     return model.Finish();
 }
 
+/// Five points, one straight up, around the origin.
+std::vector<Vec2> StarOutline(float radius)
+{
+    constexpr int corners = 10;
+    constexpr float waist = 0.45f; ///< The inner corners, as a part of the radius.
+    std::vector<Vec2> star;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = glm::two_pi<float>() * float(i) / float(corners) + glm::half_pi<float>();
+        const float reach = i % 2 ? radius * waist : radius;
+        star.emplace_back(std::cos(angle) * reach, std::sin(angle) * reach);
+    }
+    return star;
+}
+
 } // namespace
 
 MeshPtr Chainsaw()
@@ -200,13 +214,7 @@ MeshPtr DragonJaw()
 MeshPtr PowerBadge()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
-        std::vector<Vec2> star;
-        for (int i = 0; i < 10; ++i) {
-            const float angle = glm::two_pi<float>() * float(i) / 10.0f + glm::half_pi<float>();
-            const float radius = i % 2 ? 0.045f : 0.1f;
-            star.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
-        }
-        model.Use({red, 0.5f}).Extrude(star, 0.02f, 0.004f);
+        model.Use({red, 0.5f}).Extrude(StarOutline(0.1f), 0.02f, 0.004f);
         model.Use(yellow).Box({0, 0.0f, -0.015f}, {0.05f, 0.04f, 0.02f}, 0.008f);
         model.Use(yellow).Box({0, 0.028f, -0.015f}, {0.05f, 0.015f, 0.022f}, 0.005f);
     });
@@ -338,13 +346,28 @@ MeshPtr TreasureChestTop(int look)
     return model.Finish();
 }
 
+/// A thick gold coin with a raised rim and a star on either face, as the counter on the screen shows it.
 MeshPtr Coin()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
         model.At({}, Euler(90, 0, 0), [&] {
-            model.Use({yellow, 0.6f}).Lathe({{0.0f, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.02f}, {0.0f, 0.02f}}, 14);
+            model.Use({yellow, 0.6f})
+                .Lathe({{0.0f, -0.016f},
+                        {0.165f, -0.016f},
+                        {0.18f, -0.026f},
+                        {0.2f, -0.02f},
+                        {0.2f, 0.02f},
+                        {0.18f, 0.026f},
+                        {0.165f, 0.016f},
+                        {0.0f, 0.016f}},
+                       16);
         });
-        model.Use(orange).Box({0, 0, -0.022f}, {0.05f, 0.2f, 0.01f}).Box({0, 0, 0.022f}, {0.05f, 0.2f, 0.01f});
+        for (float side : {0.0f, 180.0f})
+            model.At({}, Yaw(side), [&] {
+                model.At({0, 0, 0.012f}, Quat(), [&] {
+                    model.Use({orange, 0.5f}).Extrude(StarOutline(0.12f), 0.012f);
+                });
+            });
     });
     return mesh;
 }
