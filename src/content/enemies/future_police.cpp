@@ -92,7 +92,7 @@ void BuildFutureBigCow(SceneObject& root)
 void BuildBigHorse(SceneObject& root)
 {
     BuildHorse(root);
-    root.Get<EnemyController>()->enemyType = EnemyType::Horse_Big;
+    InFutureColours(root, EnemyType::Horse_Big);
     root.SetLocalScale(Vec3(bigHorseScale));
 }
 

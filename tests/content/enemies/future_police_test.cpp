@@ -46,24 +46,29 @@ const SceneObject& Officer(EnemyType type)
 
 TEST(FuturePolice, KeepTheirOwnMarkingsAndWearNeonInPlaceOfTheUniform)
 {
-    constexpr EnemyType armed[] = {EnemyType::Car_Panda_2, EnemyType::Rabbit_2};
-    std::map<EnemyType, int> presentWhite;
+    using E = EnemyType;
+    // Each officer as the present has it and as the future does.
+    constexpr std::pair<E, E> officers[] = {{E::Car_Panda_2, E::Car_Panda_2},
+                                            {E::Rabbit_2, E::Rabbit_2},
+                                            {E::Cow_Big, E::Cow_Big_Future},
+                                            {E::Horse, E::Horse_Big}};
+    std::map<E, int> presentWhite;
     for (EraType era : {EraType::Normal, EraType::Future}) {
+        const bool isFuture = era == EraType::Future;
         PlayerGame game(Street(era));
-        for (EnemyType type : armed)
-            game.SpawnEnemies(type, 1, {0, 0, 12});
+        for (const auto& [present, future] : officers)
+            game.SpawnEnemies(isFuture ? future : present, 1, {0, 0, 12});
         game.RunFor(0.1f);
-        for (EnemyType type : armed) {
-            SCOPED_TRACE(EnumName(type));
-            const SceneObject& officer = Officer(type);
-            const bool isFuture = era == EraType::Future;
+        for (const auto& [present, future] : officers) {
+            SCOPED_TRACE(EnumName(future));
+            const SceneObject& officer = Officer(isFuture ? future : present);
             EXPECT_EQ(Vertices(officer, palette::policeBlue) > 0, !isFuture);
             EXPECT_EQ(Vertices(officer, palette::cyan, 0.9f) > 0, isFuture);
-            // The panda's face and the rabbit's fur stay as they were.
+            // The panda's face, the rabbit's fur and the cow's hide stay as they were.
             if (!isFuture)
-                presentWhite[type] = Vertices(officer, palette::white);
+                presentWhite[future] = Vertices(officer, palette::white);
             else
-                EXPECT_EQ(Vertices(officer, palette::white), presentWhite[type]);
+                EXPECT_EQ(Vertices(officer, palette::white), presentWhite[future]);
         }
     }
 }
