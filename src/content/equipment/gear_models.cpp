@@ -115,12 +115,15 @@ MeshPtr BoosterHarness()
     return mesh;
 }
 
-MeshPtr Bracket(const Vec3& top, const Vec3& foot)
+MeshPtr OnBracket(const MeshPtr& gun, const Vec3& foot)
 {
     constexpr float post = 0.014f; // Radius.
     constexpr float collar = 0.024f;
+    const Vec3 top = gun ? gun->bounds.Centre() : Vec3();
     const Vec3 down = Normalized(foot - top);
     ModelBuilder model;
+    if (gun)
+        model.Include(*gun);
     model.Use(ink).Rod(top, foot, post, post, 5);
     model.Use(steel).Rod(foot - down * 0.06f, foot - down * 0.02f, collar, collar, 6);
     return model.Finish();

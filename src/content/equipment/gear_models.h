@@ -11,8 +11,8 @@ MeshPtr Boot();           ///< One sneaker, for a hoof.
 MeshPtr JetPack();        ///< Two tanks and nozzles pointing down.
 MeshPtr Booster();        ///< One jump booster for a haunch, nozzle down.
 MeshPtr BoosterHarness(); ///< The strap over the rump that holds a booster on either haunch, 0.2 m out.
-/// A post from inside a gun down to where it is fixed, with a collar where it goes in.
-MeshPtr Bracket(const Vec3& top, const Vec3& foot);
+/// The gun, if any, with a post from its middle down to `foot`, where it is fixed, and a collar where it goes in.
+MeshPtr OnBracket(const MeshPtr& gun, const Vec3& foot);
 MeshPtr Jukebox();     ///< An arched music box for the back.
 MeshPtr Fish();        ///< A fat fish lying on the head, nose forward.
 MeshPtr Snorkel();     ///< A bent tube with a mouthpiece.

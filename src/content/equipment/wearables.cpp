@@ -76,21 +76,18 @@ Vec3 BracketFoot(Mount mount, const Vec3& at)
     return mount == Mount::Back ? Vec3(0.0f, -intoTheBack, std::max(at.z, rump)) : Vec3(0.0f, 0.0f, at.z);
 }
 
-/// Fits the wearable as before, then stands it on a post down to the deer.
+/// Stands the worn model on a post down to the deer. The pick-up still shows the model alone.
 Wearable Bracketed(Wearable wearable)
 {
-    wearable.fit = [fit = wearable.fit, type = wearable.type,
-                    foot = BracketFoot(wearable.mount, wearable.at) - wearable.at](SceneObject& item,
-                                                                                   const Deer& deer) -> VEquipment& {
-        VEquipment& equipment = fit(item, deer);
-        static std::map<VEquipType, MeshPtr> posts;
-        MeshPtr& post = posts[type];
-        if (!post) {
-            const MeshRenderer* gun = item.Get<MeshRenderer>();
-            post = models::Bracket(gun ? gun->mesh->bounds.Centre() : Vec3(), foot);
-        }
-        AddPart(item, "Bracket", post);
-        return equipment;
+    if (!wearable.shown)
+        wearable.shown = wearable.model;
+    wearable.model = [worn = wearable.model, type = wearable.type,
+                      foot = BracketFoot(wearable.mount, wearable.at) - wearable.at] {
+        static std::map<VEquipType, MeshPtr> made;
+        MeshPtr& mounted = made[type];
+        if (!mounted)
+            mounted = models::OnBracket(worn(), foot);
+        return mounted;
     };
     return wearable;
 }
