@@ -12,8 +12,8 @@
 #include "game/audio/bgm.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/data_asset_registry.h"
-#include "game/core/scene_changer.h"
 #include "game/core/save_key_utility.h"
+#include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/player/combat/damage_manager.h"
@@ -31,6 +31,7 @@
 #include "kits/locomotion/animal_locomotion.h"
 #include "kits/modelling/model_builder.h"
 #include "support/player_game.h"
+#include "support/skinned_points.h"
 #include "support/test_ground.h"
 
 namespace vorrel {
@@ -206,21 +207,6 @@ TEST(Equipment, EveryWearableIsTakenUsedAndDroppedWithItsOwnEffect)
         game.ClearPickUps();
     }
     EXPECT_EQ(std::size(everyWearable), equipment::Wearables().size());
-}
-
-/// Where the skin's vertices are drawn now.
-std::vector<Vec3> SkinnedPoints(const SkinnedMeshRenderer& skin)
-{
-    const Mesh& mesh = *skin.mesh;
-    std::vector<Vec3> points(mesh.vertices.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& [bones, weights] = mesh.skin.at(i);
-        for (std::size_t n = 0; n < bones.size(); ++n) {
-            const Vec4 inBone = mesh.bindPoses.at(bones[n]) * Vec4(mesh.vertices[i].position, 1.0f);
-            points[i] += weights[n] * Vec3(skin.bones.at(bones[n])->WorldMatrix() * inBone);
-        }
-    }
-    return points;
 }
 
 /// The nearest point of the triangle to `p`.
