@@ -12,6 +12,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/tl_core_utils.h"
 
 namespace vorrel {
 namespace {
@@ -130,8 +131,8 @@ void SettingsManager::openURL(const std::string& url)
 void SettingsManager::OnFirstFrame()
 {
     ApplySettings();
-    if (pp)
-        pp->SetActive(false); // No packaging of ours asks for a contact address.
+    if (pp && !TLCoreUtils::GetGameConf().ShowContact)
+        pp->SetActive(false);
 }
 
 } // namespace vorrel
