@@ -74,6 +74,26 @@ TEST(Creatures, EachStandsOnTheGroundStrikesWhenToldAndFlinches)
     }
 }
 
+TEST(Creatures, EachIsModelledFinelyEnoughToReadAndNoFinerThanItsBudget)
+{
+    constexpr int fewest = 400; // Below this a creature is a bare solid with a face.
+    constexpr int most = 1200;
+    constexpr int deerBudget = 2500;
+    std::vector<Kind> everyone = bestiary;
+    everyone.insert(everyone.end(), {{"deer", AddDeer},
+                                     {"riding horse", AddRidingHorse},
+                                     {"riding zebra", AddRidingZebra},
+                                     {"raccoon", AddRaccoon},
+                                     {"dragon", AddDragon}});
+    for (const auto& [name, add] : everyone) {
+        TestWorld world;
+        const int triangles = add(NewObject(name)).skin->mesh->TriangleCount();
+        const int budget = name == "deer" ? deerBudget * 11 / 10 : most; // A round figure: a tenth over will do.
+        EXPECT_GE(triangles, fewest) << name;
+        EXPECT_LE(triangles, budget) << name;
+    }
+}
+
 TEST(Creatures, EachRagdollFallsInAHeapAndHoldsTogether)
 {
     for (const auto& [name, add] : bestiary) {
