@@ -48,6 +48,7 @@ Settings& SettingsManager::Loaded()
     // A language from a later version, or a damaged record, is not ours to show.
     if (LanguageUtility::Code(loaded.Language).empty())
         loaded.Language = Settings().Language;
+    loaded.KeepInRange();
     Log("Load Settings");
     return vSettings.emplace(loaded);
 }
