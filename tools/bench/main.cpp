@@ -1,6 +1,6 @@
 #include "bench/crowd_census.h"
-#include "content/city/city_places.h"
 #include "bench/report.h"
+#include "content/city/city_places.h"
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
 #include "engine/math/rotation.h"
@@ -22,7 +22,8 @@ namespace {
 /// Seconds of game time in each measured run, after a short settling.
 constexpr float settling = 2.0f;
 constexpr float measured = 20.0f;
-constexpr float viewWarming = 0.5f; ///< Drawn before a view is timed, so that nothing is drawn there for the first time.
+constexpr float viewWarming =
+    0.5f; ///< Drawn before a view is timed, so that nothing is drawn there for the first time.
 constexpr float viewed = 3.0f;
 constexpr int framesBetweenCensuses = 30;
 constexpr int sceneRounds = 4;
@@ -296,8 +297,8 @@ void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
 
 void Drawing(const std::vector<DrawnView>& views, Report& report)
 {
-    report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles",
-                            "draws", "drawing ms", "rest ms", "frame ms"));
+    report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles", "draws",
+                            "drawing ms", "rest ms", "frame ms"));
     int triangles = 0;
     int drawCalls = 0;
     double frame = 0.0;
@@ -308,8 +309,8 @@ void Drawing(const std::vector<DrawnView>& views, Report& report)
         drawCalls = std::max(drawCalls, view.drawn.drawCalls);
         frame = std::max(frame, view.drawing + view.rest);
     }
-    report.Add("main pass, busiest view: triangles (thousands)", triangles / 1000.0, 80.0, "k");
-    report.Add("main pass, busiest view: draw calls", drawCalls, 300.0, "");
+    report.Add("main pass, most in a view: triangles (thousands)", triangles / 1000.0, 80.0, "k");
+    report.Add("main pass, most in a view: draw calls", drawCalls, 300.0, "");
     report.Add("slowest view: a drawn frame, mean", frame, 1000.0 / 30.0, "ms");
 }
 
@@ -329,10 +330,10 @@ void SceneChanges(const ApplicationOptions& shared, Report& report)
         report.Line(fmt::format("after round {} of scene changes: {:.1f} MB resident, {:.1f} MB allocated", round + 1,
                                 resident.back(), heap.back()));
     }
-    report.Add(fmt::format("memory growth from round 1 to {} of scene changes", sceneRounds),
+    report.Add(fmt::format("memory growth over {} rounds of scene changes", sceneRounds),
                resident.back() - resident.front(), flatMemory, "MB");
-    report.Add(fmt::format("allocated growth from round 1 to {} of scene changes", sceneRounds),
-               heap.back() - heap.front(), flatMemory, "MB");
+    report.Add(fmt::format("allocated growth over {} rounds of scene changes", sceneRounds), heap.back() - heap.front(),
+               flatMemory, "MB");
 }
 
 } // namespace

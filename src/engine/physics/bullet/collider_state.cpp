@@ -59,7 +59,8 @@ void ColliderState::NoteMoveOfObject()
 
 bool ColliderState::HasMovedWithin(float seconds) const
 {
-    return simulation && lastMoveStep && float(simulation->SolvedSteps() - *lastMoveStep) * Clock::stepLength <= seconds;
+    return simulation && lastMoveStep &&
+           float(simulation->SolvedSteps() - *lastMoveStep) * Clock::stepLength <= seconds;
 }
 
 void ColliderState::NoteNewBody()
