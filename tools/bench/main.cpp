@@ -185,9 +185,11 @@ struct RiotRun {
 /// The player fights a riot of that share of the full count on the arena's floor, from the end of the opening
 /// cut-scene. The arena holds the whole crowd and keeps the traffic out, which would knock a different part of it
 /// over in every run.
-RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::vector<DrawnView>* views)
+RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t seed, std::vector<DrawnView>* views)
 {
-    GameFixture game(Opening(shared));
+    FixtureOptions options = Opening(shared);
+    options.seed = seed;
+    GameFixture game(options);
     WaitForPlay(game);
     game.Teleport(city::place::arenaDog.position);
     game.Step();
@@ -224,7 +226,8 @@ struct PerBody {
     double spread = 0.0;
 };
 
-/// Each round runs every size once, so that a change in the machine's load falls on all of them alike.
+/// Each round runs every size once, so that a change in the machine's load falls on all of them alike. Each round has
+/// a seed of its own: a riot is chaotic, and one seed alone would show one course of it.
 void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
 {
     constexpr std::size_t sizeCount = std::size(crowdSizes);
@@ -232,7 +235,8 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t size = 0; size < sizeCount; ++size) {
             const bool isViewed = crowdSizes[size].share == 1.0f && round == 0;
-            runs[size].push_back(MeasureRiot(shared, crowdSizes[size].share, isViewed ? &views : nullptr));
+            runs[size].push_back(
+                MeasureRiot(shared, crowdSizes[size].share, std::uint64_t(round) + 1, isViewed ? &views : nullptr));
         }
     }
 
