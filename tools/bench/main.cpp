@@ -301,14 +301,15 @@ void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
 
 void Drawing(const std::vector<DrawnView>& views, Report& report)
 {
-    report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles", "draws",
-                            "drawing ms", "rest ms", "frame ms"));
+    report.Line(fmt::format("{:<44} {:>9} {:>7} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles",
+                            "shadows", "draws", "drawing ms", "rest ms", "frame ms"));
     int triangles = 0;
     int drawCalls = 0;
     double frame = 0.0;
     for (const DrawnView& view : views) {
-        report.Line(fmt::format("{:<44} {:>9} {:>6} {:>10.2f} {:>7.2f} {:>8.2f}", view.name, view.drawn.triangles,
-                                view.drawn.drawCalls, view.drawing, view.rest, view.drawing + view.rest));
+        report.Line(fmt::format("{:<44} {:>9} {:>7} {:>6} {:>10.2f} {:>7.2f} {:>8.2f}", view.name, view.drawn.triangles,
+                                view.drawn.shadowTriangles, view.drawn.drawCalls, view.drawing, view.rest,
+                                view.drawing + view.rest));
         triangles = std::max(triangles, view.drawn.triangles);
         drawCalls = std::max(drawCalls, view.drawn.drawCalls);
         frame = std::max(frame, view.drawing + view.rest);

@@ -131,10 +131,15 @@ Answer Stats(GameFixture& game, Arguments&)
     const DrawStats drawn = game.MeasureDrawing();
     int objects = 0;
     ForEachActiveObject([&](SceneObject&) { ++objects; });
-    return {{"simMs", Describe(timings.simulation)}, {"bulletMs", Describe(timings.solver)},
-            {"drawMs", Describe(timings.drawing)},   {"triangles", drawn.triangles},
-            {"drawCalls", drawn.drawCalls},          {"objects", objects},
-            {"bodies", MeasurePhysics().bodies},     {"rssMb", std::lround(ResidentMegabytes())}};
+    return {{"simMs", Describe(timings.simulation)},
+            {"bulletMs", Describe(timings.solver)},
+            {"drawMs", Describe(timings.drawing)},
+            {"triangles", drawn.triangles},
+            {"shadowTriangles", drawn.shadowTriangles},
+            {"drawCalls", drawn.drawCalls},
+            {"objects", objects},
+            {"bodies", MeasurePhysics().bodies},
+            {"rssMb", std::lround(ResidentMegabytes())}};
 }
 
 Answer Hash(GameFixture& game, Arguments&)

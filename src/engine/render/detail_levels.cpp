@@ -43,6 +43,7 @@ void DetailLevels::BeginFrame(const DrawList& list)
         strain *= strainStep;
         triangles = TrianglesInView(list);
     }
+    trianglesInView = triangles;
 }
 
 const MeshPtr& DetailLevels::Choose(const DrawItem& item, float coarseness)

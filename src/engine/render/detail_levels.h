@@ -20,6 +20,9 @@ public:
     /// when it is near.
     const MeshPtr& Choose(const DrawItem& item, float coarseness = 0.0f);
 
+    /// Those of the view, at the detail chosen in `BeginFrame`.
+    int TrianglesInView() const { return trianglesInView; }
+
 private:
     static constexpr int levelCount = 8;
 
@@ -33,7 +36,8 @@ private:
     int TrianglesInView(const DrawList& list);
 
     float strain = 1.0f; ///< Multiplies every item's detail.
-    int allowance = 0;   ///< Triangles that may still be simplified in this frame.
+    int trianglesInView = 0;
+    int allowance = 0; ///< Triangles that may still be simplified in this frame.
     std::int64_t lastFrame = -1;
     std::unordered_map<const Mesh*, Entry> entries;
 };

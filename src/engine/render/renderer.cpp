@@ -49,7 +49,7 @@ struct Renderer::State {
     }
 
     void DrawScene(const Camera& camera);
-    void DrawShadows(const DrawList& list, const Environment& light);
+    int DrawShadows(const DrawList& list, const Environment& light);
     void DrawEffect(const Camera& camera);
 
     gl::MeshCache meshes;
@@ -67,12 +67,12 @@ struct Renderer::State {
     DrawStats stats;
 };
 
-void Renderer::State::DrawShadows(const DrawList& list, const Environment& light)
+int Renderer::State::DrawShadows(const DrawList& list, const Environment& light)
 {
     const Vec3 towardsSun = Normalized(light.towardsSun);
     const gl::Cascades& cascades = shadows.Fit(list.GetView(), towardsSun);
     uniforms.Upload(list.GetView(), light, cascades, shadows.CascadeSize());
-    shadows.Draw(list, towardsSun, batcher);
+    return shadows.Draw(list, towardsSun, batcher);
 }
 
 void Renderer::State::DrawScene(const Camera& camera)
@@ -82,7 +82,7 @@ void Renderer::State::DrawScene(const Camera& camera)
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     batcher.BeginFrame(list);
-    DrawShadows(list, environment ? *environment : defaultLight);
+    const int shadowTriangles = DrawShadows(list, environment ? *environment : defaultLight);
 
     const float scale = std::max(Screen().renderScale * Screen().dynamicScale, smallestScale);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen) * scale)), 1);
@@ -100,7 +100,7 @@ void Renderer::State::DrawScene(const Camera& camera)
     if (environment)
         sky.Draw(list.GetView(), *environment, meshes);
     const DrawStats seeThrough = meshPass.DrawSeeThrough(list);
-    stats = {solid.triangles + seeThrough.triangles, solid.drawCalls + seeThrough.drawCalls};
+    stats = {solid.triangles + seeThrough.triangles, solid.drawCalls + seeThrough.drawCalls, shadowTriangles};
     target.End();
     if (hasEffect)
         DrawEffect(camera);

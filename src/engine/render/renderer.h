@@ -7,6 +7,7 @@ namespace vorrel {
 struct DrawStats {
     int triangles = 0; ///< In the main pass.
     int drawCalls = 0; ///< In the main pass.
+    int shadowTriangles = 0;
 };
 
 enum class DrawQuality {

@@ -8,6 +8,7 @@
 #include "engine/render/detail_levels.h"
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/shadow_budget.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "kits/modelling/model_builder.h"
@@ -192,6 +193,19 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     for (int i = 0; i < 25; ++i)
         Draw();
     EXPECT_EQ(renderer.LastStats().triangles, alone);
+}
+
+TEST_F(Drawing, ACrowdsShadowsKeepToWhatTheMainPassLeaves)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    camera.fieldOfView = 3.0f;
+    const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish();
+    for (int i = 0; i < 2 * ShadowBudget::frameBudget / ball->TriangleCount(); ++i)
+        Place(ball, {0, 0, 20});
+    Draw();
+    const DrawStats drawn = renderer.LastStats();
+    EXPECT_GT(drawn.shadowTriangles, 0);
+    EXPECT_LE(drawn.shadowTriangles, std::max(ShadowBudget::frameBudget - drawn.triangles, ShadowBudget::leastBudget));
 }
 
 TEST_F(Drawing, SeeThroughThingsBlendFromFarToNear)

@@ -72,6 +72,11 @@ std::vector<Batcher::Batch> Batcher::Group(const std::vector<const DrawItem*>& i
     return batches;
 }
 
+int Batcher::Triangles(const DrawItem& item, float coarseness)
+{
+    return details.Choose(item, coarseness)->TriangleCount();
+}
+
 DrawStats Batcher::Draw(const std::vector<const DrawItem*>& items, const Pass& pass)
 {
     const std::vector<Batch> batches = Group(items, pass);

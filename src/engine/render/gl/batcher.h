@@ -32,6 +32,12 @@ public:
 
     DrawStats Draw(const std::vector<const DrawItem*>& items, const Pass& pass);
 
+    /// What the item would cost in a pass of that coarseness.
+    int Triangles(const DrawItem& item, float coarseness);
+
+    /// Those that the list's view shows, as the main pass will draw them.
+    int TrianglesInView() const { return details.TrianglesInView(); }
+
 private:
     struct Batch {
         const MeshPtr* mesh;

@@ -73,8 +73,10 @@ const Cascades& ShadowPass::Fit(const View& view, const Vec3& towardsSun)
     return cascades;
 }
 
-void ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher)
+int ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher)
 {
+    int triangles = 0;
+    budget.BeginFrame(batcher.TrianglesInView());
     BindTexture(Unit::Shadow, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -85,11 +87,14 @@ void ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& bat
             program->Set("worldToCascade", cascades[i].worldToClip);
         }
         const auto prepare = [this](const DrawItem& item) { (item.firstBone < 0 ? rigid : skinned).Use(); };
-        batcher.Draw(
-            Casters(list, cascades[i], towardsSun),
-            {.prepare = prepare, .purpose = Purpose::Shadow, .coarseness = casterDetail[i] * cascades[i].texelSize});
+        const float coarseness = casterDetail[i] * cascades[i].texelSize;
+        std::vector<const DrawItem*> casters = Casters(list, cascades[i], towardsSun);
+        budget.Spend(casters, [&](const DrawItem& item) { return batcher.Triangles(item, coarseness); });
+        triangles +=
+            batcher.Draw(casters, {.prepare = prepare, .purpose = Purpose::Shadow, .coarseness = coarseness}).triangles;
     }
     BindTexture(Unit::Shadow, map);
+    return triangles;
 }
 
 } // namespace vorrel::gl

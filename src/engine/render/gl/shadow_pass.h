@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/batcher.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/shadow_budget.h"
 
 namespace vorrel::gl {
 
@@ -25,8 +26,9 @@ public:
     /// Moves the cascades to the view.
     const Cascades& Fit(const View& view, const Vec3& towardsSun);
 
-    /// Leaves the map bound to its unit.
-    void Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher);
+    /// Draws the casters that the shadows' budget allows, and leaves the map bound to its unit. Returns the triangles
+    /// drawn.
+    int Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batcher);
 
 private:
     int size;
@@ -35,6 +37,7 @@ private:
     Framebuffer target;
     Program rigid;
     Program skinned;
+    ShadowBudget budget;
 };
 
 } // namespace vorrel::gl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+#include <functional>
+
+namespace vorrel {
+
+/// The triangles that the sun's shadows may cost in a frame, over both cascades: what the main pass leaves of the
+/// frame's budget, which keeps a frame drawn without a graphics card near 30 a second, and never less than a floor.
+class ShadowBudget {
+public:
+    static constexpr int frameBudget = 100'000; ///< Triangles in the shadow and main passes together.
+    static constexpr int leastBudget = 16'000;
+    static constexpr float alwaysCasting = 6.0f; ///< Things at least this many metres across cast whatever they cost.
+
+    /// Returns the triangles that an item costs as a caster.
+    using Cost = std::function<int(const DrawItem&)>;
+
+    /// Starts a frame whose main pass draws so many triangles.
+    void BeginFrame(int mainPass) { left = std::max(frameBudget - mainPass, leastBudget); }
+
+    /// Keeps, of the casters, those that look largest from the camera, so the nearest and largest first, while the
+    /// budget lasts; the large ones whatever they cost. What is left over falls on later calls in the frame.
+    void Spend(std::vector<const DrawItem*>& casters, const Cost& cost);
+
+    int Left() const { return left; }
+
+private:
+    int left = leastBudget;
+};
+
+} // namespace vorrel
