@@ -34,6 +34,17 @@ void DetailLevels::BeginFrame(const DrawList& list)
     lastFrame = Time().Frame();
     allowance = isInMotion ? frameAllowance : std::numeric_limits<int>::max();
 
+    std::vector<float> near;
+    for (const DrawItem& item : list.Items()) {
+        if (item.isInView && item.isNear)
+            near.push_back(item.distance);
+    }
+    keptDistance = std::numeric_limits<float>::infinity();
+    if (near.size() > nearestKept) {
+        std::ranges::nth_element(near, near.begin() + nearestKept);
+        keptDistance = near[nearestKept];
+    }
+
     int triangles = TrianglesInView(list);
     if (float(triangles) < easingShare * triangleBudget) {
         strain = std::max(strain / strainStep, 1.0f);
@@ -49,7 +60,11 @@ void DetailLevels::BeginFrame(const DrawList& list)
 const MeshPtr& DetailLevels::Choose(const DrawItem& item, float coarseness)
 {
     const MeshPtr& mesh = *item.mesh;
-    const float steps = std::max(item.detail * strain, coarseness) / (finestDetail * LargestScale(item.pose));
+    // A near thing keeps its full detail unless it is one of a crowd, which is coarsened only as far as the strain.
+    const float detail = !item.isNear                   ? item.detail * strain
+                         : item.distance < keptDistance ? 0.0f
+                                                        : item.detail * (strain - 1.0f);
+    const float steps = std::max(detail, coarseness) / (finestDetail * LargestScale(item.pose));
     if (!(steps >= 1.0f) || mesh->TriangleCount() < fewestTriangles || item.material->blending != Blending::Opaque ||
         item.material->texture)
         return mesh;

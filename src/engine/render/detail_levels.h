@@ -10,10 +10,10 @@ namespace vorrel {
 /// Coarser copies of meshes, each made when it is first wanted, or a few frames later if many are wanted at once.
 class DetailLevels {
 public:
-    static constexpr int triangleBudget = 80'000;
+    static constexpr int triangleBudget = 60'000;
 
     /// Frees the copies of meshes that are gone. While the view holds more triangles than the budget, everything but
-    /// the nearest things is made coarser than its distance calls for.
+    /// the nearest things is made coarser than its distance calls for: in a crowd, even what is near.
     void BeginFrame(const DrawList& list);
 
     /// The item's mesh or a copy, which may be empty. Features smaller than `coarseness` metres may be left out even
@@ -25,6 +25,7 @@ public:
 
 private:
     static constexpr int levelCount = 8;
+    static constexpr int nearestKept = 12; ///< Things that keep their full detail however crowded the view.
 
     struct Entry {
         MeshVersion version;
@@ -37,7 +38,8 @@ private:
 
     float strain = 1.0f; ///< Multiplies every item's detail.
     int trianglesInView = 0;
-    int allowance = 0; ///< Triangles that may still be simplified in this frame.
+    float keptDistance = 0.0f; ///< Near things within this keep their full detail.
+    int allowance = 0;         ///< Triangles that may still be simplified in this frame.
     std::int64_t lastFrame = -1;
     std::unordered_map<const Mesh*, Entry> entries;
 };

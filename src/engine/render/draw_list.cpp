@@ -36,7 +36,8 @@ void DrawList::Add(DrawItem item)
         return;
     item.distance = Distance(view.position, item.bounds.ClosestPoint(view.position));
     const float pixelSize = 1.0f / view.PixelsPerMetre(item.distance);
-    item.detail = item.distance > fullDetailDistance ? smallestDetail * pixelSize : 0.0f;
+    item.detail = smallestDetail * pixelSize;
+    item.isNear = item.distance <= fullDetailDistance;
     const bool isNearEnough = item.drawDistance > 0.0f ? item.distance <= item.drawDistance
                                                        : Length(item.bounds.Size()) >= smallestSize * pixelSize;
     if (!isNearEnough || !std::isfinite(item.distance))

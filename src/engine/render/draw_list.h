@@ -25,6 +25,7 @@ struct DrawItem {
     // Filled in by the list.
     float distance = 0.0f; ///< From the camera to the nearest point of the bounds.
     float detail = 0.0f;   ///< Metres too small to make out at that distance.
+    bool isNear = false;   ///< Near enough to keep its full detail while the view is not crowded.
     bool isInView = false;
 
     bool IsSeeThrough() const

@@ -10,7 +10,7 @@ namespace vorrel {
 /// frame's budget, which keeps a frame drawn without a graphics card near 30 a second, and never less than a floor.
 class ShadowBudget {
 public:
-    static constexpr int frameBudget = 100'000; ///< Triangles in the shadow and main passes together.
+    static constexpr int frameBudget = 84'000; ///< Triangles in the shadow and main passes together.
     static constexpr int leastBudget = 16'000;
     static constexpr float alwaysCasting = 6.0f; ///< Things at least this many metres across cast whatever they cost.
 

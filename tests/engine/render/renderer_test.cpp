@@ -195,6 +195,25 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     EXPECT_EQ(renderer.LastStats().triangles, alone);
 }
 
+TEST_F(Drawing, ANearCrowdIsCoarsenedToTheBudgetWhileTheNearestKeepTheirDetail)
+{
+    const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(0.5f), 32).Finish();
+    Place(ball, {0, 0, -7});
+    for (int i = 0; i < 2 * DetailLevels::triangleBudget / ball->TriangleCount(); ++i)
+        Place(ball, {0, 0, -4});
+    Draw();
+    EXPECT_LE(renderer.LastStats().triangles, DetailLevels::triangleBudget)
+        << "the crowd is within full detail's reach";
+
+    const DrawList list{View(camera)};
+    DetailLevels details;
+    details.BeginFrame(list);
+    const auto nearest = std::ranges::min_element(list.Items(), {}, &DrawItem::distance);
+    const auto farthest = std::ranges::max_element(list.Items(), {}, &DrawItem::distance);
+    EXPECT_EQ(details.Choose(*nearest), ball);
+    EXPECT_LT(details.Choose(*farthest)->TriangleCount(), ball->TriangleCount());
+}
+
 TEST_F(Drawing, ACrowdsShadowsKeepToWhatTheMainPassLeaves)
 {
     NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
