@@ -5,9 +5,9 @@
 namespace vorrel {
 
 struct DrawStats {
-    int triangles = 0; ///< In the main pass.
-    int drawCalls = 0; ///< In the main pass.
-    int shadowTriangles = 0;
+    int triangles = 0;       ///< In the main pass.
+    int drawCalls = 0;       ///< In the main pass.
+    int shadowTriangles = 0; ///< In both cascades of the sun's shadows.
 };
 
 enum class DrawQuality {

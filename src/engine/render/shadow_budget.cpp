@@ -22,9 +22,11 @@ void ShadowBudget::Spend(std::vector<const DrawItem*>& casters, const Cost& cost
     std::ranges::stable_sort(casters, std::ranges::greater{}, [](const DrawItem* item) { return Prominence(*item); });
     std::erase_if(casters, [&](const DrawItem* item) {
         const int triangles = cost(*item);
-        if (triangles > left && !IsLarge(*item))
+        const bool isSkinned = item->firstBone >= 0;
+        if (!IsLarge(*item) && (triangles > left || (isSkinned && triangles > skinnedLeft)))
             return true;
         left -= triangles;
+        skinnedLeft -= isSkinned ? triangles : 0;
         return false;
     });
 }

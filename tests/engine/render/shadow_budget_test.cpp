@@ -25,10 +25,12 @@ int Cost(const DrawItem& item)
 
 /// A crowd of 30 one metre across, 1 to 30 m away, shuffled, and two buildings, one near and one far.
 struct Crowd {
-    Crowd()
+    explicit Crowd(bool isSkinned = false)
     {
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 30; ++i) {
             items.push_back(Caster(1.0f, float((i * 7) % 30 + 1)));
+            items.back().firstBone = isSkinned ? i : -1;
+        }
         items.push_back(Caster(10.0f, 5.0f));
         items.push_back(Caster(10.0f, 200.0f));
     }
@@ -46,22 +48,26 @@ struct Crowd {
 
 TEST(ShadowBudget, TheNearestCastWithinTheBudgetAndBuildingsWhateverTheyCost)
 {
-    const Crowd crowd;
-    ShadowBudget budget;
-    budget.BeginFrame(ShadowBudget::frameBudget);
-    std::vector<const DrawItem*> casters = crowd.All();
-    budget.Spend(casters, Cost);
+    // The near building looks largest and comes first; what it leaves goes to the nearest of the crowd. Creatures
+    // have a smaller share of their own.
+    for (auto [isSkinned, kept] : {std::pair{false, (ShadowBudget::leastBudget - largeCost) / smallCost},
+                                   {true, ShadowBudget::skinnedBudget / smallCost}}) {
+        const Crowd crowd(isSkinned);
+        ShadowBudget budget;
+        budget.BeginFrame(ShadowBudget::frameBudget);
+        std::vector<const DrawItem*> casters = crowd.All();
+        budget.Spend(casters, Cost);
 
-    std::vector<float> small;
-    int large = 0;
-    for (const DrawItem* item : casters)
-        Cost(*item) == largeCost ? void(++large) : small.push_back(item->distance);
-    EXPECT_EQ(large, 2) << "buildings cast whatever they cost, even far off";
-    // The near building looks largest and comes first; what it leaves goes to the nearest of the crowd.
-    ASSERT_EQ(small.size(), std::size_t((ShadowBudget::leastBudget - largeCost) / smallCost));
-    std::ranges::sort(small);
-    for (std::size_t i = 0; i < small.size(); ++i)
-        EXPECT_EQ(small[i], float(i + 1)) << "only the nearest of the crowd cast";
+        std::vector<float> small;
+        int large = 0;
+        for (const DrawItem* item : casters)
+            Cost(*item) == largeCost ? void(++large) : small.push_back(item->distance);
+        EXPECT_EQ(large, 2) << "buildings cast whatever they cost, even far off";
+        ASSERT_EQ(small.size(), std::size_t(kept)) << isSkinned;
+        std::ranges::sort(small);
+        for (std::size_t i = 0; i < small.size(); ++i)
+            EXPECT_EQ(small[i], float(i + 1)) << "only the nearest of the crowd cast";
+    }
 }
 
 TEST(ShadowBudget, EveryoneCastsWhenTheMainPassLeavesEnoughAndTheBudgetRunsAcrossCascades)
