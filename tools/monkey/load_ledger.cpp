@@ -28,7 +28,7 @@ int CountObjects()
 
 std::optional<std::string> LoadLedger::Record(const std::string& scene)
 {
-    const Entry now{scene, CountObjects(), ResidentMegabytes()};
+    const Entry now{scene, CountObjects(), HeapMegabytes(), ResidentMegabytes()};
     entries.push_back(now);
     if (++loads[scene] <= warmingLoads)
         return std::nullopt;
@@ -39,11 +39,11 @@ std::optional<std::string> LoadLedger::Record(const std::string& scene)
     if (now.objects > least.objects + objectMargin)
         growth = fmt::format("load {} of \"{}\" holds {} objects, {} more than an earlier one", loads[scene], scene,
                              now.objects, now.objects - least.objects);
-    else if (now.megabytes > least.megabytes + megabyteMargin)
+    else if (now.heapMegabytes > least.heapMegabytes + megabyteMargin)
         growth = fmt::format("load {} of \"{}\" holds {:.0f} MB, {:.0f} MB more than an earlier one", loads[scene],
-                             scene, now.megabytes, now.megabytes - least.megabytes);
+                             scene, now.heapMegabytes, now.heapMegabytes - least.heapMegabytes);
     least.objects = std::min(least.objects, now.objects);
-    least.megabytes = std::min(least.megabytes, now.megabytes);
+    least.heapMegabytes = std::min(least.heapMegabytes, now.heapMegabytes);
     return growth;
 }
 

@@ -8,18 +8,19 @@
 namespace vorrel {
 
 /// What each load of a city leaves in the process: its objects and the memory that it holds. A city that holds more
-/// than the load before it, beyond a small margin, is growing: something of the earlier loads stays behind.
+/// than an earlier load of it, beyond a small margin, is growing: something of the earlier loads stays behind.
 class LoadLedger {
 public:
     struct Entry {
         std::string scene;
         int objects = 0; ///< Every object, active or not, in every loaded scene.
-        double megabytes = 0.0;
+        double heapMegabytes = 0.0;
+        double residentMegabytes = 0.0; ///< Shown, not judged: it moves with the allocator's caches.
     };
 
     /// Objects may differ by what the player has done, and memory settles over the first loads.
     static constexpr int objectMargin = 60;
-    static constexpr double megabyteMargin = 24.0;
+    static constexpr double megabyteMargin = 16.0;
     /// The loads before these have filled the caches that every load shares.
     static constexpr int warmingLoads = 2;
 

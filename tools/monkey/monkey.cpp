@@ -129,8 +129,8 @@ void Monkey::Watch()
         if (std::optional<std::string> growth = ledger.Record(Scenes().Active().Name()))
             Fail(*growth);
         const LoadLedger::Entry& entry = ledger.Entries().back();
-        fmt::print(out, "[{}] loaded {}: {} objects, {:.0f} MB\n", PlayTime(frame), entry.scene, entry.objects,
-                   entry.megabytes);
+        fmt::print(out, "[{}] loaded {}: {} objects, {:.0f} MB allocated, {:.0f} MB resident\n", PlayTime(frame),
+                   entry.scene, entry.objects, entry.heapMegabytes, entry.residentMegabytes);
     }
 }
 
@@ -179,7 +179,7 @@ void Monkey::Note(std::string_view kind, std::string_view detail)
     ++counts[std::string(kind)];
     std::string line = fmt::format("[{}] {} {}: {}{}{}", PlayTime(frame), Scenes().Active().Name(),
                                    lastState.empty() ? "-" : lastState, kind, detail.empty() ? "" : " ", detail);
-    out << line << '\n';
+    out << line << std::endl; // At once, so that a crash leaves the action that led to it.
     recent.push_back(std::move(line));
     if (recent.size() > recentActions)
         recent.pop_front();
@@ -222,7 +222,8 @@ void Monkey::PrintSummary() const
         fmt::print(out, "  {:<28} {:>6}\n", what, count);
     fmt::print(out, "  longest way back to play      {:>6.1f} s\n", longestWayBack);
     for (const LoadLedger::Entry& entry : ledger.Entries())
-        fmt::print(out, "  load of {:<20} {:>6} objects {:>6.0f} MB\n", entry.scene, entry.objects, entry.megabytes);
+        fmt::print(out, "  load of {:<20} {:>6} objects {:>6.0f} MB allocated {:>6.0f} MB resident\n", entry.scene,
+                   entry.objects, entry.heapMegabytes, entry.residentMegabytes);
 }
 
 } // namespace vorrel

@@ -32,6 +32,9 @@ constexpr std::string_view closers[] = {
     "editor.close",   "showing.close", "ad.failed.ok",   "phone.ok",
 };
 
+/// What leads from the editor and the credits back to the title.
+constexpr std::string_view backToTitle[] = {"edit.back", "credits.to_title"};
+
 bool IsIn(std::string_view scene)
 {
     return Scenes().Active().Name() == scene;
@@ -73,7 +76,7 @@ bool WayOut::TakeStep()
             monkey.Tap("Menu");
     } else if (!VorrelManager::Instance()) {
         // The editor, the credits, the reel: each goes back towards the title.
-        if (!monkey.ClickPhrase("edit.back") && !monkey.Tap("Menu"))
+        if (!ClickAnyOf(backToTitle) && !monkey.Tap("Menu"))
             monkey.Click(Screen().Size() * 0.5f);
     } else if (SettingsGUIManager::IsOpen()) {
         Press("Menu", "settings.close");
