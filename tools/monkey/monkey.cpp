@@ -14,6 +14,7 @@
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/era_manager.h"
+#include "game/world/thrill_manager.h"
 #include "monkey/monkey_actions.h"
 #include "monkey/way_out.h"
 #include "monkey/world_checks.h"
@@ -119,10 +120,16 @@ void Monkey::Watch()
         ++counts["the player became " + state];
     lastState = state;
 
+    if (const ThrillManager* thrill = ThrillManager::Instance(); thrill && thrill->CurrentDisasterLV > highestLevel) {
+        highestLevel = thrill->CurrentDisasterLV;
+        ++counts[fmt::format("disaster level {} reached", EnumName(highestLevel))];
+    }
     if (!loadedScene->empty()) {
         ++counts["the game loaded " + *loadedScene];
-        if (IsCity(*loadedScene))
+        if (IsCity(*loadedScene)) {
             settleFrames = loadSettling;
+            highestLevel = DisasterLevel::E;
+        }
         loadedScene->clear();
     }
     if (settleFrames > 0 && --settleFrames == 0 && IsCity(Scenes().Active().Name())) {

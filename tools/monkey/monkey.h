@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/game_fixture.h"
+#include "game/world/disaster_level.h"
 #include "monkey/hands.h"
 #include "monkey/load_ledger.h"
 
@@ -68,6 +69,7 @@ private:
     std::map<std::string, int> counts; ///< Of actions and of what happened.
     std::string lastState;
     float longestWayBack = 0.0f;
+    DisasterLevel highestLevel = DisasterLevel::E; ///< In this load of the city.
 };
 
 /// The middle of the frontmost visible text that reads so, in pixels.

@@ -1,6 +1,7 @@
 #include "monkey/monkey_actions.h"
 
 #include "content/city/city_places.h"
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/phrases.h"
 #include "engine/ui/shown_objects.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/widgets/widget.h"
 #include "game/core/scene_name.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/menus/menu_manager.h"
 #include "game/ui/menus/selectable_button_manager.h"
 #include "game/world/era_manager.h"
 #include "monkey/monkey.h"
@@ -69,11 +71,12 @@ bool InControl()
 void MonkeyActions::DoOne()
 {
     static constexpr Action playing[] = {
-        {20, &MonkeyActions::Walk},   {5, &MonkeyActions::Look},   {8, &MonkeyActions::Jump},
-        {10, &MonkeyActions::Attack}, {10, &MonkeyActions::Swing}, {6, &MonkeyActions::BeHuman},
-        {8, &MonkeyActions::Ride},    {3, &MonkeyActions::Roll},   {2, &MonkeyActions::Greet},
-        {3, &MonkeyActions::Pause},   {1, &MonkeyActions::Photo},  {3, &MonkeyActions::ClickSomething},
-        {4, &MonkeyActions::Idle},    {4, &MonkeyActions::Visit},  {1, &MonkeyActions::Travel},
+        {20, &MonkeyActions::Walk},   {5, &MonkeyActions::Look},           {8, &MonkeyActions::Jump},
+        {10, &MonkeyActions::Attack}, {6, &MonkeyActions::Rampage},        {2, &MonkeyActions::Provoke},
+        {10, &MonkeyActions::Swing},  {6, &MonkeyActions::BeHuman},        {8, &MonkeyActions::Ride},
+        {3, &MonkeyActions::Roll},    {2, &MonkeyActions::Greet},          {3, &MonkeyActions::Pause},
+        {1, &MonkeyActions::Photo},   {3, &MonkeyActions::ClickSomething}, {4, &MonkeyActions::Idle},
+        {4, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},
     };
     static constexpr Action interface[] = {
         {6, &MonkeyActions::Navigate},       {4, &MonkeyActions::Confirm}, {2, &MonkeyActions::Back},
@@ -96,6 +99,9 @@ void MonkeyActions::DoOne()
         (this->*choose(playing))();
         return;
     }
+    // A stranger who pauses mostly goes back to the game.
+    if (MenuManager::IsOpen() && monkey.random.Chance(0.4f))
+        return Back();
     (this->*choose(InControl() ? std::span<const Action>(playing) : std::span<const Action>(interface)))();
 }
 
@@ -209,6 +215,44 @@ void MonkeyActions::Ride()
     monkey.Note("get off");
     monkey.Tap("Mount");
     monkey.RunSeconds(1.0f);
+}
+
+void MonkeyActions::Rampage()
+{
+    const int blows = monkey.random.Range(10, 40);
+    monkey.Note("rampage", fmt::format("{} blows", blows));
+    for (int blow = 0; blow < blows; ++blow) {
+        if (blow % 4 == 0)
+            monkey.hands.Walk(Direction());
+        monkey.hands.Hold("Attack");
+        if (!monkey.RunSeconds(monkey.random.Range(0.1f, 0.3f)))
+            return;
+        monkey.hands.LetGo("Attack");
+        if (!monkey.RunSeconds(monkey.random.Range(0.1f, 0.3f)))
+            return;
+    }
+}
+
+void MonkeyActions::Provoke()
+{
+    // The police come only after long havoc, which the monkey's reloads keep cutting short: it calls them itself.
+    constexpr EnemyType police[] = {EnemyType::Sheep, EnemyType::Car_Panda, EnemyType::Rabbit, EnemyType::SheepMuscle};
+    const EnemyType kind = monkey.random.Pick(police);
+    const int count = monkey.random.Range(4, 12);
+    const SceneObject& player = VorrelManager::Instance()->Object();
+    try {
+        monkey.game.SpawnEnemies(kind, count, VorrelManager::VPosition() + Horizontal(player.Forward()) * 8.0f);
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    monkey.Note("meet the police", fmt::format("{} of {}", count, EnumName(kind)));
+    const float seconds = monkey.random.Range(5.0f, 25.0f);
+    for (float waited = 0.0f; waited < seconds; waited += 1.0f) {
+        if (monkey.random.Chance(0.3f))
+            monkey.Tap("Attack");
+        if (!monkey.RunSeconds(1.0f))
+            return;
+    }
 }
 
 void MonkeyActions::Roll()

@@ -25,6 +25,8 @@ private:
     void Look();
     void Jump();
     void Attack();
+    void Rampage();
+    void Provoke();
     void Swing();
     void BeHuman();
     void Ride();
