@@ -61,11 +61,6 @@ bool IsChosenQuit()
     return chosen && Quits(chosen->Object());
 }
 
-bool InControl()
-{
-    return IsPlayableCity();
-}
-
 } // namespace
 
 void MonkeyActions::DoOne()
@@ -93,7 +88,7 @@ void MonkeyActions::DoOne()
         }
         return actions.back().run;
     };
-    if (!InControl() && VorrelManager::Instance() && !VorrelManager::StateIsNormalOrHuman() &&
+    if (!IsPlayableCity() && VorrelManager::Instance() && !VorrelManager::StateIsNormalOrHuman() &&
         monkey.random.Chance(0.6f)) {
         // Limp, riding, grabbing or dead: the player's buttons still do something there.
         (this->*choose(playing))();
@@ -102,7 +97,7 @@ void MonkeyActions::DoOne()
     // A stranger who pauses mostly goes back to the game.
     if (MenuManager::IsOpen() && monkey.random.Chance(0.4f))
         return Back();
-    (this->*choose(InControl() ? std::span<const Action>(playing) : std::span<const Action>(interface)))();
+    (this->*choose(IsPlayableCity() ? std::span<const Action>(playing) : std::span<const Action>(interface)))();
 }
 
 Vec2 MonkeyActions::Direction()
@@ -237,6 +232,8 @@ void MonkeyActions::Provoke()
 {
     // The police come only after long havoc, which the monkey's reloads keep cutting short: it calls them itself.
     constexpr EnemyType police[] = {EnemyType::Sheep, EnemyType::Car_Panda, EnemyType::Rabbit, EnemyType::SheepMuscle};
+    if (!IsPlayableCity())
+        return;
     const EnemyType kind = monkey.random.Pick(police);
     const int count = monkey.random.Range(4, 12);
     const SceneObject& player = VorrelManager::Instance()->Object();
@@ -296,22 +293,23 @@ void MonkeyActions::Idle()
 
 void MonkeyActions::Visit()
 {
-    if (Scenes().Active().Name() != SceneName::City && Scenes().Active().Name() != SceneName::CityFuture)
+    // Only on its own feet: a jump is a walk cut short, which no limp, riding or dead player could take.
+    if (!IsPlayableCity())
         return;
     static const std::vector<Vec3> places = PlacesToVisit();
     const Vec3& place = monkey.random.Pick(places);
     monkey.Note("go to", fmt::format("({:.0f}, {:.0f})", place.x, place.z));
-    VorrelManager::Instance()->Teleport(place);
+    monkey.game.Teleport(place);
     monkey.RunSeconds(0.3f);
 }
 
 void MonkeyActions::Travel()
 {
-    if (!EraManager::Instance())
+    if (!EraManager::Instance() || !IsPlayableCity())
         return;
     monkey.Note("walk into the time portal");
-    VorrelManager::Instance()->Teleport(beforePortal);
-    VorrelManager::Instance()->Object().SetRotation(Yaw(city::north));
+    monkey.game.Teleport(beforePortal);
+    monkey.game.Aim(city::place::timePortal.position + Vec3(0.0f, 1.0f, 10.0f));
     monkey.hands.Walk({0.0f, 1.0f});
     monkey.RunSeconds(3.0f);
 }
@@ -336,7 +334,9 @@ void MonkeyActions::Confirm()
 void MonkeyActions::Back()
 {
     monkey.Note("back");
-    monkey.Tap("Menu");
+    // A phone has no Start button: its panels close with their own buttons.
+    if (!monkey.Tap("Menu") && !monkey.ClickPhrase("menu.resume"))
+        monkey.ClickPhrase("settings.close");
     monkey.RunSeconds(0.2f);
 }
 
