@@ -14,7 +14,9 @@ int main(int argc, char** argv)
                    "left or growth from one city load to the next.",
                    "vorrel-monkey");
     flags.add_option("--seed", monkey.seed, "Seeds the monkey and the game")->type_name("N");
-    flags.add_option("--minutes", monkey.minutes, "Minutes of the game's clock to play")->type_name("M");
+    flags.add_option("--minutes", monkey.minutes, "Minutes of the game's clock to play")
+        ->type_name("M")
+        ->check(CLI::Range(0.0, 10000.0));
     AddProgramFlags(flags, shared);
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
