@@ -100,6 +100,11 @@ bool Hands::Hold(const std::string& button)
     }
     if (!binding)
         return false;
+    if (binding->mouseButton) {
+        // Where a locked cursor stays, so that a kick cannot land on a button of the screen that comes next.
+        const Vec2 middle = Screen().Size() * 0.5f;
+        Input().FeedMouseMove(middle, {});
+    }
     SetKeyboard(*binding, true);
     held[button] = {Device::Keyboard};
     return true;
