@@ -1,8 +1,8 @@
 #include "content/city/climbing_course.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/time_scale_manager.h"
 #include "engine/scene/find.h"
+#include "game/core/time_scale_manager.h"
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/moving_ledge.h"
 #include "game/player/human/talvex.h"
@@ -110,7 +110,8 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({0, 1});
     game.RunFor(0.1f);
     Push(game, "Jump");
-    ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f)) << "a hop up to the roof's edge";
+    ASSERT_TRUE(game.RunUntil([&] { return HumanBody(game).Position().y > 5.2f; }, 2.0f))
+        << "a hop up to the roof's edge";
     ASSERT_TRUE(game.RunUntil([&] { return Ability(game) == "Locomotion"; }, 4.0f)) << "and over the top";
     game.SetLeftStick({});
     game.RunFor(0.5f);
@@ -118,23 +119,65 @@ TEST(Climbing, FromTheStreetToARoofByInputAlone)
     game.SetLeftStick({});
 }
 
-TEST(Climbing, HandsLieOnTheEdgeWhileHanging)
+TEST(Climbing, HandsLieOnTheEdgeTurnedToItsSlope)
+{
+    // A level edge, and a block pitched by 12 degrees, whose face leans and whose top slopes.
+    Quat level;
+    for (const float pitch : {0.0f, 12.0f}) {
+        SCOPED_TRACE(pitch);
+        ClimbingGround game;
+        game.AddBlock({0, 1.5f, 2.0f}, {4, 3, 2}, Layer::Ledge, Euler(pitch, 0, 0));
+        ASSERT_TRUE(game.HangFromWall());
+        game.RunFor(1.0f);
+        const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
+        EXPECT_GT(ik.HandWeight(), 0.9f);
+        const Quat body = HumanBody(game).Rotation();
+        for (const auto& [name, grip, turn] :
+             {std::tuple{"Hand L", ik.lHandIKPos, ik.lHandIKRot}, std::tuple{"Hand R", ik.rHandIKPos, ik.rHandIKRot}}) {
+            SCOPED_TRACE(name);
+            ASSERT_NE(grip, Vec3()) << "a grip is found";
+            const SceneObject& hand = *HumanBody(game).FindChild(name);
+            EXPECT_NEAR(hand.Position().y, grip.y, 0.12f) << "on the edge";
+            const Quat onBody = Inverse(body) * turn;
+            if (pitch == 0.0f) {
+                EXPECT_NEAR(grip.y, 3.0f - 0.11f, 0.02f);
+                EXPECT_NEAR(grip.z, 1.0f - 0.05f, 0.02f) << "just short of the face";
+                level = onBody;
+                continue;
+            }
+            // The face tips it one way and the top the other, so the grip takes part of the block's pitch.
+            const Quat tipped = Inverse(level) * onBody;
+            const float tip = Degrees(2.0f * std::acos(std::min(std::abs(tipped.w), 1.0f)));
+            EXPECT_GT(tip, 0.3f * pitch) << "the grip tips with the edge";
+            EXPECT_LT(tip, pitch);
+            EXPECT_NEAR(std::abs((tipped * axis::right).x), 1.0f, 0.01f) << "about the body's right axis";
+        }
+    }
+}
+
+TEST(Climbing, WhileShimmyingEachHandHoldsItsPlaceOnTheEdgeForAWhile)
 {
     ClimbingGround game;
     game.AddWall();
     ASSERT_TRUE(game.HangFromWall());
     game.RunFor(1.0f);
-    const auto& ik = *HumanBody(game).Get<TalvexController::ClimbingSystem::ClimbIK>();
-    ASSERT_EQ(ik.HandTargets().size(), 2u);
-    for (const auto& grip : ik.HandTargets()) {
-        ASSERT_TRUE(grip.has_value());
-        EXPECT_NEAR(grip->y, 3.0f - 0.11f, 0.02f);
-        EXPECT_NEAR(grip->z, 1.0f - 0.05f, 0.02f);
+    game.SetLeftStick({1, 0});
+    game.RunFor(0.5f);
+    const float start = HumanBody(game).Position().x;
+    std::array<std::vector<float>, 2> sideways;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        for (std::size_t hand = 0; hand < 2; ++hand)
+            sideways[hand].push_back(HumanBody(game).FindChild(hand == 0 ? "Hand L" : "Hand R")->Position().x);
     }
-    EXPECT_GT(ik.HandWeight(), 0.9f);
-    for (SceneObject* hand : {HumanBody(game).FindChild("Hand L"), HumanBody(game).FindChild("Hand R")}) {
-        ASSERT_NE(hand, nullptr);
-        EXPECT_NEAR(hand->Position().y, 2.9f, 0.12f) << hand->name;
+    game.SetLeftStick({});
+    EXPECT_GT(HumanBody(game).Position().x - start, 0.4f) << "the body goes along the edge";
+    constexpr std::size_t held = 15; // A quarter of a second.
+    for (const std::vector<float>& xs : sideways) {
+        bool holds = false;
+        for (std::size_t i = 0; i + held < xs.size(); ++i)
+            holds |= std::abs(xs[i + held] - xs[i]) < 0.03f;
+        EXPECT_TRUE(holds) << "a hand keeps still on the edge while the body goes by";
     }
 }
 
@@ -224,11 +267,13 @@ TEST(Climbing, LowBlocksAreSteppedOntoAndWaistHighOnesPulledOntoWithJump)
         game.AddBlock({0, height / 2.0f, 6.0f}, {4, height, 10}, Layer::Ledge);
         game.SetLeftStick({0, 0.5f});
         bool used = false;
-        std::ignore = game.RunUntil([&] {
-            if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
-                game.Press("Jump");
-            return used |= Ability(game) == ability, used;
-        }, 3.0f);
+        std::ignore = game.RunUntil(
+            [&] {
+                if (pressesJump && HumanBody(game).Position().z > 0.2f && !game.Hub().VHumanScript->IsPlayingAnim)
+                    game.Press("Jump");
+                return used |= Ability(game) == ability, used;
+            },
+            3.0f);
         game.Release("Jump");
         game.SetLeftStick({});
         EXPECT_TRUE(used) << ability;

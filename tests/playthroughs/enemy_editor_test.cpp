@@ -92,5 +92,15 @@ TEST(EnemyEditor, OpensAfterLevelBCapsWhatIsTypedAndKeepsItOverARestart)
     EXPECT_EQ(ShownFor(EnemyType::Sheep), std::to_string(designed));
 }
 
+TEST(EnemyEditor, ADamagedSavedCountSendsNoMoreThanTheCap)
+{
+    GameFixture game(
+        {.saved = {{SaveKeyUtility::EnemyCountDictionary, R"([[{"disasterLevel": 1, "enemyType": 1}, 2000000000]])"}}});
+    game.RunFor(0.2f);
+    EnemyManager::Instance()->EnemySpawn(DisasterLevel::D);
+    game.RunFor(3.0f);
+    EXPECT_TRUE(IsShown("ENEMY:99"));
+}
+
 } // namespace
 } // namespace vorrel

@@ -5,14 +5,15 @@
 #include "content/templates/destructible.h"
 #include "engine/base/enum_names.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/text.h"
 #include "game/audio/bgm.h"
 #include "game/audio/bgm_manager.h"
 #include "game/core/data_asset_registry.h"
-#include "game/core/scene_changer.h"
 #include "game/core/save_key_utility.h"
+#include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/player/combat/damage_manager.h"
@@ -25,10 +26,12 @@
 #include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vinput_manager.h"
+#include "game/player/vmesh.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "kits/locomotion/animal_locomotion.h"
 #include "kits/modelling/model_builder.h"
 #include "support/player_game.h"
+#include "support/skinned_points.h"
 #include "support/test_ground.h"
 
 namespace vorrel {
@@ -204,6 +207,96 @@ TEST(Equipment, EveryWearableIsTakenUsedAndDroppedWithItsOwnEffect)
         game.ClearPickUps();
     }
     EXPECT_EQ(std::size(everyWearable), equipment::Wearables().size());
+}
+
+/// The nearest point of the triangle to `p`.
+Vec3 ClosestOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c)
+{
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 ap = p - a;
+    const float d1 = Dot(ab, ap);
+    const float d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0)
+        return a;
+    const Vec3 bp = p - b;
+    const float d3 = Dot(ab, bp);
+    const float d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3)
+        return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0)
+        return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = Dot(ab, cp);
+    const float d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6)
+        return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0)
+        return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0)
+        return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1.0f / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+/// The least gap between what shows of a worn item and the deer's skin, in metres; none if it shows nothing on its
+/// mount, as the boots, which go on the hooves.
+std::optional<float> GapToTheDeer(const SceneObject& item, const SkinnedMeshRenderer& skin)
+{
+    std::vector<Vec3> points;
+    Bounds around;
+    for (const MeshRenderer* part : item.GetAllInChildren<MeshRenderer>()) {
+        if (!part->IsEnabled() || !part->mesh)
+            continue;
+        for (const Vertex& vertex : part->mesh->vertices) {
+            points.emplace_back(part->Object().WorldMatrix() * Vec4(vertex.position, 1.0f));
+            around.Include(points.back());
+        }
+    }
+    if (points.empty())
+        return std::nullopt;
+    constexpr float nearby = 0.3f;
+    const std::vector<Vec3> deer = SkinnedPoints(skin);
+    const std::vector<std::uint32_t>& indices = skin.mesh->indices;
+    float gap = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3& a = deer[indices[i]];
+        const Vec3& b = deer[indices[i + 1]];
+        const Vec3& c = deer[indices[i + 2]];
+        if (Distance(around.ClosestPoint(a), a) > nearby)
+            continue;
+        for (const Vec3& point : points)
+            gap = std::min(gap, Distance(point, ClosestOnTriangle(point, a, b, c)));
+    }
+    return gap;
+}
+
+TEST(Equipment, NothingWornFloatsOffTheDeer)
+{
+    constexpr float touching = 0.06f; // Between vertices and faces, so a flat part that lies on the deer passes.
+    Outfitter game;
+    for (const auto& [type, effect] : everyWearable) {
+        if (type == T::NoDamage)
+            continue; // Its shield ring hovers over the head as a halo.
+        SCOPED_TRACE(EnumName(type));
+        game.Teleport({});
+        Instantiate(PickUpTemplate(type), {.position = Vec3()});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        ASSERT_TRUE(game.RunUntil([] { return VInputManager::Instance()->IsEnableInput; }, 1.0f));
+        game.RunFor(0.5f);
+        ASSERT_TRUE(game.IsWorn(type));
+
+        const auto& skin = dynamic_cast<const SkinnedMeshRenderer&>(*game.Hub().VMeshScript->NormalSMRSet.front());
+        const SceneObject& item = game.Checker().Item(type)->Object();
+        EXPECT_LT(GapToTheDeer(item, skin).value_or(0.0f), touching);
+
+        game.HoldFor("Mount", 1.1f);
+        game.ClearPickUps();
+    }
 }
 
 TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)

@@ -8,6 +8,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/rect_transform.h"
 #include "game/player/checkers/vgrab_checker.h"
+#include "game/player/combat/vhit_collider.h"
 #include "game/player/equipment/grabbable.h"
 #include "game/player/human/vhuman.h"
 #include "game/ui/touch/touch_button_manager.h"
@@ -19,14 +20,15 @@
 namespace vorrel {
 namespace {
 
-/// Ground, a sword at the deer's feet and a house a stride ahead.
-FixtureOptions SwordYard(const Template& sword, bool isPhone = false)
+/// Ground, a sword at the deer's feet, unless there is none, and a house a stride ahead.
+FixtureOptions SwordYard(const Template* sword, bool isPhone = false)
 {
     return {.buildScene =
-                [&sword](Scene& scene) {
+                [sword](Scene& scene) {
                     AddCityRules(scene, EraType::Normal);
                     AddWalkableGround(120.0f);
-                    Instantiate(sword, {.position = Vec3(0.5f, 0, 0.4f)});
+                    if (sword)
+                        Instantiate(*sword, {.position = Vec3(0.5f, 0, 0.4f)});
                     const Template house("House", [](SceneObject& root) {
                         const Vec3 size{4.0f, 6.0f, 2.0f};
                         root.Add<MeshRenderer>().mesh = ModelBuilder().Box({}, size).Finish();
@@ -40,15 +42,21 @@ FixtureOptions SwordYard(const Template& sword, bool isPhone = false)
 
 class Swordsman : public PlayerGame {
 public:
-    explicit Swordsman(const Template& sword, bool isPhone = false) : PlayerGame(SwordYard(sword, isPhone))
+    explicit Swordsman(const Template* sword, bool isPhone = false) : PlayerGame(SwordYard(sword, isPhone))
     {
         RunFor(0.5f);
     }
 
     VGrabChecker& Hand() const { return *Hub().VGrabCheckerScript; }
 
+    ObjectHasHealthBar* House() const
+    {
+        const std::vector<ObjectHasHealthBar*> found = FindAll<ObjectHasHealthBar>();
+        return found.empty() ? nullptr : found.back();
+    }
+
     /// Strokes at the pace of the sword's cool-down until the house is down.
-    bool CutDown(ObjectHasHealthBar& house)
+    bool CutDown(ObjectHasHealthBar& house, float seconds = 20.0f)
     {
         const Ref<ObjectHasHealthBar> target(house);
         float sinceStroke = 1.0f;
@@ -62,7 +70,7 @@ public:
                 }
                 return !target || target->HP <= 0.0f;
             },
-            20.0f);
+            seconds);
         return isDown;
     }
 };
@@ -72,7 +80,7 @@ TEST(Grabbing, TheHumanTakesUpASwordCutsAHouseDownAndLaysTheSwordBack)
     for (const auto& [sword, kind] :
          {std::pair{&KatanaTemplate(), GrabType::Katana}, std::pair{&LightsaberTemplate(), GrabType::Lightsaber}}) {
         SCOPED_TRACE(int(kind));
-        Swordsman game(*sword);
+        Swordsman game(sword);
         game.Press("Human");
         game.Step(3);
         ASSERT_EQ(game.State(), VSTATE::Human);
@@ -80,11 +88,8 @@ TEST(Grabbing, TheHumanTakesUpASwordCutsAHouseDownAndLaysTheSwordBack)
         EXPECT_EQ(game.Hand().CurrentGrabType, kind);
         EXPECT_TRUE(game.Hand().GrabObjects[kind]->IsActiveSelf());
 
-        ObjectHasHealthBar* house = nullptr;
-        for (ObjectHasHealthBar* thing : FindAll<ObjectHasHealthBar>())
-            house = thing;
-        ASSERT_NE(house, nullptr);
-        EXPECT_TRUE(game.CutDown(*house));
+        ASSERT_NE(game.House(), nullptr);
+        EXPECT_TRUE(game.CutDown(*game.House()));
 
         game.Release("Human");
         game.Step(3);
@@ -95,9 +100,46 @@ TEST(Grabbing, TheHumanTakesUpASwordCutsAHouseDownAndLaysTheSwordBack)
     }
 }
 
+TEST(Grabbing, BareFistsDoNoHarmToAHouseEvenAfterASwordWasHeld)
+{
+    Swordsman game(&KatanaTemplate());
+    game.Press("Human");
+    game.Step(3);
+    ASSERT_EQ(game.Hand().CurrentGrabType, GrabType::Katana);
+    game.Release("Human");
+    game.Step(3);
+    ASSERT_EQ(game.Hand().CurrentGrabType, GrabType::Other) << "the sword is laid back";
+
+    game.Teleport({1.7f, 0, 1.1f}); // Toe to the house, out of the sword's reach.
+    game.Step(2);
+    game.Press("Human");
+    game.Step(3);
+    ASSERT_EQ(game.State(), VSTATE::Human);
+    ASSERT_EQ(game.Hand().CurrentGrabType, GrabType::Other);
+    ObjectHasHealthBar* house = game.House();
+    ASSERT_NE(house, nullptr);
+    const float untouched = house->HP;
+    const auto blades = game.Hub().VHumanScript->Object().GetAllInChildren<VHitCollider>(Inactive::Include);
+    ASSERT_FALSE(blades.empty());
+    bool punched = false, armed = false;
+    game.Press("Attack");
+    std::ignore = game.RunUntil(
+        [&] {
+            punched |= game.Hub().Animator_Human->CurrentState() == "Punch";
+            for (const VHitCollider* blade : blades)
+                armed |= blade->Object().Get<CapsuleCollider>()->IsEnabled();
+            return false;
+        },
+        3.0f);
+    game.Release("Attack");
+    EXPECT_TRUE(punched);
+    EXPECT_FALSE(armed) << "a punch leaves the hidden blades alone";
+    EXPECT_FLOAT_EQ(house->HP, untouched) << "fists have no blow to land";
+}
+
 TEST(Grabbing, ASwordStrikesOnlyOnceInItsCoolDown)
 {
-    Swordsman game(KatanaTemplate());
+    Swordsman game(&KatanaTemplate());
     game.Press("Human");
     game.Step(3);
     ASSERT_EQ(game.Hand().CurrentGrabType, GrabType::Katana);
@@ -116,7 +158,7 @@ TEST(Grabbing, ASwordStrikesOnlyOnceInItsCoolDown)
 
 TEST(Grabbing, OnAPhoneTheGrabButtonShowsBesideASwordAndTakesItUp)
 {
-    Swordsman game(KatanaTemplate(), true);
+    Swordsman game(&KatanaTemplate(), true);
     const TouchButtonManager& touch = *TouchButtonManager::Instance();
     ASSERT_TRUE(touch.Button_Grab->IsEnabled);
     EXPECT_FALSE(touch.Button_Dash->IsEnabled) << "the Grab button takes the Dash button's place";

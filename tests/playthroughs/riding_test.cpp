@@ -61,6 +61,7 @@ TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
     const SceneObject& ride = *game.Ride();
     EXPECT_GT(ride.Position().z, 8.0f) << "a car gets going in two seconds";
     EXPECT_NEAR(ride.Up().y, 1.0f, 0.05f);
+    EXPECT_FALSE(ride.FindChild("Underglow")) << "only the future's cars glow underneath";
     EXPECT_THAT(game.Position(), IsNear(game.Hub().VRiderScript->Object().Position(), 0.01f))
         << "the deer's body rides along";
 
@@ -147,8 +148,11 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
     game.RunFor(1.0f);
     const float climbed = ride.Position().y;
     EXPECT_GT(climbed, 5.0f) << "it takes off by itself";
-    for (const Ref<SceneObject>& tyre : ride.Get<VehicleTire>()->Tires)
+    for (const Ref<SceneObject>& tyre : ride.Get<VehicleTire>()->Tires) {
         EXPECT_NEAR(tyre->LocalEulerAngles().z, 360.0f + VehicleTire::TargetAngle, 1.0f) << "its tyres lie flat";
+        EXPECT_TRUE(tyre->FindChild("Lift Fan")) << "and shine as fans";
+    }
+    EXPECT_TRUE(ride.FindChild("Underglow"));
 
     const Rigidbody& body = *ride.Get<Rigidbody>();
     game.RunFor(2.0f);

@@ -11,6 +11,7 @@
 #include "game/services/ad_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/thrill_manager.h"
+#include "game/world/time_manager.h"
 
 namespace vorrel {
 namespace {
@@ -50,6 +51,19 @@ Answer AddThrill(GameFixture&, Arguments& arguments)
     if (!ThrillManager::Instance())
         throw std::invalid_argument("this scene has no thrill meter");
     ThrillManager::Instance()->AddThrill(arguments.Number());
+    return {};
+}
+
+/// Sets the city's clock, and with it the sky: `hour H [M]`.
+Answer SetHour(GameFixture&, Arguments& arguments)
+{
+    if (!TimeManager::Instance())
+        throw std::invalid_argument("this scene has no clock");
+    const int hour = arguments.Count();
+    const int minute = arguments.AtEnd() ? 0 : arguments.Count();
+    if (hour > 23 || minute > 59)
+        throw std::invalid_argument("an hour is 0 to 23 and a minute 0 to 59");
+    TimeManager::ChangeTime(hour, minute);
     return {};
 }
 
@@ -138,6 +152,7 @@ std::vector<Command> WorldCommands()
         {"load", LoadScene},
         {"camera", PlaceCamera},
         {"thrill", AddThrill},
+        {"hour", SetHour},
         {"popup chest", ShowChestQuestion},
         {"popup promotion", ShowPromotion},
         {"lines", ShowDebugLines},

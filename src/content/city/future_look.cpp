@@ -26,6 +26,11 @@ constexpr int bandsPerAccent = 3;      ///< Every third band of windows shines i
 /// Round tops that look wrong under square storeys.
 constexpr std::string_view uncrowned[] = {"Oil Tank", "Silo", "Control Tower"};
 
+/// Round, pitched or stepped tops, big enough that the works, the harbour, the farm and the arena would sit dark among
+/// the towers without light along their ridges. Every face there shines, as there are no cornices.
+constexpr std::string_view litRooflines[] = {"Hangar", "Oil Tank", "Silo", "Barn"};
+constexpr float ridgeDepth = 0.3f; ///< Metres below such a top that shine.
+
 const Color neon[] = {palette::cyan, palette::magenta};
 
 /// Walls keep their own colours under an indigo dusk.
@@ -37,12 +42,13 @@ Color Dimmed(const Color& color, bool isBuilding)
 
 /// A copy of `mesh` in the future's colours. What was lit by lamplight shines cyan or magenta of its own, in bands of
 /// storeys on buildings, whose cornices shine too.
-MeshPtr Repainted(const Mesh& mesh, bool isBuilding, int accent)
+MeshPtr Repainted(const Mesh& mesh, bool isBuilding, bool hasLitRoofline, int accent)
 {
     auto copy = std::make_shared<Mesh>(mesh);
     const float top = mesh.bounds.max.y;
     for (Vertex& vertex : copy->vertices) {
-        const bool isTrim = isBuilding && vertex.position.y > top - trimDepth && std::abs(vertex.normal.y) < 0.5f;
+        const bool isTop = vertex.position.y > top - (hasLitRoofline ? ridgeDepth : trimDepth);
+        const bool isTrim = isTop && (hasLitRoofline || (isBuilding && std::abs(vertex.normal.y) < 0.5f));
         if (vertex.nightGlow > 0.0f || isTrim) {
             const int band = int(std::floor(vertex.position.y / storey));
             const bool isOther = isBuilding && !isTrim && band % bandsPerAccent == bandsPerAccent - 1;
@@ -148,6 +154,7 @@ void AddLitKerbs(SceneObject& city)
 struct Repaint {
     const Mesh* mesh;
     bool isBuilding;
+    bool hasLitRoofline;
     int accent;
     auto operator<=>(const Repaint&) const = default;
 };
@@ -177,7 +184,8 @@ void GiveFutureLook(SceneObject& city)
             const Vec3 scale = object.LocalScale();
             object.SetLocalScale({scale.x, scale.y * rise, scale.z});
         }
-        const Repaint key{renderer->mesh.get(), isBuilding, isBuilding ? count++ % 2 : 0};
+        const bool hasLitRoofline = std::ranges::find(litRooflines, object.name) != std::end(litRooflines);
+        const Repaint key{renderer->mesh.get(), isBuilding, hasLitRoofline, isBuilding ? count++ % 2 : 0};
         const bool isCrowned = std::max(size.x, size.z) < widestCrowned &&
                                std::ranges::find(uncrowned, object.name) == std::end(uncrowned);
         if (isBuilding && !object.Get<Rigidbody>() && isCrowned)
@@ -185,7 +193,7 @@ void GiveFutureLook(SceneObject& city)
                 roofs.push_back({&object, *roof, key.accent});
         MeshPtr& mesh = repainted[key];
         if (!mesh)
-            mesh = Repainted(*renderer->mesh, key.isBuilding, key.accent);
+            mesh = Repainted(*renderer->mesh, key.isBuilding, key.hasLitRoofline, key.accent);
         renderer->mesh = mesh;
         renderer->material = isBuilding ? nullptr : ground;
     }

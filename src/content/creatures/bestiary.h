@@ -15,6 +15,7 @@ Creature AddZebra(SceneObject& body);
 /// Out of uniform, for riding in the park.
 Creature AddRidingHorse(SceneObject& body);
 Creature AddRidingZebra(SceneObject& body);
+Creature AddRidingCow(SceneObject& body);
 Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
 Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
 Creature AddBigMonkey(SceneObject& body);

@@ -34,7 +34,7 @@ std::optional<Paint> Patches(const Vec3& at, const Vec3&)
     return isBlack ? std::optional<Paint>(palette::ink) : std::nullopt;
 }
 
-void AddHead(Sculptor& model)
+void AddHead(Sculptor& model, bool isInUniform)
 {
     model.Patterned(
         [](const Vec3& at, const Vec3&) {
@@ -57,7 +57,8 @@ void AddHead(Sculptor& model)
                    {.sides = 5, .capped = false});
     });
     model.Eyes({0.45f, 0.3f, 0.8f}, {.radius = 0.21f, .outwards = 28.0f, .brow = palette::slate});
-    AddPoliceCap(model, {0, 0.72f, 0.05f}, 0.46f);
+    if (isInUniform)
+        AddPoliceCap(model, {0, 0.72f, 0.05f}, 0.46f);
 }
 
 void AddUdderAndBell(Sculptor& model)
@@ -72,7 +73,8 @@ void AddUdderAndBell(Sculptor& model)
     });
 }
 
-MeshPtr CowSkin()
+/// The police's cap and vest; a cow to ride goes without.
+MeshPtr CowSkin(bool isInUniform)
 {
     const QuadrupedBody body{.coat = palette::white,
                              .stockings = palette::white,
@@ -87,9 +89,10 @@ MeshPtr CowSkin()
         AddBarrel(model, anatomy, body);
         AddNeckAndLegs(model, anatomy, body);
     });
-    AddVest(model, anatomy, body);
+    if (isInUniform)
+        AddVest(model, anatomy, body);
     AddUdderAndBell(model);
-    model.AtBone(bone::head, [&] { AddHead(model); });
+    model.AtBone(bone::head, [&] { AddHead(model, isInUniform); });
     model.AtBonePair("Ear", [&] { model.Leaf({}, {0.85f, -0.12f, 0}, {0.27f, 0.1f}, palette::ink, palette::pink); });
     AddTuftedTail(model, 2.2f, palette::white, palette::ink);
     return model.Skin();
@@ -99,7 +102,13 @@ MeshPtr CowSkin()
 
 Creature AddBigCow(SceneObject& body)
 {
-    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, CowSkin(), QuadrupedController(anatomy));
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, CowSkin(true), QuadrupedController(anatomy));
+    return AddCreature(body, blueprint);
+}
+
+Creature AddRidingCow(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, CowSkin(false), QuadrupedController(anatomy));
     return AddCreature(body, blueprint);
 }
 

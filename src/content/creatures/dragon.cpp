@@ -42,17 +42,21 @@ void AddHead(Sculptor& model)
 }
 
 /// Spread to the sides and swept back: bony fingers with a sail between them. The outline runs out along X and
-/// back along the plate's Y, which the turn lays along -Z.
+/// back along Y, which the turn lays along -Z, and the fingers run along the sail's leading edge.
 void AddWings(Sculptor& model)
 {
+    constexpr float sail = 0.04f;               ///< Thickness in metres.
+    constexpr Vec3 shoulder{0.3f, 0.42f, 0.0f}; ///< From the chest bone, on the top of the back.
+    const std::vector<Vec2> outline{{0, 0.4f},     {1.4f, 0.7f},  {2.0f, 0.2f}, {1.6f, -0.3f},
+                                    {1.1f, -0.1f}, {0.6f, -0.5f}, {0, -0.4f}};
     model.AtBone(bone::chest, [&] {
         model.Mirrored([&](int) {
-            model.Plate(membrane, {0.35f, 1.55f, 0.1f}, Euler(80, 0, -15),
-                        {{0, 0.4f}, {1.4f, 0.7f}, {2.0f, 0.2f}, {1.6f, -0.3f}, {1.1f, -0.1f}, {0.6f, -0.5f}, {0, -0.4f}},
-                        0.04f);
-            model.At({0.35f, 1.55f, 0.1f}, Euler(80, 0, -15), [&] {
+            model.At(shoulder, Euler(80, 0, -15), [&] {
+                model.Use(membrane).Extrude(outline, sail);
                 model.Use(scales).Rod({0, 0.4f, 0}, {1.4f, 0.7f, 0}, 0.06f, 0.04f, 4);
                 model.Rod({1.4f, 0.7f, 0}, {2.0f, 0.2f, 0}, 0.04f, 0.02f, 4);
+                for (const Vec2& tip : {outline[3], outline[5]}) // The fingers that hold out the trailing edge.
+                    model.Rod({1.4f, 0.7f, 0}, Vec3(tip, 0), 0.03f, 0.015f, 4);
                 model.Use(horn).Rod({2.0f, 0.2f, 0}, {2.15f, 0.35f, 0}, 0.03f, 0.0f, 4);
             });
         });

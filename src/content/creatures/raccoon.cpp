@@ -24,24 +24,31 @@ const Anatomy anatomy{.pelvis = {0, 1.05f, -0.55f},
                       .headRadius = 0.3f,
                       .mass = 200.0f};
 
+/// Larger than life, so that the mask and the ruffs read from the saddle and across a street.
+constexpr float headScale = 1.25f;
+
 void AddHead(Sculptor& model)
 {
-    model.Loft({{{0, 0.02f, -0.2f}, {0.24f, 0.22f}, fur},
-                {{0, 0.0f, 0.05f}, {0.3f, 0.26f}},
-                {{0, -0.05f, 0.3f}, {0.16f, 0.13f}, belly},
-                {{0, -0.08f, 0.45f}, {0.06f, 0.05f}}},
-               {.sides = 7});
-    model.Stud(mask, {0, -0.07f, 0.46f}, {0.05f, 0.04f}, 0.03f, 4);
-    model.Mirrored([&](int) {
-        // The bandit's mask: a dark band round each eye, under a pale brow.
-        model.At({0.12f, 0.06f, 0.2f}, Euler(0, 28, -12), [&] {
-            model.Use(mask).Ellipsoid({}, {0.11f, 0.07f, 0.05f}, 6);
+    model.At({}, Quat(), Vec3(headScale), [&] {
+        model.Loft({{{0, 0.02f, -0.2f}, {0.24f, 0.22f}, fur},
+                    {{0, 0.0f, 0.05f}, {0.3f, 0.26f}},
+                    {{0, -0.05f, 0.3f}, {0.16f, 0.13f}, belly},
+                    {{0, -0.08f, 0.45f}, {0.06f, 0.05f}}},
+                   {.sides = 7});
+        model.Stud(mask, {0, -0.07f, 0.46f}, {0.05f, 0.04f}, 0.03f, 4);
+        // The bandit's mask: a dark band from eye to eye over the bridge of the nose, under a pale brow.
+        model.Use(mask).Rod({-0.1f, 0.05f, 0.28f}, {0.1f, 0.05f, 0.28f}, 0.04f, 0.04f, 5);
+        model.Mirrored([&](int) {
+            model.At({0.13f, 0.06f, 0.2f}, Euler(0, 28, -12), [&] {
+                model.Use(mask).Ellipsoid({}, {0.13f, 0.08f, 0.06f}, 6);
+            });
+            model.At({0.1f, 0.17f, 0.16f}, Euler(0, 20, -8), [&] {
+                model.Use(belly).Ellipsoid({}, {0.11f, 0.035f, 0.045f}, 5);
+            });
+            model.Use(belly).Rod({0.16f, -0.06f, 0.12f}, {0.33f, -0.1f, -0.02f}, 0.08f, 0.0f, 5); // A cheek ruff.
         });
-        model.At({0.1f, 0.16f, 0.16f}, Euler(0, 20, -8), [&] {
-            model.Use(belly).Ellipsoid({}, {0.1f, 0.03f, 0.04f}, 5);
-        });
+        model.Eyes({0.12f, 0.07f, 0.25f}, {.radius = 0.045f, .outwards = 30.0f, .isStern = false});
     });
-    model.Eyes({0.12f, 0.07f, 0.24f}, {.radius = 0.045f, .outwards = 30.0f, .isStern = false});
 }
 
 void AddRingedTail(Sculptor& model)
@@ -72,8 +79,11 @@ MeshPtr RaccoonSkin()
     AddNeckAndLegs(model, anatomy, body);
     model.AtBone(bone::head, [&] { AddHead(model); });
     model.AtBonePair("Ear", [&] {
-        model.Loft({{{0, -0.05f, 0}, Vec2(0.09f), fur}, {{0, 0.08f, 0}, {0.08f, 0.04f}, belly}, {{0, 0.14f, 0}, {}}},
-                   {.sides = 5, .up = axis::forward});
+        model.At({0.03f, 0.04f, 0}, Quat(), Vec3(headScale), [&] {
+            model.Loft(
+                {{{0, -0.05f, 0}, Vec2(0.09f), fur}, {{0, 0.08f, 0}, {0.08f, 0.04f}, belly}, {{0, 0.14f, 0}, {}}},
+                {.sides = 5, .up = axis::forward});
+        });
     });
     AddRingedTail(model);
     return model.Skin();

@@ -22,13 +22,6 @@ using namespace palette;
 /// What a police laser passes through: everything but the street, the buildings and the deer's hit box.
 constexpr LayerMask sightPassesThrough = ~(Layer::Default | Layer::Ground | Layer::PlayerHitBox);
 
-const models::GunModel& PolicePistol()
-{
-    static const models::GunModel gun = models::BuildGun(
-        {.length = 0.3f, .height = 0.07f, .body = policeBlue, .metal = ink, .trim = ink, .magazine = true});
-    return gun;
-}
-
 const models::GunModel& RoofGun()
 {
     static const models::GunModel gun = models::BuildGun({.length = 0.7f,
@@ -68,6 +61,17 @@ void AddLaserSight(SceneObject& gun, EnemyGun& shooter, const Vec3& muzzle)
 }
 
 } // namespace
+
+const models::GunModel& PolicePistol()
+{
+    static const models::GunModel gun = models::BuildGun({.length = 0.3f,
+                                                          .height = 0.07f,
+                                                          .body = palette::policeBlue,
+                                                          .metal = palette::ink,
+                                                          .trim = palette::ink,
+                                                          .magazine = true});
+    return gun;
+}
 
 void BuildGunRabbit(SceneObject& root)
 {

@@ -4,6 +4,7 @@
 #include "game/player/equipment/grabbable.h"
 #include "game/world/enemies/agent_animation_controller.h"
 #include "game/world/enemies/enemy_agent_controller.h"
+#include "game/world/enemies/enemy_blow_off.h"
 #include "game/world/enemies/enemy_corpse.h"
 #include "game/world/enemies/enemy_hit_box.h"
 #include "kits/puppet/build_puppet.h"
@@ -29,6 +30,7 @@ SceneObject& AddHitBox(SceneObject& root, const Creature& creature)
     hitBox.SetLayer(Layer::EnemyHitCollider);
     hitBox.Add<BoxCollider>().size = size;
     hitBox.Add<EnemyHitBox>();
+    hitBox.Add<EnemyBlowOff>();
     return hitBox;
 }
 

@@ -4,21 +4,68 @@
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
 #include "content/models/palette.h"
-#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/world/enemies/enemy_controller.h"
+
+#include <map>
 
 namespace vorrel {
 namespace {
 
 constexpr float bigHorseScale = 1.6f;
 
-/// Indigo, lit from within with the future's cyan.
+/// How a colour of the present's uniform is worn in the future. Everything else keeps its own colour, so that a panda
+/// is still black and white and a cow still spotted.
+struct Restyle {
+    Color from;
+    Color to;
+    float glow; ///< At least this much of its own light.
+};
+
+constexpr float sameColour = 0.02f;
+
+// Deep violet cloth; neon stars, badges and lamps; windows lit from within.
+constexpr Restyle futureUniform[] = {
+    {palette::policeBlue, Lerp(palette::indigo, palette::magenta, 0.18f), 0.0f},
+    {palette::yellow, palette::cyan, 1.0f},
+    {palette::red, palette::magenta, 0.9f},
+    {palette::blue, palette::cyan, 0.9f},
+    {palette::glass, Lerp(palette::glass, palette::cyan, 0.6f), 0.45f},
+};
+
+bool IsNear(const Color& a, const Color& b)
+{
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < sameColour;
+}
+
+MeshPtr InFutureUniform(const MeshPtr& present)
+{
+    static std::map<MeshPtr, MeshPtr> restyled; // So that officers of a kind still share one mesh.
+    MeshPtr& future = restyled[present];
+    if (future)
+        return future;
+    auto mesh = std::make_shared<Mesh>(*present);
+    for (Vertex& vertex : mesh->vertices) {
+        for (const Restyle& restyle : futureUniform) {
+            if (IsNear(vertex.color, restyle.from)) {
+                vertex.color = restyle.to.WithAlpha(vertex.color.a);
+                vertex.glow = std::max(vertex.glow, restyle.glow);
+                break;
+            }
+        }
+    }
+    mesh->Commit();
+    future = mesh;
+    return future;
+}
+
+/// Restyles the body and what it carries. The signs that warn of its attacks cast no shadow, and keep the alarm's red.
 void InFutureColours(SceneObject& root, EnemyType type)
 {
-    static const MaterialPtr future = std::make_shared<Material>(
-        Material{.color = Lerp(palette::indigo, palette::white, 0.6f), .emission = palette::cyan.Shaded(0.18f)});
-    for (SkinnedMeshRenderer* skin : root.GetAllInChildren<SkinnedMeshRenderer>(Inactive::Include))
-        skin->material = future;
+    for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+        if (renderer->mesh && renderer->castsShadow)
+            renderer->mesh = InFutureUniform(renderer->mesh);
+    }
     root.Get<EnemyController>()->enemyType = type;
 }
 
@@ -45,7 +92,7 @@ void BuildFutureBigCow(SceneObject& root)
 void BuildBigHorse(SceneObject& root)
 {
     BuildHorse(root);
-    root.Get<EnemyController>()->enemyType = EnemyType::Horse_Big;
+    InFutureColours(root, EnemyType::Horse_Big);
     root.SetLocalScale(Vec3(bigHorseScale));
 }
 

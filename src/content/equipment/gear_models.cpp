@@ -3,6 +3,8 @@
 #include "content/models/palette.h"
 #include "kits/modelling/model_builder.h"
 
+#include <ranges>
+
 namespace vorrel::models {
 namespace {
 
@@ -14,6 +16,20 @@ MeshPtr Made(Build build)
     ModelBuilder model;
     build(model);
     return model.Finish();
+}
+
+/// Five points, one straight up, around the origin.
+std::vector<Vec2> StarOutline(float radius)
+{
+    constexpr int corners = 10;
+    constexpr float waist = 0.45f; ///< The inner corners, as a part of the radius.
+    std::vector<Vec2> star;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = glm::two_pi<float>() * float(i) / float(corners) + glm::half_pi<float>();
+        const float reach = i % 2 ? radius * waist : radius;
+        star.emplace_back(std::cos(angle) * reach, std::sin(angle) * reach);
+    }
+    return star;
 }
 
 } // namespace
@@ -78,6 +94,39 @@ MeshPtr Booster()
         model.Use(teal).Box({0, 0.03f, 0.045f}, {0.04f, 0.06f, 0.02f});
     });
     return mesh;
+}
+
+MeshPtr BoosterHarness()
+{
+    static const MeshPtr mesh = Made([](ModelBuilder& model) {
+        constexpr Vec2 strap{0.012f, 0.03f}; // Half the thickness and half the width.
+        // From inside the right booster, close over the haunch and the rump, to inside the left one.
+        const std::vector<Vec2> halfArch{{0.17f, -0.09f}, {0.14f, -0.034f}, {0.1f, 0.003f}, {0.05f, 0.013f}};
+        std::vector<Ring> arch;
+        for (const Vec2& point : halfArch)
+            arch.push_back({{point, 0}, strap});
+        arch.push_back({{0, 0.022f, 0}, strap});
+        for (const Vec2& point : std::views::reverse(halfArch))
+            arch.push_back({{-point.x, point.y, 0}, strap});
+        arch.front().paint = ink;
+        model.Loft(arch, {.sides = 4, .up = axis::forward, .capped = false});
+        model.Use(steel).Box({0, 0.03f, 0}, {0.05f, 0.02f, 0.07f}, 0.005f); // The buckle.
+    });
+    return mesh;
+}
+
+MeshPtr OnBracket(const MeshPtr& gun, const Vec3& foot)
+{
+    constexpr float post = 0.014f; // Radius.
+    constexpr float collar = 0.024f;
+    const Vec3 top = gun ? gun->bounds.Centre() : Vec3();
+    const Vec3 down = Normalized(foot - top);
+    ModelBuilder model;
+    if (gun)
+        model.Include(*gun);
+    model.Use(ink).Rod(top, foot, post, post, 5);
+    model.Use(steel).Rod(foot - down * 0.06f, foot - down * 0.02f, collar, collar, 6);
+    return model.Finish();
 }
 
 MeshPtr Jukebox()
@@ -168,13 +217,7 @@ MeshPtr DragonJaw()
 MeshPtr PowerBadge()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
-        std::vector<Vec2> star;
-        for (int i = 0; i < 10; ++i) {
-            const float angle = glm::two_pi<float>() * float(i) / 10.0f + glm::half_pi<float>();
-            const float radius = i % 2 ? 0.045f : 0.1f;
-            star.emplace_back(std::cos(angle) * radius, std::sin(angle) * radius);
-        }
-        model.Use({red, 0.5f}).Extrude(star, 0.02f, 0.004f);
+        model.Use({red, 0.5f}).Extrude(StarOutline(0.1f), 0.02f, 0.004f);
         model.Use(yellow).Box({0, 0.0f, -0.015f}, {0.05f, 0.04f, 0.02f}, 0.008f);
         model.Use(yellow).Box({0, 0.028f, -0.015f}, {0.05f, 0.015f, 0.022f}, 0.005f);
     });
@@ -234,40 +277,100 @@ MeshPtr Key()
     return mesh;
 }
 
+namespace {
+
+struct ChestLook {
+    Color wood;
+    Color metal;
+};
+
+constexpr ChestLook chestLook[chestLooks] = {{wood, yellow}, {brick, steel}, {slate, yellow}};
+
+constexpr float chestWidth = 1.0f;
+constexpr float chestDepth = 0.65f;
+constexpr float chestHeight = 0.5f; ///< Of the body, up to the lid's hinge.
+constexpr float lidRadius = 0.33f;
+
+} // namespace
+
+/// Three planks a side, with dark seams between them, metal corners and bands, side handles and a lock in front (-Z).
 MeshPtr TreasureChestBottom(int look)
 {
-    const Color woods[chestLooks] = {wood, brick, slate};
-    const Color bands[chestLooks] = {yellow, steel, yellow};
+    const auto [planks, metal] = chestLook[look % chestLooks];
+    constexpr int plankCount = 3;
+    constexpr float seam = 0.012f;
+    constexpr float plank = chestHeight / plankCount;
     ModelBuilder model;
-    model.Use(woods[look % chestLooks]).Box({0, 0.25f, 0}, {1.0f, 0.5f, 0.65f}, 0.03f);
-    model.Use(bands[look % chestLooks]);
+    model.Use(planks.Shaded(0.45f)).Box({0, chestHeight / 2, 0}, {chestWidth - 0.02f, chestHeight, chestDepth - 0.02f});
+    for (int row = 0; row < plankCount; ++row) {
+        model.Use(row % 2 ? planks.Shaded(0.88f) : planks);
+        model.Box({0, plank * (float(row) + 0.5f), 0}, {chestWidth, plank - seam, chestDepth}, 0.008f);
+    }
+    model.Use(planks.Shaded(0.6f)).Box({0, 0.025f, 0}, {chestWidth + 0.04f, 0.05f, chestDepth + 0.04f}, 0.01f);
+
+    model.Use(metal);
     for (float x : {-0.38f, 0.38f})
-        model.Box({x, 0.25f, 0}, {0.07f, 0.52f, 0.67f});
-    model.Box({0, 0.45f, -0.33f}, {0.12f, 0.14f, 0.03f});
+        model.Box({x, chestHeight / 2, 0}, {0.07f, chestHeight + 0.02f, chestDepth + 0.02f});
+    model.Mirrored([&](int) {
+        for (float z : {-0.3f, 0.3f})
+            model.Box({0.48f, chestHeight / 2, z}, {0.07f, chestHeight + 0.02f, 0.07f}, 0.01f);
+        model.Use(ink).Rod({0.51f, 0.34f, -0.1f}, {0.54f, 0.34f, 0.0f}, 0.018f, 0.018f, 5);
+        model.Rod({0.54f, 0.34f, 0.0f}, {0.51f, 0.34f, 0.1f}, 0.018f, 0.018f, 5);
+        model.Use(metal);
+    });
+    model.Box({0, 0.42f, -0.33f}, {0.16f, 0.18f, 0.03f}, 0.01f);
+    model.Use(ink).Box({0, 0.41f, -0.35f}, {0.025f, 0.06f, 0.01f});
+    model.Ellipsoid({0, 0.45f, -0.35f}, {0.022f, 0.022f, 0.008f}, 6);
     return model.Finish();
 }
 
+/// A rounded lid on the hinge at its origin, planked along its curve, with a metal rim, bands and a hasp.
 MeshPtr TreasureChestTop(int look)
 {
-    const Color woods[chestLooks] = {wood, brick, slate};
-    const Color bands[chestLooks] = {yellow, steel, yellow};
+    const auto [planks, metal] = chestLook[look % chestLooks];
     ModelBuilder model;
-    model.Use(woods[look % chestLooks]).At({0, 0, 0}, Euler(0, 0, 90), [&] {
-        model.Rod({0, -0.5f, 0}, {0, 0.5f, 0}, 0.33f, 0.33f, 8);
-    });
-    model.Use(bands[look % chestLooks]);
-    for (float x : {-0.38f, 0.38f})
-        model.At({x, 0, 0}, Euler(0, 0, 90), [&] { model.Rod({0, -0.035f, 0}, {0, 0.035f, 0}, 0.345f, 0.345f, 8); });
+    int facet = 0;
+    model.Patterned(
+        [&](const Vec3&, const Vec3& normal) -> std::optional<Paint> {
+            if (std::abs(normal.x) > 0.9f)
+                return planks.Shaded(0.8f); // The ends.
+            return facet++ % 2 ? planks.Shaded(0.88f) : planks;
+        },
+        [&] {
+            model.At({}, Euler(0, 0, 90), [&] {
+                model.Rod({0, -chestWidth / 2, 0}, {0, chestWidth / 2, 0}, lidRadius, lidRadius, 10);
+            });
+        });
+    model.Use(metal);
+    for (float x : {-0.455f, -0.38f, 0.38f, 0.455f})
+        model.At({x, 0, 0}, Euler(0, 0, 90), [&] { model.Rod({0, -0.035f, 0}, {0, 0.035f, 0}, 0.345f, 0.345f, 10); });
+    model.Box({0, 0.005f, 0}, {chestWidth + 0.02f, 0.04f, chestDepth + 0.02f}, 0.008f); // The rim over the seam.
+    model.Box({0, -0.02f, -0.34f}, {0.09f, 0.13f, 0.02f}, 0.008f);                      // The hasp.
     return model.Finish();
 }
 
+/// A thick gold coin with a raised rim and a star on either face, as the counter on the screen shows it.
 MeshPtr Coin()
 {
     static const MeshPtr mesh = Made([](ModelBuilder& model) {
         model.At({}, Euler(90, 0, 0), [&] {
-            model.Use({yellow, 0.6f}).Lathe({{0.0f, -0.02f}, {0.2f, -0.02f}, {0.2f, 0.02f}, {0.0f, 0.02f}}, 14);
+            model.Use({yellow, 0.6f})
+                .Lathe({{0.0f, -0.016f},
+                        {0.165f, -0.016f},
+                        {0.18f, -0.026f},
+                        {0.2f, -0.02f},
+                        {0.2f, 0.02f},
+                        {0.18f, 0.026f},
+                        {0.165f, 0.016f},
+                        {0.0f, 0.016f}},
+                       16);
         });
-        model.Use(orange).Box({0, 0, -0.022f}, {0.05f, 0.2f, 0.01f}).Box({0, 0, 0.022f}, {0.05f, 0.2f, 0.01f});
+        for (float side : {0.0f, 180.0f})
+            model.At({}, Yaw(side), [&] {
+                model.At({0, 0, 0.012f}, Quat(), [&] {
+                    model.Use({orange, 0.5f}).Extrude(StarOutline(0.12f), 0.012f);
+                });
+            });
     });
     return mesh;
 }

@@ -85,7 +85,7 @@ void FitHumanForm(VEquipChecker& wardrobe, SceneObject& human)
         }
     }
     if (auto* jukebox = dynamic_cast<VEquip_Juke*>(wardrobe.Item(VEquipType::Juke)))
-        jukebox->jPosi_Human = jukebox->Object().AddChild("On The Human", {0.0f, -0.15f, 0.12f});
+        jukebox->jPosi_Human = jukebox->Object().AddChild("On The Human", {0.0f, -0.07f, 0.12f});
     if (auto* animator = human.Get<Animator>())
         animator->AddStateHook<DeerJumpBehaviour>("Air.Jump").isHuman = true;
 }

@@ -59,25 +59,51 @@ Gun& FitGun(SceneObject& item, VEquipType type, const GunShape& shape, GunType g
     return gun;
 }
 
-/// A plain gun: its own model, its row and its attack.
-template <class Gun = VEquip_Gun>
-Wearable GunWearable(VEquipType type, Mount mount, Vec3 at, GunShape shape, GunType gunType, VAttackType attack)
-{
-    return {
-        type,
-        mount,
-        at,
-        {},
-        [type, shape] { return SharedGun(type, shape).mesh; },
-        [=](SceneObject& item, const Deer&) -> VEquipment& { return FitGun<Gun>(item, type, shape, gunType, attack); }};
-}
-
 MeshRenderer& AddPart(SceneObject& on, std::string name, const MeshPtr& mesh, const Vec3& at = {},
                       const Quat& turn = {})
 {
     auto& renderer = on.AddChild(std::move(name), at, turn).Add<MeshRenderer>();
     renderer.mesh = mesh;
     return renderer;
+}
+
+/// Where a gun that stands off the deer is fixed to it, on its mount: down on the spine below it, or in the middle of
+/// the head, so that nothing worn seems to float.
+Vec3 BracketFoot(Mount mount, const Vec3& at)
+{
+    constexpr float rump = -0.3f;        ///< The back ends here.
+    constexpr float intoTheBack = 0.03f; ///< The post goes in a little, so that no gap shows as the deer bends.
+    return mount == Mount::Back ? Vec3(0.0f, -intoTheBack, std::max(at.z, rump)) : Vec3(0.0f, 0.0f, at.z);
+}
+
+/// Stands the worn model on a post down to the deer. The pick-up still shows the model alone.
+Wearable Bracketed(Wearable wearable)
+{
+    if (!wearable.shown)
+        wearable.shown = wearable.model;
+    wearable.model = [worn = wearable.model, type = wearable.type,
+                      foot = BracketFoot(wearable.mount, wearable.at) - wearable.at] {
+        static std::map<VEquipType, MeshPtr> made;
+        MeshPtr& mounted = made[type];
+        if (!mounted)
+            mounted = models::OnBracket(worn(), foot);
+        return mounted;
+    };
+    return wearable;
+}
+
+/// A plain gun: its own model, its row and its attack.
+template <class Gun = VEquip_Gun>
+Wearable GunWearable(VEquipType type, Mount mount, Vec3 at, GunShape shape, GunType gunType, VAttackType attack)
+{
+    return Bracketed({type,
+                      mount,
+                      at,
+                      {},
+                      [type, shape] { return SharedGun(type, shape).mesh; },
+                      [=](SceneObject& item, const Deer&) -> VEquipment& {
+                          return FitGun<Gun>(item, type, shape, gunType, attack);
+                      }});
 }
 
 ParticleSystem& AddWaitingSystem(SceneObject& object, ParticleSettings settings, bool loops)
@@ -200,11 +226,14 @@ VEquipment& FitBoots(SceneObject& item, const Deer& deer)
 
 VEquipment& FitBoosters(SceneObject& item, const Deer& deer)
 {
+    constexpr Vec3 overRump{0.0f, 0.0f, -0.23f};
+    constexpr Vec3 onHaunch{0.2f, -0.12f, 0.0f};
     auto& boosters = item.Add<VEquip_LA>();
+    AddPart(item, "Harness", models::BoosterHarness(), overRump);
     for (int side : {1, -1}) {
-        SceneObject& booster =
-            AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(), {0.2f * float(side), -0.12f, -0.45f})
-                .Object();
+        SceneObject& booster = AddPart(item, side > 0 ? "Booster R" : "Booster L", models::Booster(),
+                                       overRump + onHaunch * Vec3(float(side), 1.0f, 1.0f))
+                                   .Object();
         ParticleSystem& jet = AddWaitingSystem(booster.AddChild("Jet", {0, -0.12f, 0}), JetFlame(0.25f), false);
         jet.settings.duration = 0.4f;
         (side > 0 ? boosters.Jet_R : boosters.Jet_L) = jet;
@@ -472,12 +501,13 @@ std::vector<Wearable> MakeWearables()
          {},
          [=] { return SharedGun(T::FT01, tesla).mesh; },
          [=](SceneObject& item, const Deer&) -> VEquipment& { return FitLightningGun(item, tesla); }},
-        {T::EG01,
-         Mount::Head,
-         {0.0f, 0.29f, 0.06f},
-         {},
-         [=] { return SharedGun(T::EG01, energy).mesh; },
-         [=](SceneObject& item, const Deer& deer) -> VEquipment& { return FitEnergyGun(item, energy, deer); }},
+        Bracketed(
+            {T::EG01,
+             Mount::Head,
+             {0.0f, 0.29f, 0.06f},
+             {},
+             [=] { return SharedGun(T::EG01, energy).mesh; },
+             [=](SceneObject& item, const Deer& deer) -> VEquipment& { return FitEnergyGun(item, energy, deer); }}),
         GunWearable(T::Grenade, Mount::Back, {0.27f, -0.1f, -0.12f}, grenadeLauncher, GunType::Grenade,
                     VAttackType::Grenade),
         GunWearable<VEquip_AK47>(T::AK47, Mount::Back, {0.15f, 0.0f, 0.05f}, rifle, GunType::AK47, VAttackType::AK47),
@@ -487,21 +517,21 @@ std::vector<Wearable> MakeWearables()
                                       VAttackType::SG01),
         GunWearable<VEquip_Rpg>(T::Rpg, Mount::Back, {0.16f, 0.12f, -0.35f}, rocketLauncher, GunType::GLA01,
                                 VAttackType::GLA01),
-        {T::RocketPods,
-         Mount::Back,
-         {-0.17f, 0.12f, -0.35f},
-         {},
-         models::RocketPod,
-         [](SceneObject& item, const Deer&) -> VEquipment& { return FitRocketPods(item, {}); }},
+        Bracketed({T::RocketPods,
+                   Mount::Back,
+                   {-0.17f, 0.12f, -0.35f},
+                   {},
+                   models::RocketPod,
+                   [](SceneObject& item, const Deer&) -> VEquipment& { return FitRocketPods(item, {}); }}),
         GunWearable<VEquip_GLA01>(T::GLA01, Mount::Back, {-0.27f, -0.1f, -0.12f}, shellLauncher, GunType::GLA01,
                                   VAttackType::GLA01),
-        {T::GAT01,
-         Mount::Back,
-         {0.28f, 0.05f, -0.45f},
-         {},
-         [=] { return MeshPtr(); },
-         [=](SceneObject& item, const Deer&) -> VEquipment& { return FitGatling(item, gatling); },
-         [=] { return SharedGun(T::GAT01, gatling).mesh; }},
+        Bracketed({T::GAT01,
+                   Mount::Back,
+                   {0.28f, 0.05f, -0.45f},
+                   {},
+                   [=] { return MeshPtr(); },
+                   [=](SceneObject& item, const Deer&) -> VEquipment& { return FitGatling(item, gatling); },
+                   [=] { return SharedGun(T::GAT01, gatling).mesh; }}),
         GunWearable<VEquip_SG01>(T::SG01, Mount::Back, {-0.28f, 0.05f, -0.45f}, pumpGun, GunType::SG01,
                                  VAttackType::SG01),
         GunWearable(T::DMR01, Mount::Back, {0.0f, 0.2f, 0.15f}, marksman, GunType::DMR01, VAttackType::DMR01),
@@ -544,13 +574,13 @@ std::vector<Wearable> MakeWearables()
          models::Booster},
         {T::FlightUnit,
          Mount::Back,
-         {0.0f, 0.1f, -0.08f},
+         {0.0f, 0.035f, -0.08f}, // Resting on the back.
          {},
          models::JetPack,
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitJetPack(item); }},
         {T::Juke,
          Mount::Back,
-         {0.0f, 0.08f, -0.28f},
+         {0.0f, 0.0f, -0.28f},
          {},
          [] { return MeshPtr(); },
          [](SceneObject& item, const Deer&) -> VEquipment& { return FitJukebox(item); },

@@ -6,6 +6,7 @@
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
 #include "content/enemies/city_enemies.h"
+#include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
@@ -45,6 +46,7 @@ void BuildCityScene(Scene& scene)
     AddStoryMechanisms(scene, rules);
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
     AddCityPolice(scene, rules.hud);
+    AddStationPolice(scene);
     AddTownspeople(scene);
     AddParkedVehicles(scene);
     AddMounts(scene);

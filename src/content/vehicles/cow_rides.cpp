@@ -20,6 +20,7 @@ namespace {
 
 constexpr float cowScale = 0.5f; ///< Of the town's giant cow: an ordinary one.
 constexpr float backHeight = 1.55f;
+constexpr float headsetScale = 2.6f; ///< From an ordinary cow's head to the giant's, whose bones the ride keeps.
 const Bounds hull = Bounds::Around({0, 1.0f, 0}, {1.2f, 1.4f, 2.6f});
 
 /// Goggles with a glowing screen, strapped round the cow's head.
@@ -39,9 +40,11 @@ void AddCow(SceneObject& root, CityVehicleType type)
 {
     SceneObject& look = root.AddChild("Cow");
     look.SetLocalScale(Vec3(cowScale));
-    const Creature cow = AddBigCow(look);
+    const Creature cow = AddRidingCow(look);
     if (type == CityVehicleType::Cow_VR) {
-        SceneObject& headset = cow.head->AddChild("Headset", {0, 0.25f, 0.55f});
+        // The head's bone is in the giant's measure, so the goggles are scaled up to it, over the eyes.
+        SceneObject& headset = cow.head->AddChild("Headset", {0, 0.3f, 0.72f});
+        headset.SetLocalScale(Vec3(headsetScale));
         headset.Add<MeshRenderer>().mesh = Headset();
     }
 }

@@ -44,4 +44,13 @@ MeshPtr Dentable(const Mesh& mesh, int levels)
     return std::make_shared<const Mesh>(std::move(finer));
 }
 
+MeshPtr DentableWithin(const Mesh& mesh, int budget)
+{
+    constexpr int cutInto = 4;
+    int levels = 0;
+    for (int count = mesh.TriangleCount() * cutInto; count <= budget; count *= cutInto)
+        ++levels;
+    return Dentable(mesh, levels);
+}
+
 } // namespace vorrel

@@ -3,6 +3,7 @@
 #include "content/city/city_places.h"
 #include "content/creatures/bestiary.h"
 #include "content/equipment/wearables.h"
+#include "content/vehicles/dragon_cow.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/core/constants.h"
@@ -126,6 +127,7 @@ void BuildMount(SceneObject& root, const MountKind& kind)
         vehicle.lookAt = gaze;
         SceneObject& mouth = creature.head->AddChild("Mouth", dragonMouth, Euler(dragonMouthDip, 0, 0));
         root.Add<VehicleItemController>().vEquipment = equipment::AddFireBreath(mouth);
+        MakeDragonCow(root, creature, legs);
     }
     if (kind.type == VehicleType::Zebra) {
         auto& stripes = creature.skin->Object().Add<ZebraSkin>();

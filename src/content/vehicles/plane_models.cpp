@@ -35,7 +35,7 @@ MeshPtr JetBody()
     model.Use({palette::orange, 0.9f, 1.0f}).Rod({0, 1.1f, -3.35f}, {0, 1.1f, -3.55f}, 0.3f, 0.22f, 8);
     model.Use(palette::steel).Rod({0, 0.95f, 2.4f}, {0, 0.3f, 2.4f}, 0.05f, 0.05f, 4);
     model.Mirrored([&](int) { model.Rod({1.2f, 0.9f, -0.4f}, {1.2f, 0.3f, -0.4f}, 0.06f, 0.06f, 4); });
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr PropellerPlaneBody()
@@ -54,7 +54,7 @@ MeshPtr PropellerPlaneBody()
     model.Use(palette::steel).Ellipsoid({0, 1.1f, 2.2f}, {0.18f, 0.18f, 0.22f}, 6);
     model.Mirrored([&](int) { model.Rod({0.9f, 1.0f, 1.2f}, {0.9f, 0.35f, 1.2f}, 0.05f, 0.05f, 4); });
     model.Use(palette::steel).Rod({0, 1.1f, -2.3f}, {0, 0.25f, -2.3f}, 0.04f, 0.04f, 4);
-    return Dentable(*model.Finish(), 1);
+    return DentableWithin(*model.Finish());
 }
 
 MeshPtr Propeller()

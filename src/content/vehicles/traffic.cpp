@@ -2,6 +2,8 @@
 
 #include "content/city/city_plan.h"
 #include "content/templates/destructible.h"
+#include "content/vehicles/flight_dress.h"
+#include "content/vehicles/vehicle_kinds.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/scene/scene.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
@@ -75,6 +77,10 @@ void AddCar(SceneObject& parent, CityVehicleType type, const Round& round, size_
     SceneObject& car = Instantiate(Resources().FindTemplate(ParkedTemplatePath(type)), {.parent = &parent});
     car.name = "Traffic " + car.name;
     car.Get<VehicleChanger>()->isFlyingCar = true;
+    if (flies) {
+        SceneObject* wheels = car.FindChild("Wheels");
+        DressForFlight(car, *KindOf(type), wheels ? wheels->Children() : std::vector<SceneObject*>{});
+    }
 
     auto& path = car.Add<CarPath>();
     path.NodeParent = parent.AddChild(car.name + " Nodes");
@@ -88,11 +94,18 @@ void AddCar(SceneObject& parent, CityVehicleType type, const Round& round, size_
 
 void AddTraffic(Scene& scene, EraType era)
 {
+    // The future's sky is busier than the present's streets: a second flight laps each round half a lap behind.
+    const size_t flights = era == EraType::Future ? 2 : 1;
+    constexpr size_t halfALap = 2; ///< Corners.
     SceneObject& traffic = scene.Add("Traffic");
     int number = 0;
-    for (const Round& round : rounds) {
-        for (size_t car = 0; car < round.cars.size(); ++car)
-            AddCar(traffic, round.cars[car], round, car * 4 / round.cars.size(), era, number++);
+    for (size_t flight = 0; flight < flights; ++flight) {
+        for (const Round& round : rounds) {
+            for (size_t car = 0; car < round.cars.size(); ++car) {
+                const size_t first = (car * 4 / round.cars.size() + flight * halfALap) % 4;
+                AddCar(traffic, round.cars[car], round, first, era, number++);
+            }
+        }
     }
 }
 

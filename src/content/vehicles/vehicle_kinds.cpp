@@ -9,6 +9,7 @@ namespace vorrel {
 namespace {
 
 constexpr float headAboveFeet = 1.45f; ///< Of the deer at full size: its head pokes out of the roof by what is left.
+constexpr float headAboveRoof = 0.2f;  ///< Metres: the head and antlers show, and its back stays under the roof.
 
 VehicleKind Road(CityVehicleType type, const RoadVehicleShape& shape, const Handling& handling,
                  VAttackType attack = VAttackType::Car_Tackle)
@@ -26,7 +27,7 @@ VehicleKind Road(CityVehicleType type, const RoadVehicleShape& shape, const Hand
                                {shape.width, roof - shape.clearance - 0.05f, shape.length});
     kind.driverScale = 0.8f;
     const float seatZ = shape.hasWindowRows ? shape.length / 2.0f - 1.0f : (shape.cabinFront + shape.cabinBack) / 2.0f;
-    kind.seat = {-shape.width * 0.18f, roof + 0.35f - headAboveFeet * kind.driverScale, seatZ};
+    kind.seat = {-shape.width * 0.18f, roof + headAboveRoof - headAboveFeet * kind.driverScale, seatZ};
     kind.handling = handling;
     kind.flies = true;
     return kind;
@@ -125,9 +126,9 @@ std::vector<VehicleKind> MakeKinds()
                          VAttackType::Truck_Tackle));
     kinds.back().rideType = VehicleType::Train;
     kinds.back().flies = false;
-    kinds.push_back(TwoWheeler(AKIRA, SpecialBikeBody, 0.36f, 1.5f, palette::ink,
-                               {.mass = 260, .acceleration = 13, .topSpeed = 34, .maxSteer = 26, .jumpForce = 7,
-                                .balance = 90}));
+    kinds.push_back(
+        TwoWheeler(AKIRA, SpecialBikeBody, 0.36f, 1.5f, palette::steel,
+                   {.mass = 260, .acceleration = 13, .topSpeed = 34, .maxSteer = 26, .jumpForce = 7, .balance = 90}));
     return kinds;
 }
 

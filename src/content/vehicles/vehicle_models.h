@@ -33,6 +33,15 @@ MeshPtr RoadVehicleBody(const RoadVehicleShape& shape);
 /// A tyre on a hub, its axle along X.
 MeshPtr WheelMesh(float radius, float width, const Color& hub);
 
+/// A bicycle's wheel: a thin tyre on spokes, its axle along X.
+MeshPtr SpokedWheelMesh(float radius, float width, const Color& hub);
+
+/// The glowing fan faces that a flying car's tyre shows once it lies flat, on both sides of a wheel of that size.
+MeshPtr LiftFan(float radius, float width);
+
+/// A glowing panel under a flying car, one metre square and a few centimetres thick, to be scaled to its hull.
+MeshPtr Underglow();
+
 /// The deer as it rides: standing in the vehicle with its head through the roof.
 MeshPtr DriverDeer();
 

@@ -3,13 +3,14 @@
 #include "content/models/palette.h"
 #include "content/sounds/engine_sounds.h"
 #include "content/vehicles/cow_rides.h"
+#include "content/vehicles/flight_dress.h"
 #include "content/vehicles/vehicle_kinds.h"
 #include "content/vehicles/vehicle_models.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/physics/queries.h"
 #include "game/player/combat/vhit_collider_special.h"
 #include "game/player/movement/gravity_controller.h"
 #include "game/player/riding/vvehicle.h"
@@ -21,6 +22,7 @@
 #include "game/vehicles/sound/car_audio.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
+#include "game/world/era_manager.h"
 #include "kits/auto_rotate/auto_rotate.h"
 #include "kits/vehicle/vehicle_controller.h"
 
@@ -53,7 +55,8 @@ MeshPtr WheelOf(const VehicleKind& kind, const WheelPlace& place)
     static std::map<std::tuple<float, float, CityVehicleType>, MeshPtr> wheels;
     MeshPtr& wheel = wheels[{place.radius, place.width, kind.type}];
     if (!wheel)
-        wheel = WheelMesh(place.radius, place.width, kind.hub);
+        wheel = kind.type == CityVehicleType::Bike_Bike ? SpokedWheelMesh(place.radius, place.width, kind.hub)
+                                                        : WheelMesh(place.radius, place.width, kind.hub);
     return wheel;
 }
 
@@ -194,6 +197,12 @@ void BuildRide(SceneObject& root, const VehicleKind& kind)
 
     auto& tires = root.Add<VehicleTire>();
     tires.Tires = AddRideWheels(root, kind);
+    if (kind.flies && EraManager::CurrentEra() == EraType::Future) {
+        std::vector<SceneObject*> shown;
+        for (const Ref<SceneObject>& tyre : tires.Tires)
+            shown.push_back(tyre.Get());
+        DressForFlight(root, kind, shown);
+    }
     if (kind.type == CityVehicleType::Other)
         AddBalancerShow(root, kind, looks);
     if (kind.flies) {

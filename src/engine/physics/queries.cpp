@@ -112,12 +112,28 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
     return CastSphere(ray, radius, maxDistance, filter, Hits::All);
 }
 
-std::optional<RaycastHit> CapsuleCast(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
-                                      float maxDistance, const QueryFilter& filter)
+namespace {
+
+std::vector<RaycastHit> CastCapsule(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
+                                    float maxDistance, const QueryFilter& filter, Hits wanted)
 {
     const btCapsuleShapeZ capsule(radius, Distance(end1, end2));
     const PlacedShape probe{capsule, Between(end1, end2)};
-    return First(Cast({(end1 + end2) * 0.5f, direction}, &probe, maxDistance, filter, Hits::Nearest));
+    return Cast({(end1 + end2) * 0.5f, direction}, &probe, maxDistance, filter, wanted);
+}
+
+} // namespace
+
+std::optional<RaycastHit> CapsuleCast(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
+                                      float maxDistance, const QueryFilter& filter)
+{
+    return First(CastCapsule(end1, end2, radius, direction, maxDistance, filter, Hits::Nearest));
+}
+
+std::vector<RaycastHit> CapsuleCastAll(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
+                                       float maxDistance, const QueryFilter& filter)
+{
+    return CastCapsule(end1, end2, radius, direction, maxDistance, filter, Hits::All);
 }
 
 std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius, const QueryFilter& filter)

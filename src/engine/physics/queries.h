@@ -35,6 +35,8 @@ std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDis
 /// `end1` and `end2` are the centres of the capsule's two caps.
 std::optional<RaycastHit> CapsuleCast(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
                                       float maxDistance, const QueryFilter& filter = {});
+std::vector<RaycastHit> CapsuleCastAll(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
+                                       float maxDistance, const QueryFilter& filter = {});
 
 std::vector<Collider*> OverlapSphere(const Vec3& centre, float radius, const QueryFilter& filter = {});
 std::vector<Collider*> OverlapCapsule(const Vec3& end1, const Vec3& end2, float radius, const QueryFilter& filter = {});

@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace vorrel {
 namespace {
 
@@ -13,12 +16,24 @@ using Json = nlohmann::json;
 /// Far beyond any record. Writing recurses, so nesting without limit could overflow the stack.
 constexpr int deepestNesting = 32;
 
-/// Anything but an object for text that is not a sound store.
+/// No value of the game, a 32-bit int or a float, holds it: converted, it would wrap or become infinite.
+bool IsBeyondEveryField(const Json& value)
+{
+    if (value.is_number_integer())
+        return value.get<double>() < std::numeric_limits<std::int32_t>::min() ||
+               value.get<double>() > std::numeric_limits<std::int32_t>::max();
+    return value.is_number_float() && std::abs(value.get<double>()) > std::numeric_limits<float>::max();
+}
+
+/// Anything but an object for text that is not a sound store. A number beyond every field reads as null, so that
+/// its readers take their defaults.
 Json ParseStore(const std::string& text)
 {
     bool isTooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+    const auto watchDepth = [&](int depth, Json::parse_event_t event, Json& parsed) {
         isTooDeep = isTooDeep || depth > deepestNesting;
+        if (event == Json::parse_event_t::value && IsBeyondEveryField(parsed))
+            parsed = nullptr;
         return !isTooDeep;
     };
     Json parsed = Json::parse(text, watchDepth, false);

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/system_language.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vorrel {
@@ -34,6 +35,14 @@ void Settings::Init()
     Inithialized = true;
     if (const std::optional<int> index = LanguageOfSystem(SystemLanguage()))
         Language = *index;
+}
+
+void Settings::KeepInRange()
+{
+    CameraSpeed = std::clamp(CameraSpeed, slowestCamera, fastestCamera);
+    CameraDistance = std::clamp(CameraDistance, 0.0f, farthestCamera);
+    for (float* volume : {&Volume, &Volume_BGM, &Volume_SE})
+        *volume = std::clamp(*volume, 0.0f, 1.0f);
 }
 
 } // namespace vorrel

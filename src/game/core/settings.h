@@ -28,6 +28,13 @@ struct Settings {
 
     /// Takes the language from the system's, when it is one of ours.
     void Init();
+
+    /// Brings what a damaged save may hold back into the ranges that the settings panel offers.
+    void KeepInRange();
+
+    static constexpr float slowestCamera = 0.5f;
+    static constexpr float fastestCamera = 10.0f;
+    static constexpr float farthestCamera = 8.0f; ///< Metres.
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, Inithialized, CameraSpeed, CameraInverse_X, CameraInverse_Y, Volume,

@@ -12,6 +12,7 @@
 #include "game/core/save_key_utility.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/vorrel_manager.h"
+#include "game/services/tl_core_utils.h"
 
 namespace vorrel {
 namespace {
@@ -47,6 +48,7 @@ Settings& SettingsManager::Loaded()
     // A language from a later version, or a damaged record, is not ours to show.
     if (LanguageUtility::Code(loaded.Language).empty())
         loaded.Language = Settings().Language;
+    loaded.KeepInRange();
     Log("Load Settings");
     return vSettings.emplace(loaded);
 }
@@ -130,8 +132,8 @@ void SettingsManager::openURL(const std::string& url)
 void SettingsManager::OnFirstFrame()
 {
     ApplySettings();
-    if (pp)
-        pp->SetActive(false); // No packaging of ours asks for a contact address.
+    if (pp && !TLCoreUtils::GetGameConf().ShowContact)
+        pp->SetActive(false);
 }
 
 } // namespace vorrel

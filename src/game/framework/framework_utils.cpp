@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* userIdKey = "player-uuid";
 
+/// Far beyond any record that the framework reads.
+constexpr int deepestNesting = 64;
+
 std::string NewGuidDigits()
 {
     std::random_device entropy;
@@ -30,6 +33,19 @@ std::string_view FrameworkUtils::TrimByteOrderMarks(std::string_view text)
     while (text.ends_with(byteOrderMark))
         text.remove_suffix(byteOrderMark.size());
     return text;
+}
+
+nlohmann::ordered_json FrameworkUtils::ParseJson(std::string_view text)
+{
+    bool isTooDeep = false;
+    const auto watchDepth = [&](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        isTooDeep = isTooDeep || depth > deepestNesting;
+        return !isTooDeep;
+    };
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, watchDepth);
+    if (isTooDeep)
+        throw std::runtime_error(fmt::format("the JSON is nested more than {} deep", deepestNesting));
+    return parsed;
 }
 
 std::string FrameworkUtils::GetRandomUserId()

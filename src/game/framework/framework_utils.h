@@ -26,7 +26,7 @@ public:
     template <class T>
     static std::optional<T> JsonDeserialize(std::string_view json)
     {
-        const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(TrimByteOrderMarks(json));
+        const nlohmann::ordered_json parsed = ParseJson(TrimByteOrderMarks(json));
         if (parsed.is_null())
             return std::nullopt;
         T value{};
@@ -61,6 +61,10 @@ public:
     static std::string GetRandomUserId();
 
     static std::string_view TrimByteOrderMarks(std::string_view text);
+
+    /// Throws what the reader throws, and also for nesting far beyond any record's: copying so deep a value, as an
+    /// ordered object does when it grows, would overflow the stack.
+    static nlohmann::ordered_json ParseJson(std::string_view text);
 
 private:
     static constexpr int indentation = 4;

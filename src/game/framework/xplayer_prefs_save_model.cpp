@@ -5,10 +5,13 @@
 #include "engine/storage/user_data.h"
 #include "game/framework/base64.h"
 #include "game/framework/crc32.h"
+#include "game/framework/framework_utils.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 namespace vorrel::com::pelidor::tolvane {
@@ -92,7 +95,11 @@ void ReadPool(const Json& json, std::string_view name, PreferencePool<Record>& p
     const auto member = json.find(name);
     if (member == json.end() || member->is_null())
         return;
+    if (!member->is_object())
+        throw std::runtime_error(fmt::format("{} is not an object", name));
     for (const auto& [key, value] : member->items()) {
+        if (!value.is_object())
+            throw std::runtime_error(fmt::format("{}.{} is not a record", name, key));
         Record record;
         if (const auto field = value.find("Key"); field != value.end() && !field->is_null())
             record.Key = field->template get<std::string>();
@@ -101,11 +108,32 @@ void ReadPool(const Json& json, std::string_view name, PreferencePool<Record>& p
     }
 }
 
+/// A number that the field cannot hold as it stands fails the whole read, as a text in its place does: a wrapped,
+/// rounded or infinite value would pass for a good one.
 template <class T>
 void ReadField(const Json& record, const char* name, T& field)
 {
-    if (const auto found = record.find(name); found != record.end())
-        field = found->template get<T>();
+    const auto found = record.find(name);
+    if (found == record.end())
+        return;
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        const double number = found->is_number() ? found->get<double>() : 0.0;
+        const bool fits = number >= double(std::numeric_limits<T>::lowest()) &&
+                          number <= double(std::numeric_limits<T>::max()) &&
+                          (std::is_floating_point_v<T> || number == std::trunc(number));
+        if (found->is_boolean() || !fits)
+            throw std::out_of_range(fmt::format("{} {} does not fit its field", name, found->dump()));
+    }
+    field = found->template get<T>();
+}
+
+/// JSON has no text for them: written, they would make the whole file unreadable.
+void RefuseNonFinite(std::string_view key, std::initializer_list<float> values)
+{
+    for (float value : values) {
+        if (!std::isfinite(value))
+            throw std::invalid_argument(fmt::format("{} cannot hold {}", key, value));
+    }
 }
 
 } // namespace
@@ -121,6 +149,7 @@ void XPlayerPrefsSaveModel::SetInt(std::string_view key, std::int32_t value)
 
 void XPlayerPrefsSaveModel::SetFloat(std::string_view key, float value)
 {
+    RefuseNonFinite(key, {value});
     isChanged = true;
     if (UFloat* known = floatPool.Find(key))
         known->Value = value;
@@ -148,12 +177,14 @@ void XPlayerPrefsSaveModel::SetString(std::string_view key, std::optional<std::s
 
 void XPlayerPrefsSaveModel::SetVector2(std::string_view key, const Vec2& value)
 {
+    RefuseNonFinite(key, {value.x, value.y});
     isChanged = true;
     vector2Pool.Put(key, {std::string(key), value.x, value.y});
 }
 
 void XPlayerPrefsSaveModel::SetVector3(std::string_view key, const Vec3& value)
 {
+    RefuseNonFinite(key, {value.x, value.y, value.z});
     isChanged = true;
     vector3Pool.Put(key, {std::string(key), value.x, value.y, value.z});
 }
@@ -258,7 +289,7 @@ std::string XPlayerPrefsSaveModel::ToJson() const
 
 void XPlayerPrefsSaveModel::ReadPools(std::string_view text)
 {
-    const Json json = Json::parse(text);
+    const Json json = FrameworkUtils::ParseJson(text);
     if (!json.is_object())
         throw std::runtime_error("the preference data is not an object");
     XPlayerPrefsSaveModel read;
@@ -347,6 +378,7 @@ void XPlayerPrefsSaveModel::LoadFromData(const std::string& path, const std::str
         const std::optional<std::string_view> data = ChunkData(*bytes);
         if (!data) {
             isLoaded = true;
+            LogWarning("{} is damaged; its copy in the preferences is read instead", fileName);
             LoadFromBackup(path, fileName);
             return;
         }

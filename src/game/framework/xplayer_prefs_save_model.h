@@ -106,6 +106,7 @@ public:
     PreferencePool<UVector2> vector2Pool;
     PreferencePool<UVector3> vector3Pool;
 
+    /// The float setters throw std::invalid_argument for an infinite or NaN component, and keep the stored value.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetBool(std::string_view key, bool value);

@@ -3,7 +3,7 @@
 #include "game/framework/framework_utils.h"
 #include "game/services/product_config.h"
 
-#include <regex>
+#include <algorithm>
 
 namespace vorrel::com::pelidor::tolvane::webview {
 
@@ -38,12 +38,45 @@ WebAdInfo QuenbyAdMsgParser::ParseJson(const std::string& msg)
 
 WebAdInfo QuenbyAdMsgParser::ParseHtml(const std::string& msg)
 {
+    // Scanned by hand, front to back: a pattern matcher that backtracks recurses once a character and overflows the
+    // stack on a long page. Each search stays within its tag or stops the scan, so that no page costs more than a few
+    // passes.
+    constexpr std::size_t none = std::string::npos;
     std::string flat = msg;
     std::erase_if(flat, [](char c) { return c == '\r' || c == '\n'; });
-    static const std::regex anchor(R"re(<a[^>]*href="([^"]+)"[^>]*>.*?<img[^>]*src="([^"]+)")re", std::regex::icase);
+    std::string lower = flat;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+    // The quoted value of an attribute in the tag from `tag` to `close`, and in `end` where it ends; none when no quote
+    // follows, since then no later tag has a value either.
+    const auto valueOf = [&](std::size_t tag, std::size_t close, std::string_view name, std::size_t& end) {
+        const std::size_t at = std::string_view(lower).substr(tag, close - tag).find(name);
+        end = at == none ? close : flat.find('"', tag + at + name.size());
+        return at == none || end == none ? std::string()
+                                         : flat.substr(tag + at + name.size(), end - tag - at - name.size());
+    };
     WebAdInfo info;
-    for (auto match = std::sregex_iterator(flat.begin(), flat.end(), anchor); match != std::sregex_iterator(); ++match)
-        info.Items.push_back({(*match)[1].str(), ProductConfig::Get().PublisherHomePage + (*match)[2].str()});
+    for (std::size_t anchor = lower.find("<a"); anchor != none;) {
+        const std::size_t close = lower.find('>', anchor);
+        std::size_t linkEnd = none;
+        const std::string link = close == none ? std::string() : valueOf(anchor, close, "href=\"", linkEnd);
+        if (linkEnd == none)
+            break;
+        const std::size_t tagEnd = link.empty() ? none : flat.find('>', linkEnd);
+        std::string picture;
+        std::size_t pictureEnd = none;
+        for (std::size_t image = tagEnd == none ? none : lower.find("<img", tagEnd); image != none && picture.empty();
+             image = pictureEnd == none ? none : lower.find("<img", image + 1)) {
+            const std::size_t imageClose = lower.find('>', image);
+            picture = imageClose == none ? std::string() : valueOf(image, imageClose, "src=\"", pictureEnd);
+            if (imageClose == none)
+                pictureEnd = none;
+        }
+        if (!link.empty() && picture.empty())
+            break; // No later anchor has a picture after it either.
+        if (!link.empty())
+            info.Items.push_back({link, ProductConfig::Get().PublisherHomePage + picture});
+        anchor = lower.find("<a", link.empty() ? anchor + 1 : pictureEnd);
+    }
     return info;
 }
 

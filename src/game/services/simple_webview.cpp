@@ -141,7 +141,11 @@ void SimpleWebview::TryReachUrl(const std::string& url, std::function<void()> on
 
 void SimpleWebview::BuildTiles(const std::string& text)
 {
-    const WebAdInfo info = QuenbyAdMsgParser::ParseJson(text);
+    WebAdInfo info = QuenbyAdMsgParser::ParseJson(text);
+    if (info.Items.size() > mostTiles) {
+        LogWarning("[SimpleWebview] the list names {} items; the first {} are shown", info.Items.size(), mostTiles);
+        info.Items.resize(mostTiles);
+    }
     for (const WebAdInfo::AdItem& item : info.Items) {
         if (!ItemSample || !ItemContents)
             throw std::runtime_error("the panel has no tile to copy");

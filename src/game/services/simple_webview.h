@@ -20,6 +20,9 @@ public:
     static constexpr const char* holderName = "TLWebviewInformation";
     static constexpr const char* panelPath = "TLWebview/WebviewPanel";
     static constexpr float tileGap = 24.0f; ///< Canvas units between tiles.
+    /// Far more than a list ever holds. The items past it are left out, since each tile fetches a picture and a
+    /// damaged or hostile answer could name hundreds of thousands.
+    static constexpr std::size_t mostTiles = 64;
 
     std::string Url;
     Ref<Button> CloseButton;

@@ -8,9 +8,7 @@
 #include <charconv>
 
 namespace vorrel {
-namespace {
-
-int CapOf(EnemyType type)
+int EnemyCountChanger::CapOf(EnemyType type)
 {
     switch (type) {
     case EnemyType::Sheep:
@@ -23,8 +21,6 @@ int CapOf(EnemyType type)
         return 10;
     }
 }
-
-} // namespace
 
 void EnemyCountChanger::Setup()
 {

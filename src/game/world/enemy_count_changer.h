@@ -21,6 +21,9 @@ public:
     /// For players without a keyboard.
     void Step(int change);
 
+    /// The most of a kind that a wave may send.
+    static int CapOf(EnemyType type);
+
 protected:
     void OnEnabled() override { Setup(); }
 

@@ -31,7 +31,8 @@ int EnemyEditorManager::Count(int count, DisasterLevel level, EnemyType type)
 {
     const Overrides& overrides = EnemyCountDictionary();
     const auto found = overrides.find({level, type});
-    return found == overrides.end() ? count : found->second;
+    // The editor stores only counts within the cap; a damaged save could hold any, and a wave sends one a frame.
+    return found == overrides.end() ? count : std::clamp(found->second, 0, EnemyCountChanger::CapOf(type));
 }
 
 void EnemyEditorManager::ValueChanged(DisasterLevel level, EnemyType type, int count)

@@ -2,6 +2,7 @@
 #include "content/creatures/deer.h"
 #include "engine/physics/collider.h"
 #include "kits/puppet/build_puppet.h"
+#include "support/skinned_points.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -21,21 +22,6 @@ const std::vector<Kind> bestiary{{"sheep", AddSheep},
                                  {"car", AddPandaCar},
                                  {"man", [](SceneObject& body) { return AddTownsman(body, -1); }},
                                  {"woman", [](SceneObject& body) { return AddTownswoman(body, 100); }}};
-
-/// Where the renderer would draw each vertex. It throws for one that is bound to no bone.
-std::vector<Vec3> SkinnedPoints(const SkinnedMeshRenderer& skin)
-{
-    const Mesh& mesh = *skin.mesh;
-    std::vector<Vec3> points(mesh.vertices.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const auto& [bones, weights] = mesh.skin.at(i);
-        for (std::size_t n = 0; n < bones.size(); ++n) {
-            const Vec4 inBone = mesh.bindPoses.at(bones[n]) * Vec4(mesh.vertices[i].position, 1.0f);
-            points[i] += weights[n] * Vec3(skin.bones.at(bones[n])->WorldMatrix() * inBone);
-        }
-    }
-    return points;
-}
 
 /// The mean speed over the ground of the feet that are down, while the body travels at `speed`.
 float FootSlip(TestWorld& world, const Creature& creature, float restHeight, float speed)
@@ -85,6 +71,26 @@ TEST(Creatures, EachStandsOnTheGroundStrikesWhenToldAndFlinches)
         creature.animator->SetTrigger("Hit");
         for (const char* state : {"Hit", "Move"})
             EXPECT_TRUE(world.RunUntil([&] { return creature.animator->CurrentState() == state; }, 1.0f)) << state;
+    }
+}
+
+TEST(Creatures, EachIsModelledFinelyEnoughToReadAndNoFinerThanItsBudget)
+{
+    constexpr int fewest = 400; // Below this a creature is a bare solid with a face.
+    constexpr int most = 1200;
+    constexpr int deerBudget = 2500;
+    std::vector<Kind> everyone = bestiary;
+    everyone.insert(everyone.end(), {{"deer", AddDeer},
+                                     {"riding horse", AddRidingHorse},
+                                     {"riding zebra", AddRidingZebra},
+                                     {"raccoon", AddRaccoon},
+                                     {"dragon", AddDragon}});
+    for (const auto& [name, add] : everyone) {
+        TestWorld world;
+        const int triangles = add(NewObject(name)).skin->mesh->TriangleCount();
+        const int budget = name == "deer" ? deerBudget * 11 / 10 : most; // A round figure: a tenth over will do.
+        EXPECT_GE(triangles, fewest) << name;
+        EXPECT_LE(triangles, budget) << name;
     }
 }
 

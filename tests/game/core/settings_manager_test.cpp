@@ -83,6 +83,20 @@ TEST_F(SettingsTest, ALanguageOutsideTheListReadsAsTheDefault)
     EXPECT_EQ(SettingsManager::VSettings()->Language, 3);
 }
 
+TEST_F(SettingsTest, ValuesBeyondThePanelsRangesReadAsItsNearestEnds)
+{
+    SaveRecord(
+        SaveStore(), SaveKeyUtility::SettingsKey,
+        Settings{
+            .CameraSpeed = 1e30f, .Volume = -5.0f, .Volume_BGM = 1e30f, .Volume_SE = 0.3f, .CameraDistance = -2.0f});
+    const Settings& loaded = *SettingsManager::VSettings();
+    EXPECT_EQ(loaded.CameraSpeed, 10.0f);
+    EXPECT_EQ(loaded.Volume, 0.0f);
+    EXPECT_EQ(loaded.Volume_BGM, 1.0f);
+    EXPECT_EQ(loaded.Volume_SE, 0.3f);
+    EXPECT_EQ(loaded.CameraDistance, 0.0f);
+}
+
 TEST_F(SettingsTest, AResetKeepsTheLanguageAlsoInTheSavedRecord)
 {
     SaveRecord(SaveStore(), SaveKeyUtility::SettingsKey,

@@ -2,6 +2,7 @@
 
 #include "content/screens/promotion_panel.h"
 #include "drive/temporary_folder.h"
+#include "engine/base/log.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/system_links.h"
@@ -167,6 +168,22 @@ TEST_F(PromotionPanel, WaitsAMomentBeforeItCanBeClosed)
     world.RunFor(0.3f);
     panel->CloseButton->clicked();
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(PromotionPanel, AListOfTwentyThousandItemsShowsItsFirstTilesAndFetchesNoMore)
+{
+    std::string items = Item("http://first", "a.jpg");
+    for (int i = 1; i < 20'000; ++i)
+        items += "," + Item("http://x/" + std::to_string(i), "none.png");
+    server.Route("/ads/", {200, "{\"Items\":[" + items + "]}"});
+    LogCapture log;
+    Open();
+    const SimpleWebview* panel = FindFirst<SimpleWebview>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->ItemContents->Object().Children().size(), SimpleWebview::mostTiles);
+    EXPECT_EQ(server.Requests().size(), 1 + SimpleWebview::mostTiles);
+    EXPECT_TRUE(Tile("http://first"));
+    EXPECT_EQ(log.Count("the list names 20000 items"), 1);
 }
 
 TEST_F(PromotionPanel, StandsUprightOnATallScreen)

@@ -3,7 +3,11 @@
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/fatal_error.h"
+#include "engine/storage/assets.h"
+#include "support/byte_mutations.h"
 #include "support/loudness.h"
+
+#include <cmath>
 
 namespace vorrel {
 namespace {
@@ -94,6 +98,27 @@ TEST(ScoreFile, LoopsOnTimeWithTheLastNoteRingingOverTheSeam)
         EXPECT_GT(levelFrom(seam), 0.5f * levelFrom(seam - 0.05)) << seam;
         EXPECT_GT(levelFrom(seam - 0.25), 2.0f * levelFrom(seam - 0.3)) << seam;
     }
+}
+
+TEST(ScoreFile, ADamagedScoreIsReadOrRefusedWithItsLine)
+{
+    const std::string sample = ReadAsset("music/BGM_E.score");
+    int refused = 0;
+    for (std::uint64_t seed = 0; seed < 1500; ++seed) {
+        const auto [kind, text] = Mutate(sample, seed);
+        SCOPED_TRACE(fmt::format("seed {}, {}", seed, MutationName(kind)));
+        try {
+            const Score score = ParseScore("e.score", text);
+            ASSERT_TRUE(std::isfinite(score.length) && score.length > 0.0);
+            for (const Score::Note& note : score.notes)
+                ASSERT_TRUE(note.start >= 0.0 && note.start <= note.end && note.end <= score.length + 1e-9);
+            ASSERT_LE(score.parts.size(), Score::partLimit);
+        } catch (const FatalError& error) {
+            ASSERT_TRUE(std::string_view(error.what()).starts_with("e.score:")) << error.what();
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 500);
 }
 
 } // namespace

@@ -50,9 +50,18 @@ void Sculptor::Tube(const std::vector<Ring>& rings, LoftOptions options, int str
     options.capped = false;
     if (stripes)
         options.smoothing = stripeSmoothing;
+    // Stripes on a part that closes to a point would show there as rings round a bull's-eye.
+    const int bandsPerSpan = options.smoothing + 1;
+    const int bands = int(rings.size() - 1) * bandsPerSpan;
+    const int plainBefore = rings.front().radius == Vec2() ? bandsPerSpan : 0;
+    const int plainFrom = rings.back().radius == Vec2() ? bands - bandsPerSpan : bands;
     int face = 0;
-    Patterned([&](const Vec3&, const Vec3&) { return face++ / options.sides % 2 ? stripes : std::nullopt; },
-              [&] { Loft(rings, options); });
+    Patterned(
+        [&](const Vec3&, const Vec3&) {
+            const int band = face++ / options.sides;
+            return band % 2 && band >= plainBefore && band < plainFrom ? stripes : std::nullopt;
+        },
+        [&] { Loft(rings, options); });
 }
 
 void Sculptor::Plate(const Paint& paint, const Vec3& origin, const Quat& rotation, const std::vector<Vec2>& outline,

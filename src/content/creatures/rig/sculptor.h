@@ -34,7 +34,8 @@ public:
     /// Calls `part` with the joints of the right arm or leg and the bones of each side in turn, mirrored for the left.
     void LimbPair(const Anatomy& anatomy, LimbIndex rightLimb, const std::function<void(const CreatureLimb&)>& part);
 
-    /// An open-ended loft. To show stripes, it has `stripeSmoothing` in place of its own.
+    /// An open-ended loft. To show stripes, it has `stripeSmoothing` in place of its own; an end that closes to a point
+    /// keeps its own paint.
     void Tube(const std::vector<Ring>& rings, LoftOptions options, int stripeSmoothing);
 
     /// A tube from the top joint to the end joint. It takes `lower` from the middle joint on.

@@ -12,7 +12,7 @@ Structure ArenaStand(float floorRadius, int count, const Color& seats)
     constexpr float tread = 1.2f, depth = 7.0f, height = 10.0f;
     auto halfWidthAt = [&](float back) { return (floorRadius + back) * std::tan(pi / float(count)); };
     StructureBuilder b;
-    auto step = [&](const Color& color, float front, float back, float bottom, float top) {
+    auto step = [&](const Paint& color, float front, float back, float bottom, float top) {
         const float near = halfWidthAt(front), far = halfWidthAt(back);
         b.Hull(color, [&](ModelBuilder& slab) {
             slab.At(axis::up * ((bottom + top) * 0.5f), Euler(-90, 0, 0), [&] {
@@ -24,6 +24,10 @@ Structure ArenaStand(float floorRadius, int count, const Color& seats)
         step(tier % 2 ? seats : cream, tread * float(tier), tread * float(tier + 1), 0.0f, 3.0f + 1.1f * float(tier));
     step(sand, tread * tiers, depth, 0.0f, height);
     step(brick, tread * tiers - 0.3f, depth + 0.3f, height, height + 0.5f);
+    // A row of lamps along the rim, inside and out, that rings the arena with light after dark.
+    const Paint lamps{cream, 0.3f, 1.0f};
+    step(lamps, tread * tiers - 0.4f, tread * tiers - 0.3f, height + 0.15f, height + 0.35f);
+    step(lamps, depth + 0.3f, depth + 0.4f, height + 0.15f, height + 0.35f);
 
     OneWall(b, {}, {2.0f * halfWidthAt(0.0f), 0.0f}, Wall::Front, [&](Wall& wall) {
         wall.Pane(seats, {0, 1.6f}, {wall.width - 1.0f, 1.8f}).Star(white, {0, 1.55f}, 0.75f);

@@ -2,6 +2,7 @@
 
 #include "content/screens/menus/menu_buttons.h"
 #include "game/core/save_key_utility.h"
+#include "game/core/settings.h"
 #include "game/ui/menus/drop_downs.h"
 #include "game/ui/menus/menu_cancel.h"
 
@@ -35,10 +36,11 @@ constexpr RowKind rows[] = {
     {SettingType::Volume_SE, Input::Slider, "settings.effects"},
     {SettingType::Vibration, Input::Toggle, "settings.vibration"},
     {SettingType::WaterReflection, Input::Toggle, "settings.stick_follow"},
-    {SettingType::CameraSpeed, Input::Slider, "settings.camera_speed", 0.5f, 10.0f},
+    {SettingType::CameraSpeed, Input::Slider, "settings.camera_speed", Settings::slowestCamera,
+     Settings::fastestCamera},
     {SettingType::CameraInverse_X, Input::Toggle, "settings.invert_x"},
     {SettingType::CameraInverse_Y, Input::Toggle, "settings.invert_y"},
-    {SettingType::CameraDistance, Input::Slider, "settings.camera_distance", 0.0f, 8.0f},
+    {SettingType::CameraDistance, Input::Slider, "settings.camera_distance", 0.0f, Settings::farthestCamera},
     {SettingType::ResolutionIndex, Input::Text, "settings.render_scale"},
     {SettingType::LowLoadMode, Input::Toggle, "settings.smooth"},
 };

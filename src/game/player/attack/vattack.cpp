@@ -8,11 +8,13 @@
 #include "game/core/table_row.h"
 #include "game/player/combat/effect_data.h"
 #include "game/player/combat/projectile_manager.h"
+#include "game/player/equipment/vequip_checker.h"
 #include "game/player/human/vhuman.h"
 #include "game/player/neck/head_controller.h"
 #include "game/player/neck/ray_controller.h"
 #include "game/player/vmesh.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/touch/touch_button_manager.h"
 #include "game/world/era_manager.h"
 
 namespace vorrel {
@@ -46,6 +48,11 @@ void VAttack::GetButtonUp_Attack(bool isJump)
     if (hub->Animator_Human)
         hub->Animator_Human->SetBool("IsAttacking", false);
     InAttackCollider->SetEnabled(false);
+    // A jump ends the bare kicking, so the attack toggle of the touch controls lets go too; a worn item keeps it.
+    if (isJump && hub->VEquipCheckerScript && !hub->VEquipCheckerScript->IsEquiped()) {
+        if (TouchButtonManager* touch = TouchButtonManager::Instance())
+            touch->FinishAttack();
+    }
 }
 
 void VAttack::UpdateMe()

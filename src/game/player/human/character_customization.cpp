@@ -247,7 +247,7 @@ void CharacterCustomization::SetElementByIndex(ClothesPartType type, int index)
         active = noIndex;
         return;
     }
-    LogError("Element <{}> with index {} not found. Please check Character Presets arrays.",
+    LogError("Element <{0}> with index {1} not found. Please check Character Presets arrays.",
              clothesNames[std::size_t(type)], index);
     if (index != 0)
         SetElementByIndex(type, 0);
@@ -275,7 +275,10 @@ void CharacterCustomization::WearPreset(const std::string& partName, const std::
         return;
     }
     if (index < 0 || index >= int(presets.size()) || presets[std::size_t(index)].mesh.empty()) {
-        LogError("{} with index {} not found", partName, index);
+        if (partName == "Beard")
+            LogError("Beard with index {0} not found", index);
+        else
+            LogError("Hair with index {0} not found", index);
         return;
     }
     part->skinnedMesh->mesh = presets[std::size_t(index)].mesh.front();

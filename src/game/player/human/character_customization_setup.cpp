@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace vorrel::Vestiro {
 namespace {
 
@@ -12,13 +15,24 @@ nlohmann::json ToJson(const Color& color)
     return {{"r", color.r}, {"g", color.g}, {"b", color.b}, {"a", color.a}};
 }
 
+/// A number that the field holds as it stands; a damaged one would wrap, or become infinite and spoil the mesh.
+template <class T>
+bool Fits(const nlohmann::json& value)
+{
+    if (!value.is_number())
+        return false;
+    const double number = value.get<double>();
+    return number >= double(std::numeric_limits<T>::lowest()) && number <= double(std::numeric_limits<T>::max()) &&
+           (std::is_floating_point_v<T> || number == std::trunc(number));
+}
+
 void Read(const nlohmann::json& record, const char* name, Color& color)
 {
     const auto found = record.find(name);
     if (found == record.end() || !found->is_object())
         return;
     for (auto [key, channel] : {std::pair{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}) {
-        if (const auto value = found->find(key); value != found->end() && value->is_number())
+        if (const auto value = found->find(key); value != found->end() && Fits<float>(*value))
             *channel = value->get<float>();
     }
 }
@@ -26,7 +40,7 @@ void Read(const nlohmann::json& record, const char* name, Color& color)
 template <class T>
 void Read(const nlohmann::json& record, const std::string& name, T& field)
 {
-    if (const auto found = record.find(name); found != record.end() && found->is_number())
+    if (const auto found = record.find(name); found != record.end() && Fits<T>(*found))
         field = found->get<T>();
 }
 
@@ -58,8 +72,8 @@ void CharacterCustomizationSetup::ApplyToCharacter(CharacterCustomization& chara
 
 std::string CharacterCustomizationSetup::SerializeToJson() const
 {
-    nlohmann::json record{{"Hair", Hair},     {"Hat", Hat},     {"TShirt", TShirt},   {"Pants", Pants},
-                          {"Shoes", Shoes},   {"Beard", Beard}, {"Accessory", Accessory}};
+    nlohmann::json record{{"Hair", Hair},   {"Hat", Hat},     {"TShirt", TShirt},      {"Pants", Pants},
+                          {"Shoes", Shoes}, {"Beard", Beard}, {"Accessory", Accessory}};
     for (int type = 0; type < bodyShapeCount; ++type)
         record[std::string(bodyShapeNames[std::size_t(type)])] = bodyShapes[std::size_t(type)];
     for (int type = 0; type < faceShapeCount; ++type) {
@@ -79,8 +93,13 @@ bool CharacterCustomizationSetup::DeserializeFromJson(const std::string& text)
     const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
     if (record.is_discarded() || !record.is_object())
         return false;
-    for (auto [name, field] : {std::pair{"Hair", &Hair}, {"Hat", &Hat}, {"TShirt", &TShirt}, {"Pants", &Pants},
-                               {"Shoes", &Shoes}, {"Beard", &Beard}, {"Accessory", &Accessory}})
+    for (auto [name, field] : {std::pair{"Hair", &Hair},
+                               {"Hat", &Hat},
+                               {"TShirt", &TShirt},
+                               {"Pants", &Pants},
+                               {"Shoes", &Shoes},
+                               {"Beard", &Beard},
+                               {"Accessory", &Accessory}})
         Read(record, name, *field);
     for (int type = 0; type < bodyShapeCount; ++type)
         Read(record, std::string(bodyShapeNames[std::size_t(type)]), bodyShapes[std::size_t(type)]);

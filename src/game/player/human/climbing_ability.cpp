@@ -147,7 +147,7 @@ void ClimbingAbility::FixedUpdateAbility()
             if (!Engine().IsRoutinePlaying) {
                 SetCharacterPositionOnLedge();
                 if (m_ClimbIK)
-                    m_ClimbIK->RunIK(topHit.point, m_ClimbableMask);
+                    m_ClimbIK->RunIK(topHit, m_ClimbableMask);
             }
         } else if (m_CurrentStatePlaying == m_HopUpStateName && topHit.Owner() != heldLedge) {
             frontHit = found;

@@ -40,7 +40,8 @@ bool DropToClimbAbility::FoundEdge()
         return false;
     m_PositionFromLedge = Vec3(hit->point.x, body.Position().y, hit->point.z) - hit->normal * m_OffseFromLedge;
     const Quat turn = FromToRotation(body.Forward(), hit->normal);
-    body.SetRotation(glm::normalize(Quat(turn.w, 0.0f, turn.y, 0.0f)) * body.Rotation());
+    m_RotationOnLedge = glm::normalize(Quat(turn.w, 0.0f, turn.y, 0.0f));
+    body.SetRotation(m_RotationOnLedge * body.Rotation());
     return true;
 }
 

@@ -29,6 +29,7 @@ private:
     Routine MoveToEdge();
 
     Vec3 m_PositionFromLedge;
+    Quat m_RotationOnLedge; ///< The turn about the vertical that put the body's back to the drop.
     bool holdsRoutineFlag = false;
 };
 

@@ -15,6 +15,7 @@ constexpr float rayLift = 0.1f;       ///< The ground ray starts this far above 
 constexpr float fallingFast = -50.0f; ///< m/s: the fastest fall that the ground lets through.
 constexpr float rising = 2.0f;        ///< m/s: above it, the ground ray is kept short so that a jump gets away.
 constexpr float shortRay = 0.01f;
+constexpr float stepDown = 0.6f; ///< Metres below the feet: ground further down than this is a drop, not a step.
 
 /// Yaw kept, roll dropped.
 Quat Upright(const Quat& rotation, float pitch)
@@ -119,6 +120,9 @@ void Talvex::CheckGround()
     const std::optional<RaycastHit> hit = physics::Raycast(ray, groundCheckDistance, {m_GroundMask});
     if (!hit) {
         groundNormal = axis::up;
+        // Walked off an edge: the body falls, and the fall ends in a landing.
+        if (isGrounded && Falls() && !physics::Raycast(ray, rayLift + stepDown, {m_GroundMask}))
+            isGrounded = false;
         return;
     }
     if (hit->normal.y < steepestUp) {
@@ -134,6 +138,11 @@ void Talvex::CheckGround()
     } else {
         groundNormal = axis::up;
     }
+}
+
+bool Talvex::Falls() const
+{
+    return m_Rigidbody && m_Rigidbody->UsesGravity() && !m_Rigidbody->IsKinematic();
 }
 
 void Talvex::ApplyGravity()

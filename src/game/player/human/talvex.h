@@ -23,7 +23,7 @@ class Talvex : public UpdateFromEx {
 public:
     static constexpr float steepestUp = 0.70710677f; ///< The up part of a normal 45 degrees from vertical.
 
-    bool isGrounded = false;   ///< Set by the ground check; only a jump clears it.
+    bool isGrounded = false; ///< Set by the ground check; cleared by a jump, or by walking off an edge.
     Vec3 groundNormal{0, 1, 0};
     LayerMask m_GroundMask = LayerMask((1u << 0) | (1u << 14) | (1u << 16) | (1u << 17) | (1u << 18) | (1u << 19) |
                                        (1u << 20)); ///< Set the human's in its template.
@@ -35,9 +35,9 @@ public:
     Event<> OnAnyAbilityEnters;
     Event<> OnAnyAbilityExits;
     std::vector<Ref<Component>> m_BehavioursToDisable; ///< Off while any ability runs.
-    float groundCheckDistance = 0.35f; ///< The ground ray in use now; the jump shortens it.
-    bool IsRoutinePlaying = false;     ///< A climbing placement runs; only one at a time.
-    bool isForeignController = false;  ///< Another controller keeps this body on the ground.
+    float groundCheckDistance = 0.35f;                 ///< The ground ray in use now; the jump shortens it.
+    bool IsRoutinePlaying = false;                     ///< A climbing placement runs; only one at a time.
+    bool isForeignController = false;                  ///< Another controller keeps this body on the ground.
 
     /// Recognises another controller on the same object by the start of its class name; empty recognises none.
     std::string foreignControllerPrefix;
@@ -67,6 +67,7 @@ protected:
 private:
     void CheckGround();
     void ApplyGravity();
+    bool Falls() const; ///< Simulated and pulled down: neither following the deer nor held by a climb.
     void OnAnimatorMove(const RootMotion& motion);
     void SwitchBehaviours(bool enabled);
 

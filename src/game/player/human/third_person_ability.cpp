@@ -25,8 +25,8 @@ void ThirdPersonAbility::FixedUpdateMe()
     if (!m_Engine)
         return;
     if (Active) {
-        const bool finished =
-            m_FinishOnAnimationEnd && m_AnimatorManager && m_AnimatorManager->HasFinishedAnimation(m_CurrentStatePlaying);
+        const bool finished = m_FinishOnAnimationEnd && m_AnimatorManager &&
+                              m_AnimatorManager->HasFinishedAnimation(m_CurrentStatePlaying);
         if (finished || TryExitAbility())
             m_Engine->OnExitActiveAbility(*this);
         return;
@@ -75,11 +75,12 @@ bool ThirdPersonAbility::FreeOnMove(const Vec3& direction) const
     const Vec3 along = Normalized(direction);
     if (Approximately(along, Vec3()))
         return true;
-    // The nearest hit decides: what lies behind it cannot be reached first.
+    // Every hit counts: a ramp in front does not clear the wall that stands behind it within the same stride.
     const QueryFilter filter{m_Engine->GroundMask(), Triggers::Ignore};
     const float floorUp = std::cos(Radians(m_Engine->MaxAngleSlope()));
-    std::optional<RaycastHit> hit = physics::CapsuleCast(bottom, top, radius * 0.5f, along, distance, filter);
-    return !hit || hit->normal.y > floorUp || hit->collider->Object().tag == "Player";
+    return std::ranges::none_of(
+        physics::CapsuleCastAll(bottom, top, radius * 0.5f, along, distance, filter),
+        [&](const RaycastHit& hit) { return hit.normal.y <= floorUp && hit.collider->Object().tag != "Player"; });
 }
 
 } // namespace vorrel::TalvexController

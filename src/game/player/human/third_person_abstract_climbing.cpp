@@ -76,7 +76,7 @@ bool ThirdPersonAbstractClimbing::HasFoundLedge(HitRecord& capsuleHit, bool m_Is
     const Vec3 top = feet + axis::up * (m_VerticalLinecastStartPoint - r) - back;
     const Vec3 bottom = feet + axis::up * (m_VerticalLinecastEndPoint + r) - back;
     std::optional<std::pair<HitRecord, HitRecord>> chosen;
-    for (const RaycastHit& hit : CapsuleCastAll(top, bottom, r, Object().Forward(), m_MaxDistanceToFindLedge + r,
+    for (const RaycastHit& hit : physics::CapsuleCastAll(top, bottom, r, Object().Forward(), m_MaxDistanceToFindLedge + r,
                                                 {m_ClimbableMask, Triggers::Ignore})) {
         HitRecord candidate{hit.point, hit.normal, hit.collider};
         if (!m_IsAlreadyClimbing && !CentreOnLedge(candidate))
@@ -98,27 +98,6 @@ bool ThirdPersonAbstractClimbing::HasFoundLedge(HitRecord& capsuleHit, bool m_Is
     topHit = chosen->second;
     Reference().SetPose(capsuleHit.point, LookRotation(-capsuleHit.normal));
     return true;
-}
-
-std::vector<RaycastHit> ThirdPersonAbstractClimbing::CapsuleCastAll(const Vec3& end1, const Vec3& end2, float radius,
-                                                                    const Vec3& direction, float maxDistance,
-                                                                    const QueryFilter& filter)
-{
-    constexpr int mostHits = 4;
-    constexpr float pastHit = 0.02f; ///< The next cast starts inside what was hit, which casts pass over.
-    std::vector<RaycastHit> hits;
-    float travelled = 0.0f;
-    while (int(hits.size()) < mostHits && travelled < maxDistance) {
-        const Vec3 shift = direction * travelled;
-        std::optional<RaycastHit> hit =
-            physics::CapsuleCast(end1 + shift, end2 + shift, radius, direction, maxDistance - travelled, filter);
-        if (!hit)
-            break;
-        hit->distance += travelled;
-        travelled = hit->distance + pastHit;
-        hits.push_back(*hit);
-    }
-    return hits;
 }
 
 bool ThirdPersonAbstractClimbing::CastLedgeFromTop(const HitRecord& wall, HitRecord& top) const

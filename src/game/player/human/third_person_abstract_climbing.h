@@ -46,9 +46,6 @@ protected:
     bool HasFoundLedge(HitRecord& capsuleHit, bool m_IsAlreadyClimbing);
     bool CastLedgeFromTop(const HitRecord& wall, HitRecord& top) const;
 
-    /// Nearest first, through whatever each one hit.
-    static std::vector<RaycastHit> CapsuleCastAll(const Vec3& end1, const Vec3& end2, float radius, const Vec3& direction,
-                                                  float maxDistance, const QueryFilter& filter);
     bool FreeAboveLedge() const;
     void SetCharacterPositionOnLedge();
     virtual Routine UpdateCharacterPos();

@@ -17,6 +17,8 @@ public:
     bool wanted = false;
     int entries = 0;
 
+    using ThirdPersonAbility::FreeOnMove;
+
     bool TryEnterAbility() override { return wanted; }
     bool TryExitAbility() override { return !wanted; }
     void OnEnterAbility() override
@@ -75,6 +77,25 @@ TEST(AbilityEngine, AStoppedAbilityLetsTheNextOneIn)
     EXPECT_FALSE(bench.first->Active);
 }
 
+TEST(AbilityEngine, TheWayAheadIsBlockedByAWallBehindAnotherPlayerBody)
+{
+    for (const bool walled : {false, true}) {
+        Bench bench;
+        auto& other = NewObject("Rider");
+        other.SetPosition({0, 1.2f, 0.35f});
+        other.tag = "Player";
+        other.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
+        if (walled) {
+            auto& wall = NewObject("Wall");
+            wall.SetPosition({0, 1.2f, 0.45f});
+            wall.Add<BoxCollider>().size = {1.0f, 1.0f, 0.05f};
+        }
+        bench.world.RunFrames(1);
+        EXPECT_EQ(bench.first->FreeOnMove(axis::forward), !walled);
+        EXPECT_TRUE(bench.first->FreeOnMove(axis::back)) << "nothing behind";
+    }
+}
+
 } // namespace
 
 namespace {
@@ -124,6 +145,34 @@ TEST(HumanMoves, OnlyAFallFromHighLandsHard)
         std::ignore = game.RunUntil([&] { return landedHard |= Playing(game) == "Air.Hard Landing", false; }, 4.0f);
         EXPECT_EQ(landedHard, hard) << "from " << height << " m";
         EXPECT_NEAR(HumanBody(game).Position().y, 0.0f, 0.05f);
+    }
+}
+
+TEST(HumanMoves, WalkingOffARoofFallsAndLandsHardButAKerbIsOnlyAStep)
+{
+    for (const auto& [height, hard] : {std::pair{8.0f, true}, {0.2f, false}}) {
+        SCOPED_TRACE(height);
+        ProvingGround game;
+        game.AddBlock({0, height / 2.0f, 3.0f}, {6, height, 6});
+        game.Press("Human");
+        game.RunFor(0.3f);
+        HumanBody(game).SetPosition({0, height, 2.0f});
+        game.RunFor(0.5f);
+        game.SetLeftStick({0, 0.4f});
+        bool fell = false, landedHard = false;
+        const bool down = game.RunUntil(
+            [&] {
+                fell |= Playing(game) == "Air.Falling";
+                landedHard |= Playing(game) == "Air.Hard Landing";
+                return HumanBody(game).Position().y < 0.05f && HumanBody(game).Position().z > 6.3f;
+            },
+            4.0f);
+        game.SetLeftStick({});
+        EXPECT_TRUE(down) << "off the far edge and down";
+        EXPECT_EQ(fell, hard);
+        EXPECT_EQ(landedHard, hard);
+        game.RunFor(1.5f);
+        EXPECT_EQ(Playing(game).rfind("Grounded", 0), 0u) << "on its feet again, not " << Playing(game);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
 #include "game/core/save_key_utility.h"
+#include "support/byte_mutations.h"
 #include "support/test_world.h"
+
+#include <cmath>
 
 namespace vorrel::Vestiro {
 namespace {
@@ -38,10 +41,12 @@ struct Dummy {
             auto& renderer = look.Object().AddChild(name).Add<SkinnedMeshRenderer>();
             renderer.mesh = Piece(AllShapes());
             const bool isHair = name == std::string_view("Hair") || name == std::string_view("Beard");
-            look.characterParts.push_back({name, renderer, renderer.mesh, isHair ? BodyColorPart::Hair : BodyColorPart::Skin});
+            look.characterParts.push_back(
+                {name, renderer, renderer.mesh, isHair ? BodyColorPart::Hair : BodyColorPart::Skin});
         }
         for (ClothesPartType kind : {ClothesPartType::Shirt, ClothesPartType::Pants, ClothesPartType::Hat}) {
-            auto& renderer = look.Object().AddChild(std::string(clothesNames[std::size_t(kind)])).Add<SkinnedMeshRenderer>();
+            auto& renderer =
+                look.Object().AddChild(std::string(clothesNames[std::size_t(kind)])).Add<SkinnedMeshRenderer>();
             look.clothesAnchors.push_back({kind, {renderer}});
         }
         look.shirtsPresets = {{"Tee", {Piece(AllShapes())}, {"Torso"}, {}},
@@ -50,12 +55,17 @@ struct Dummy {
         look.pantsPresets = {{"Jeans", {Piece(AllShapes())}, {"Legs"}, {}}, {"Shorts", {Piece()}, {}, {}}};
         look.hairPresets = {{"Short", {Piece()}}, {"Long", {Piece()}}};
         look.beardPresets = {{"Full", {Piece(AllShapes())}}};
-        look.bodyMaterial = {._SkinColor = Color::Hex(0xE0B090), ._EyeColor = Color::Hex(0x402010),
-                             ._HairColor = Color::Hex(0x302010), ._UnderpantsColor = Color::Hex(0x2040A0)};
+        look.bodyMaterial = {._SkinColor = Color::Hex(0xE0B090),
+                             ._EyeColor = Color::Hex(0x402010),
+                             ._HairColor = Color::Hex(0x302010),
+                             ._UnderpantsColor = Color::Hex(0x2040A0)};
         look.Setup();
     }
 
-    SkinnedMeshRenderer& Part(const char* name) const { return *look.Object().FindChild(name)->Get<SkinnedMeshRenderer>(); }
+    SkinnedMeshRenderer& Part(const char* name) const
+    {
+        return *look.Object().FindChild(name)->Get<SkinnedMeshRenderer>();
+    }
     bool Shows(const char* name) const { return Part(name).IsEnabled(); }
 
     /// The weight of a shape on a renderer, as the generator counts: 100 is the whole shape.
@@ -171,6 +181,34 @@ TEST(CharacterGenerator, AWomanNeverWearsTheMensClothes)
         dummy.look.Randomize(true);
         const int shirt = dummy.look.ActiveIndex(ClothesPartType::Shirt);
         EXPECT_TRUE(shirt == 2 || shirt == 6 || shirt == 7 || shirt == 8 || shirt == 9 || shirt == 10) << shirt;
+    }
+}
+
+TEST(CharacterCustomization, ADamagedSavedLookTakesOnlyTheNumbersThatFitTheirFields)
+{
+    CharacterCustomizationSetup sample;
+    sample.Hair = 3;
+    sample.Hat = 2;
+    sample.bodyShapes = {10, 20, 30, 40, 50};
+    sample.Height = 1.1f;
+    sample.SkinColor = {0.9f, 0.7f, 0.6f, 1.0f};
+    for (std::uint64_t seed = 0; seed < 600; ++seed) {
+        const auto [kind, text] = Mutate(sample.SerializeToJson(), seed);
+        SCOPED_TRACE(fmt::format("seed {}, {}", seed, MutationName(kind)));
+        CharacterCustomizationSetup read;
+        if (!read.DeserializeFromJson(text))
+            continue;
+        const nlohmann::json json = ParseShallow(text);
+        for (auto [name, field, fallback] : {std::tuple{"Hair", read.Hair, 0}, {"Hat", read.Hat, -1}}) {
+            const bool isStored = json.is_discarded() || (json.contains(name) && json[name].is_number() &&
+                                                          json[name].get<double>() == double(field));
+            ASSERT_TRUE(field == fallback || isStored) << name << " read as " << field;
+        }
+        std::vector<float> numbers(read.bodyShapes.begin(), read.bodyShapes.end());
+        numbers.insert(numbers.end(), read.faceShapes.begin(), read.faceShapes.end());
+        numbers.insert(numbers.end(), {read.Height, read.SkinColor.r, read.SkinColor.a, read.EyeColor.g});
+        for (float number : numbers)
+            ASSERT_TRUE(std::isfinite(number)) << number;
     }
 }
 

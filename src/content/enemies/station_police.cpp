@@ -1,0 +1,124 @@
+#include "content/enemies/station_police.h"
+
+#include "content/city/city_places.h"
+#include "content/creatures/bestiary.h"
+#include "content/enemies/armed_police.h"
+#include "content/models/palette.h"
+#include "content/sounds/police_sounds.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/time/clock.h"
+#include "game/core/constants.h"
+#include "game/player/combat/destroy_after.h"
+#include "game/player/equipment/collider_assistant.h"
+#include "game/player/health/vhitbox.h"
+#include "game/world/enemies/agent_animation_controller.h"
+#include "game/world/npc/police.h"
+#include "kits/modelling/model_builder.h"
+
+namespace vorrel {
+namespace {
+
+using namespace palette;
+
+constexpr float bulletMass = 0.05f;    ///< kg
+constexpr float muzzleSpeed = 45.0f;   ///< m/s: slow enough to be seen, and for the physics to catch every hit.
+constexpr float bulletLifetime = 2.0f; ///< s
+constexpr float pistolScale = 1.3f;
+constexpr float standOff = 3.0f; ///< m: how near an officer walks up to the deer, and to its post on the way back.
+constexpr Vec3 holster{0.16f, 0.05f, 0.22f}; ///< On the chest, where the right paw would hold it.
+
+/// The forecourt between the station's door and the street, and the officers' posts on it, in the door's frame.
+constexpr Vec3 forecourtCentre{0, 1.5f, 5.0f};
+constexpr Vec3 forecourtSize{14, 3, 10};
+constexpr Vec3 posts[] = {{-2.5f, 0, 1.5f}, {2.5f, 0, 1.5f}};
+
+MeshPtr Slug()
+{
+    ModelBuilder model;
+    model.Use({yellow.Shaded(0.8f), 0.8f}).Ellipsoid({}, Vec3(0.045f), 6);
+    return model.Finish();
+}
+
+/// Round, so that it looks the same whichever way it flies, with a short streak of light behind it.
+void BuildPoliceBullet(SceneObject& root)
+{
+    static const MeshPtr slug = Slug();
+    root.Add<MeshRenderer>().mesh = slug;
+    root.Add<SphereCollider>().radius = 0.04f;
+    auto& body = root.Add<Rigidbody>();
+    body.SetMass(bulletMass);
+    body.SetContinuous(true);
+    auto& streak = root.Add<ParticleSystem>();
+    streak.loops = true;
+    streak.settings.rate = 60.0f;
+    streak.settings.lifetime = 0.15f;
+    streak.settings.size = 0.13f;
+    streak.settings.sizeOverLife = {1.0f, 0.0f};
+    streak.settings.colors = {yellow};
+    streak.settings.sprite = Sprite::Glow;
+    streak.settings.blending = Blending::Additive;
+    root.Add<DestroyAfter>().seconds = bulletLifetime;
+}
+
+void BuildStationOfficer(SceneObject& root)
+{
+    const Creature rabbit = AddRabbit(root);
+    auto& agent = root.Add<NavMeshAgent>();
+    agent.radius = (rabbit.size.x + rabbit.size.z) * 0.27f;
+    agent.speed = 4.5f;
+    agent.stoppingDistance = standOff;
+    root.Add<AgentAnimationController>();
+
+    auto& whistle = root.Add<AudioSource>();
+    whistle.clip = sounds::PoliceWhistle();
+    whistle.isSpatial = true;
+    whistle.group = ConstantScriptable::Sound_SE;
+
+    auto& officer = root.Add<Police>();
+    officer.navMeshAgent = agent;
+    officer.audioSource = whistle;
+    auto& aim = root.Add<LookAtIk>();
+    aim.bones = {AdjustedBone(*rabbit.chest), AdjustedBone(*rabbit.neck), AdjustedBone(*rabbit.head)};
+    aim.active = false;
+    officer.aimIK = aim;
+
+    SceneObject& pistol = rabbit.chest->AddChild("Pistol", holster);
+    pistol.SetLocalScale(Vec3(pistolScale));
+    pistol.Add<MeshRenderer>().mesh = PolicePistol().mesh;
+    auto& gun = pistol.AddChild("Muzzle", PolicePistol().muzzles.front()).Add<GunFire>();
+    gun.bulletEffect = Template("Police Bullet", BuildPoliceBullet);
+    gun.bulletSpeed = bulletMass * muzzleSpeed / Clock::stepLength;
+    officer.guns.emplace_back(gun);
+}
+
+} // namespace
+
+void AddStationPolice(Scene& scene)
+{
+    const city::Place& door = city::place::policeStationDoor;
+    SceneObject& watch = scene.Add("Station Police", door.position, door.Rotation());
+    std::vector<Ref<Police>> officers;
+    for (const Vec3& post : posts)
+        officers.emplace_back(Instantiate({"Station Officer", BuildStationOfficer},
+                                          {.position = door.Offset(post).position, .parent = &watch})
+                                  .Get<Police>());
+
+    SceneObject& forecourt = watch.AddChild("Forecourt", forecourtCentre);
+    forecourt.SetLayer(Layer::Zone);
+    auto& volume = forecourt.Add<BoxCollider>();
+    volume.size = forecourtSize;
+    volume.SetTrigger(true);
+    forecourt.Add<Collider_Assistant>().OnTrigEnter.Add(watch, [officers](Collider& other) {
+        if (other.Object().tag != VHitbox::tag)
+            return;
+        for (const Ref<Police>& officer : officers) {
+            if (officer && officer->Waiting())
+                officer->StartAttacking(other.Object());
+        }
+    });
+}
+
+} // namespace vorrel

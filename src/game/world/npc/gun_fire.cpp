@@ -1,0 +1,25 @@
+#include "game/world/npc/gun_fire.h"
+
+#include "engine/physics/rigidbody.h"
+#include "engine/time/clock.h"
+
+namespace vorrel {
+
+void GunFire::UpdateMe()
+{
+    if (!isFire || Time().Now() <= nextTime)
+        return;
+    Fire();
+    nextTime = Time().Now() + fireInterval;
+}
+
+void GunFire::Fire()
+{
+    if (!bulletEffect)
+        return;
+    SceneObject& bullet = Instantiate(bulletEffect, {.position = Object().Position(), .rotation = Quat()});
+    if (Rigidbody* body = bullet.Get<Rigidbody>())
+        body->AddForce(Object().Forward() * bulletSpeed, ForceMode::Force);
+}
+
+} // namespace vorrel
