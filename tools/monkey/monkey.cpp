@@ -76,7 +76,7 @@ Monkey::Monkey(GameFixture& game, const MonkeyOptions& options, std::ostream& ou
 
 bool Monkey::Play()
 {
-    endFrame = std::lround(options.minutes * 60.0 * framesPerSecond);
+    const long endFrame = std::lround(options.minutes * 60.0 * framesPerSecond);
     MonkeyActions actions(*this);
     long nextWayBack = long(wayBackInterval * framesPerSecond);
     while (frame < endFrame && !fault) {

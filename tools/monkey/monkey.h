@@ -61,7 +61,6 @@ private:
     Hands hands;
     LoadLedger ledger;
     long frame = 0;
-    long endFrame = 0;
     std::shared_ptr<std::string> loadedScene; ///< Set by the scene manager, taken once the loading is over.
     int settleFrames = 0;
     std::optional<std::string> fault;
