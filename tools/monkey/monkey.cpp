@@ -184,8 +184,11 @@ bool Monkey::ClickPhrase(std::string_view key)
 void Monkey::Note(std::string_view kind, std::string_view detail)
 {
     ++counts[std::string(kind)];
-    std::string line = fmt::format("[{}] {} {}: {}{}{}", PlayTime(frame), Scenes().Active().Name(),
-                                   lastState.empty() ? "-" : lastState, kind, detail.empty() ? "" : " ", detail);
+    const Vec3 at = VorrelManager::VPosition();
+    const std::string where =
+        lastState.empty() ? "-" : fmt::format("{} at ({:.0f}, {:.0f}, {:.0f})", lastState, at.x, at.y, at.z);
+    std::string line = fmt::format("[{}] {} {}: {}{}{}", PlayTime(frame), Scenes().Active().Name(), where, kind,
+                                   detail.empty() ? "" : " ", detail);
     out << line << std::endl; // At once, so that a crash leaves the action that led to it.
     recent.push_back(std::move(line));
     if (recent.size() > recentActions)
