@@ -173,6 +173,21 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
     EXPECT_FALSE(upDown.Object().IsActive()) << "and goes with the ride";
 }
 
+TEST(Riding, ATeleportOffAHorseLeavesItBehindForGood)
+{
+    ProvingGround game;
+    SceneObject& horse = Instantiate(Resources().FindTemplate("Mounts/Horse"), {Vec3(1.5f, 0, 0)});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    ASSERT_GT(game.Position().y, 1.0f) << "up in the saddle";
+    game.Teleport({60, 0, 60});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    EXPECT_GT(Distance(game.Position(), horse.Position()), 50.0f) << "Mount does not reach a horse far away";
+}
+
 TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
 {
     for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon", "Mounts/Dragon"}) {
