@@ -1,9 +1,11 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/find.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/attack/vblow_off.h"
 #include "game/player/health/deer_warp.h"
 #include "game/player/health/vstatus.h"
+#include "game/ui/get_up_prompt.h"
 #include "game/ui/ui_manager.h"
 #include "kits/puppet/puppet.h"
 #include "support/player_game.h"
@@ -91,6 +93,21 @@ TEST(DeerHealth, ABlowThrowsItLimpOnceASecondAtMost)
     game.RunFor(0.5f);
     EXPECT_NEAR(game.Position().x, 6.0f, 2.0f);
     EXPECT_GT(game.Position().y, 3.0f);
+}
+
+TEST(DeerHealth, LyingStillItSaysThatJumpGetsItUp)
+{
+    ProvingGround game;
+    const SceneObject& prompt = *FindFirst<GetUpPrompt>()->prompt;
+    game.Hub().VHitboxScript->blowOff->BlowOff({-2, 1, 0});
+    game.RunFor(0.5f);
+    ASSERT_EQ(game.State(), VSTATE::Ragdoll);
+    EXPECT_FALSE(prompt.IsActive()) << "not while it flies";
+    ASSERT_TRUE(game.RunUntil([&] { return prompt.IsActive(); }, 8.0f)) << "it came to rest and nothing said so";
+    game.Tap("Jump");
+    game.Step(3);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_FALSE(prompt.IsActive());
 }
 
 TEST(DeerHealth, AtZeroItGoesLimpForGoodAndMenuStartsAfresh)

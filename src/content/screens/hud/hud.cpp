@@ -46,6 +46,7 @@ Hud AddHud(Scene& scene)
     AddBossBar(canvas);
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);
+    AddGetUpPrompt(canvas);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);
     AddDeathPanel(canvas, hud);

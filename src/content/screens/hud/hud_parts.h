@@ -20,6 +20,7 @@ void AddRideButtonsAt(SceneObject& parent, Hud& hud, const Vec2& jump, const Vec
 void AddBossBar(SceneObject& canvas);
 void AddNotices(SceneObject& canvas, Hud& hud);
 void AddZonePrompts(SceneObject& canvas, Hud& hud);
+void AddGetUpPrompt(SceneObject& canvas);
 void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
 void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);

@@ -1,6 +1,8 @@
+#include "content/screens/button_glyphs.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/icons.h"
 #include "content/screens/style.h"
+#include "game/ui/get_up_prompt.h"
 
 namespace vorrel::ui {
 namespace {
@@ -40,6 +42,15 @@ void AddNotices(SceneObject& canvas, Hud& hud)
     manager.WaitProduct = AddNotice(canvas, "notice.time_portal", place, icons::Clock());
     manager.CamDistanceButton = AddNotice(canvas, "hud.camera_distance",
                                           At(anchor::bottomRight, {-screenMargin, 36}, {320, 68}), icons::Magnifier());
+}
+
+void AddGetUpPrompt(SceneObject& canvas)
+{
+    auto& watcher = canvas.AddChild("Get Up Prompt").Add<GetUpPrompt>();
+    SceneObject& panel = AddPanel(watcher.Object(), "hud.get_up", At(anchor::bottom, {0, 36}, {300, 64}));
+    AddButtonGlyph(panel, "Jump", At(anchor::left, {14, 0}, {92, 48}));
+    AddLabel(panel, "hud.get_up", At(anchor::left, {122, 0}, {166, 52}), type::body, anchor::left);
+    watcher.prompt = panel;
 }
 
 void AddZonePrompts(SceneObject& canvas, Hud& hud)
