@@ -3,11 +3,11 @@
 #include "content/templates/destructible.h"
 #include "content/vehicles/special_bike_cutscene.h"
 #include "content/vehicles/vehicle_templates.h"
-#include "engine/scene/find.h"
-#include "engine/time/clock.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "engine/time/clock.h"
 #include "game/player/equipment/dragon_fire.h"
 #include "game/player/equipment/fire_breathers.h"
 #include "game/player/riding/vrider.h"
@@ -36,8 +36,8 @@ struct RidingGround : ProvingGround {
         for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
             manager.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
         manager.VehicleCamZs[VehicleType::Car] = 3.5f;
-        parked = Instantiate(Resources().FindTemplate(ParkedTemplatePath(type)), {Vec3(2.2f, 0, 0)})
-                     .Get<VehicleChanger>();
+        parked =
+            Instantiate(Resources().FindTemplate(ParkedTemplatePath(type)), {Vec3(2.2f, 0, 0)}).Get<VehicleChanger>();
         RunFor(0.5f);
     }
 
@@ -90,8 +90,8 @@ TEST(Riding, MountDrivesTurnsAndGetsOffStanding)
 TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
 {
     using enum CityVehicleType;
-    for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, Car_Bus, Car_CargoTruck, Car_Large, Car_Small, Car_Truck,
-                                 Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
+    for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, Car_Bus, Car_CargoTruck, Car_Large, Car_Small,
+                                 Car_Truck, Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
         SCOPED_TRACE(EnumName(type));
         RidingGround game(type);
         game.Tap("Mount");
@@ -173,6 +173,21 @@ TEST(Riding, InTheFutureACarLiftsOffFoldsItsTyresAndRisesAndSinksOnJumpAndHuman)
     EXPECT_FALSE(upDown.Object().IsActive()) << "and goes with the ride";
 }
 
+TEST(Riding, ATeleportOffAHorseLeavesItBehindForGood)
+{
+    ProvingGround game;
+    SceneObject& horse = Instantiate(Resources().FindTemplate("Mounts/Horse"), {Vec3(1.5f, 0, 0)});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    ASSERT_GT(game.Position().y, 1.0f) << "up in the saddle";
+    game.Teleport({60, 0, 60});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    game.RunFor(0.5f);
+    EXPECT_GT(Distance(game.Position(), horse.Position()), 50.0f) << "Mount does not reach a horse far away";
+}
+
 TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
 {
     for (const char* kind : {"Mounts/Horse", "Mounts/Zebra", "Mounts/Raccoon", "Mounts/Dragon"}) {
@@ -197,6 +212,11 @@ TEST(Riding, TheDeerMountsAHorseAndAZebraRidesThemAndGetsOffOntoTheGround)
         game.RunFor(1.5f);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "down on the ground";
         EXPECT_GT(Distance(Horizontal(game.Position()), Horizontal(animal.Position())), 0.8f) << "beside it";
+
+        game.SetLeftStick({0, -1});
+        game.RunFor(1.5f);
+        game.SetLeftStick({});
+        EXPECT_LT(Distance(VorrelManager::VPosition(), game.Position()), 1.5f) << "the hit box comes off with the deer";
     }
 }
 
@@ -307,7 +327,9 @@ TEST(Riding, OnTheRaccoonTheRiderTurnsHumanAfterASecondUnlessItGotOffFirst)
         ProvingGround game;
         const SceneObject& raccoon = Instantiate(Resources().FindTemplate("Mounts/Raccoon"), {Vec3(1.5f, 0, 0)});
         game.RunFor(0.5f);
-        const auto isHuman = [&] { return raccoon.GetInChildren<RaccoonRoll>()->humanTransform->Children()[0]->IsActive(); };
+        const auto isHuman = [&] {
+            return raccoon.GetInChildren<RaccoonRoll>()->humanTransform->Children()[0]->IsActive();
+        };
         const auto isDeer = [&] { return game.Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); };
         game.Tap("Mount");
         game.RunFor(staysOn);

@@ -1,13 +1,18 @@
 #include "drive/game_fixture.h"
 #include "engine/audio/audio_output.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/text.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/manager_container.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/core/time_scale_manager.h"
+#include "game/ui/menus/menu_manager.h"
+#include "game/ui/menus/selectable_button_manager.h"
+#include "game/ui/menus/settings_gui_manager.h"
 #include "support/loudness.h"
 #include "support/screen_texts.h"
 
@@ -72,6 +77,41 @@ TEST(SceneChange, TheFirstOfTwoRequestsWinsAndAnUnknownSceneLeadsToTheTitle)
 
     game.Tap("Jump");
     EXPECT_TRUE(LoadSceneAcync::IsLoading());
+}
+
+/// The words on the menu button that is chosen now.
+std::string ChosenWords()
+{
+    const SelectableButton* chosen = SelectableButtonManager::Instance()->CurrentSelectedButton();
+    const Text* label = chosen ? chosen->Object().GetInChildren<Text>() : nullptr;
+    return label ? label->phrase : "";
+}
+
+TEST(SceneChange, NeitherTheSettingsNorThePauseMenuOpenUnderTheLoadingScreen)
+{
+    {
+        GameFixture game({.scene = SceneName::Title});
+        game.Click(FindText(Phrase("title.start")).value());
+        game.Step();
+        ASSERT_TRUE(LoadSceneAcync::IsLoading());
+        // The title's menu still answers the pad under the loading screen.
+        for (int i = 0; i < 10 && ChosenWords() != "title.settings"; ++i)
+            game.Tap("Down");
+        ASSERT_EQ(ChosenWords(), "title.settings");
+        game.Tap("Jump");
+        EXPECT_FALSE(SettingsGUIManager::IsOpen());
+        ASSERT_TRUE(game.RunUntil([] { return !LoadSceneAcync::IsLoading(); }, 10.0f));
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f) << "the city comes paused, with no menu to resume it";
+    }
+    {
+        GameFixture game;
+        SceneChanger::Reload();
+        game.Step();
+        game.Tap("Menu");
+        EXPECT_FALSE(MenuManager::IsOpen());
+        ASSERT_TRUE(game.RunUntil([] { return !LoadSceneAcync::IsLoading(); }, 10.0f));
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f) << "the city comes paused, with no menu to resume it";
+    }
 }
 
 } // namespace

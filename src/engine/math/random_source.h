@@ -3,6 +3,7 @@
 #include "engine/math/rotation.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace vorrel {
 

@@ -2,6 +2,14 @@
 
 namespace vorrel {
 
+bool AnimalRider::CanMount() const
+{
+    if (isRiding || !mount || mount->IsMounted())
+        return false;
+    const SceneObject& near = mountTrigger ? mountTrigger->Object() : mount->Object();
+    return Distance(near.Position(), Object().Position()) <= reach;
+}
+
 bool AnimalRider::MountPressed()
 {
     if (isRiding) {

@@ -8,16 +8,20 @@ namespace vorrel {
 /// put down beside the animal at the end. Whoever owns the rider passes the stick through Steer.
 class AnimalRider : public Component {
 public:
-    Ref<Mountable> mount;          ///< The one near enough to mount, or the one ridden.
+    Ref<Mountable> mount; ///< The one near enough to mount, or the one ridden.
     Ref<MountTrigger> mountTrigger;
-    float dismountSide = 1.4f;     ///< Metres beside the saddle where the rider is put down.
+    float dismountSide = 1.4f; ///< Metres beside the saddle where the rider is put down.
 
     Event<Mountable&> mounted;
     Event<Mountable&> dismounted;
 
     bool IsRiding() const { return isRiding; }
     bool IsMounting() const { return false; } ///< Mounting takes no time.
-    bool CanMount() const { return !isRiding && mount && !mount->IsMounted(); }
+    /// Metres from the mount's trigger beyond which it is out of reach: a rider taken far off its back, as by a
+    /// teleport, may never hear that it left the trigger.
+    float reach = 5.0f;
+
+    bool CanMount() const;
     bool CanDismount() const { return isRiding; }
 
     /// Mounts the one near enough, or gets off the one ridden. True when it did either.

@@ -47,6 +47,14 @@ void VVehicle::RideOn()
 void VVehicle::RideOff()
 {
     isRiding = false;
+    // An animal is left without a change of state, which is what otherwise brings the hit box back to the deer.
+    VorrelManager* player = VorrelManager::Instance();
+    if (player && vHitBoxTransform && player->VHitboxScript->Object().Parent() == vHitBoxTransform.Get()) {
+        if (VorrelManager::StateEquals(VSTATE::Human))
+            player->VHitboxScript->SetHitBoxPoint_Human();
+        else
+            player->VHitboxScript->SetHitBoxPoint_Normal();
+    }
     if (vHitColliderSpecial)
         vHitColliderSpecial->IsActive = false;
     if (enemyHitBox)

@@ -1,5 +1,6 @@
 #include "game/ui/menus/menu_manager.h"
 
+#include "game/core/load_scene_acync.h"
 #include "game/core/time_scale_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemy_editor_manager.h"
@@ -33,7 +34,8 @@ bool MenuManager::IsOpen()
 void MenuManager::DoMenu(bool open)
 {
     SelectableButtonParent* menu = HudMenu();
-    if (!Instance() || !menu)
+    // Under the loading screen the menu would pause the next scene, which has no way to close it.
+    if (!Instance() || !menu || (open && LoadSceneAcync::IsLoading()))
         return;
     if (EnemyEditorManager* editor = EnemyEditorManager::Instance(); open && editor)
         editor->PanelClose();

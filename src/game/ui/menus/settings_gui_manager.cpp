@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "game/core/language_utility.h"
+#include "game/core/load_scene_acync.h"
 #include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/services/game_ad_manager.h"
@@ -21,7 +22,8 @@ bool SettingsGUIManager::IsOpen()
 void SettingsGUIManager::DoSettings(bool open)
 {
     SettingsGUIManager* manager = Instance();
-    if (!manager || !manager->SettingParent)
+    // Under the loading screen the panel would pause the next scene, which has no way to close it.
+    if (!manager || !manager->SettingParent || (open && LoadSceneAcync::IsLoading()))
         return;
     if (const UIManager* hud = UIManager::Instance(); hud && hud->MenuParent)
         hud->MenuParent->Close();
