@@ -10,7 +10,7 @@ namespace vorrel {
 /// Coarser copies of meshes, each made when it is first wanted, or a few frames later if many are wanted at once.
 class DetailLevels {
 public:
-    static constexpr int triangleBudget = 60'000;
+    static constexpr int triangleBudget = 48'000;
 
     /// Frees the copies of meshes that are gone. While the view holds more triangles than the budget, everything but
     /// the nearest things is made coarser than its distance calls for: in a crowd, even what is near.
