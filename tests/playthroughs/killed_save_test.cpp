@@ -83,7 +83,9 @@ TEST(KilledSave, AKillAtAnyMomentLeavesTheLastFinishedSaveOrTheOneInFlight)
     RandomSource random(11);
     int lastSaved = 0;
     int lastPreferred = 0;
-    for (int round = 0; round < 40; ++round) {
+    // Forty kills at least, and more where saving is slow (as under the sanitizers), until many saves have finished.
+    constexpr int enoughSaves = 10;
+    for (int round = 0; round < 40 || (lastSaved <= enoughSaves && round < 400); ++round) {
         int pipe[2];
         ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
         const pid_t saver = fork();
@@ -111,7 +113,7 @@ TEST(KilledSave, AKillAtAnyMomentLeavesTheLastFinishedSaveOrTheOneInFlight)
         lastSaved = saved;
         lastPreferred = preferred;
     }
-    EXPECT_GT(lastSaved, 10) << "the saver should have saved many times";
+    EXPECT_GT(lastSaved, enoughSaves) << "the saver should have saved many times";
 
     LogCapture log;
     PlayerGame game({.scene = SceneName::Title, .dataFolder = folder.Path()});
