@@ -11,8 +11,9 @@ namespace vorrel::player {
 
 void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
-    // Tough enough that a newcomer who keeps moving lives through the waves up to level A.
-    hub.Object().Add<VStatus>().Durability = 1.5f;
+    // Tough enough that a newcomer who stands and kicks lives through the first wave, and one who also rolls out of the
+    // officers' blows lives through the waves up to level A.
+    hub.Object().Add<VStatus>().Durability = 2.5f;
     deer.animator->AddStateHook<VRollingStateBehavior>("Roll");
 
     SceneObject& point = body.AddChild("Hit Box Point", axis::up * bodyMiddle);
