@@ -13,7 +13,7 @@
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "support/player_game.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/player/human/character_custom_controller.h"
 #include "game/player/human/vhuman.h"
 #include "game/player/vorrel_manager.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {

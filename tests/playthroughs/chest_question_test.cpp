@@ -11,7 +11,7 @@
 #include "game/services/ad_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "support/player_game.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 #include <nlohmann/json.hpp>
 

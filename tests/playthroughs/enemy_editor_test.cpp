@@ -10,7 +10,7 @@
 #include "game/world/enemy_editor_manager.h"
 #include "game/world/enemy_manager.h"
 #include "game/world/zones/zone_manager.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 #include <gmock/gmock.h>
 

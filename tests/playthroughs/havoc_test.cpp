@@ -16,7 +16,7 @@
 #include "kits/puppet/puppet.h"
 #include "kits/sky/sky_cycle_manager.h"
 #include "support/player_game.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/deer_map_position.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {

@@ -9,7 +9,7 @@
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/ui/ui_manager.h"
 #include "support/player_game.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {

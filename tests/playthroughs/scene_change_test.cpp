@@ -14,7 +14,7 @@
 #include "game/ui/menus/selectable_button_manager.h"
 #include "game/ui/menus/settings_gui_manager.h"
 #include "support/loudness.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/ui/title/pv_time_checker.h"
 #include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/scripted_host.h"
 #include "support/test_world.h"
 

@@ -9,7 +9,7 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/thrill_manager.h"
 #include "support/player_game.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {

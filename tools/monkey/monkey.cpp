@@ -1,5 +1,7 @@
 #include "monkey/monkey.h"
 
+#include "drive/screen_texts.h"
+
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/interface.h"
@@ -47,16 +49,6 @@ std::string PlayTime(long frame)
 }
 
 } // namespace
-
-std::optional<Vec2> WhereTextShows(std::string_view text)
-{
-    std::optional<Vec2> found;
-    for (const VisibleText& visible : VisibleTexts()) {
-        if (visible.text == text)
-            found = visible.centre;
-    }
-    return found;
-}
 
 bool IsPlayableCity()
 {
@@ -175,7 +167,7 @@ bool Monkey::OpenMenu()
 
 bool Monkey::ClickPhrase(std::string_view key)
 {
-    const std::optional<Vec2> where = WhereTextShows(Phrase(key));
+    const std::optional<Vec2> where = FindText(Phrase(key));
     if (where)
         Click(*where);
     return where.has_value();

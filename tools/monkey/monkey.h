@@ -71,9 +71,6 @@ private:
     DisasterLevel highestLevel = DisasterLevel::E; ///< In this load of the city.
 };
 
-/// The middle of the frontmost visible text that reads so, in pixels.
-std::optional<Vec2> WhereTextShows(std::string_view text);
-
 /// Whether the player could play on now: in a city, in control, with nothing paused, loading or playing over it.
 bool IsPlayableCity();
 

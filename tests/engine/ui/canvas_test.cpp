@@ -2,7 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/painter.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {

@@ -1,7 +1,7 @@
 #include "content/screens/controls.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/screen.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {

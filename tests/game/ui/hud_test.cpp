@@ -10,7 +10,7 @@
 #include "game/ui/health_bar_manager.h"
 #include "game/ui/money_manager.h"
 #include "kits/health_bar/short_number.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {

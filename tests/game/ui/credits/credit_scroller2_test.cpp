@@ -3,7 +3,7 @@
 #include "drive/game_fixture.h"
 #include "engine/ui/phrases.h"
 #include "game/core/load_scene_acync.h"
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {

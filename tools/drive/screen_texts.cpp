@@ -1,4 +1,4 @@
-#include "support/screen_texts.h"
+#include "drive/screen_texts.h"
 
 #include "engine/ui/interface.h"
 
