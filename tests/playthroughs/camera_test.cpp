@@ -1,4 +1,5 @@
 #include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -144,6 +145,23 @@ TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
     EXPECT_TRUE(tree.IsEnabled());
     EXPECT_TRUE(house.IsEnabled());
     EXPECT_GT(game.Eye().Position().x, -3.0f);
+}
+
+TEST(PlayerCamera, HidesAVehicleThatStandsBetweenItAndTheDeer)
+{
+    ProvingGround game;
+    SceneObject& tram =
+        Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Tram)), {Vec3(0, 0, -3), Euler(0, 90, 0)});
+    const std::vector<MeshRenderer*> parts = tram.GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    game.Step(2);
+    for (const MeshRenderer* part : parts)
+        EXPECT_FALSE(part->IsEnabled()) << part->Object().name;
+
+    game.Aim({100, 2, 0});
+    game.Step(2);
+    for (const MeshRenderer* part : parts)
+        EXPECT_TRUE(part->IsEnabled()) << part->Object().name;
 }
 
 } // namespace

@@ -22,8 +22,14 @@ std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
     std::vector<MeshRenderer*> covers;
     for (const RaycastHit& hit : physics::RaycastAll(sight, Length(sight.direction), {layerMask_})) {
         const SceneObject& cover = hit.collider->Object();
-        if (auto* renderer = cover.Get<MeshRenderer>(); renderer && &cover != subject_.Get())
+        if (&cover == subject_.Get())
+            continue;
+        if (auto* renderer = cover.Get<MeshRenderer>()) {
             covers.push_back(renderer);
+            continue;
+        }
+        // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
+        std::ranges::copy(cover.GetAllInChildren<MeshRenderer>(), std::back_inserter(covers));
     }
     return covers;
 }
