@@ -110,6 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Police, EveryOfficer,
                                          EnemyType::Dunkleosteus, EnemyType::Eel, EnemyType::BigSaru),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
 
+TEST(Police, AKickTappedAgainAndAgainLandsOnASheepAheadOrBehind)
+{
+    // A newcomer taps the button rather than holding it, while officers gather at the deer's rump.
+    for (const float z : {2.0f, -2.0f}) {
+        PoliceGame game(Yard());
+        const Ref<EnemyController> sheep = game.Spawn(EnemyType::Sheep, {0, 0, z});
+        const bool isHit = game.RunUntil(
+            [&] {
+                game.Tap("Attack");
+                game.Step(10);
+                return sheep->HP < 100.0f;
+            },
+            4.0f);
+        EXPECT_TRUE(isHit) << "sheep at z " << z;
+    }
+}
+
 TEST(Police, AKickedSheepFliesGetsUpWhereItLandedAndComesAgain)
 {
     PoliceGame game(Yard());

@@ -53,7 +53,9 @@ struct Blow {
     int parts;
 };
 
-constexpr std::array blows{Blow{Box, strike::hands}, Blow{Butt, strike::head}, Blow{Buck, strike::legs}};
+/// The buck comes first, since a tap plays only the first blow: its hind kick also reaches behind the deer, where
+/// officers gather out of sight of the fore hooves.
+constexpr std::array blows{Blow{Buck, strike::legs}, Blow{Box, strike::hands}, Blow{Butt, strike::head}};
 
 } // namespace
 
