@@ -3,7 +3,11 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/queries.h"
 #include "game/core/spawn_parent_manager.h"
+#include "game/core/data_asset_registry.h"
+#include "game/core/table_row.h"
 #include "game/player/checkers/venemy_checker.h"
+#include "game/player/combat/damage_manager.h"
+#include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/world/enemies/enemy_agent_controller.h"
 #include "game/world/enemies/enemy_controller.h"
@@ -109,6 +113,39 @@ INSTANTIATE_TEST_SUITE_P(Police, EveryOfficer,
                                          EnemyType::Zebra, EnemyType::Cow_Big, EnemyType::Elephant,
                                          EnemyType::Dunkleosteus, EnemyType::Eel, EnemyType::BigSaru),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
+
+/// An officer held that far behind the deer's middle, butting its rump as often as the deer can be hurt, while the
+/// deer stands and kicks without turning.
+class OfficerAtTheRump : public testing::TestWithParam<float> {};
+
+TEST_P(OfficerAtTheRump, IsReachedByTheHindKick)
+{
+    PoliceGame game(Yard());
+    game.RunFor(0.5f);
+    const Vec3 behind = -Horizontal(game.Head().Object().Forward());
+    const Vec3 post = game.Position() + behind * GetParam();
+    const Ref<EnemyController> rabbit = game.Spawn(EnemyType::Rabbit, post);
+    const EnemyAttack butt = RowOf(DataAssetRegistry::EnemyData().EnemyList, EnemyType::Rabbit)->EnemyAttackList.front();
+    Collider& rump = *game.Hub().VHitboxScript->Object().Get<Collider>();
+    const Vec3 facing = game.Head().Object().Forward();
+
+    game.Press("Attack");
+    int butts = 0;
+    const bool isKicked = game.RunUntil(
+        [&] {
+            if (!rabbit->ragdollRig->IsSimulated())
+                rabbit->Object().SetPosition(post);
+            butts += DamageManager::DamageFromEnemy(rump, butt, post + axis::up);
+            return rabbit->HP < 100.0f;
+        },
+        1.5f);
+    EXPECT_TRUE(isKicked);
+    EXPECT_GE(butts, 2);
+    EXPECT_GT(Dot(game.Head().Object().Forward(), facing), 0.99f) << "the deer turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Police, OfficerAtTheRump, testing::Values(1.0f, 2.0f, 3.0f),
+                         [](const auto& metres) { return std::to_string(int(metres.param)) + "m"; });
 
 TEST(Police, AKickedSheepFliesGetsUpWhereItLandedAndComesAgain)
 {
