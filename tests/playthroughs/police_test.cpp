@@ -2,8 +2,8 @@
 #include "content/scenes/city_rules.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/queries.h"
-#include "game/core/spawn_parent_manager.h"
 #include "game/core/data_asset_registry.h"
+#include "game/core/spawn_parent_manager.h"
 #include "game/core/table_row.h"
 #include "game/player/checkers/venemy_checker.h"
 #include "game/player/combat/damage_manager.h"
@@ -125,7 +125,8 @@ TEST_P(OfficerAtTheRump, IsReachedByTheHindKick)
     const Vec3 behind = -Horizontal(game.Head().Object().Forward());
     const Vec3 post = game.Position() + behind * GetParam();
     const Ref<EnemyController> rabbit = game.Spawn(EnemyType::Rabbit, post);
-    const EnemyAttack butt = RowOf(DataAssetRegistry::EnemyData().EnemyList, EnemyType::Rabbit)->EnemyAttackList.front();
+    const EnemyAttack butt =
+        RowOf(DataAssetRegistry::EnemyData().EnemyList, EnemyType::Rabbit)->EnemyAttackList.front();
     Collider& rump = *game.Hub().VHitboxScript->Object().Get<Collider>();
     const Vec3 facing = game.Head().Object().Forward();
 

@@ -3,9 +3,9 @@
 #include "content/city/city_places.h"
 #include "content/creatures/bestiary.h"
 #include "content/effects/layers.h"
+#include "content/enemies/armed_police.h"
 #include "content/enemies/enemy_body.h"
 #include "content/equipment/gun_effects.h"
-#include "content/enemies/armed_police.h"
 #include "content/models/palette.h"
 #include "content/sounds/police_sounds.h"
 #include "engine/particles/particle_system.h"
@@ -104,6 +104,7 @@ void BuildStationOfficer(SceneObject& root)
 {
     const Creature rabbit = AddRabbit(root);
     // Its pursuit is its own, below; the body is the enemies': it is solid, and a kick throws it down for a while.
+    // Getting up finds the legs through the body's graph, which has nothing else to do.
     EnemyBody body = AddEnemyBody(root, EnemyType::Other, rabbit);
     body.graph.AddState("On Duty");
     auto& agent = *root.Get<NavMeshAgent>();
