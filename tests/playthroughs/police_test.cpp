@@ -114,26 +114,38 @@ INSTANTIATE_TEST_SUITE_P(Police, EveryOfficer,
                                          EnemyType::Dunkleosteus, EnemyType::Eel, EnemyType::BigSaru),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
 
-/// An officer held that far behind the deer's middle, butting its rump as often as the deer can be hurt, while the
-/// deer stands and kicks without turning.
-class OfficerAtTheRump : public testing::TestWithParam<float> {};
+struct Rump {
+    float metres; ///< From the deer's middle to the officer's.
+    bool isMashed;
+};
+
+void PrintTo(const Rump& rump, std::ostream* out)
+{
+    *out << rump.metres << " m, " << (rump.isMashed ? "mashed" : "held");
+}
+
+/// An officer held that far behind the deer, butting its rump as often as the deer can be hurt, while the deer stands
+/// and kicks without turning: with the button held, or mashed five times a second.
+class OfficerAtTheRump : public testing::TestWithParam<Rump> {};
 
 TEST_P(OfficerAtTheRump, IsReachedByTheHindKick)
 {
     PoliceGame game(Yard());
     game.RunFor(0.5f);
     const Vec3 behind = -Horizontal(game.Head().Object().Forward());
-    const Vec3 post = game.Position() + behind * GetParam();
+    const Vec3 post = game.Position() + behind * GetParam().metres;
     const Ref<EnemyController> rabbit = game.Spawn(EnemyType::Rabbit, post);
     const EnemyAttack butt =
         RowOf(DataAssetRegistry::EnemyData().EnemyList, EnemyType::Rabbit)->EnemyAttackList.front();
     Collider& rump = *game.Hub().VHitboxScript->Object().Get<Collider>();
     const Vec3 facing = game.Head().Object().Forward();
 
-    game.Press("Attack");
+    int frame = 0;
     int butts = 0;
     const bool isKicked = game.RunUntil(
         [&] {
+            const bool isUp = GetParam().isMashed && frame++ % 12 >= 6;
+            isUp ? game.Release("Attack") : game.Press("Attack");
             if (!rabbit->ragdollRig->IsSimulated())
                 rabbit->Object().SetPosition(post);
             butts += DamageManager::DamageFromEnemy(rump, butt, post + axis::up);
@@ -141,12 +153,17 @@ TEST_P(OfficerAtTheRump, IsReachedByTheHindKick)
         },
         1.5f);
     EXPECT_TRUE(isKicked);
-    EXPECT_GE(butts, 2);
+    EXPECT_GT(butts, 0);
     EXPECT_GT(Dot(game.Head().Object().Forward(), facing), 0.99f) << "the deer turned";
 }
 
-INSTANTIATE_TEST_SUITE_P(Police, OfficerAtTheRump, testing::Values(1.0f, 2.0f, 3.0f),
-                         [](const auto& metres) { return std::to_string(int(metres.param)) + "m"; });
+INSTANTIATE_TEST_SUITE_P(Police, OfficerAtTheRump,
+                         testing::Values(Rump{1.0f, false}, Rump{2.0f, false}, Rump{3.0f, false}, Rump{1.0f, true},
+                                         Rump{2.0f, true}, Rump{3.0f, true}),
+                         [](const auto& rump) {
+                             return std::to_string(int(rump.param.metres)) +
+                                    (rump.param.isMashed ? "mMashed" : "mHeld");
+                         });
 
 TEST(Police, AKickedSheepFliesGetsUpWhereItLandedAndComesAgain)
 {

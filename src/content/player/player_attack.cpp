@@ -55,7 +55,6 @@ void AddBlows(VorrelManager& hub, SceneObject& body, Animator& animator)
     fighter.ListenTo(animator);
     animator.AddStateHook<FootAttackState>("Attack");
     animator.AddStateHook<StrikeState>("Attack");
-    animator.AddStateHook<UnflinchingState>("Attack");
     // Going limp stops the animator in the middle of a blow.
     hub.CurrentSTATE.mChanged.Add(fighter, [&fighter](VSTATE) { fighter.OnHitEventEnd(); });
 }

@@ -106,10 +106,7 @@ std::vector<AnimatorTransition> Transitions()
         {"", "Roll", {Triggered("Roll")}, 0.05f},
         {"", "Jump", {Triggered("Jump")}, 0.07f},
         {"", "GetUp", {Triggered("GetUp")}, 0.0f},
-        // A blow taken while kicking does not break the kick: each flinch would start its three blows again from
-        // the front hooves, and an officer at the rump, striking more often than the hind kick comes round, would
-        // never be reached.
-        {"", "Hurt", {Triggered("Damaged"), IsNot("IsAttacking")}, 0.04f},
+        {"", "Hurt", {Triggered("Damaged")}, 0.04f},
         {"", "Move", {Triggered("Paused")}},
         {"Move", "Fall", {IsNot("Grounded"), Below("VerticalSpeed", -fallingSpeed)}, 0.2f},
         {"Move", "Fall", {IsNot("Grounded"), Above("VerticalSpeed", fallingSpeed)}, 0.2f},

@@ -11,11 +11,4 @@ public:
     void OnStateExit(Animator& animator) override { animator.Object().Get<Fighter>()->OnHitEventEnd(); }
 };
 
-/// On an attack state that a blow taken does not cut short: the flinch asked for meanwhile is dropped, so that it does
-/// not come belatedly once the attack ends.
-class UnflinchingState : public AnimatorStateHook {
-public:
-    void OnStateUpdate(Animator& animator) override { animator.ResetTrigger("Damaged"); }
-};
-
 } // namespace vorrel
