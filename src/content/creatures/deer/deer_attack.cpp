@@ -53,8 +53,8 @@ struct Blow {
     int parts;
 };
 
-/// The buck comes first, since a tap plays only the first blow: its hind kick also reaches behind the deer, where
-/// officers gather out of sight of the fore hooves.
+/// The buck comes first: its hind kick reaches behind as well as ahead, so that an attack cut short after one blow, by
+/// a tap of the button or by a flinch, still reaches an officer at the rump.
 constexpr std::array blows{Blow{Buck, strike::legs}, Blow{Box, strike::hands}, Blow{Butt, strike::head}};
 
 } // namespace
