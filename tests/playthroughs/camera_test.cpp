@@ -147,13 +147,14 @@ TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
     EXPECT_GT(game.Eye().Position().x, -3.0f);
 }
 
-TEST(PlayerCamera, HidesAVehicleThatStandsBetweenItAndTheDeer)
+TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
 {
     ProvingGround game;
-    SceneObject& tram =
-        Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Tram)), {Vec3(0, 0, -3), Euler(0, 90, 0)});
-    const std::vector<MeshRenderer*> parts = tram.GetAllInChildren<MeshRenderer>();
+    SceneObject& tram = Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Tram)),
+                                    {Vec3(0, 0, -3), Euler(0, 90, 0)});
+    std::vector<MeshRenderer*> parts = tram.GetAllInChildren<MeshRenderer>();
     ASSERT_FALSE(parts.empty());
+    parts.push_back(&game.AddBlock({0, 1.2f, -1.2f}, {1.5f, 0.6f, 0.3f}, Layer::Debris).Add<MeshRenderer>());
     game.Step(2);
     for (const MeshRenderer* part : parts)
         EXPECT_FALSE(part->IsEnabled()) << part->Object().name;
