@@ -165,5 +165,13 @@ TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
         EXPECT_TRUE(part->IsEnabled()) << part->Object().name;
 }
 
+TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)
+{
+    ProvingGround game;
+    const MeshRenderer& piece = game.AddBlock({0, 1.5f, -2}, {4, 3, 7}, Layer::Debris).Add<MeshRenderer>();
+    game.Step(2);
+    EXPECT_FALSE(piece.IsEnabled());
+}
+
 } // namespace
 } // namespace vorrel
