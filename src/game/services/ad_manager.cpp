@@ -81,8 +81,8 @@ void AdManager::FailedReward()
 bool AdManager::IsOpen()
 {
     const AdManager* ads = Instance();
-    return ads && ((ads->popup_Check && ads->popup_Check->IsActive()) ||
-                   (ads->popup_Failed && ads->popup_Failed->IsActive()));
+    return ads &&
+           ((ads->popup_Check && ads->popup_Check->IsActive()) || (ads->popup_Failed && ads->popup_Failed->IsActive()));
 }
 
 void AdManager::ShowPopupCheck()
