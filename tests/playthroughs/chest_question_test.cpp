@@ -1,9 +1,10 @@
 #include "content/phone/stand_in_phone_host.h"
+#include "drive/screen_texts.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/combat/item_drop_manager.h"
@@ -13,7 +14,6 @@
 #include "game/ui/menus/menu_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "support/player_game.h"
-#include "drive/screen_texts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -50,7 +50,10 @@ public:
 
     static Vec3 Position() { return VorrelManager::Instance()->HeadControllerScript->Object().Position(); }
 
-    static bool IsIn(const std::vector<VEquipType>& list, VEquipType type) { return std::ranges::count(list, type) > 0; }
+    static bool IsIn(const std::vector<VEquipType>& list, VEquipType type)
+    {
+        return std::ranges::count(list, type) > 0;
+    }
 };
 
 TEST(ChestQuestion, AVideoAtAChestGivesTheBetterWeaponAndMountThenWearsIt)
@@ -130,7 +133,7 @@ TEST(ChestQuestion, OnTheDesktopTheMouseAnswersItAndEscLeavesWithoutPausing)
     game.Tap("Mount");
     game.Step(2);
     ASSERT_TRUE(ChestGame::Asking());
-    game.Tap("Menu"); // Leave it.
+    game.TapKey(Key::Escape); // Leave it.
     game.RunFor(0.5f);
     EXPECT_FALSE(ChestGame::Asking());
     EXPECT_FALSE(MenuManager::IsOpen()) << "the press that left the chest opens no menu";

@@ -1,6 +1,7 @@
 #include "game/player/vinput_manager.h"
 
 #include "engine/platform/screen.h"
+#include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/data_asset_registry.h"
 #include "game/core/input_utility.h"
@@ -122,6 +123,8 @@ void VInputManager::Check_Cursor()
     // For the buttons of their panels.
     const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() ||
                           SettingsGUIManager::IsOpen() || KeyManager::IsOpen() || AdManager::IsOpen();
+    if (AdManager::IsOpen())
+        adPopupFrame = Time().Frame();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }
@@ -181,6 +184,9 @@ bool VInputManager::Check_Settings()
 bool VInputManager::Check_Menu()
 {
     if (!isEnableMenu || !MenuManager::Instance() || !InputUtility::GetButtonDown("Menu"))
+        return false;
+    // Up in this frame or the one before: the press answered the chest's pop-up.
+    if (Time().Frame() - adPopupFrame <= 1)
         return false;
     MenuManager::DoMenu(!MenuManager::IsOpen());
     return true;

@@ -50,6 +50,7 @@ private:
     bool isAttacking = false;
     bool isMountUsed = false; ///< The press that is held took something.
     bool isEnableMenu = false;
+    std::int64_t adPopupFrame = -2; ///< The last frame in which a pop-up of the chest was up.
 };
 
 } // namespace vorrel
