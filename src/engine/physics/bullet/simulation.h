@@ -17,6 +17,7 @@ public:
     std::vector<JointState*> joints;
     std::vector<ColliderState*> changedColliders;
     std::vector<BodyState*> changedBodies;
+    std::vector<ColliderState*> passingColliders; ///< Whose fixed objects have moved since the last solve.
 
     std::uint64_t NextSerial() { return ++lastSerial; }
     std::int64_t SolvedSteps() const { return solvedSteps; }
@@ -30,6 +31,7 @@ public:
 
 private:
     void TakeWrittenPoses();
+    void WakeWherePassed();
     void PrepareBodies();
     void CorrectSolve();
     void CloseJoints();
