@@ -4,6 +4,7 @@
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/physics_stats.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
@@ -179,6 +180,8 @@ struct RiotRun {
     double mean = 0.0;
     double percentile99 = 0.0;
     double solver = 0.0;
+    double boxPairs = 0.0; ///< Of solids, after each frame, on average.
+    double touchingPairs = 0.0;
     CrowdCensus::Count census;
 };
 
@@ -208,11 +211,22 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     Play(game, settling, true, count);
     census.ResetPaths();
     game.timings = {};
-    Play(game, measured, true, count);
+    double boxPairs = 0.0;
+    double touchingPairs = 0.0;
+    int frames = 0;
+    Play(game, measured, true, [&](int frame) {
+        count(frame);
+        const PhysicsStats physics = MeasurePhysics();
+        boxPairs += physics.boxPairs;
+        touchingPairs += physics.touchingPairs;
+        ++frames;
+    });
     census.Sample();
     const RiotRun run{.mean = game.timings.simulation.Mean(),
                       .percentile99 = game.timings.simulation.Percentile(99),
                       .solver = game.timings.solver.Mean(),
+                      .boxPairs = boxPairs / std::max(frames, 1),
+                      .touchingPairs = touchingPairs / std::max(frames, 1),
                       .census = census.Take()};
     if (views)
         views->push_back(MeasureView(game, "the riot, facing the crowd",
@@ -241,12 +255,16 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     }
 
     report.Line("");
-    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12}", "riot", "bodies", "alive",
-                            "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body"));
+    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12} {:>10} {:>10}", "riot", "bodies",
+                            "alive", "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body", "box pairs",
+                            "touching"));
     std::array<PerBody, sizeCount> costs;
     std::array<double, sizeCount> means{};
     std::array<double, sizeCount> percentiles{};
     std::array<double, sizeCount> solvers{};
+    std::array<double, sizeCount> boxPairs{};
+    std::array<double, sizeCount> touchingPairs{};
+    std::array<int, sizeCount> bodies{};
     for (std::size_t size = 0; size < sizeCount; ++size) {
         const auto figure = [&](double RiotRun::*field) {
             std::vector<double> values;
@@ -258,6 +276,8 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         means[size] = Median(roundMeans);
         percentiles[size] = Median(figure(&RiotRun::percentile99));
         solvers[size] = Median(figure(&RiotRun::solver));
+        boxPairs[size] = Median(figure(&RiotRun::boxPairs));
+        touchingPairs[size] = Median(figure(&RiotRun::touchingPairs));
 
         CrowdCensus::Count fewest = runs[size].front().census;
         for (const RiotRun& run : runs[size]) {
@@ -268,11 +288,13 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         const auto perBody = [&](double milliseconds) {
             return fewest.enrolled > 0 ? (milliseconds - means[0]) * 1000.0 / fewest.enrolled : 0.0;
         };
+        bodies[size] = fewest.enrolled;
         const auto [fastest, slowest] = std::ranges::minmax(roundMeans);
         costs[size] = {perBody(means[size]), (perBody(slowest) - perBody(fastest)) / 2.0};
-        report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}",
-                                crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck,
-                                means[size], percentiles[size], solvers[size], costs[size].microseconds));
+        report.Line(fmt::format(
+            "{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f} {:>10.0f} {:>10.0f}",
+            crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, means[size],
+            percentiles[size], solvers[size], costs[size].microseconds, boxPairs[size], touchingPairs[size]));
     }
 
     const std::size_t full = sizeCount - 1;
@@ -285,6 +307,14 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
                              costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread),
                  costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread,
                  "grows no faster than the crowd", "grows faster than the crowd");
+    // Whether a denser crowd touches more of itself, which would leave Bullet more to do for each body.
+    const auto pairsPerBody = [&](const std::array<double, sizeCount>& pairs, std::size_t size) {
+        return (pairs[size] - pairs[0]) / std::max(bodies[size], 1);
+    };
+    report.Line(fmt::format("riot: pairs per body, full {:.2f} touching and {:.2f} in the box search against a quarter "
+                            "{:.2f} and {:.2f}",
+                            pairsPerBody(touchingPairs, full), pairsPerBody(boxPairs, full),
+                            pairsPerBody(touchingPairs, 1), pairsPerBody(boxPairs, 1)));
     report.Line("");
 }
 

@@ -21,6 +21,7 @@ public:
 
     std::uint64_t NextSerial() { return ++lastSerial; }
     std::int64_t SolvedSteps() const { return solvedSteps; }
+    int TouchingPairs() const { return contacts.TouchingPairs(); }
 
     /// Works in what has changed about colliders.
     void Sync();
