@@ -180,7 +180,9 @@ struct RiotRun {
     double mean = 0.0;
     double percentile99 = 0.0;
     double solver = 0.0;
-    double boxPairs = 0.0; ///< Of solids, after each frame, on average.
+    // After each frame, on average.
+    double solvedBodies = 0.0; ///< Rigid bodies in the simulation: the knocked down tumble as ragdolls.
+    double boxPairs = 0.0;     ///< Of solids.
     double touchingPairs = 0.0;
     CrowdCensus::Count census;
 };
@@ -211,12 +213,14 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     Play(game, settling, true, count);
     census.ResetPaths();
     game.timings = {};
+    double solvedBodies = 0.0;
     double boxPairs = 0.0;
     double touchingPairs = 0.0;
     int frames = 0;
     Play(game, measured, true, [&](int frame) {
         count(frame);
         const PhysicsStats physics = MeasurePhysics();
+        solvedBodies += physics.bodies;
         boxPairs += physics.boxPairs;
         touchingPairs += physics.touchingPairs;
         ++frames;
@@ -225,6 +229,7 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     const RiotRun run{.mean = game.timings.simulation.Mean(),
                       .percentile99 = game.timings.simulation.Percentile(99),
                       .solver = game.timings.solver.Mean(),
+                      .solvedBodies = solvedBodies / std::max(frames, 1),
                       .boxPairs = boxPairs / std::max(frames, 1),
                       .touchingPairs = touchingPairs / std::max(frames, 1),
                       .census = census.Take()};
@@ -255,13 +260,14 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     }
 
     report.Line("");
-    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12} {:>10} {:>10}", "riot", "bodies",
-                            "alive", "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body", "box pairs",
-                            "touching"));
+    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12} {:>7} {:>10} {:>9}", "riot",
+                            "bodies", "alive", "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body",
+                            "solved", "box pairs", "touching"));
     std::array<PerBody, sizeCount> costs;
     std::array<double, sizeCount> means{};
     std::array<double, sizeCount> percentiles{};
     std::array<double, sizeCount> solvers{};
+    std::array<double, sizeCount> solvedBodies{};
     std::array<double, sizeCount> boxPairs{};
     std::array<double, sizeCount> touchingPairs{};
     std::array<int, sizeCount> bodies{};
@@ -276,6 +282,7 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         means[size] = Median(roundMeans);
         percentiles[size] = Median(figure(&RiotRun::percentile99));
         solvers[size] = Median(figure(&RiotRun::solver));
+        solvedBodies[size] = Median(figure(&RiotRun::solvedBodies));
         boxPairs[size] = Median(figure(&RiotRun::boxPairs));
         touchingPairs[size] = Median(figure(&RiotRun::touchingPairs));
 
@@ -291,10 +298,12 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         bodies[size] = fewest.enrolled;
         const auto [fastest, slowest] = std::ranges::minmax(roundMeans);
         costs[size] = {perBody(means[size]), (perBody(slowest) - perBody(fastest)) / 2.0};
-        report.Line(fmt::format(
-            "{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f} {:>10.0f} {:>10.0f}",
-            crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, means[size],
-            percentiles[size], solvers[size], costs[size].microseconds, boxPairs[size], touchingPairs[size]));
+        report.Line(
+            fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f} {:>7.0f} {:>10.0f} "
+                        "{:>9.0f}",
+                        crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, means[size],
+                        percentiles[size], solvers[size], costs[size].microseconds, solvedBodies[size], boxPairs[size],
+                        touchingPairs[size]));
     }
 
     const std::size_t full = sizeCount - 1;
@@ -307,14 +316,15 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
                              costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread),
                  costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread,
                  "grows no faster than the crowd", "grows faster than the crowd");
-    // Whether a denser crowd touches more of itself, which would leave Bullet more to do for each body.
-    const auto pairsPerBody = [&](const std::array<double, sizeCount>& pairs, std::size_t size) {
-        return (pairs[size] - pairs[0]) / std::max(bodies[size], 1);
+    // What each body of the crowd leaves Bullet to do. In a denser crowd a kick knocks more of it down, and each that
+    // tumbles is a ragdoll of many bodies and joints in the solve.
+    const auto perBody = [&](const std::array<double, sizeCount>& figures, std::size_t size) {
+        return (figures[size] - figures[0]) / std::max(bodies[size], 1);
     };
-    report.Line(fmt::format("riot: pairs per body, full {:.2f} touching and {:.2f} in the box search against a quarter "
-                            "{:.2f} and {:.2f}",
-                            pairsPerBody(touchingPairs, full), pairsPerBody(boxPairs, full),
-                            pairsPerBody(touchingPairs, 1), pairsPerBody(boxPairs, 1)));
+    report.Line(fmt::format("riot: each body adds, full against a quarter, {:.2f} against {:.2f} bodies to the solve, "
+                            "{:.2f} against {:.2f} box pairs and {:.2f} against {:.2f} touching pairs",
+                            perBody(solvedBodies, full), perBody(solvedBodies, 1), perBody(boxPairs, full),
+                            perBody(boxPairs, 1), perBody(touchingPairs, full), perBody(touchingPairs, 1)));
     report.Line("");
 }
 

@@ -71,7 +71,7 @@ private:
     Vec3 scale;
     std::optional<std::int64_t> lastMoveStep; ///< The steps solved when its object last moved while it was enabled.
 
-    /// The boxes that its fixed object has filled since they were last woken, and the layers that it meets.
+    /// A box round the places that its fixed object has filled since they were last woken, and the layers it meets.
     struct Passage {
         btVector3 low, high;
         int layers;
