@@ -2,8 +2,12 @@
 #include "content/scenes/city_rules.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/queries.h"
+#include "game/core/data_asset_registry.h"
 #include "game/core/spawn_parent_manager.h"
+#include "game/core/table_row.h"
 #include "game/player/checkers/venemy_checker.h"
+#include "game/player/combat/damage_manager.h"
+#include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/world/enemies/enemy_agent_controller.h"
 #include "game/world/enemies/enemy_controller.h"
@@ -109,6 +113,57 @@ INSTANTIATE_TEST_SUITE_P(Police, EveryOfficer,
                                          EnemyType::Zebra, EnemyType::Cow_Big, EnemyType::Elephant,
                                          EnemyType::Dunkleosteus, EnemyType::Eel, EnemyType::BigSaru),
                          [](const auto& kind) { return std::string(EnumName(kind.param)); });
+
+struct Rump {
+    float metres; ///< From the deer's middle to the officer's.
+    bool isMashed;
+};
+
+void PrintTo(const Rump& rump, std::ostream* out)
+{
+    *out << rump.metres << " m, " << (rump.isMashed ? "mashed" : "held");
+}
+
+/// An officer held that far behind the deer, butting its rump as often as the deer can be hurt, while the deer stands
+/// and kicks without turning: with the button held, or mashed five times a second.
+class OfficerAtTheRump : public testing::TestWithParam<Rump> {};
+
+TEST_P(OfficerAtTheRump, IsReachedByTheHindKick)
+{
+    PoliceGame game(Yard());
+    game.RunFor(0.5f);
+    const Vec3 behind = -Horizontal(game.Head().Object().Forward());
+    const Vec3 post = game.Position() + behind * GetParam().metres;
+    const Ref<EnemyController> rabbit = game.Spawn(EnemyType::Rabbit, post);
+    const EnemyAttack butt =
+        RowOf(DataAssetRegistry::EnemyData().EnemyList, EnemyType::Rabbit)->EnemyAttackList.front();
+    Collider& rump = *game.Hub().VHitboxScript->Object().Get<Collider>();
+    const Vec3 facing = game.Head().Object().Forward();
+
+    int frame = 0;
+    int butts = 0;
+    const bool isKicked = game.RunUntil(
+        [&] {
+            const bool isUp = GetParam().isMashed && frame++ % 12 >= 6;
+            isUp ? game.Release("Attack") : game.Press("Attack");
+            if (!rabbit->ragdollRig->IsSimulated())
+                rabbit->Object().SetPosition(post);
+            butts += DamageManager::DamageFromEnemy(rump, butt, post + axis::up);
+            return rabbit->HP < 100.0f;
+        },
+        1.5f);
+    EXPECT_TRUE(isKicked);
+    EXPECT_GT(butts, 0);
+    EXPECT_GT(Dot(game.Head().Object().Forward(), facing), 0.99f) << "the deer turned";
+}
+
+INSTANTIATE_TEST_SUITE_P(Police, OfficerAtTheRump,
+                         testing::Values(Rump{1.0f, false}, Rump{2.0f, false}, Rump{3.0f, false}, Rump{1.0f, true},
+                                         Rump{2.0f, true}, Rump{3.0f, true}),
+                         [](const auto& rump) {
+                             return std::to_string(int(rump.param.metres)) +
+                                    (rump.param.isMashed ? "mMashed" : "mHeld");
+                         });
 
 TEST(Police, AKickedSheepFliesGetsUpWhereItLandedAndComesAgain)
 {

@@ -1,5 +1,6 @@
 #include "content/city/city_places.h"
 #include "engine/scene/find.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "game/world/npc/police.h"
 #include "support/player_game.h"
 
@@ -35,6 +36,58 @@ TEST(StationPolice, ChaseTheDeerOffTheirForecourtAndShootAtItFromClose)
     const float before = Distance(officers.front()->Object().Position(), away);
     game.RunFor(2.0f);
     EXPECT_LT(Distance(officers.front()->Object().Position(), away), before - 4.0f);
+}
+
+TEST(StationPolice, StandInTheDeersWayFallToItsKicksAndGetUpAgainUntilTheyDie)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    Police& officer = *FindAll<Police>().front();
+    EnemyController& body = *officer.Object().Get<EnemyController>();
+    const Vec3 post = officer.Object().Position();
+    const Vec3 out = city::place::policeStationDoor.Rotation() * axis::forward;
+
+    // Runs at the officer, and is held up by its body.
+    game.Teleport(post + out * 2.5f);
+    game.SetLeftStick({0, 1});
+    const auto runAtIt = [&](float seconds) {
+        for (int frame = 0; frame < int(seconds * 60.0f); ++frame) {
+            game.Aim(officer.Object().Position() + axis::up);
+            game.Step();
+        }
+    };
+    runAtIt(1.5f);
+    const Vec3 held = game.Position();
+    runAtIt(0.5f);
+    game.SetLeftStick({});
+    EXPECT_LT(Distance(game.Position(), held), 0.3f) << "the deer ran on through the officer";
+    EXPECT_LT(Distance(game.Position(), officer.Object().Position()), 2.0f);
+    EXPECT_FALSE(officer.Waiting());
+
+    // A kick throws it down; down, it does not fire; it gets up and carries on.
+    game.Teleport(officer.Object().Position() + out * 2.0f);
+    game.Aim(officer.Object().Position() + axis::up);
+    game.Step();
+    game.Press("Attack");
+    ASSERT_TRUE(game.RunUntil([&] { return officer.IsDown(); }, 2.0f));
+    game.Release("Attack");
+    EXPECT_LT(body.HP, 100.0f);
+    EXPECT_FALSE(game.RunUntil([&] { return officer.guns.front()->isFire; }, 0.5f)) << "it fired lying down";
+    ASSERT_TRUE(game.RunUntil([&] { return !officer.IsDown(); }, 8.0f));
+    EXPECT_EQ(officer.CurrentState(), Police::State::Attack);
+
+    // Kicked to death, it stays down and is silent.
+    game.Teleport(officer.Object().Position() + out * 2.0f);
+    game.Aim(officer.Object().Position() + axis::up);
+    game.Press("Attack");
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            game.Aim(officer.ragdoll->Pelvis().Object().Position());
+            return body.HP <= 0.0f;
+        },
+        30.0f));
+    game.Release("Attack");
+    EXPECT_FALSE(game.RunUntil([&] { return !officer.IsDown() || officer.guns.front()->isFire; }, 6.0f));
 }
 
 } // namespace

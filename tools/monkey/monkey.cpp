@@ -125,6 +125,9 @@ void Monkey::Watch()
         loadedScene->clear();
     }
     if (settleFrames > 0 && --settleFrames == 0 && IsCity(Scenes().Active().Name())) {
+        // The fixture keeps every frame's timings, which the monkey never reads: over an hour of play they would be
+        // megabytes of the heap that it weighs.
+        game.timings = {};
         if (std::optional<std::string> growth = ledger.Record(Scenes().Active().Name()))
             Fail(*growth);
         const LoadLedger::Entry& entry = ledger.Entries().back();

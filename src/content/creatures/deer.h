@@ -18,7 +18,7 @@ struct Deer : Creature {
 /// Its animator takes the floats "Speed" (m/s over the ground), "Turn" (-1..1, to the right) and "VerticalSpeed"; the
 /// bools "Grounded" and "IsAttacking"; the int "IDInt" (the side of a hit); and the triggers "Jump", "Roll", "GetUp",
 /// "Damaged" and "Paused". Its states are "Move", "Jump", "Fall", "Roll" (0.6 s), "Attack", "Hurt" and "GetUp".
-/// An attack strikes three times a second: with the front feet, the head and the hind feet.
+/// An attack strikes three times a second: with the hind feet, the front feet and the head.
 Deer AddDeer(SceneObject& body);
 
 } // namespace vorrel

@@ -2,7 +2,10 @@
 
 #include "content/city/city_places.h"
 #include "content/creatures/bestiary.h"
+#include "content/effects/layers.h"
 #include "content/enemies/armed_police.h"
+#include "content/enemies/enemy_body.h"
+#include "content/equipment/gun_effects.h"
 #include "content/models/palette.h"
 #include "content/sounds/police_sounds.h"
 #include "engine/particles/particle_system.h"
@@ -14,7 +17,7 @@
 #include "game/player/combat/destroy_after.h"
 #include "game/player/equipment/collider_assistant.h"
 #include "game/player/health/vhitbox.h"
-#include "game/world/enemies/agent_animation_controller.h"
+#include "game/player/vorrel_manager.h"
 #include "game/world/npc/police.h"
 #include "kits/modelling/model_builder.h"
 
@@ -25,7 +28,7 @@ using namespace palette;
 
 constexpr float bulletMass = 0.05f;    ///< kg
 constexpr float muzzleSpeed = 45.0f;   ///< m/s: slow enough to be seen, and for the physics to catch every hit.
-constexpr float bulletLifetime = 2.0f; ///< s
+constexpr float bulletLifetime = 0.6f; ///< s: some 25 m, well past the 10 m they fire from.
 constexpr float pistolScale = 1.3f;
 constexpr float standOff = 3.0f; ///< m: how near an officer walks up to the deer, and to its post on the way back.
 constexpr Vec3 holster{0.16f, 0.05f, 0.22f}; ///< On the chest, where the right paw would hold it.
@@ -38,11 +41,34 @@ constexpr Vec3 posts[] = {{-2.5f, 0, 1.5f}, {2.5f, 0, 1.5f}};
 MeshPtr Slug()
 {
     ModelBuilder model;
-    model.Use({yellow.Shaded(0.8f), 0.8f}).Ellipsoid({}, Vec3(0.045f), 6);
+    model.Use({yellow.Shaded(0.8f), 0.8f}).Ellipsoid({}, Vec3(0.06f), 6);
     return model.Finish();
 }
 
-/// Round, so that it looks the same whichever way it flies, with a short streak of light behind it.
+void AddParticles(SceneObject& object, ParticleSettings settings, bool loops)
+{
+    auto& system = object.Add<ParticleSystem>();
+    system.settings = std::move(settings);
+    system.loops = loops;
+}
+
+/// The bang and the flash at the muzzle stay where the shot was fired; they are seen and heard from across the street.
+void AddMuzzleBlast(SceneObject& root)
+{
+    SceneObject& flash = root.AddChild("Muzzle Flash");
+    AddParticles(flash, effects::Flash(Sprite::Burst, yellow, 0.9f, 0.07f), false);
+    AddParticles(flash.AddChild("Glow"), effects::Halo(orange, 1.6f, 0.12f), false);
+    AddParticles(flash.AddChild("Sparks"), effects::Sparks(5, {yellow, white}, 0.8f), false);
+    AddParticles(flash.AddChild("Smoke"), effects::Smoke(2, {paving, steel}, 0.25f, 0.4f), false);
+
+    auto& bang = root.Add<AudioSource>();
+    bang.clip = equipment::GunSound("Pistol");
+    bang.isSpatial = true;
+    bang.group = ConstantScriptable::Sound_SE;
+    bang.playsWhenEnabled = true;
+}
+
+/// Round, so that it looks the same whichever way it flies: a glowing slug that draws a line of light behind it.
 void BuildPoliceBullet(SceneObject& root)
 {
     static const MeshPtr slug = Slug();
@@ -51,26 +77,39 @@ void BuildPoliceBullet(SceneObject& root)
     auto& body = root.Add<Rigidbody>();
     body.SetMass(bulletMass);
     body.SetContinuous(true);
-    auto& streak = root.Add<ParticleSystem>();
-    streak.loops = true;
-    streak.settings.rate = 60.0f;
-    streak.settings.lifetime = 0.15f;
-    streak.settings.size = 0.13f;
-    streak.settings.sizeOverLife = {1.0f, 0.0f};
-    streak.settings.colors = {yellow};
-    streak.settings.sprite = Sprite::Glow;
-    streak.settings.blending = Blending::Additive;
+
+    ParticleSettings halo = effects::Halo(yellow, 0.5f, bulletLifetime);
+    halo.sizeOverLife = {1.0f};
+    halo.colorOverLife = {Color::White()};
+    halo.isLocal = true;
+    AddParticles(root.AddChild("Halo"), halo, false);
+
+    ParticleSettings tracer;
+    tracer.rate = 900.0f;
+    tracer.maxParticles = 150;
+    tracer.lifetime = 0.09f;
+    tracer.size = 0.2f;
+    tracer.sizeOverLife = {1.0f, 0.3f};
+    tracer.colors = {yellow};
+    tracer.colorOverLife = {Color::White(), Color::White().WithAlpha(0.0f)};
+    tracer.sprite = Sprite::Glow;
+    tracer.blending = Blending::Additive;
+    AddParticles(root.AddChild("Tracer"), tracer, true);
+
+    AddMuzzleBlast(root);
     root.Add<DestroyAfter>().seconds = bulletLifetime;
 }
 
 void BuildStationOfficer(SceneObject& root)
 {
     const Creature rabbit = AddRabbit(root);
-    auto& agent = root.Add<NavMeshAgent>();
-    agent.radius = (rabbit.size.x + rabbit.size.z) * 0.27f;
+    // Its pursuit is its own, below; the body is the enemies': it is solid, and a kick throws it down for a while.
+    // Getting up finds the legs through the body's graph, which has nothing else to do.
+    EnemyBody body = AddEnemyBody(root, EnemyType::Other, rabbit);
+    body.graph.AddState("On Duty");
+    auto& agent = *root.Get<NavMeshAgent>();
     agent.speed = 4.5f;
     agent.stoppingDistance = standOff;
-    root.Add<AgentAnimationController>();
 
     auto& whistle = root.Add<AudioSource>();
     whistle.clip = sounds::PoliceWhistle();
@@ -80,10 +119,16 @@ void BuildStationOfficer(SceneObject& root)
     auto& officer = root.Add<Police>();
     officer.navMeshAgent = agent;
     officer.audioSource = whistle;
+    officer.ragdoll = body.controller.ragdollRig;
     auto& aim = root.Add<LookAtIk>();
     aim.bones = {AdjustedBone(*rabbit.chest), AdjustedBone(*rabbit.neck), AdjustedBone(*rabbit.head)};
     aim.active = false;
     officer.aimIK = aim;
+    // One that is kicked where it waits goes after the deer too.
+    body.controller.Attacked.Add(officer, [&officer] {
+        if (const VorrelManager* player = VorrelManager::Instance(); player && officer.Waiting())
+            officer.StartAttacking(player->VHitboxScript->Object());
+    });
 
     SceneObject& pistol = rabbit.chest->AddChild("Pistol", holster);
     pistol.SetLocalScale(Vec3(pistolScale));

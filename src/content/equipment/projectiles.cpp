@@ -111,16 +111,23 @@ struct Look {
 
 std::vector<Look> Looks()
 {
+    // Each look's mesh is made for its first shot and shared by the rest of its pool.
     auto tracer = [](Color color, float length, float radius, float glow) {
-        return [=](SceneObject& root) {
-            AddMesh(root, Tracer(color, length, radius));
+        return [=, mesh = MeshPtr()](SceneObject& root) mutable {
+            AddMesh(root, mesh ? mesh : mesh = Tracer(color, length, radius));
             AddTrail(root, color, glow);
         };
     };
     auto orb = [](Color core, Color rim, float radius) {
-        return [=](SceneObject& root) {
-            AddMesh(root, Orb(core, rim, radius));
+        return [=, mesh = MeshPtr()](SceneObject& root) mutable {
+            AddMesh(root, mesh ? mesh : mesh = Orb(core, rim, radius));
             AddTrail(root, rim, radius * 2.0f);
+        };
+    };
+    auto thrown = [](MeshPtr (*make)(), float radius) {
+        return [=, mesh = MeshPtr()](SceneObject& root) mutable {
+            AddMesh(root, mesh ? mesh : mesh = make());
+            MakeThrown(root, radius);
         };
     };
     return {
@@ -129,26 +136,14 @@ std::vector<Look> Looks()
         {"SMG02", tracer(yellow, 0.35f, 0.02f, 0.06f)},
         {"DMR01", tracer(white, 0.9f, 0.03f, 0.1f)},
         {"GAT01", tracer(orange, 0.4f, 0.025f, 0.07f)},
-        {"RabbitGun", [](SceneObject& root) { AddMesh(root, Carrot()); }},
+        {"RabbitGun", [mesh = MeshPtr()](SceneObject& root) mutable { AddMesh(root, mesh ? mesh : mesh = Carrot()); }},
         {"P01", orb(white, cyan, 0.08f)},
         {"EG01", orb(white, magenta, 0.14f)},
         {"Shot1", orb(white, cyan, 0.12f)},
         {"Shot2", orb(white, magenta, 0.3f)},
-        {"Grenade",
-         [](SceneObject& root) {
-             AddMesh(root, Pineapple());
-             MakeThrown(root, 0.08f);
-         }},
-        {"GLA01",
-         [](SceneObject& root) {
-             AddMesh(root, Shell());
-             MakeThrown(root, 0.06f);
-         }},
-        {"Santa",
-         [](SceneObject& root) {
-             AddMesh(root, Present());
-             MakeThrown(root, 0.12f);
-         }},
+        {"Grenade", thrown(Pineapple, 0.08f)},
+        {"GLA01", thrown(Shell, 0.06f)},
+        {"Santa", thrown(Present, 0.12f)},
     };
 }
 

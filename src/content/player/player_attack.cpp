@@ -26,16 +26,17 @@ Collider& AddPushVolume(SceneObject& body)
     return sphere;
 }
 
-/// They are far bigger than the hooves, and the hind kick reaches ahead too: a blow that looks close lands.
+/// They are far bigger than the hooves, and the hind kick reaches ahead too: a blow that looks close lands. The hind
+/// kick reaches as far behind as the front hooves reach ahead. Each capsule runs from tip to tip between its ends.
 void AddBlows(VorrelManager& hub, SceneObject& body, Animator& animator)
 {
     const struct {
         const char* name;
         HitType part;
-        float back, front; ///< Metres from the body's middle.
+        float back, front; ///< Metres from the body's middle to the capsule's ends.
     } blows[] = {{"Fore Hooves", HitType::LEFT_HAND, -0.2f, 2.8f},
                  {"Antlers", HitType::HEAD, -0.2f, 3.0f},
-                 {"Hind Hooves", HitType::LEFT_LEG, -2.2f, 2.6f}};
+                 {"Hind Hooves", HitType::LEFT_LEG, -2.8f, 2.6f}};
     for (const auto& [name, part, back, front] : blows) {
         SceneObject& volume = body.AddChild(std::string(name) + " Blow", {0.0f, 1.0f, (back + front) / 2.0f});
         volume.SetLayer(Layer::PlayerVolume);

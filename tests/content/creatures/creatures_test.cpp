@@ -171,7 +171,7 @@ TEST(Creatures, TheDeerStrikesThreeTimesASecondAtAnySpeed)
         world.RunFor(1.2f);
         deer.animator->SetBool("IsAttacking", false);
         world.RunFor(1.0f);
-        EXPECT_THAT(parts, testing::ElementsAre(3, 16, 12, 3)) << speed;
+        EXPECT_THAT(parts, testing::ElementsAre(12, 3, 16, 12)) << speed; // Hind feet, front feet, head.
     }
 }
 

@@ -53,7 +53,9 @@ struct Blow {
     int parts;
 };
 
-constexpr std::array blows{Blow{Box, strike::hands}, Blow{Butt, strike::head}, Blow{Buck, strike::legs}};
+/// The buck comes first: its hind kick reaches behind as well as ahead, so that an attack cut short after one blow, by
+/// a tap of the button or by a flinch, still reaches an officer at the rump.
+constexpr std::array blows{Blow{Buck, strike::legs}, Blow{Box, strike::hands}, Blow{Butt, strike::head}};
 
 } // namespace
 

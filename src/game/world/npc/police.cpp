@@ -17,6 +17,8 @@ void Police::OnFirstFrame()
 
 void Police::StartAttacking(SceneObject& target)
 {
+    if (IsDown())
+        return;
     suspect = &target;
     if (aimIK)
         aimIK->target = &target;
@@ -48,6 +50,10 @@ void Police::SetDestination(const Vec3& point)
 
 void Police::UpdateMe()
 {
+    if (IsDown()) {
+        GunFire(false);
+        return;
+    }
     if (state == State::Attack) {
         UpdateAttack();
     } else if (state == State::Return && navMeshAgent &&

@@ -5,6 +5,7 @@
 #include "game/core/update_from_ex.h"
 #include "game/world/npc/gun_fire.h"
 #include "kits/ik/look_at_ik.h"
+#include "kits/puppet/puppet.h"
 
 namespace vorrel {
 
@@ -22,12 +23,16 @@ public:
     Ref<LookAtIk> aimIK; ///< Optional: turns the head and arms onto the suspect while the guns fire.
     Ref<NavMeshAgent> navMeshAgent;
     Ref<AudioSource> audioSource; ///< Sounds from the start of a pursuit to its end; found on the object if unset.
+    Ref<Puppet> ragdoll; ///< Optional: while its body lies or flies, the officer neither walks, fires nor sets off.
 
     bool Waiting() const { return state == State::Wait; }
     State CurrentState() const { return state; }
 
-    /// Starts a pursuit, also during one: the minute begins again.
+    /// Starts a pursuit, also during one: the minute begins again. Not while it is down.
     void StartAttacking(SceneObject& target);
+
+    /// Knocked over, or dead.
+    bool IsDown() const { return ragdoll && ragdoll->GetBalance() != Puppet::Balance::Standing; }
 
     /// Switches every gun, and the aim when there is one.
     void GunFire(bool isFire);
