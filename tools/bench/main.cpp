@@ -239,7 +239,8 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     return run;
 }
 
-/// What each body of a riot adds to a frame beyond the player fighting alone, and half the range of the runs.
+/// What each body of a riot adds to a frame beyond the player fighting alone in the same round: the median of the
+/// rounds, and half their range.
 struct PerBody {
     double microseconds = 0.0;
     double spread = 0.0;
@@ -292,12 +293,15 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
             fewest.moving = std::min(fewest.moving, run.census.moving);
             fewest.struck = std::min(fewest.struck, run.census.struck);
         }
-        const auto perBody = [&](double milliseconds) {
-            return fewest.enrolled > 0 ? (milliseconds - means[0]) * 1000.0 / fewest.enrolled : 0.0;
-        };
+        // Against the player alone in the same round, which ran under the same load of the machine.
+        std::vector<double> roundCosts;
+        for (std::size_t round = 0; round < roundMeans.size(); ++round) {
+            const double added = roundMeans[round] - runs[0][round].mean;
+            roundCosts.push_back(fewest.enrolled > 0 ? added * 1000.0 / fewest.enrolled : 0.0);
+        }
         bodies[size] = fewest.enrolled;
-        const auto [fastest, slowest] = std::ranges::minmax(roundMeans);
-        costs[size] = {perBody(means[size]), (perBody(slowest) - perBody(fastest)) / 2.0};
+        const auto [cheapest, dearest] = std::ranges::minmax(roundCosts);
+        costs[size] = {Median(roundCosts), (dearest - cheapest) / 2.0};
         report.Line(
             fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f} {:>7.0f} {:>10.0f} "
                         "{:>9.0f}",
