@@ -1,4 +1,5 @@
 #include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_templates.h"
 #include "engine/input/input_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -144,6 +145,32 @@ TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
     EXPECT_TRUE(tree.IsEnabled());
     EXPECT_TRUE(house.IsEnabled());
     EXPECT_GT(game.Eye().Position().x, -3.0f);
+}
+
+TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
+{
+    ProvingGround game;
+    SceneObject& tram = Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Tram)),
+                                    {Vec3(0, 0, -3), Euler(0, 90, 0)});
+    std::vector<MeshRenderer*> parts = tram.GetAllInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
+    parts.push_back(&game.AddBlock({0, 1.2f, -1.2f}, {1.5f, 0.6f, 0.3f}, Layer::Debris).Add<MeshRenderer>());
+    game.Step(2);
+    for (const MeshRenderer* part : parts)
+        EXPECT_FALSE(part->IsEnabled()) << part->Object().name;
+
+    game.Aim({100, 2, 0});
+    game.Step(2);
+    for (const MeshRenderer* part : parts)
+        EXPECT_TRUE(part->IsEnabled()) << part->Object().name;
+}
+
+TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)
+{
+    ProvingGround game;
+    const MeshRenderer& piece = game.AddBlock({0, 1.5f, -2}, {4, 3, 7}, Layer::Debris).Add<MeshRenderer>();
+    game.Step(2);
+    EXPECT_FALSE(piece.IsEnabled());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "content/phone/stand_in_phone_host.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,7 @@
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/menus/menu_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "support/player_game.h"
 #include "drive/screen_texts.h"
@@ -106,6 +108,33 @@ TEST(ChestQuestion, OnTheDesktopTakingGivesThePlainContentAndTheVideoComesAtOnce
     game.RunFor(0.5f);
     EXPECT_FALSE(ChestGame::Asking());
     EXPECT_TRUE(ChestGame::IsIn(ItemDropManager::Instance()->DropEquipProList, ChestGame::Lying()));
+}
+
+TEST(ChestQuestion, OnTheDesktopTheMouseAnswersItAndEscLeavesWithoutPausing)
+{
+    ChestGame game(false);
+    game.RunFor(2.0f); // The menu opens only some seconds into the city.
+    game.Tap("Mount");
+    game.RunFor(0.2f);
+    ASSERT_TRUE(ChestGame::Asking());
+    EXPECT_FALSE(Screen().isCursorLocked) << "the pointer is free for the pop-up's buttons";
+    game.Click(FindText(Phrase("ad.chest.take")).value());
+    game.RunFor(0.5f);
+    EXPECT_FALSE(ChestGame::Asking());
+    EXPECT_TRUE(Screen().isCursorLocked) << "and held again for looking about";
+    EXPECT_NE(ChestGame::Lying(), VEquipType::Other);
+
+    game.Tap("Mount");
+    game.Step(2);
+    game.DropChestHere();
+    game.Tap("Mount");
+    game.Step(2);
+    ASSERT_TRUE(ChestGame::Asking());
+    game.Tap("Menu"); // Leave it.
+    game.RunFor(0.5f);
+    EXPECT_FALSE(ChestGame::Asking());
+    EXPECT_FALSE(MenuManager::IsOpen()) << "the press that left the chest opens no menu";
+    EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f);
 }
 
 TEST(ChestQuestion, AFailedVideoLeavesTheChestToTakeOrToLeave)

@@ -102,7 +102,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
 
     auto& cover = eye.Add<SCCameraCoverTransparent>();
     cover.subject_ = deer.chest;
-    cover.layerMask_ = Layer::Default;
+    cover.layerMask_ = Layer::Default | Layer::Debris; // Also the pieces of a fallen building that land before it.
 
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;

@@ -121,7 +121,7 @@ void VInputManager::Check_Cursor()
         return;
     // For the buttons of their panels.
     const bool isNeeded = IsDead() || EnemyEditorManager::IsOpen() || MenuManager::IsOpen() ||
-                          SettingsGUIManager::IsOpen() || KeyManager::IsOpen();
+                          SettingsGUIManager::IsOpen() || KeyManager::IsOpen() || AdManager::IsOpen();
     ShowCursor(isNeeded);
     SoundManager::VolumeChange(ConstantScriptable::Sound_Master, isNeeded ? volumeUnderCursor : 1.0f);
 }

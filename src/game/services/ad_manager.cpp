@@ -78,6 +78,13 @@ void AdManager::FailedReward()
     Show(popup_Failed, true);
 }
 
+bool AdManager::IsOpen()
+{
+    const AdManager* ads = Instance();
+    return ads &&
+           ((ads->popup_Check && ads->popup_Check->IsActive()) || (ads->popup_Failed && ads->popup_Failed->IsActive()));
+}
+
 void AdManager::ShowPopupCheck()
 {
     TimeScaleManager::ToZero();

@@ -25,6 +25,9 @@ public:
     void SucceededReward();
     void FailedReward();
 
+    /// The chest's question or the failed notice is up, and waits for its buttons.
+    static bool IsOpen();
+
     /// Pauses the game and asks whether to watch a video for a better weapon.
     void ShowPopupCheck();
     void ShowReward_Treasure() { ShowReward(RewardType::Treasure); }

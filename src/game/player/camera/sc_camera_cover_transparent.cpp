@@ -3,6 +3,11 @@
 #include "engine/physics/queries.h"
 
 namespace vorrel {
+namespace {
+
+constexpr float nearClearance = 0.3f; ///< Metres round the camera: about its near plane's corners.
+
+} // namespace
 
 void SCCameraCoverTransparent::UpdateMe()
 {
@@ -17,14 +22,25 @@ void SCCameraCoverTransparent::OnDisabled()
 
 std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
 {
+    std::vector<MeshRenderer*> covers;
+    const auto cover = [&](const Collider& collider) {
+        const SceneObject& object = collider.Object();
+        if (&object == subject_.Get())
+            return;
+        if (auto* renderer = object.Get<MeshRenderer>()) {
+            covers.push_back(renderer);
+            return;
+        }
+        // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
+        std::ranges::copy(object.GetAllInChildren<MeshRenderer>(), std::back_inserter(covers));
+    };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
-    std::vector<MeshRenderer*> covers;
-    for (const RaycastHit& hit : physics::RaycastAll(sight, Length(sight.direction), {layerMask_})) {
-        const SceneObject& cover = hit.collider->Object();
-        if (auto* renderer = cover.Get<MeshRenderer>(); renderer && &cover != subject_.Get())
-            covers.push_back(renderer);
-    }
+    for (const RaycastHit& hit : physics::RaycastAll(sight, Length(sight.direction), {layerMask_}))
+        cover(*hit.collider);
+    // Nor the piece of a falling building that holds the subject and the camera both.
+    for (const Collider* around : physics::OverlapSphere(Object().Position(), nearClearance, {layerMask_}))
+        cover(*around);
     return covers;
 }
 
