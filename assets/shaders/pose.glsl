@@ -3,8 +3,8 @@ layout(location = 6) in vec4 poseRow0;
 
 // Pose() gives the rows of the matrix into the world: multiply from the left.
 #ifdef SKINNED
-layout(location = 4) in vec4 bones;
-layout(location = 5) in vec4 weights;
+layout(location = 4) in vec2 bones;
+layout(location = 5) in vec2 weights;
 uniform highp sampler2D boneRows;
 
 mat3x4 Bone(float number)
@@ -17,8 +17,7 @@ mat3x4 Bone(float number)
 
 mat3x4 Pose()
 {
-    return Bone(bones.x) * weights.x + Bone(bones.y) * weights.y + Bone(bones.z) * weights.z +
-           Bone(bones.w) * weights.w;
+    return Bone(bones.x) * weights.x + Bone(bones.y) * weights.y;
 }
 #else
 layout(location = 7) in vec4 poseRow1;

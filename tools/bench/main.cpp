@@ -4,6 +4,7 @@
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
 #include "engine/math/rotation.h"
+#include "engine/physics/physics_stats.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
@@ -179,6 +180,10 @@ struct RiotRun {
     double mean = 0.0;
     double percentile99 = 0.0;
     double solver = 0.0;
+    // After each frame, on average.
+    double solvedBodies = 0.0; ///< Rigid bodies in the simulation: the knocked down tumble as ragdolls.
+    double boxPairs = 0.0;     ///< Of solids.
+    double touchingPairs = 0.0;
     CrowdCensus::Count census;
 };
 
@@ -208,11 +213,25 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     Play(game, settling, true, count);
     census.ResetPaths();
     game.timings = {};
-    Play(game, measured, true, count);
+    double solvedBodies = 0.0;
+    double boxPairs = 0.0;
+    double touchingPairs = 0.0;
+    int frames = 0;
+    Play(game, measured, true, [&](int frame) {
+        count(frame);
+        const PhysicsStats physics = MeasurePhysics();
+        solvedBodies += physics.bodies;
+        boxPairs += physics.boxPairs;
+        touchingPairs += physics.touchingPairs;
+        ++frames;
+    });
     census.Sample();
     const RiotRun run{.mean = game.timings.simulation.Mean(),
                       .percentile99 = game.timings.simulation.Percentile(99),
                       .solver = game.timings.solver.Mean(),
+                      .solvedBodies = solvedBodies / std::max(frames, 1),
+                      .boxPairs = boxPairs / std::max(frames, 1),
+                      .touchingPairs = touchingPairs / std::max(frames, 1),
                       .census = census.Take()};
     if (views)
         views->push_back(MeasureView(game, "the riot, facing the crowd",
@@ -220,7 +239,8 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
     return run;
 }
 
-/// What each body of a riot adds to a frame beyond the player fighting alone, and half the range of the runs.
+/// What each body of a riot adds to a frame beyond the player fighting alone in the same round: the median of the
+/// rounds, and half their range.
 struct PerBody {
     double microseconds = 0.0;
     double spread = 0.0;
@@ -241,12 +261,17 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     }
 
     report.Line("");
-    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12}", "riot", "bodies", "alive",
-                            "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body"));
+    report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8} {:>8} {:>9} {:>12} {:>7} {:>10} {:>9}", "riot",
+                            "bodies", "alive", "moving", "struck", "mean ms", "p99 ms", "solver ms", "µs per body",
+                            "solved", "box pairs", "touching"));
     std::array<PerBody, sizeCount> costs;
     std::array<double, sizeCount> means{};
     std::array<double, sizeCount> percentiles{};
     std::array<double, sizeCount> solvers{};
+    std::array<double, sizeCount> solvedBodies{};
+    std::array<double, sizeCount> boxPairs{};
+    std::array<double, sizeCount> touchingPairs{};
+    std::array<int, sizeCount> bodies{};
     for (std::size_t size = 0; size < sizeCount; ++size) {
         const auto figure = [&](double RiotRun::*field) {
             std::vector<double> values;
@@ -258,6 +283,9 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         means[size] = Median(roundMeans);
         percentiles[size] = Median(figure(&RiotRun::percentile99));
         solvers[size] = Median(figure(&RiotRun::solver));
+        solvedBodies[size] = Median(figure(&RiotRun::solvedBodies));
+        boxPairs[size] = Median(figure(&RiotRun::boxPairs));
+        touchingPairs[size] = Median(figure(&RiotRun::touchingPairs));
 
         CrowdCensus::Count fewest = runs[size].front().census;
         for (const RiotRun& run : runs[size]) {
@@ -265,14 +293,21 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
             fewest.moving = std::min(fewest.moving, run.census.moving);
             fewest.struck = std::min(fewest.struck, run.census.struck);
         }
-        const auto perBody = [&](double milliseconds) {
-            return fewest.enrolled > 0 ? (milliseconds - means[0]) * 1000.0 / fewest.enrolled : 0.0;
-        };
-        const auto [fastest, slowest] = std::ranges::minmax(roundMeans);
-        costs[size] = {perBody(means[size]), (perBody(slowest) - perBody(fastest)) / 2.0};
-        report.Line(fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f}",
-                                crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck,
-                                means[size], percentiles[size], solvers[size], costs[size].microseconds));
+        // Against the player alone in the same round, which ran under the same load of the machine.
+        std::vector<double> roundCosts;
+        for (std::size_t round = 0; round < roundMeans.size(); ++round) {
+            const double added = roundMeans[round] - runs[0][round].mean;
+            roundCosts.push_back(fewest.enrolled > 0 ? added * 1000.0 / fewest.enrolled : 0.0);
+        }
+        bodies[size] = fewest.enrolled;
+        const auto [cheapest, dearest] = std::ranges::minmax(roundCosts);
+        costs[size] = {Median(roundCosts), (dearest - cheapest) / 2.0};
+        report.Line(
+            fmt::format("{:<18} {:>6} {:>6} {:>6} {:>6}  {:>8.2f} {:>8.2f} {:>9.2f} {:>12.1f} {:>7.0f} {:>10.0f} "
+                        "{:>9.0f}",
+                        crowdSizes[size].name, fewest.enrolled, fewest.alive, fewest.moving, fewest.struck, means[size],
+                        percentiles[size], solvers[size], costs[size].microseconds, solvedBodies[size], boxPairs[size],
+                        touchingPairs[size]));
     }
 
     const std::size_t full = sizeCount - 1;
@@ -285,6 +320,15 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
                              costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread),
                  costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread,
                  "grows no faster than the crowd", "grows faster than the crowd");
+    // What each body of the crowd leaves Bullet to do. In a denser crowd a kick knocks more of it down, and each that
+    // tumbles is a ragdoll of many bodies and joints in the solve.
+    const auto perBody = [&](const std::array<double, sizeCount>& figures, std::size_t size) {
+        return (figures[size] - figures[0]) / std::max(bodies[size], 1);
+    };
+    report.Line(fmt::format("riot: each body adds, full against a quarter, {:.2f} against {:.2f} bodies to the solve, "
+                            "{:.2f} against {:.2f} box pairs and {:.2f} against {:.2f} touching pairs",
+                            perBody(solvedBodies, full), perBody(solvedBodies, 1), perBody(boxPairs, full),
+                            perBody(boxPairs, 1), perBody(touchingPairs, full), perBody(touchingPairs, 1)));
     report.Line("");
 }
 

@@ -8,7 +8,10 @@ namespace vorrel {
 PhysicsStats MeasurePhysics()
 {
     const auto& simulation = World::Get<physics::Simulation>();
-    return {int(simulation.bodies.size()), simulation.dynamics.SecondsSolving()};
+    return {.bodies = int(simulation.bodies.size()),
+            .boxPairs = simulation.dynamics.getBroadphase()->getOverlappingPairCache()->getNumOverlappingPairs(),
+            .touchingPairs = simulation.TouchingPairs(),
+            .solverSeconds = simulation.dynamics.SecondsSolving()};
 }
 
 } // namespace vorrel

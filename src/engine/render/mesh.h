@@ -20,10 +20,11 @@ struct Vertex {
     float nightGlow = 0.0f; ///< 0..1: how much it shines with lamplight once it is dark. Windows and street lamps.
 };
 
-/// Which bones carry a vertex. The weights add up to 1.
+/// Which bones carry a vertex. The weights add up to 1. Two are enough for a bend, and each bone more would cost every
+/// skinned vertex of a crowd its look-ups when the drawing is done without a graphics card.
 struct BoneWeights {
-    std::array<std::uint8_t, 4> bones{};
-    std::array<float, 4> weights{1.0f, 0.0f, 0.0f, 0.0f};
+    std::array<std::uint8_t, 2> bones{};
+    std::array<float, 2> weights{1.0f, 0.0f};
 };
 
 struct BlendShape {

@@ -1,4 +1,5 @@
 #include "engine/physics/collision.h"
+#include "engine/physics/physics_stats.h"
 #include "support/physics_props.h"
 #include "support/test_world.h"
 
@@ -128,6 +129,22 @@ TEST(PhysicsContacts, ACollisionNamesTheChildColliderAndReachesItsBody)
         world.RunFor(0.2f);
         EXPECT_EQ(onBody.heard, "{-}");
     }
+}
+
+TEST(PhysicsContacts, TheCountOfTouchingPairsIncludesThoseThatNobodyHears)
+{
+    TestWorld world;
+    Floor();
+    Crate({0, 0.5f, 0});
+    Crate({3, 0.5f, 0}).Object().Add<Listener>();
+    Rigidbody& apart = Floater({0, 5, 0});
+    world.RunFor(0.5f);
+    EXPECT_EQ(MeasurePhysics().touchingPairs, 2);
+    EXPECT_GE(MeasurePhysics().boxPairs, 2);
+
+    apart.Object().SetPosition({0, 1.5f, 0});
+    world.RunFor(0.1f);
+    EXPECT_EQ(MeasurePhysics().touchingPairs, 3);
 }
 
 } // namespace

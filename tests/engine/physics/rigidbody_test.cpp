@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/physics/queries.h"
 #include "engine/scene/find.h"
 #include "support/physics_props.h"
 #include "support/test_world.h"
@@ -61,6 +62,12 @@ TEST(PhysicsBody, ASleeperFallsWhenItsSupportGoes)
         [](SceneObject& shelf) { shelf.DestroyLater(); },
         [](SceneObject& shelf) {
             shelf.SetPosition({50, 0, 0});
+        },
+        [](SceneObject& shelf) { // Slid away in small moves, each of which looks the world up, between two steps.
+            for (int move = 1; move <= 24; ++move) {
+                shelf.SetPosition({0.25f * float(move), 0, 0});
+                physics::Raycast({{0, 10, 0}, axis::down}, 20.0f);
+            }
         },
         [](SceneObject& shelf) { shelf.SetLocalScale(Vec3(0.01f)); },
         [](SceneObject& shelf) { shelf.Get<Collider>()->SetTrigger(true); },

@@ -157,6 +157,21 @@ TEST_F(Drawing, ASkinStretchesIntoViewAfterALooseBone)
     EXPECT_THAT(At({0, 3, 0}), Shows(green));
 }
 
+TEST_F(Drawing, ASkinnedVertexFollowsItsTwoBonesByTheirWeights)
+{
+    const auto mesh = Square(green);
+    const BoneWeights root{{0, 1}, {1.0f, 0.0f}};
+    const BoneWeights between{{0, 1}, {0.5f, 0.5f}};
+    mesh->skin = {root, root, between, between};
+    mesh->bindPoses.resize(2);
+    auto& skin = Place<SkinnedMeshRenderer>(mesh);
+    SceneObject& tip = skin.Object().AddChild("tip", {2, 0, 0});
+    skin.bones = {skin.Object(), tip};
+    Draw();
+    EXPECT_THAT(At({1.6f, 0, 0}), Shows(green)); // The right edge has gone half the tip's way, to 2 m.
+    EXPECT_THAT(At({2.4f, 0, 0}), Shows(Color::Black()));
+}
+
 TEST_F(Drawing, CopiesShareOneCallAndKeepTheirTintsAndTheUnseenAreLeftOut)
 {
     const MeshPtr mesh = Square();

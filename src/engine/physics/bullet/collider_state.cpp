@@ -5,6 +5,8 @@
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 
+#include <LinearMath/btAabbUtil2.h>
+
 namespace vorrel::physics {
 namespace {
 
@@ -38,6 +40,8 @@ void ColliderState::Leave()
 {
     if (std::exchange(isQueued, false))
         std::erase(simulation->changedColliders, this);
+    if (std::exchange(isPassing, false))
+        std::erase(simulation->passingColliders, this);
     simulation->colliders.Remove(*this);
     DropFixedObject();
     JoinBody(nullptr);
@@ -146,7 +150,7 @@ void ColliderState::PlaceFixedObject()
 {
     DynamicsWorld& dynamics = simulation->dynamics;
     if (fixedObject) {
-        dynamics.WakeAround(*fixedObject);
+        NotePassing();
         fixedObject->setWorldTransform(transform);
         dynamics.updateSingleAabb(fixedObject.get());
     } else if (IsSolid()) {
@@ -158,13 +162,46 @@ void ColliderState::PlaceFixedObject()
         dynamics.addCollisionObject(fixedObject.get(), int(LayerMask(layer).Bits()), int(LayersMeeting(layer).Bits()));
     }
     if (fixedObject)
-        dynamics.WakeAround(*fixedObject);
+        NotePassing();
+}
+
+// A hit box that an agent or an animation moves is placed anew at every frame and at every query between two solves,
+// and a search of the world's boxes at each of those places reaches every neighbour in a crowd again and again. Only
+// the solve looks at who sleeps, so the places are gathered into one box and woken once before it.
+void ColliderState::NotePassing()
+{
+    const btBroadphaseProxy& proxy = *fixedObject->getBroadphaseHandle();
+    // A jump: the two places are woken apart, rather than all that lies between them.
+    if (passage && !TestAabbAgainstAabb2(passage->low, passage->high, proxy.m_aabbMin, proxy.m_aabbMax))
+        WakePassage();
+    if (passage) {
+        passage->low.setMin(proxy.m_aabbMin);
+        passage->high.setMax(proxy.m_aabbMax);
+        passage->layers |= proxy.m_collisionFilterMask;
+    } else {
+        passage = Passage{proxy.m_aabbMin, proxy.m_aabbMax, proxy.m_collisionFilterMask};
+    }
+    if (!std::exchange(isPassing, true))
+        simulation->passingColliders.push_back(this);
+}
+
+void ColliderState::WakeWherePassed()
+{
+    WakePassage();
+    isPassing = false;
+}
+
+void ColliderState::WakePassage()
+{
+    if (const std::optional<Passage> passed = std::exchange(passage, std::nullopt))
+        simulation->dynamics.WakeWithin(passed->low, passed->high, passed->layers);
 }
 
 void ColliderState::DropFixedObject()
 {
     if (!fixedObject)
         return;
+    WakePassage();
     simulation->dynamics.WakeAround(*fixedObject);
     simulation->dynamics.removeCollisionObject(fixedObject.get());
     fixedObject.reset();

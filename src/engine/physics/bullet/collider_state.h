@@ -55,16 +55,29 @@ public:
     /// Whether their layers, their bodies and IgnoreCollision let the two touch.
     bool Meets(const ColliderState& other) const;
 
+    /// Before a solve: wakes what sleeps where its fixed object has been since the last one.
+    void WakeWherePassed();
+
 private:
     void JoinBody(BodyState* newBody);
     void PlaceFixedObject();
     void DropFixedObject();
+    void NotePassing();
+    void WakePassage();
 
     Simulation* simulation = nullptr;               ///< Set while enabled.
     std::unique_ptr<btCollisionObject> fixedObject; ///< Stands for a solid collider that has no body.
     std::shared_ptr<btCollisionShape> installed;    ///< The solid that Bullet was given.
     Vec3 scale;
     std::optional<std::int64_t> lastMoveStep; ///< The steps solved when its object last moved while it was enabled.
+
+    /// A box round the places that its fixed object has filled since they were last woken, and the layers it meets.
+    struct Passage {
+        btVector3 low, high;
+        int layers;
+    };
+    std::optional<Passage> passage;
+    bool isPassing = false; ///< On the simulation's list of colliders to wake around.
     bool isQueued = false;
     bool needsBody = false;
     bool needsShape = true;

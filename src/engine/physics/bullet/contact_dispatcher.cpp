@@ -88,11 +88,9 @@ void ContactDispatcher::FindOverlaps(ColliderTree& colliders, std::int64_t step)
 void ContactDispatcher::FindCollisions(btDispatcher& manifolds)
 {
     collisions.Advance();
-    for (int i = 0; i < manifolds.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *manifolds.getManifoldByIndexInternal(i);
-        for (int contact = 0; contact < manifold.getNumContacts(); ++contact)
-            AddContact(manifold, manifold.getContactPoint(contact));
-    }
+    touchingPairs = 0;
+    for (int i = 0; i < manifolds.getNumManifolds(); ++i)
+        touchingPairs += AddContacts(*manifolds.getManifoldByIndexInternal(i));
 
     // The hardest contact of a pair speaks for all of them, with their summed impulse.
     std::vector<Touch> contacts = std::exchange(collisions.now, {});
@@ -106,14 +104,32 @@ void ContactDispatcher::FindCollisions(btDispatcher& manifolds)
     }
 }
 
-void ContactDispatcher::AddContact(const btPersistentManifold& manifold, const btManifoldPoint& contact)
+bool ContactDispatcher::AddContacts(const btPersistentManifold& manifold)
 {
-    if (contact.getDistance() > touchingDistance && contact.getAppliedImpulse() <= 0)
-        return;
-    const ColliderState& a = ColliderAt(*manifold.getBody0(), contact.m_index0);
-    const ColliderState& b = ColliderAt(*manifold.getBody1(), contact.m_index1);
-    if (!IsHeard(a, Hook::CollisionEnter) && !IsHeard(b, Hook::CollisionEnter))
-        return;
+    // The points of a pair mostly join the same two colliders, and whether anyone listens is asked once for them.
+    std::pair<const ColliderState*, const ColliderState*> joined{};
+    bool isHeard = false;
+    bool isTouching = false;
+    for (int index = 0; index < manifold.getNumContacts(); ++index) {
+        const btManifoldPoint& contact = manifold.getContactPoint(index);
+        if (contact.getDistance() > touchingDistance && contact.getAppliedImpulse() <= 0)
+            continue;
+        isTouching = true;
+        const ColliderState& a = ColliderAt(*manifold.getBody0(), contact.m_index0);
+        const ColliderState& b = ColliderAt(*manifold.getBody1(), contact.m_index1);
+        if (joined != std::pair(&a, &b)) {
+            joined = {&a, &b};
+            isHeard = IsHeard(a, Hook::CollisionEnter) || IsHeard(b, Hook::CollisionEnter);
+        }
+        if (isHeard)
+            AddContact(manifold, contact, a, b);
+    }
+    return isTouching;
+}
+
+void ContactDispatcher::AddContact(const btPersistentManifold& manifold, const btManifoldPoint& contact,
+                                   const ColliderState& a, const ColliderState& b)
+{
     const btVector3& point = contact.getPositionWorldOnB();
     const float side = a.serial < b.serial ? 1.0f : -1.0f;
     const bool wasSolved = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();

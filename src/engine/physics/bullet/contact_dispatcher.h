@@ -18,6 +18,9 @@ public:
     void FindCollisions(btDispatcher& manifolds);
     void Deliver();
 
+    /// Pairs of solids in contact after the last solve, heard or not.
+    int TouchingPairs() const { return touchingPairs; }
+
 private:
     /// Two colliders that touch, as the older one sees it.
     struct Touch {
@@ -44,10 +47,14 @@ private:
     static void Tell(Hook hook, const Collision& collision);
     static void TellBoth(Hook hook, const Touch& touch);
 
-    void AddContact(const btPersistentManifold& manifold, const btManifoldPoint& contact);
+    /// The heard contacts of a pair; whether it touches at all.
+    bool AddContacts(const btPersistentManifold& manifold);
+    void AddContact(const btPersistentManifold& manifold, const btManifoldPoint& contact,
+                    const physics::ColliderState& a, const physics::ColliderState& b);
 
     History overlaps;
     History collisions;
+    int touchingPairs = 0;
 };
 
 } // namespace vorrel

@@ -74,6 +74,12 @@ void DynamicsWorld::Solve()
 
 void DynamicsWorld::WakeAround(const btCollisionObject& object)
 {
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    WakeWithin(proxy.m_aabbMin, proxy.m_aabbMax, proxy.m_collisionFilterMask);
+}
+
+void DynamicsWorld::WakeWithin(const btVector3& low, const btVector3& high, int layers)
+{
     struct Waker : btBroadphaseAabbCallback {
         int layers = 0;
         bool process(const btBroadphaseProxy* proxy) override
@@ -83,9 +89,8 @@ void DynamicsWorld::WakeAround(const btCollisionObject& object)
             return true;
         }
     } waker;
-    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
-    waker.layers = proxy.m_collisionFilterMask;
-    broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
+    waker.layers = layers;
+    broadphase.aabbTest(low, high, waker);
 }
 
 } // namespace vorrel::physics

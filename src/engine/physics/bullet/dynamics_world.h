@@ -41,6 +41,9 @@ public:
     /// For an object that comes, goes or jumps: Bullet would leave what sleeps on it hanging in the air.
     void WakeAround(const btCollisionObject& object);
 
+    /// Wakes the bodies in the box that meet any of the layers.
+    void WakeWithin(const btVector3& low, const btVector3& high, int layers);
+
 private:
     double secondsSolving = 0.0;
 };

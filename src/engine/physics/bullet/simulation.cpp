@@ -30,6 +30,7 @@ void Simulation::SolveStep()
 {
     TakeWrittenPoses();
     Sync();
+    WakeWherePassed();
     PrepareBodies();
     for (JointState* joint : joints)
         joint->Prepare();
@@ -61,6 +62,13 @@ void Simulation::TakeWrittenPoses()
         std::ranges::stable_sort(bodies, {}, &BodyState::depth);
     for (BodyState* body : bodies)
         body->TakeWrittenPose();
+}
+
+void Simulation::WakeWherePassed()
+{
+    for (ColliderState* collider : passingColliders)
+        collider->WakeWherePassed();
+    passingColliders.clear();
 }
 
 void Simulation::PrepareBodies()

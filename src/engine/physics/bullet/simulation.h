@@ -17,9 +17,11 @@ public:
     std::vector<JointState*> joints;
     std::vector<ColliderState*> changedColliders;
     std::vector<BodyState*> changedBodies;
+    std::vector<ColliderState*> passingColliders; ///< Whose fixed objects have moved since the last solve.
 
     std::uint64_t NextSerial() { return ++lastSerial; }
     std::int64_t SolvedSteps() const { return solvedSteps; }
+    int TouchingPairs() const { return contacts.TouchingPairs(); }
 
     /// Works in what has changed about colliders.
     void Sync();
@@ -30,6 +32,7 @@ public:
 
 private:
     void TakeWrittenPoses();
+    void WakeWherePassed();
     void PrepareBodies();
     void CorrectSolve();
     void CloseJoints();

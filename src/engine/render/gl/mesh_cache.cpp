@@ -51,8 +51,8 @@ void MeshCache::Entry::Upload(const Mesh& mesh)
     if (mesh.skin.empty())
         return;
     Fill(GL_ARRAY_BUFFER, skin, mesh.skin, usage);
-    SetAttribute(attribute::bones, 4, sizeof(BoneWeights), offsetof(BoneWeights, bones), GL_UNSIGNED_BYTE);
-    SetAttribute(attribute::weights, 4, sizeof(BoneWeights), offsetof(BoneWeights, weights));
+    SetAttribute(attribute::bones, 2, sizeof(BoneWeights), offsetof(BoneWeights, bones), GL_UNSIGNED_BYTE);
+    SetAttribute(attribute::weights, 2, sizeof(BoneWeights), offsetof(BoneWeights, weights));
 }
 
 } // namespace vorrel::gl
