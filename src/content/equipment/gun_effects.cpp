@@ -137,7 +137,7 @@ AudioClipPtr GunSound(std::string_view look)
     const auto recipe = recipes.find(look);
     if (recipe == recipes.end())
         return nullptr;
-    AudioClipPtr& clip = made[look];
+    AudioClipPtr& clip = made[recipe->first]; // The caller's name may not outlive the call.
     if (!clip)
         clip = MakeSound("Gun " + std::string(look), recipe->second.first, Loudness::Normal, recipe->second.second);
     return clip;

@@ -1,4 +1,5 @@
 #include "content/data/data_assets.h"
+#include "content/equipment/gun_effects.h"
 #include "content/sounds/enemy_voices.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/storage/assets.h"
@@ -62,6 +63,19 @@ TEST(Sounds, TheDeerAndTheEnemiesAreAudibleAndClean)
         const sounds::Voices& voices = sounds::EnemyVoices(kind);
         ExpectClean({voices.damaged.at(0), voices.dead.at(0)});
     }
+}
+
+TEST(Sounds, AGunsBangIsMadeOnceForEachLookWhateverHeldItsName)
+{
+    const AudioClipPtr pistol = equipment::GunSound(std::string("Pistol"));
+    ASSERT_TRUE(pistol);
+    {
+        const std::string name = "Water";
+        EXPECT_NE(equipment::GunSound(name), pistol);
+    }
+    EXPECT_EQ(equipment::GunSound(std::string("Pistol")), pistol);
+    EXPECT_EQ(equipment::GunSound("Pistol"), pistol);
+    EXPECT_FALSE(equipment::GunSound("None"));
 }
 
 TEST(Music, EveryPieceIsLongEnoughAndAsLoudAsTheOthers)
