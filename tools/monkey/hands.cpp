@@ -130,19 +130,25 @@ void Hands::LetGo(const std::string& button)
     held.erase(found);
 }
 
+void Hands::KeepFinger(int id, std::optional<Vec2>& finger, bool isWanted,
+                       const std::function<std::optional<Vec2>()>& place)
+{
+    if (!isWanted) {
+        if (finger)
+            Finger(id, *finger, false);
+        finger.reset();
+    } else if (!finger) {
+        finger = place();
+        if (finger)
+            Finger(id, *finger, true);
+    }
+}
+
 void Hands::Walk(const Vec2& stick)
 {
     walk = stick;
     if (isPhone) {
-        if (stick == Vec2()) {
-            if (stickFinger)
-                Finger(stickFingerId, *stickFinger, false);
-            stickFinger.reset();
-        } else if (!stickFinger) {
-            stickFinger = TouchStickCentre();
-            if (stickFinger)
-                Finger(stickFingerId, *stickFinger, true);
-        }
+        KeepFinger(stickFingerId, stickFinger, stick != Vec2(), [&] { return TouchStickCentre(); });
         return;
     }
     const bool usesKeys = random.Chance(0.5f);
@@ -159,15 +165,10 @@ void Hands::Look(const Vec2& rate)
 {
     look = rate;
     if (isPhone) {
-        if (rate == Vec2()) {
-            if (lookFinger)
-                Finger(lookFingerId, *lookFinger, false);
-            lookFinger.reset();
-        } else if (!lookFinger) {
+        KeepFinger(lookFingerId, lookFinger, rate != Vec2(), [&] {
             const Vec2 size = Screen().Size();
-            lookFinger = Vec2(size.x * random.Range(0.55f, 0.7f), size.y * random.Range(0.25f, 0.5f));
-            Finger(lookFingerId, *lookFinger, true);
-        }
+            return std::optional(Vec2(size.x * random.Range(0.55f, 0.7f), size.y * random.Range(0.25f, 0.5f)));
+        });
         return;
     }
     Input().VirtualPad().SetRightStick(Screen().isCursorLocked ? Vec2() : rate);

@@ -2,6 +2,7 @@
 
 #include "engine/math/random_source.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ private:
     std::optional<Vec2> TouchControlCentre(const std::string& button) const;
     std::optional<Vec2> TouchStickCentre() const;
     void Finger(int id, const Vec2& pixel, bool isDown);
+    /// Puts a finger down where `place` says while it is wanted, and lifts it once it is not.
+    void KeepFinger(int id, std::optional<Vec2>& finger, bool isWanted,
+                    const std::function<std::optional<Vec2>()>& place);
 
     bool isPhone;
     RandomSource& random;

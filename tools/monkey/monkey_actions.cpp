@@ -138,6 +138,15 @@ void MonkeyActions::Jump()
     monkey.RunSeconds(monkey.random.Range(0.3f, 1.2f));
 }
 
+bool MonkeyActions::Blow(Seconds held, Seconds rest)
+{
+    monkey.hands.Hold("Attack");
+    if (!monkey.RunSeconds(monkey.random.Range(held.shortest, held.longest)))
+        return false;
+    monkey.hands.LetGo("Attack");
+    return monkey.RunSeconds(monkey.random.Range(rest.shortest, rest.longest));
+}
+
 void MonkeyActions::Attack()
 {
     const int blows = monkey.random.Range(1, 6);
@@ -145,11 +154,7 @@ void MonkeyActions::Attack()
     if (monkey.random.Chance(0.5f))
         monkey.hands.Walk(Direction());
     for (int blow = 0; blow < blows; ++blow) {
-        monkey.hands.Hold("Attack");
-        if (!monkey.RunSeconds(monkey.random.Range(0.05f, 0.6f)))
-            return;
-        monkey.hands.LetGo("Attack");
-        if (!monkey.RunSeconds(monkey.random.Range(0.1f, 0.4f)))
+        if (!Blow({0.05f, 0.6f}, {0.1f, 0.4f}))
             return;
     }
 }
@@ -219,11 +224,7 @@ void MonkeyActions::Rampage()
     for (int blow = 0; blow < blows; ++blow) {
         if (blow % 4 == 0)
             monkey.hands.Walk(Direction());
-        monkey.hands.Hold("Attack");
-        if (!monkey.RunSeconds(monkey.random.Range(0.1f, 0.3f)))
-            return;
-        monkey.hands.LetGo("Attack");
-        if (!monkey.RunSeconds(monkey.random.Range(0.1f, 0.3f)))
+        if (!Blow({0.1f, 0.3f}, {0.1f, 0.3f}))
             return;
     }
 }

@@ -24,6 +24,11 @@ private:
     void Walk();
     void Look();
     void Jump();
+    struct Seconds {
+        float shortest, longest;
+    };
+    /// Holds Attack for a while of the first range, then lets go for one of the second; false once the run must stop.
+    bool Blow(Seconds held, Seconds rest);
     void Attack();
     void Rampage();
     void Provoke();
