@@ -64,6 +64,17 @@ TEST(EnemyGuns, AGunRabbitShootsWhileItsLaserIsOnTheDeerAndNotFasterThanItsGun)
     EXPECT_TRUE(game.RunUntil([&] { return game.Health() < 100.0f; }, 6.0f));
 }
 
+TEST(EnemyGuns, ThreeGunRabbitsLeaveADeerThatStandsInTheirSightTimeToReachThem)
+{
+    // The deer has no way to heal, and the guns' shots are too fast to dodge: what the third wave's three gun rabbits
+    // take while one is being caught must leave enough for the others.
+    Shootout game;
+    game.SpawnEnemies(EnemyType::Rabbit_2, 3, {0, 0, 14});
+    std::ignore = game.RunUntil([] { return false; }, 20.0f);
+    EXPECT_LT(game.Health(), 100.0f) << "they hit";
+    EXPECT_GE(game.Health(), 88.0f);
+}
+
 TEST(EnemyGuns, AnArmedPandaCarFiresBurstsOfThreeAsItRams)
 {
     Shootout game;
