@@ -11,9 +11,9 @@ namespace vorrel::player {
 
 void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
-    // Tough enough that a newcomer who stands and kicks lives through the first wave, and one who also rolls out of the
-    // officers' blows lives through the waves up to level A.
-    hub.Object().Add<VStatus>().Durability = 2.5f;
+    // Nothing heals the deer in a city, so its health has to last through the waves of D, C and B. Tough enough that a
+    // newcomer who kicks and shoots but never rolls comes into level B with some of it left.
+    hub.Object().Add<VStatus>().Durability = 3.5f;
     deer.animator->AddStateHook<VRollingStateBehavior>("Roll");
 
     SceneObject& point = body.AddChild("Hit Box Point", axis::up * bodyMiddle);
