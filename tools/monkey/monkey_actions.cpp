@@ -25,7 +25,7 @@ std::vector<Vec3> PlacesToVisit()
 {
     namespace place = city::place;
     // Beside each ride, near enough for Mount to take it.
-    const Vec3 beside{2.5f, 0.2f, 0.0f};
+    const Vec3 beside{1.6f, 0.2f, 0.0f};
     std::vector<Vec3> places;
     for (const city::Place& ride :
          {place::specialBike, place::policeCar, place::fireEngine, place::parkAnimals, place::tram.Offset({0, 0, -14}),
@@ -71,7 +71,7 @@ void MonkeyActions::DoOne()
         {10, &MonkeyActions::Swing},  {6, &MonkeyActions::BeHuman},        {8, &MonkeyActions::Ride},
         {3, &MonkeyActions::Roll},    {2, &MonkeyActions::Greet},          {3, &MonkeyActions::Pause},
         {1, &MonkeyActions::Photo},   {3, &MonkeyActions::ClickSomething}, {4, &MonkeyActions::Idle},
-        {4, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},
+        {6, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},
     };
     static constexpr Action interface[] = {
         {6, &MonkeyActions::Navigate},       {4, &MonkeyActions::Confirm}, {2, &MonkeyActions::Back},
@@ -301,7 +301,9 @@ void MonkeyActions::Visit()
     const Vec3& place = monkey.random.Pick(places);
     monkey.Note("go to", fmt::format("({:.0f}, {:.0f})", place.x, place.z));
     monkey.game.Teleport(place);
-    monkey.RunSeconds(0.3f);
+    // A player who walks up to a car, a bike or the bread mostly means to take it.
+    if (monkey.RunSeconds(0.3f) && monkey.random.Chance(0.6f))
+        Ride();
 }
 
 void MonkeyActions::Travel()
