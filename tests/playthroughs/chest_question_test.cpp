@@ -117,10 +117,18 @@ TEST(ChestQuestion, OnTheDesktopTheMouseAnswersItAndEscLeavesWithoutPausing)
 {
     ChestGame game(false);
     game.RunFor(2.0f); // The menu opens only some seconds into the city.
-    game.Tap("Mount");
+    game.TapKey(Key::E);
     game.RunFor(0.2f);
     ASSERT_TRUE(ChestGame::Asking());
     EXPECT_FALSE(Screen().isCursorLocked) << "the pointer is free for the pop-up's buttons";
+    for (const auto& [key, answer] :
+         {std::pair{"Space", "ad.chest.watch"}, {"E", "ad.chest.take"}, {"Esc", "ad.chest.leave"}}) {
+        const std::optional<Vec2> cap = FindText(key);
+        const std::optional<Vec2> words = FindText(Phrase(answer));
+        ASSERT_TRUE(cap && words) << "the key that answers shows on its button: " << key;
+        EXPECT_NEAR(cap->x, words->x, 4.0f) << key;
+        EXPECT_GT(words->y - cap->y, 10.0f) << key << " stands on the button's top edge";
+    }
     game.Click(FindText(Phrase("ad.chest.take")).value());
     game.RunFor(0.5f);
     EXPECT_FALSE(ChestGame::Asking());

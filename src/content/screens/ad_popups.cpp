@@ -1,6 +1,8 @@
 #include "content/screens/ad_popups.h"
 
+#include "content/screens/button_glyphs.h"
 #include "content/screens/controls.h"
+#include "game/core/save_key_utility.h"
 #include "game/services/ad_manager.h"
 #include "game/services/popup_shortcut.h"
 #include "game/ui/button_shortcut.h"
@@ -27,6 +29,9 @@ Button& AddChoice(SceneObject& panel, std::string phrase, float x, Emphasis emph
                   const Ref<UIAnimation>& coveredBy)
 {
     Button& button = AddButton(panel, std::move(phrase), At(anchor::bottom, {x, 36}, buttonSize), emphasis);
+    // On a phone the finger answers on the button itself; elsewhere a key or a pad's button does, shown on its top edge.
+    if (SaveKeyUtility::IsNotPhone())
+        AddButtonGlyph(button.Object(), padButton, CentredAt(anchor::top, {0, 2}, {96, 38}));
     auto& shortcut = button.Object().Add<PopupShortcut>();
     shortcut.buttonNames = {std::move(padButton)};
     shortcut.coveredBy = coveredBy;
