@@ -15,6 +15,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/animals/cow_milk_controller.h"
 #include "game/vehicles/animals/raccoon_roll.h"
+#include "game/vehicles/deform/mesh_deformer.h"
 #include "game/vehicles/ride/vehicle_tire.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
 #include "game/vehicles/sound/car_audio.h"
@@ -23,6 +24,8 @@
 #include "game/world/era_manager.h"
 #include "support/player_game.h"
 #include "support/test_ground.h"
+
+#include <thread>
 
 namespace vorrel {
 namespace {
@@ -122,6 +125,15 @@ TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
     game.AddBlock({2.2f, 1.5f, 30.0f}, {10, 3, 1});
     const MeshPtr untouched = game.parked->meshFilter->mesh;
     game.Tap("Mount");
+    // The car cuts its body into pieces to dent on a worker, in real time, which the stepped clock knows nothing of;
+    // until they are ready a crash leaves no mark.
+    const MeshDeformer* deformer = game.Ride()->GetInChildren<MeshDeformer>();
+    ASSERT_NE(deformer, nullptr);
+    for (int wait = 0; wait < 2000 && deformer->ChunkCount() == 0; ++wait) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GT(deformer->ChunkCount(), 0u);
     game.SetLeftStick({0, 1});
     game.RunFor(4.0f);
     game.SetLeftStick({});

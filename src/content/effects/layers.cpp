@@ -171,6 +171,15 @@ ParticleSettings Raised(float metres, ParticleSettings layer)
     return layer;
 }
 
+ParticleSystem& AddSystem(SceneObject& object, ParticleSettings settings, SystemStart start)
+{
+    auto& system = object.Add<ParticleSystem>();
+    system.settings = std::move(settings);
+    system.loops = start.loops;
+    system.playsWhenEnabled = !start.waitsForPlay;
+    return system;
+}
+
 void AddLayers(SceneObject& effect, std::vector<ParticleSettings> layers)
 {
     for (ParticleSettings& layer : layers)

@@ -38,6 +38,14 @@ ParticleSettings Chips(int count, Colors colors, float reach, float size);
 ParticleSettings Delayed(float seconds, ParticleSettings layer);
 ParticleSettings Raised(float metres, ParticleSettings layer);
 
+struct SystemStart {
+    bool loops = false;
+    bool waitsForPlay = false; ///< Rather than starting as soon as its object is enabled.
+};
+
+/// One particle system of those settings on the object.
+ParticleSystem& AddSystem(SceneObject& object, ParticleSettings settings, SystemStart start = {});
+
 /// Makes the object an effect that plays its layers once and then removes itself. Later layers cover earlier
 /// ones.
 void AddLayers(SceneObject& effect, std::vector<ParticleSettings> layers);

@@ -45,21 +45,14 @@ MeshPtr Slug()
     return model.Finish();
 }
 
-void AddParticles(SceneObject& object, ParticleSettings settings, bool loops)
-{
-    auto& system = object.Add<ParticleSystem>();
-    system.settings = std::move(settings);
-    system.loops = loops;
-}
-
 /// The bang and the flash at the muzzle stay where the shot was fired; they are seen and heard from across the street.
 void AddMuzzleBlast(SceneObject& root)
 {
     SceneObject& flash = root.AddChild("Muzzle Flash");
-    AddParticles(flash, effects::Flash(Sprite::Burst, yellow, 0.9f, 0.07f), false);
-    AddParticles(flash.AddChild("Glow"), effects::Halo(orange, 1.6f, 0.12f), false);
-    AddParticles(flash.AddChild("Sparks"), effects::Sparks(5, {yellow, white}, 0.8f), false);
-    AddParticles(flash.AddChild("Smoke"), effects::Smoke(2, {paving, steel}, 0.25f, 0.4f), false);
+    effects::AddSystem(flash, effects::Flash(Sprite::Burst, yellow, 0.9f, 0.07f));
+    effects::AddSystem(flash.AddChild("Glow"), effects::Halo(orange, 1.6f, 0.12f));
+    effects::AddSystem(flash.AddChild("Sparks"), effects::Sparks(5, {yellow, white}, 0.8f));
+    effects::AddSystem(flash.AddChild("Smoke"), effects::Smoke(2, {paving, steel}, 0.25f, 0.4f));
 
     auto& bang = root.Add<AudioSource>();
     bang.clip = equipment::GunSound("Pistol");
@@ -82,7 +75,7 @@ void BuildPoliceBullet(SceneObject& root)
     halo.sizeOverLife = {1.0f};
     halo.colorOverLife = {Color::White()};
     halo.isLocal = true;
-    AddParticles(root.AddChild("Halo"), halo, false);
+    effects::AddSystem(root.AddChild("Halo"), halo);
 
     ParticleSettings tracer;
     tracer.rate = 900.0f;
@@ -94,7 +87,7 @@ void BuildPoliceBullet(SceneObject& root)
     tracer.colorOverLife = {Color::White(), Color::White().WithAlpha(0.0f)};
     tracer.sprite = Sprite::Glow;
     tracer.blending = Blending::Additive;
-    AddParticles(root.AddChild("Tracer"), tracer, true);
+    effects::AddSystem(root.AddChild("Tracer"), tracer, {.loops = true});
 
     AddMuzzleBlast(root);
     root.Add<DestroyAfter>().seconds = bulletLifetime;

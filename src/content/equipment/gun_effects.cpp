@@ -38,9 +38,7 @@ ParticleSettings Waiting(ParticleSettings settings)
 void BuildFlash(SceneObject& root, const FlashLook& look)
 {
     auto addSystem = [](SceneObject& object, ParticleSettings settings) {
-        auto& system = object.Add<ParticleSystem>();
-        system.settings = std::move(settings);
-        system.playsWhenEnabled = false;
+        effects::AddSystem(object, std::move(settings), {.waitsForPlay = true});
     };
     ParticleSettings burst = effects::Flash(Sprite::Burst, look.colors.front(), look.size, 0.06f);
     burst.offset = axis::forward * look.size * 0.4f;

@@ -108,11 +108,7 @@ Wearable GunWearable(VEquipType type, Mount mount, Vec3 at, GunShape shape, GunT
 
 ParticleSystem& AddWaitingSystem(SceneObject& object, ParticleSettings settings, bool loops)
 {
-    auto& system = object.Add<ParticleSystem>();
-    system.settings = std::move(settings);
-    system.playsWhenEnabled = false;
-    system.loops = loops;
-    return system;
+    return effects::AddSystem(object, std::move(settings), {.loops = loops, .waitsForPlay = true});
 }
 
 ParticleSettings JetFlame(float size)
