@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/core/update_from_ex.h"
+
 #include "kits/camera_rig/virtual_camera.h"
+#include <optional>
 
 namespace vorrel {
 
@@ -40,6 +42,9 @@ public:
 
     /// Puts the target on its anchor and the camera behind it at once, after the player has been moved far.
     void Cut();
+
+    /// Holds the view tilted down by at least that many degrees and behind the player, or lets it go with none.
+    void LookDownFromBehind(std::optional<float> tilt);
 
 private:
     void ChangeCamPosi(SceneObject& anchor, float fov);
