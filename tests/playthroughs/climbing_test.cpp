@@ -4,7 +4,9 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
+#include "game/core/save_key_utility.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/human/climb_ik.h"
@@ -233,6 +235,24 @@ TEST(Climbing, LeavingTheHumanFormForARideDeathOrPhotosEndsTheClimb)
         EXPECT_FALSE(Engine(game).IsRoutinePlaying);
         EXPECT_TRUE(HumanBody(game).Get<Rigidbody>()->UsesGravity()) << "the hidden body floats where it hung";
     }
+}
+
+TEST(Climbing, HangingForTheFirstTimeItSaysThatForwardClimbsUp)
+{
+    ClimbingGround game;
+    game.AddWall();
+    const std::string hint = Phrase("hud.climb_up");
+    EXPECT_FALSE(IsShown(hint));
+    ASSERT_TRUE(game.HangFromWall());
+    ASSERT_TRUE(game.RunUntil([&] { return IsShown(hint); }, 2.0f));
+    game.SetKey(Key::W, true);
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) != "ClimbingAbility"; }, 3.0f));
+    game.SetKey(Key::W, false);
+    game.Step(2);
+    EXPECT_FALSE(IsShown(hint));
+    game.RunFor(1.0f);
+    EXPECT_GT(HumanBody(game).Position().y, 2.9f) << "up on the wall";
+    EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::HintClimbUpSeen, false));
 }
 
 TEST(Climbing, WalkingIntoAKerbStepsOntoItButNotUpAWall)
