@@ -22,8 +22,7 @@ VehicleKind Road(CityVehicleType type, const RoadVehicleShape& shape, const Hand
     const float track = shape.width / 2.0f - 0.12f;
     for (size_t axle = 0; axle < shape.axles.size(); ++axle) {
         for (float side : {-1.0f, 1.0f})
-            kind.wheels.push_back(
-                {{side * track, shape.wheelRadius, shape.axles[axle]}, shape.wheelRadius, 0.24f, axle == 0});
+            kind.wheels.push_back({{side * track, shape.wheelRadius, shape.axles[axle]}, shape.wheelRadius, 0.24f, axle == 0});
     }
     kind.hub = shape.trim;
     const float roof = shape.clearance + shape.bodyHeight + shape.cabinHeight;
@@ -57,8 +56,7 @@ VehicleKind Plane(CityVehicleType type, std::function<MeshPtr()> body, const Vec
 {
     VehicleKind kind{.type = type, .attack = VAttackType::Truck_Tackle};
     kind.body = std::move(body);
-    kind.wheels = {
-        {nose, 0.25f, 0.14f, true}, {{-mainX, 0.3f, mainZ}, 0.3f, 0.18f}, {{mainX, 0.3f, mainZ}, 0.3f, 0.18f}};
+    kind.wheels = {{nose, 0.25f, 0.14f, true}, {{-mainX, 0.3f, mainZ}, 0.3f, 0.18f}, {{mainX, 0.3f, mainZ}, 0.3f, 0.18f}};
     kind.hub = palette::steel;
     kind.hull = Bounds::Around({0, 1.15f, 0}, {1.3f, 0.9f, 6.2f});
     kind.driverScale = 0.7f;
@@ -71,91 +69,49 @@ std::vector<VehicleKind> MakeKinds()
     using enum CityVehicleType;
     std::vector<VehicleKind> kinds;
 
-    VehicleKind balancer = TwoWheeler(
-        Other, BalancerBody, 0.22f, 0.0f, palette::orange,
-        {.mass = 90, .acceleration = 4, .topSpeed = 6, .maxSteer = 40, .balance = 60, .stiffness = twoSmallWheels});
+    VehicleKind balancer = TwoWheeler(Other, BalancerBody, 0.22f, 0.0f, palette::orange,
+                                      {.mass = 90, .acceleration = 4, .topSpeed = 6, .maxSteer = 40, .balance = 60,
+                                       .stiffness = twoSmallWheels});
     balancer.wheels = {{{-0.34f, 0.22f, 0}, 0.22f, 0.1f, false, false}, {{0.34f, 0.22f, 0}, 0.22f, 0.1f, false, false}};
     balancer.hull = Bounds::Around({0, 0.6f, 0}, {0.6f, 0.8f, 0.34f});
     balancer.seat = {0, 0.22f, -0.05f};
     kinds.push_back(std::move(balancer));
     kinds.push_back(TwoWheeler(Bike_Bike, BicycleFrame, 0.34f, 1.07f, palette::steel,
                                {.mass = 110, .acceleration = 6, .topSpeed = 12, .maxSteer = 30, .balance = 80}));
-    kinds.push_back(TwoWheeler(
-        Bike_Scooter, ScooterBody, 0.24f, 1.05f, palette::pink,
-        {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 30, .balance = 80, .stiffness = twoSmallWheels}));
+    kinds.push_back(TwoWheeler(Bike_Scooter, ScooterBody, 0.24f, 1.05f, palette::pink,
+                               {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 30, .balance = 80,
+                                .stiffness = twoSmallWheels}));
 
     kinds.push_back(Road(Car_Bus,
-                         {.length = 9.0f,
-                          .width = 2.4f,
-                          .clearance = 0.4f,
-                          .bodyHeight = 0.9f,
-                          .cabinHeight = 1.2f,
-                          .wheelRadius = 0.48f,
-                          .axles = {3.0f, -2.8f},
-                          .paint = palette::yellow,
-                          .trim = palette::ink,
+                         {.length = 9.0f, .width = 2.4f, .clearance = 0.4f, .bodyHeight = 0.9f, .cabinHeight = 1.2f,
+                          .wheelRadius = 0.48f, .axles = {3.0f, -2.8f}, .paint = palette::yellow, .trim = palette::ink,
                           .hasWindowRows = true},
                          {.mass = 6000, .acceleration = 4.5f, .topSpeed = 16, .maxSteer = 30, .jumpForce = 4},
                          VAttackType::Truck_Tackle));
     kinds.push_back(Road(Car_CargoTruck,
-                         {.length = 7.0f,
-                          .width = 2.3f,
-                          .clearance = 0.45f,
-                          .bodyHeight = 0.8f,
-                          .cabinFront = 3.2f,
-                          .cabinBack = 1.8f,
-                          .cabinHeight = 0.9f,
-                          .wheelRadius = 0.5f,
-                          .axles = {2.5f, -1.2f, -2.4f},
-                          .paint = palette::blue,
-                          .trim = palette::orange,
-                          .cargoFront = 1.5f,
-                          .cargoHeight = 1.8f},
+                         {.length = 7.0f, .width = 2.3f, .clearance = 0.45f, .bodyHeight = 0.8f, .cabinFront = 3.2f,
+                          .cabinBack = 1.8f, .cabinHeight = 0.9f, .wheelRadius = 0.5f, .axles = {2.5f, -1.2f, -2.4f},
+                          .paint = palette::blue, .trim = palette::orange, .cargoFront = 1.5f, .cargoHeight = 1.8f},
                          {.mass = 4500, .acceleration = 5, .topSpeed = 18, .maxSteer = 28, .jumpForce = 4},
                          VAttackType::Truck_Tackle));
     kinds.push_back(Road(Car_Large,
-                         {.length = 4.6f,
-                          .width = 1.9f,
-                          .clearance = 0.36f,
-                          .bodyHeight = 0.66f,
-                          .cabinFront = 0.9f,
-                          .cabinBack = -1.6f,
-                          .cabinHeight = 0.6f,
-                          .wheelRadius = 0.38f,
-                          .axles = {1.5f, -1.45f},
-                          .paint = palette::slate,
-                          .trim = palette::white},
+                         {.length = 4.6f, .width = 1.9f, .clearance = 0.36f, .bodyHeight = 0.66f, .cabinFront = 0.9f,
+                          .cabinBack = -1.6f, .cabinHeight = 0.6f, .wheelRadius = 0.38f, .axles = {1.5f, -1.45f},
+                          .paint = palette::slate, .trim = palette::white},
                          {.mass = 1500, .acceleration = 9, .topSpeed = 28, .maxSteer = 30}));
-    kinds.push_back(Road(Car_Small, {.length = 3.4f, .width = 1.66f, .paint = palette::red, .trim = palette::white},
+    kinds.push_back(Road(Car_Small,
+                         {.length = 3.4f, .width = 1.66f, .paint = palette::red, .trim = palette::white},
                          {.mass = 900, .acceleration = 10, .topSpeed = 24, .maxSteer = 34}));
     kinds.push_back(Road(Car_Truck,
-                         {.length = 5.2f,
-                          .width = 2.0f,
-                          .clearance = 0.45f,
-                          .bodyHeight = 0.7f,
-                          .cabinFront = 1.7f,
-                          .cabinBack = 0.2f,
-                          .cabinHeight = 0.75f,
-                          .wheelRadius = 0.44f,
-                          .axles = {1.7f, -1.6f},
-                          .paint = palette::teal,
-                          .trim = palette::cream,
-                          .cargoFront = 0.1f,
-                          .isFlatbed = true},
+                         {.length = 5.2f, .width = 2.0f, .clearance = 0.45f, .bodyHeight = 0.7f, .cabinFront = 1.7f,
+                          .cabinBack = 0.2f, .cabinHeight = 0.75f, .wheelRadius = 0.44f, .axles = {1.7f, -1.6f},
+                          .paint = palette::teal, .trim = palette::cream, .cargoFront = 0.1f, .isFlatbed = true},
                          {.mass = 2500, .acceleration = 7, .topSpeed = 22, .maxSteer = 30, .jumpForce = 5},
                          VAttackType::Truck_Tackle));
     kinds.push_back(Road(Car_Van,
-                         {.length = 4.8f,
-                          .width = 1.95f,
-                          .clearance = 0.38f,
-                          .bodyHeight = 0.8f,
-                          .cabinFront = 1.6f,
-                          .cabinBack = -2.3f,
-                          .cabinHeight = 0.95f,
-                          .wheelRadius = 0.38f,
-                          .axles = {1.6f, -1.55f},
-                          .paint = palette::white,
-                          .trim = palette::orange},
+                         {.length = 4.8f, .width = 1.95f, .clearance = 0.38f, .bodyHeight = 0.8f, .cabinFront = 1.6f,
+                          .cabinBack = -2.3f, .cabinHeight = 0.95f, .wheelRadius = 0.38f, .axles = {1.6f, -1.55f},
+                          .paint = palette::white, .trim = palette::orange},
                          {.mass = 2000, .acceleration = 7.5f, .topSpeed = 22, .maxSteer = 30}));
     kinds.push_back(Plane(Plane_Ground_Jet, JetBody, {0, 0.25f, 2.4f}, 1.2f, -0.4f,
                           {.mass = 3000, .acceleration = 12, .topSpeed = 45, .maxSteer = 18, .jumpForce = 8}));
@@ -168,17 +124,9 @@ std::vector<VehicleKind> MakeKinds()
     propeller.seat = {0, 0.55f, 0.5f};
     kinds.push_back(std::move(propeller));
     kinds.push_back(Road(Tram,
-                         {.length = 11.0f,
-                          .width = 2.4f,
-                          .clearance = 0.35f,
-                          .bodyHeight = 0.9f,
-                          .cabinHeight = 1.3f,
-                          .wheelRadius = 0.36f,
-                          .axles = {3.8f, 2.8f, -2.8f, -3.8f},
-                          .paint = palette::teal,
-                          .trim = palette::cream,
-                          .hasWindowRows = true,
-                          .hasPantograph = true},
+                         {.length = 11.0f, .width = 2.4f, .clearance = 0.35f, .bodyHeight = 0.9f, .cabinHeight = 1.3f,
+                          .wheelRadius = 0.36f, .axles = {3.8f, 2.8f, -2.8f, -3.8f}, .paint = palette::teal,
+                          .trim = palette::cream, .hasWindowRows = true, .hasPantograph = true},
                          {.mass = 9000, .acceleration = 4, .topSpeed = 15, .maxSteer = 18, .jumpForce = 3},
                          VAttackType::Truck_Tackle));
     kinds.back().rideType = VehicleType::Train;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/update_from_ex.h"
-
 #include "game/vehicles/city_vehicle_type.h"
+
 #include <optional>
 
 namespace vorrel {
