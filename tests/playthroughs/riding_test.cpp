@@ -47,6 +47,20 @@ struct RidingGround : ProvingGround {
     }
 
     SceneObject* Ride() const { return parked->NewObj(); }
+
+    /// Mounts the parked vehicle; null if no ride came of it.
+    SceneObject* TakeRide()
+    {
+        Tap("Mount");
+        Step();
+        return Ride();
+    }
+
+    /// Runs for that long and looks at the ride in every frame.
+    void RunWatching(float seconds, const std::function<void()>& look)
+    {
+        std::ignore = RunUntil([&] { return look(), false; }, seconds);
+    }
     bool IsDeerShown() const { return Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); }
 
     VehicleChanger* parked = nullptr;
@@ -99,9 +113,7 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
                                  Car_Truck, Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
         SCOPED_TRACE(EnumName(type));
         RidingGround game(type);
-        game.Tap("Mount");
-        game.Step();
-        ASSERT_TRUE(game.Ride());
+        ASSERT_TRUE(game.TakeRide());
         const SceneObject& ride = *game.Ride();
         const Vec3 start = ride.Position();
         game.SetLeftStick({0, 1});
@@ -110,13 +122,10 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
         game.SetLeftStick({-1, 1});
         float turned = 0.0f; // A nimble one turns more than half round.
         float heading = Heading(ride.Forward());
-        std::ignore = game.RunUntil(
-            [&] {
-                turned += DeltaAngle(heading, Heading(ride.Forward()));
-                heading = Heading(ride.Forward());
-                return false;
-            },
-            1.5f);
+        game.RunWatching(1.5f, [&] {
+            turned += DeltaAngle(heading, Heading(ride.Forward()));
+            heading = Heading(ride.Forward());
+        });
         EXPECT_LT(turned, -5.0f) << "it turns left";
         EXPECT_GT(ride.Up().y, 0.9f) << "it stays up";
         game.SetLeftStick({});
@@ -134,9 +143,7 @@ TEST(Riding, TwoWheelersRideOnTheirSpringsUpToTheirTopSpeed)
     for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, AKIRA}) {
         SCOPED_TRACE(EnumName(type));
         RidingGround game(type);
-        game.Tap("Mount");
-        game.Step();
-        ASSERT_TRUE(game.Ride());
+        ASSERT_TRUE(game.TakeRide());
         const SceneObject& ride = *game.Ride();
         const auto& kit = *ride.Get<VehicleController>();
         const auto& hull = *ride.Get<BoxCollider>();
@@ -145,13 +152,10 @@ TEST(Riding, TwoWheelersRideOnTheirSpringsUpToTheirTopSpeed)
         game.SetLeftStick({0, 1});
         float lowest = standing;
         float fastest = 0.0f;
-        std::ignore = game.RunUntil(
-            [&] {
-                lowest = std::min(lowest, hull.WorldBounds().min.y);
-                fastest = std::max(fastest, kit.Speed());
-                return false;
-            },
-            8.0f);
+        game.RunWatching(8.0f, [&] {
+            lowest = std::min(lowest, hull.WorldBounds().min.y);
+            fastest = std::max(fastest, kit.Speed());
+        });
         EXPECT_GT(standing, 0.05f) << "the hull rests on the ground";
         EXPECT_GT(lowest, 0.02f) << "the hull drags along the ground";
         EXPECT_GT(fastest, kit.FullThrottleVelocity() * 0.8f) << "it never gets near its top speed";
@@ -343,9 +347,8 @@ TEST(Riding, TheCowsGoWhereTheStickPushesThemSeenFromAboveAndBehind)
     for (CityVehicleType type : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
         SCOPED_TRACE(EnumName(type));
         RidingGround game(type);
-        game.Tap("Mount");
+        ASSERT_TRUE(game.TakeRide());
         game.RunFor(1.0f); // The view swings round and up.
-        ASSERT_TRUE(game.Ride());
         const SceneObject& cow = *game.Ride();
         const SceneObject& eye = Camera::Main()->Object();
         EXPECT_LT(eye.Forward().y, -0.7f) << "the view looks down on the cow";
