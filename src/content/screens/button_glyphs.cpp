@@ -37,6 +37,7 @@ const std::map<std::string_view, ButtonLooks, std::less<>>& Looks()
         {"Jump", {"Space", {"A", palette::leaf}, {"", palette::blue, PadMark::Cross}, Sign::Jump}},
         {"Attack", {"LMB", {"RT", padGrey, PadMark::Pill}, {"R2", padGrey, PadMark::Pill}, Sign::Attack}},
         {"Neck", {"RMB", {"LB", padGrey, PadMark::Pill}, {"L1", padGrey, PadMark::Pill}, Sign::Neck}},
+        {"Neck Bread", {"RMB", {"LB", padGrey, PadMark::Pill}, {"L1", padGrey, PadMark::Pill}, Sign::NeckBread}},
         {"Human", {"Shift", {"LT", padGrey, PadMark::Pill}, {"L2", padGrey, PadMark::Pill}, Sign::Dash}},
         {"Mount", {"E", {"Y", palette::yellow}, {"", palette::teal, PadMark::Triangle}, Sign::Ride}},
         {"Menu", {"Esc", {"≡", padGrey, PadMark::Pill}, {"OPTIONS", padGrey, PadMark::Pill}, Sign::Pause}},

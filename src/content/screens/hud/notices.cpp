@@ -69,7 +69,7 @@ void AddFirstTimeHints(SceneObject& canvas)
     auto& bread = canvas.AddChild("Leave Bread Hint").Add<LeaveBreadHint>();
     bread.saveKey = SaveKeyUtility::HintLeaveBreadSeen;
     bread.delay = 1.5f; // The loaf has landed and the newcomer has looked at it.
-    bread.prompt = AddButtonPrompt(bread.Object(), "Neck", "hud.leave_bread", 380);
+    bread.prompt = AddButtonPrompt(bread.Object(), "Neck Bread", "hud.leave_bread", 380);
 
     auto& climb = canvas.AddChild("Climb Up Hint").Add<ClimbUpHint>();
     climb.saveKey = SaveKeyUtility::HintClimbUpSeen;
