@@ -79,7 +79,7 @@ std::vector<VehicleKind> MakeKinds()
     kinds.push_back(TwoWheeler(Bike_Bike, BicycleFrame, 0.34f, 1.07f, palette::steel,
                                {.mass = 110, .acceleration = 6, .topSpeed = 12, .maxSteer = 30, .balance = 80}));
     kinds.push_back(TwoWheeler(Bike_Scooter, ScooterBody, 0.24f, 1.05f, palette::pink,
-                               {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 30, .balance = 80,
+                               {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 20, .balance = 80,
                                 .stiffness = twoSmallWheels}));
 
     kinds.push_back(Road(Car_Bus,
