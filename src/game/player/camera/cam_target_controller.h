@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/update_from_ex.h"
-
 #include "kits/camera_rig/virtual_camera.h"
+
 #include <optional>
 
 namespace vorrel {
