@@ -24,6 +24,8 @@ constexpr float headsetScale = 2.6f; ///< From an ordinary cow's head to the gia
 const Bounds hull = Bounds::Around({0, 1.0f, 0}, {1.2f, 1.4f, 2.6f});
 /// Degrees: the stick pushes the cow along the camera's up, which points ahead only from a view high above it.
 constexpr float lookDown = 60.0f;
+constexpr float riderScale = 0.7f; ///< The deer on the cow's back, small enough that its hooves stay on it.
+constexpr Vec3 riderOnBack{0, backHeight + 0.05f, -0.25f};
 
 /// Goggles with a glowing screen, strapped round the cow's head.
 MeshPtr Headset()
@@ -106,6 +108,10 @@ void BuildCowRide(SceneObject& root, CityVehicleType type)
     body.SetFreeAxes(Vec3(1.0f), axis::up);
     AddHull(root).material.friction = 0.02f;
     AddCow(root, type);
+    // The player's own body is hidden on a ride, as a vehicle shows its driver.
+    SceneObject& rider = root.AddChild("Driver", riderOnBack);
+    rider.SetLocalScale(Vec3(riderScale));
+    rider.Add<MeshRenderer>().mesh = DriverDeer();
 
     auto& controller = root.Add<VVehicleController>();
     controller.ridePosition = root.AddChild("Seat", {0, backHeight - 0.5f, -0.2f});
