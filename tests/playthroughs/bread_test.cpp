@@ -1,10 +1,13 @@
 #include "content/city/city_places.h"
 #include "content/vehicles/vehicle_templates.h"
+#include "drive/screen_texts.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/catalog.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/storage/user_data.h"
 #include "engine/time/clock.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/save_key_utility.h"
 #include "game/player/human/vhuman.h"
 #include "game/player/riding/vrider.h"
 #include "game/player/vbread.h"
@@ -13,7 +16,6 @@
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "support/player_game.h"
-#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {
@@ -99,6 +101,29 @@ TEST(Bread, TheBakeryBakesALoafThatRunsAndBendsUntilNeckOnFoot)
     EXPECT_FALSE(game.LoafShows());
     EXPECT_TRUE(game.DeerSkin().IsEnabled());
     EXPECT_FALSE(game.Head().IsStuck());
+}
+
+TEST(Bread, TheFirstLoafSaysThatNeckTurnsItBackAndTheNextSaysNothing)
+{
+    BakeryGame game;
+    const std::string hint = Phrase("hud.leave_bread");
+    for (const bool isFirst : {true, false}) {
+        SCOPED_TRACE(isFirst ? "the first loaf" : "the second");
+        ASSERT_TRUE(game.RunUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::Bread; }, 1.0f));
+        game.RunFor(0.4f);
+        game.Tap("Mount");
+        ASSERT_TRUE(game.IsBread());
+        game.RunFor(0.3f);
+        EXPECT_FALSE(IsShown(hint)) << "over the cut-scene";
+        game.Tap("Menu");
+        ASSERT_TRUE(game.RunUntil([&] { return !game.IsPlaying(); }, 1.0f));
+        EXPECT_EQ(game.RunUntil([&] { return IsShown(hint); }, 3.0f), isFirst);
+        game.Tap("Neck");
+        game.Step(2);
+        EXPECT_FALSE(game.IsBread());
+        EXPECT_FALSE(IsShown(hint));
+    }
+    EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::HintLeaveBreadSeen, false)) << "the next city would say it again";
 }
 
 TEST(Bread, TheHumanCarriesTheLoafAndARideHidesItUntilTheDeerGetsOff)

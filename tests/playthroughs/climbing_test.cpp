@@ -1,13 +1,20 @@
 #include "content/city/climbing_course.h"
+#include "content/vehicles/vehicle_templates.h"
+#include "drive/screen_texts.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "engine/storage/user_data.h"
+#include "engine/ui/phrases.h"
+#include "game/core/save_key_utility.h"
 #include "game/core/time_scale_manager.h"
+#include "game/player/health/vstatus.h"
 #include "game/player/human/climb_ik.h"
 #include "game/player/human/moving_ledge.h"
 #include "game/player/human/talvex.h"
 #include "game/player/human/third_person_ability.h"
 #include "game/player/human/vhuman.h"
+#include "game/vehicles/swapping/vehicle_manager.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -197,6 +204,55 @@ TEST(Climbing, LettingGoOfHumanEndsTheClimbAndTheDeerLands)
     game.SetLeftStick({0, 1});
     game.RunFor(1.0f);
     EXPECT_NE(Ability(game), "ClimbingAbility") << "the hidden body follows the deer and never climbs";
+}
+
+TEST(Climbing, LeavingTheHumanFormForARideDeathOrPhotosEndsTheClimb)
+{
+    for (const std::string_view way : {"ride", "death", "photos"}) {
+        SCOPED_TRACE(way);
+        ClimbingGround game;
+        game.AddWall();
+        auto& vehicles = NewObject("VehicleManager").Add<VehicleManager>();
+        for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
+            vehicles.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
+        // Beside the wall, near enough to the hanging body to be taken.
+        Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Car_Bus)), {Vec3(3.3f, 0, 1)});
+        ASSERT_TRUE(game.HangFromWall());
+        game.RunFor(0.5f);
+
+        if (way == "ride") {
+            game.Tap("Mount");
+        } else if (way == "death") {
+            game.Hub().VStatusScript->KillDeer();
+        } else {
+            game.TapKey(Key::Escape);
+            game.RunFor(0.5f);
+            game.Click(FindText(Phrase("menu.photo")).value());
+        }
+        game.Step(3);
+        EXPECT_NE(game.State(), VSTATE::Human);
+        EXPECT_EQ(Ability(game), "none");
+        EXPECT_FALSE(Engine(game).IsRoutinePlaying);
+        EXPECT_TRUE(HumanBody(game).Get<Rigidbody>()->UsesGravity()) << "the hidden body floats where it hung";
+    }
+}
+
+TEST(Climbing, HangingForTheFirstTimeItSaysThatForwardClimbsUp)
+{
+    ClimbingGround game;
+    game.AddWall();
+    const std::string hint = Phrase("hud.climb_up");
+    EXPECT_FALSE(IsShown(hint));
+    ASSERT_TRUE(game.HangFromWall());
+    ASSERT_TRUE(game.RunUntil([&] { return IsShown(hint); }, 2.0f));
+    game.SetKey(Key::W, true);
+    ASSERT_TRUE(game.RunUntil([&] { return Ability(game) != "ClimbingAbility"; }, 3.0f));
+    game.SetKey(Key::W, false);
+    game.Step(2);
+    EXPECT_FALSE(IsShown(hint));
+    game.RunFor(1.0f);
+    EXPECT_GT(HumanBody(game).Position().y, 2.9f) << "up on the wall";
+    EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::HintClimbUpSeen, false));
 }
 
 TEST(Climbing, WalkingIntoAKerbStepsOntoItButNotUpAWall)

@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "content/enemies/city_enemies.h"
 #include "content/equipment/equipment_templates.h"
 #include "content/equipment/wearables.h"
 #include "content/scenes/city_rules.h"
@@ -20,6 +21,7 @@
 #include "game/player/combat/effect_data.h"
 #include "game/player/combat/projectile_manager.h"
 #include "game/player/equipment/chain_saw.h"
+#include "game/player/equipment/rocket_pods.h"
 #include "game/player/equipment/vequip_changer.h"
 #include "game/player/equipment/vequip_checker.h"
 #include "game/player/equipment/vequipment.h"
@@ -27,7 +29,9 @@
 #include "game/player/health/vstatus.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vmesh.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "kits/locomotion/animal_locomotion.h"
 #include "kits/modelling/model_builder.h"
 #include "support/player_game.h"
@@ -320,6 +324,74 @@ TEST(Equipment, TenGunsWornAtOnceFireTogetherAlsoWhileSwinging)
     EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "the deer was to swing while firing";
     // The slowest of them fires twice a second; each gun fires at least that often.
     EXPECT_GE(ProjectileManager::ProjectileCount() - before, int(std::size(tenGuns)) * 2);
+}
+
+TEST(Equipment, LaunchersHurtTheSheepUnderTheCrosshairNearAndFar)
+{
+    // Aimed at the wool, or at the ground by its hooves, where the line of sight meets no target.
+    constexpr std::pair<float, float> shots[] = {{5.0f, 0.6f}, {12.0f, 0.0f}, {25.0f, 0.6f}, {25.0f, 0.0f}};
+    for (VEquipType type : {T::Grenade, T::Rpg, T::GLA01}) {
+        SCOPED_TRACE(EnumName(type));
+        PlayerGame game({.buildScene = [](Scene& scene) {
+            AddCityPolice(scene, AddCityRules(scene, EraType::Normal).hud);
+            AddBlock({0, -1, 0}, {120, 2, 120}, Layer::Ground);
+        }});
+        Instantiate(PickUpTemplate(type), {.position = Horizontal(game.Position())});
+        game.RunFor(0.1f);
+        game.Tap("Mount");
+        game.RunFor(1.0f); // A gun fires its first shot after its interval.
+        for (const auto& [distance, height] : shots) {
+            SCOPED_TRACE(testing::Message() << distance << " m, " << height << " m up");
+            game.Teleport({});
+            game.SpawnEnemies(EnemyType::Sheep, 1, {0, 0, distance});
+            const Ref<EnemyController> sheep = FindAll<EnemyController>().back();
+            const float health = sheep->HP;
+            game.Aim(Horizontal(sheep->Object().Position()) + axis::up * height);
+            game.Step(2);
+            game.Press("Attack");
+            game.Step(3);
+            game.Release("Attack");
+            EXPECT_TRUE(game.RunUntil([&] { return !sheep || sheep->HP < health; }, 3.5f));
+            if (sheep)
+                sheep->Object().DestroyLater();
+            game.RunFor(1.0f); // Every shell of this shot has gone off.
+        }
+    }
+}
+
+TEST(Equipment, PodsDroppedWhileLockingForgetTheirMarksAndFireNothingWhenTakenAgain)
+{
+    Outfitter game;
+    game.Aim({0, 1.2f, 12});
+    game.SetUpTargets();
+    Instantiate(PickUpTemplate(T::RocketPods), {.position = Vec3()});
+    game.RunFor(0.1f);
+    game.Tap("Mount");
+    game.Step(2);
+    ASSERT_TRUE(game.IsWorn(T::RocketPods));
+    const auto& pods = dynamic_cast<const VEquip_RocketPods&>(*game.Checker().Item(T::RocketPods));
+    const auto shownMarks = [] {
+        const auto& marks = UIManager::Instance()->MissileTargetParent->Children();
+        return std::ranges::count_if(marks, [](const SceneObject* mark) { return mark->IsActive(); });
+    };
+
+    game.Press("Attack");
+    ASSERT_TRUE(game.RunUntil([&] { return pods.MarkedCount() > 0 && shownMarks() > 0; }, 2.0f));
+    game.HoldFor("Mount", 1.1f); // Attack is still held.
+    ASSERT_FALSE(game.IsWorn(T::RocketPods));
+    EXPECT_EQ(shownMarks(), 0) << "the marks of dropped pods stay on the screen";
+    game.Release("Attack");
+    game.Step(2);
+
+    const float health = game.TargetHealth();
+    game.Teleport(Horizontal(FindFirst<VEquipChanger>()->Object().Position()));
+    game.RunFor(0.1f);
+    game.Tap("Mount");
+    game.Step(2);
+    ASSERT_TRUE(game.IsWorn(T::RocketPods));
+    game.RunFor(3.0f);
+    EXPECT_EQ(pods.MarkedCount(), 0);
+    EXPECT_EQ(game.TargetHealth(), health) << "taking the pods again fired the old volley";
 }
 
 TEST(Equipment, TheFirstPistolOnItsPlinthBringsThePoliceCutscene)

@@ -5,6 +5,7 @@
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
@@ -22,6 +23,7 @@
 #include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/vehicles/swapping/vehicle_manager.h"
 #include "game/world/era_manager.h"
+#include "kits/vehicle/vehicle_controller.h"
 #include "support/player_game.h"
 #include "support/test_ground.h"
 
@@ -45,6 +47,20 @@ struct RidingGround : ProvingGround {
     }
 
     SceneObject* Ride() const { return parked->NewObj(); }
+
+    /// Mounts the parked vehicle; null if no ride came of it.
+    SceneObject* TakeRide()
+    {
+        Tap("Mount");
+        Step();
+        return Ride();
+    }
+
+    /// Runs for that long and looks at the ride in every frame.
+    void RunWatching(float seconds, const std::function<void()>& look)
+    {
+        std::ignore = RunUntil([&] { return look(), false; }, seconds);
+    }
     bool IsDeerShown() const { return Hub().VMeshScript->NormalSMRSet.front()->Object().IsActive(); }
 
     VehicleChanger* parked = nullptr;
@@ -97,18 +113,20 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
                                  Car_Truck, Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram, AKIRA}) {
         SCOPED_TRACE(EnumName(type));
         RidingGround game(type);
-        game.Tap("Mount");
-        game.Step();
-        ASSERT_TRUE(game.Ride());
+        ASSERT_TRUE(game.TakeRide());
         const SceneObject& ride = *game.Ride();
         const Vec3 start = ride.Position();
         game.SetLeftStick({0, 1});
         game.RunFor(3.0f);
         EXPECT_GT(Dot(ride.Position() - start, ride.Forward()), 5.0f) << "it drives";
-        const float heading = Heading(ride.Forward());
         game.SetLeftStick({-1, 1});
-        game.RunFor(1.5f);
-        EXPECT_LT(DeltaAngle(heading, Heading(ride.Forward())), -5.0f) << "it turns left";
+        float turned = 0.0f; // A nimble one turns more than half round.
+        float heading = Heading(ride.Forward());
+        game.RunWatching(1.5f, [&] {
+            turned += DeltaAngle(heading, Heading(ride.Forward()));
+            heading = Heading(ride.Forward());
+        });
+        EXPECT_LT(turned, -5.0f) << "it turns left";
         EXPECT_GT(ride.Up().y, 0.9f) << "it stays up";
         game.SetLeftStick({});
         game.RunFor(3.0f);
@@ -116,6 +134,31 @@ TEST(Riding, EveryKindDrivesTurnsStaysUpAndLetsTheDeerOff)
         game.RunFor(1.5f);
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f) << "the deer stands on the ground";
+    }
+}
+
+TEST(Riding, TwoWheelersRideOnTheirSpringsUpToTheirTopSpeed)
+{
+    using enum CityVehicleType;
+    for (CityVehicleType type : {Other, Bike_Bike, Bike_Scooter, AKIRA}) {
+        SCOPED_TRACE(EnumName(type));
+        RidingGround game(type);
+        ASSERT_TRUE(game.TakeRide());
+        const SceneObject& ride = *game.Ride();
+        const auto& kit = *ride.Get<VehicleController>();
+        const auto& hull = *ride.Get<BoxCollider>();
+        game.RunFor(1.0f);
+        const float standing = hull.WorldBounds().min.y;
+        game.SetLeftStick({0, 1});
+        float lowest = standing;
+        float fastest = 0.0f;
+        game.RunWatching(8.0f, [&] {
+            lowest = std::min(lowest, hull.WorldBounds().min.y);
+            fastest = std::max(fastest, kit.Speed());
+        });
+        EXPECT_GT(standing, 0.05f) << "the hull rests on the ground";
+        EXPECT_GT(lowest, 0.02f) << "the hull drags along the ground";
+        EXPECT_GT(fastest, kit.FullThrottleVelocity() * 0.8f) << "it never gets near its top speed";
     }
 }
 
@@ -296,6 +339,38 @@ TEST(Riding, TheMilkCowTurnsWithTheStickAndSpraysWhileItIsSteered)
         game.RunFor(1.5f);
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_NEAR(game.Position().y, 0.0f, 0.05f);
+    }
+}
+
+TEST(Riding, TheCowsGoWhereTheStickPushesThemSeenFromAboveAndBehind)
+{
+    for (CityVehicleType type : {CityVehicleType::Cow_Milk, CityVehicleType::Cow_VR}) {
+        SCOPED_TRACE(EnumName(type));
+        RidingGround game(type);
+        ASSERT_TRUE(game.TakeRide());
+        game.RunFor(1.0f); // The view swings round and up.
+        const SceneObject& cow = *game.Ride();
+        const SceneObject& eye = Camera::Main()->Object();
+        EXPECT_LT(eye.Forward().y, -0.7f) << "the view looks down on the cow";
+        EXPECT_GT(Dot(Normalized(Horizontal(eye.Forward())), cow.Forward()), 0.7f) << "from behind";
+
+        const Vec3 start = cow.Position();
+        game.SetLeftStick({0, 1});
+        game.RunFor(3.0f);
+        EXPECT_GT(Distance(Horizontal(cow.Position()), Horizontal(start)), 5.0f) << "up on the stick goes ahead";
+        EXPECT_GT(Dot(cow.Position() - start, cow.Forward()), 4.0f) << "the cow walks the way it faces";
+
+        const float heading = Heading(cow.Forward());
+        game.SetLeftStick({1, 1});
+        game.RunFor(1.5f);
+        EXPECT_GT(DeltaAngle(heading, Heading(cow.Forward())), 20.0f) << "it steers right";
+        EXPECT_GT(Dot(Normalized(Horizontal(eye.Forward())), cow.Forward()), 0.7f) << "the view stays behind it";
+
+        game.SetLeftStick({});
+        game.Tap("Mount");
+        game.RunFor(1.5f);
+        EXPECT_EQ(game.State(), VSTATE::Normal);
+        EXPECT_GT(eye.Forward().y, -0.5f) << "on foot, the view is the player's again";
     }
 }
 

@@ -102,7 +102,8 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
 
     auto& cover = eye.Add<SCCameraCoverTransparent>();
     cover.subject_ = deer.chest;
-    cover.layerMask_ = Layer::Default | Layer::Debris; // Also the pieces of a fallen building that land before it.
+    // Also the pieces of a fallen building that land before it, and the ledges that the human hangs under.
+    cover.layerMask_ = Layer::Default | Layer::Debris | Layer::Ledge;
 
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;

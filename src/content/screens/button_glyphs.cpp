@@ -19,7 +19,7 @@ constexpr Color padGrey = palette::panel.Shaded(1.9f);
 struct PadMark {
     const char* label = "";
     Color color = padGrey;
-    enum { Disc, Pill, Cross, Circle, Square, Triangle, Stick } shape = Disc;
+    enum { Disc, Pill, Cross, Circle, Square, Triangle, Stick, StickUp } shape = Disc;
 };
 
 struct ButtonLooks {
@@ -33,9 +33,11 @@ const std::map<std::string_view, ButtonLooks, std::less<>>& Looks()
 {
     static const std::map<std::string_view, ButtonLooks, std::less<>> looks{
         {"Move", {"W A S D", {"L", padGrey, PadMark::Stick}, {"L", padGrey, PadMark::Stick}, Sign::Dash}},
+        {"Forward", {"W", {"", padGrey, PadMark::StickUp}, {"", padGrey, PadMark::StickUp}, Sign::Dash}},
         {"Jump", {"Space", {"A", palette::leaf}, {"", palette::blue, PadMark::Cross}, Sign::Jump}},
         {"Attack", {"LMB", {"RT", padGrey, PadMark::Pill}, {"R2", padGrey, PadMark::Pill}, Sign::Attack}},
         {"Neck", {"RMB", {"LB", padGrey, PadMark::Pill}, {"L1", padGrey, PadMark::Pill}, Sign::Neck}},
+        {"Neck Bread", {"RMB", {"LB", padGrey, PadMark::Pill}, {"L1", padGrey, PadMark::Pill}, Sign::NeckBread}},
         {"Human", {"Shift", {"LT", padGrey, PadMark::Pill}, {"L2", padGrey, PadMark::Pill}, Sign::Dash}},
         {"Mount", {"E", {"Y", palette::yellow}, {"", palette::teal, PadMark::Triangle}, Sign::Ride}},
         {"Menu", {"Esc", {"≡", padGrey, PadMark::Pill}, {"OPTIONS", padGrey, PadMark::Pill}, Sign::Pause}},
@@ -78,6 +80,10 @@ TexturePtr PadSign(PadMark mark)
         case PadMark::Triangle:
             p.Stroke(Path({{32, 17}, {47, 43}, {17, 43}}).Close(), 6, palette::white);
             break;
+        case PadMark::StickUp: // The stick's cap, pushed away from the player.
+            p.Fill(Path({{32, 10}, {46, 28}, {18, 28}}).Close(), palette::white);
+            p.Stroke({{32, 26}, {32, 50}}, 6, palette::white);
+            break;
         default:
             break;
         }
@@ -117,9 +123,9 @@ SceneObject& AddPadGlyph(SceneObject& parent, const PadMark& mark, const Vec2& h
     const float width = isPill ? std::min(height.x, std::max(side * 1.3f, labelWidth)) : side;
     SceneObject& face =
         AddRounded(parent, "Button", CentredAt(anchor::centre, {}, {width, side}), side / 2.0f, mark.color).Object();
-    if (mark.shape == PadMark::Stick)
+    if (mark.shape == PadMark::Stick || mark.shape == PadMark::StickUp)
         AddRounded(face, "Rim", Filling(Vec2(side * 0.12f)), side * 0.38f, palette::panel.Shaded(1.2f));
-    if (mark.shape >= PadMark::Cross && mark.shape <= PadMark::Triangle)
+    if (mark.shape >= PadMark::Cross && mark.shape <= PadMark::StickUp && mark.shape != PadMark::Stick)
         AddImage(face, "Sign", Filling(), PadSign(mark));
     else
         AddGlyphText(face, mark.label, {width, side});
@@ -133,7 +139,8 @@ SceneObject& AddButtonGlyph(SceneObject& parent, std::string_view button, const 
     const ButtonLooks& looks = Looks().at(button);
     SceneObject& root = AddBox(parent, std::string(button) + " Glyph", place);
     if (!SaveKeyUtility::IsNotPhone()) {
-        const TexturePtr sign = button == "Move" ? touch_icons::StickRing() : touch_icons::Button(looks.touch, false);
+        const bool isStick = button == "Move" || button == "Forward";
+        const TexturePtr sign = isStick ? touch_icons::StickRing() : touch_icons::Button(looks.touch, false);
         AddImage(root, "Touch", CentredAt(anchor::centre, {}, Vec2(place.size.y)), sign);
         return root;
     }

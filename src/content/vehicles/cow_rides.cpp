@@ -7,8 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constants.h"
-#include "game/player/equipment/dragon_fire.h"
 #include "game/player/combat/vhit_collider_special.h"
+#include "game/player/equipment/dragon_fire.h"
 #include "game/player/riding/vvehicle.h"
 #include "game/vehicles/animals/cow_milk_controller.h"
 #include "game/vehicles/ride/vvehicle_controller.h"
@@ -22,6 +22,10 @@ constexpr float cowScale = 0.5f; ///< Of the town's giant cow: an ordinary one.
 constexpr float backHeight = 1.55f;
 constexpr float headsetScale = 2.6f; ///< From an ordinary cow's head to the giant's, whose bones the ride keeps.
 const Bounds hull = Bounds::Around({0, 1.0f, 0}, {1.2f, 1.4f, 2.6f});
+/// Degrees: the stick pushes the cow along the camera's up, which points ahead only from a view high above it.
+constexpr float lookDown = 60.0f;
+constexpr float riderScale = 0.7f; ///< The deer on the cow's back, small enough that its hooves stay on it.
+constexpr Vec3 riderOnBack{0, backHeight + 0.05f, -0.25f};
 
 /// Goggles with a glowing screen, strapped round the cow's head.
 MeshPtr Headset()
@@ -97,12 +101,17 @@ ParticleSystem& AddMilk(SceneObject& root)
 
 void BuildCowRide(SceneObject& root, CityVehicleType type)
 {
+    // The push is a force on the whole body: the hull slides on the street, as no leg pushes off it.
     auto& body = root.Add<Rigidbody>();
-    body.SetMass(800.0f);
-    body.SetDrag(2.0f, 4.0f);
+    body.SetMass(500.0f);
+    body.SetDrag(0.8f, 4.0f);
     body.SetFreeAxes(Vec3(1.0f), axis::up);
-    AddHull(root).material.friction = 0.1f;
+    AddHull(root).material.friction = 0.02f;
     AddCow(root, type);
+    // The player's own body is hidden on a ride, as a vehicle shows its driver.
+    SceneObject& rider = root.AddChild("Driver", riderOnBack);
+    rider.SetLocalScale(Vec3(riderScale));
+    rider.Add<MeshRenderer>().mesh = DriverDeer();
 
     auto& controller = root.Add<VVehicleController>();
     controller.ridePosition = root.AddChild("Seat", {0, backHeight - 0.5f, -0.2f});
@@ -110,6 +119,7 @@ void BuildCowRide(SceneObject& root, CityVehicleType type)
 
     auto& vehicle = root.Add<VVehicle>();
     vehicle.vehicleType = VehicleType::Cow;
+    vehicle.cameraTilt = lookDown;
     vehicle.vHitBoxTransform = root.AddChild("Hit Box Point", axis::up * (backHeight + 0.8f));
     SceneObject& volume = root.AddChild("Attack Volume");
     volume.SetLayer(Layer::PlayerVolume);

@@ -10,6 +10,9 @@ namespace {
 
 constexpr float headAboveFeet = 1.45f; ///< Of the deer at full size: its head pokes out of the roof by what is left.
 constexpr float headAboveRoof = 0.2f;  ///< Metres: the head and antlers show, and its back stays under the roof.
+/// Springs per kilogram for two small wheels: their short travel must bear the whole weight, with room to spare for
+/// kerbs, or the hull drags along the street.
+constexpr float twoSmallWheels = 80.0f;
 
 VehicleKind Road(CityVehicleType type, const RoadVehicleShape& shape, const Handling& handling,
                  VAttackType attack = VAttackType::Car_Tackle)
@@ -67,7 +70,8 @@ std::vector<VehicleKind> MakeKinds()
     std::vector<VehicleKind> kinds;
 
     VehicleKind balancer = TwoWheeler(Other, BalancerBody, 0.22f, 0.0f, palette::orange,
-                                      {.mass = 90, .acceleration = 4, .topSpeed = 6, .maxSteer = 40, .balance = 60});
+                                      {.mass = 90, .acceleration = 4, .topSpeed = 6, .maxSteer = 40, .balance = 60,
+                                       .stiffness = twoSmallWheels});
     balancer.wheels = {{{-0.34f, 0.22f, 0}, 0.22f, 0.1f, false, false}, {{0.34f, 0.22f, 0}, 0.22f, 0.1f, false, false}};
     balancer.hull = Bounds::Around({0, 0.6f, 0}, {0.6f, 0.8f, 0.34f});
     balancer.seat = {0, 0.22f, -0.05f};
@@ -75,7 +79,8 @@ std::vector<VehicleKind> MakeKinds()
     kinds.push_back(TwoWheeler(Bike_Bike, BicycleFrame, 0.34f, 1.07f, palette::steel,
                                {.mass = 110, .acceleration = 6, .topSpeed = 12, .maxSteer = 30, .balance = 80}));
     kinds.push_back(TwoWheeler(Bike_Scooter, ScooterBody, 0.24f, 1.05f, palette::pink,
-                               {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 30, .balance = 80}));
+                               {.mass = 140, .acceleration = 8, .topSpeed = 16, .maxSteer = 20, .balance = 80,
+                                .stiffness = twoSmallWheels}));
 
     kinds.push_back(Road(Car_Bus,
                          {.length = 9.0f, .width = 2.4f, .clearance = 0.4f, .bodyHeight = 0.9f, .cabinHeight = 1.2f,

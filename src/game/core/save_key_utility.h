@@ -36,6 +36,8 @@ public:
     static constexpr const char* CharacterCustom_IsFemale = "CharacterCustom_IsFemale";
     static constexpr const char* DoneCharaEdit = "DoneCharaEdit";
     static constexpr const char* ReachedSpace = "ReachedSpace";
+    static constexpr const char* HintLeaveBreadSeen = "HintLeaveBreadSeen";
+    static constexpr const char* HintClimbUpSeen = "HintClimbUpSeen";
 
     /// The save format's, written under VersionKey.
     static constexpr int Version = 1;

@@ -180,12 +180,15 @@ void VorrelManager::StateChanged(VSTATE state)
     if (VGrabCheckerScript)
         VGrabCheckerScript->GetButtonUp_Human();
 
+    // Whatever follows the human form, its hidden body lets go of a climb and follows the deer.
+    if (VHumanScript && state != VSTATE::Human)
+        VHumanScript->Activate(false);
+    if (state != VSTATE::Ride)
+        CamTargetCTRL->LookDownFromBehind(std::nullopt); // A ride left by a fall or a death lets the view go too.
     switch (state) {
     case VSTATE::Normal:
         VHitboxScript->SetHitBoxPoint_Normal();
         CamTargetCTRL->ChangeCamPosi_Normal();
-        if (VHumanScript)
-            VHumanScript->Activate(false);
         break;
     case VSTATE::Ragdoll:
         CamTargetCTRL->ChangeCamPosi_Ragdoll();

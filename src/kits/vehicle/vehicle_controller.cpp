@@ -10,8 +10,9 @@ namespace {
 
 /// m/s against the way of the handle, below which the handle no longer brakes but drives that way.
 constexpr float stoppedSpeed = 0.5f;
-constexpr float parkingBrake = 8.0f; ///< m/s² that hold a vehicle that nobody drives.
+constexpr float parkingBrake = 8.0f;    ///< m/s² that hold a vehicle that nobody drives.
 constexpr float balanceDamping = 0.35f; ///< Seconds: how much a tumble is resisted for each degree of tilt.
+constexpr float spinGrip = 8.0f;        ///< Per second: how fast a vehicle that turns on the spot takes up its turn.
 
 } // namespace
 
@@ -72,6 +73,9 @@ void VehicleController::OnStep()
     Drive(gas, steer);
     if (balance > 0.0f)
         Balance(steer);
+    if (!wheels.empty() &&
+        std::ranges::none_of(wheels, [](const Ref<VehicleWheel>& wheel) { return wheel && wheel->steers; }))
+        Spin(steer);
 }
 
 void VehicleController::Drive(float gas, float steer)
@@ -102,6 +106,13 @@ void VehicleController::Drive(float gas, float steer)
         vehicle->SetBrake(wheel->Index(), slowing * body->Mass() * Clock::stepLength * share);
         vehicle->SetSteering(wheel->Index(), wheel->steers ? angle * wheel->steerSign : 0.0f);
     }
+}
+
+void VehicleController::Spin(float steer)
+{
+    const Vec3 up = Object().Up();
+    const float turning = Dot(body->AngularVelocity(), up);
+    body->AddTorque(up * (Radians(steer * spinPerSteer) - turning) * spinGrip, ForceMode::Acceleration);
 }
 
 void VehicleController::Balance(float steer)

@@ -5,7 +5,6 @@
 
 namespace vorrel {
 
-
 /// Drives a RaycastVehicle from a handle: gas and brake, reverse once stopped, steering that tightens as the speed
 /// drops, a jump, and for two-wheelers a balance that keeps them up and leans them into turns. The handle is small, as
 /// riders pass the stick's x divided by 3 and its y halved: `steerPerHandle` and `gasPerHandle` bring it back to 1.
@@ -26,6 +25,10 @@ public:
     /// Two-wheelers: how strongly the body is held upright, per second squared; 0 leaves it to the wheels.
     float balance = 0.0f;
     float leanPerSteer = 22.0f; ///< Degrees of lean into a turn at full steer and full speed.
+
+    /// A vehicle with no steered wheel, as a balancer on two wheels side by side, turns on the spot instead: degrees
+    /// a second at full handle.
+    float spinPerSteer = 90.0f;
 
     Ref<Animator> animator; ///< Optional: it gets the trigger "Jump".
 
@@ -53,6 +56,7 @@ protected:
 private:
     void Drive(float gas, float steer);
     void Balance(float steer);
+    void Spin(float steer);
 
     Ref<RaycastVehicle> vehicle;
     Ref<Rigidbody> body;

@@ -47,6 +47,7 @@ Hud AddHud(Scene& scene)
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);
     AddGetUpPrompt(canvas);
+    AddFirstTimeHints(canvas);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);
     AddDeathPanel(canvas, hud);

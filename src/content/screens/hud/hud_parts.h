@@ -21,6 +21,8 @@ void AddBossBar(SceneObject& canvas);
 void AddNotices(SceneObject& canvas, Hud& hud);
 void AddZonePrompts(SceneObject& canvas, Hud& hud);
 void AddGetUpPrompt(SceneObject& canvas);
+/// How to leave the bread and how to climb up a ledge, each shown once, where the Get up prompt stands.
+void AddFirstTimeHints(SceneObject& canvas);
 void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);
 void AddDeathPanel(SceneObject& canvas, Hud& hud);
 void AddEnemyEditor(SceneObject& canvas, Hud& hud);

@@ -2,6 +2,8 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/icons.h"
 #include "content/screens/style.h"
+#include "game/core/save_key_utility.h"
+#include "game/ui/first_time_hint.h"
 #include "game/ui/get_up_prompt.h"
 
 namespace vorrel::ui {
@@ -30,6 +32,18 @@ SceneObject& AddPrompt(SceneObject& canvas, std::string phrase)
     return panel;
 }
 
+/// A button and what it does now, low in the middle, where the eye rests on the player.
+SceneObject& AddButtonPrompt(SceneObject& parent, std::string_view button, std::string phrase, float width)
+{
+    constexpr float glyphWidth = 92.0f;
+    constexpr float labelLeft = 122.0f;
+    SceneObject& panel = AddPanel(parent, phrase, At(anchor::bottom, {0, 36}, {width, 64}));
+    AddButtonGlyph(panel, button, At(anchor::left, {14, 0}, {glyphWidth, 48}));
+    AddLabel(panel, std::move(phrase), At(anchor::left, {labelLeft, 0}, {width - labelLeft - 12, 52}), type::body,
+             anchor::left);
+    return panel;
+}
+
 } // namespace
 
 void AddNotices(SceneObject& canvas, Hud& hud)
@@ -47,10 +61,19 @@ void AddNotices(SceneObject& canvas, Hud& hud)
 void AddGetUpPrompt(SceneObject& canvas)
 {
     auto& watcher = canvas.AddChild("Get Up Prompt").Add<GetUpPrompt>();
-    SceneObject& panel = AddPanel(watcher.Object(), "hud.get_up", At(anchor::bottom, {0, 36}, {300, 64}));
-    AddButtonGlyph(panel, "Jump", At(anchor::left, {14, 0}, {92, 48}));
-    AddLabel(panel, "hud.get_up", At(anchor::left, {122, 0}, {166, 52}), type::body, anchor::left);
-    watcher.prompt = panel;
+    watcher.prompt = AddButtonPrompt(watcher.Object(), "Jump", "hud.get_up", 300);
+}
+
+void AddFirstTimeHints(SceneObject& canvas)
+{
+    auto& bread = canvas.AddChild("Leave Bread Hint").Add<LeaveBreadHint>();
+    bread.saveKey = SaveKeyUtility::HintLeaveBreadSeen;
+    bread.delay = 1.5f; // The loaf has landed and the newcomer has looked at it.
+    bread.prompt = AddButtonPrompt(bread.Object(), "Neck Bread", "hud.leave_bread", 380);
+
+    auto& climb = canvas.AddChild("Climb Up Hint").Add<ClimbUpHint>();
+    climb.saveKey = SaveKeyUtility::HintClimbUpSeen;
+    climb.prompt = AddButtonPrompt(climb.Object(), "Forward", "hud.climb_up", 340);
 }
 
 void AddZonePrompts(SceneObject& canvas, Hud& hud)

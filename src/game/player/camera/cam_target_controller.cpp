@@ -43,6 +43,11 @@ void CamTargetController::Cut()
     camPivot->GetInParents<VFreeLookCamera>()->Snap();
 }
 
+void CamTargetController::LookDownFromBehind(std::optional<float> tilt)
+{
+    camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt);
+}
+
 void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)
 {
     CamTargetParentChange(anchor);

@@ -3,6 +3,8 @@
 #include "game/core/update_from_ex.h"
 #include "kits/camera_rig/virtual_camera.h"
 
+#include <optional>
+
 namespace vorrel {
 
 /// Moves the point that the camera follows to the anchor of each player state, and sets that state's field of view.
@@ -40,6 +42,9 @@ public:
 
     /// Puts the target on its anchor and the camera behind it at once, after the player has been moved far.
     void Cut();
+
+    /// Holds the view tilted down by at least that many degrees and behind the player, or lets it go with none.
+    void LookDownFromBehind(std::optional<float> tilt);
 
 private:
     void ChangeCamPosi(SceneObject& anchor, float fov);

@@ -14,6 +14,8 @@ constexpr Seconds settlingTime{0.5f}; ///< The mouse jumps when the window first
 /// The part of the longest lag by which it may trail above the target, which is low in the picture as it is.
 constexpr float lagInAFall = 0.25f;
 
+constexpr float swingBehind = 3.0f; ///< Per second: how fast a view held behind a ride follows its turns.
+
 /// In full sticks for one tick, +y up. A stick is a rate; the mouse has already travelled its way.
 Vec2 LookInput()
 {
@@ -41,6 +43,15 @@ void VFreeLookCamera::AimAt(const Vec3& point)
     m_TiltAngle = std::clamp(Angle(sight, axis::up) - 90.0f, -m_TiltMin, m_TiltMax);
     TurnTowardsAngles(1.0f);
     Snap();
+}
+
+void VFreeLookCamera::LookDownFromBehind(std::optional<float> tilt)
+{
+    if (tilt && !leastTilt)
+        tiltBeforeRide = m_TiltAngle;
+    else if (!tilt && leastTilt)
+        m_TiltAngle = tiltBeforeRide;
+    leastTilt = tilt;
 }
 
 void VFreeLookCamera::UpdateMe()
@@ -77,6 +88,12 @@ void VFreeLookCamera::HandleRotationMovement()
     const Vec2 turn = LookInput() * m_TurnSpeed;
     m_LookAngle = Repeat(m_LookAngle + (invertX ? -turn.x : turn.x), 360.0f);
     m_TiltAngle = std::clamp(m_TiltAngle - (invertY ? -turn.y : turn.y), -m_TiltMin, m_TiltMax);
+    if (leastTilt && m_Target) {
+        m_TiltAngle = std::max(m_TiltAngle, *leastTilt);
+        const float behind = Heading(m_Target->Forward());
+        m_LookAngle =
+            Repeat(m_LookAngle + DeltaAngle(m_LookAngle, behind) * Damping(swingBehind, Time().Delta()), 360.0f);
+    }
     TurnTowardsAngles(m_TurnSmoothing > 0.0f ? Damping(m_TurnSmoothing, Time().Delta()) : 1.0f);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/core/update_from_ex.h"
 
+#include <optional>
+
 namespace vorrel {
 
 /// The root of the player's camera rig: it follows a target, and the right stick or the mouse turns it about that.
@@ -29,6 +31,11 @@ public:
     /// Turns at once so that the middle of the view lies on that point, as far as the tilt allows.
     void AimAt(const Vec3& point);
 
+    /// For a ride that is pushed along the camera's up: from now on the view looks down by at least `tilt` degrees and
+    /// swings round behind the target's heading, so that up on the stick is ahead. None lets the view go, back to the
+    /// tilt that it had before.
+    void LookDownFromBehind(std::optional<float> tilt);
+
     void UpdateMe() override;
     void FixedUpdateMe() override { FollowIn(UpdateType::FixedUpdate); }
     void LateUpdateMe() override { FollowIn(UpdateType::LateUpdate); }
@@ -41,6 +48,8 @@ private:
     void HandleRotationMovement();
     void TurnTowardsAngles(float part);
 
+    std::optional<float> leastTilt;
+    float tiltBeforeRide = 0.0f;
     float m_LookAngle = 0.0f;
     float m_TiltAngle = 0.0f;
     bool IsEnable = false;

@@ -1,7 +1,7 @@
 #include "game/player/combat/grenade.h"
 
+#include "engine/physics/collision.h"
 #include "engine/physics/queries.h"
-#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/player/combat/area_damage.h"
@@ -15,12 +15,32 @@ constexpr float blastRadius = 5.0f;
 constexpr float contactMargin = 0.3f; ///< Metres beyond one step's flight that the contact ray reaches.
 constexpr float spinDrag = 1.0f;
 constexpr float tumble = 100.0f;
+constexpr float leastLob = 12.0f; ///< m/s: a throw at a near point still leaves the launcher briskly.
+/// Over the least speed that reaches: an arc low enough that a sheep charging at the deer is still in the blast.
+constexpr float lobMargin = 2.0f;
+constexpr float shellFactor = 2.0f;    ///< A shell leaves the launcher this many times faster than a thrown bomb.
+constexpr float straightDown = 0.001f; ///< Metres aside below which the aim lies straight above or below.
 
 } // namespace
 
-LayerMask Grenade::ProjectileManagerMask()
+float Grenade::LeastSpeed(const Vec3& from, const Vec3& to)
 {
-    return ProjectileManager::projectileLayerMask;
+    const Vec3 toAim = to - from;
+    // The least speed that reaches a point meets it at the height and the distance together.
+    return std::sqrt(std::max(toAim.y + Length(toAim), 0.0f) * Length(physics::gravity));
+}
+
+Vec3 Grenade::ArcVelocity(const Vec3& from, const Vec3& to, float speed)
+{
+    const Vec3 toAim = to - from;
+    const float aside = Length(Horizontal(toAim));
+    if (aside < straightDown)
+        return Normalized(toAim) * speed;
+    const float g = Length(physics::gravity);
+    const float square = speed * speed;
+    const float root = std::sqrt(std::max(square * square - g * (g * aside * aside + 2.0f * toAim.y * square), 0.0f));
+    const float climb = std::atan((square - root) / (g * aside));
+    return (Normalized(Horizontal(toAim)) * std::cos(climb) + axis::up * std::sin(climb)) * speed;
 }
 
 void Grenade::Initialize(const ProjectileData& aProjectileData)
@@ -39,6 +59,7 @@ void Grenade::Launch(const ProjectileData& aProjectileData, bool isLobbed)
 {
     projectileData = aProjectileData;
     lifeTime = 3.0f;
+    layerMask = projectileData.HitLayerMask | Layer::Ledge;
     SceneObject& object = Object();
     object.SetPosition(projectileData.startPosition);
     object.SetLayer(Layer(ProjectileManager::projectileLayer));
@@ -48,19 +69,9 @@ void Grenade::Launch(const ProjectileData& aProjectileData, bool isLobbed)
     rigidbody->SetAngularVelocity({});
     rigidbody->SetDrag(0.0f, spinDrag);
 
-    const Camera* camera = Camera::Main();
-    const Vec3 aim =
-        camera ? camera->Object().Position() + camera->Object().Forward() * maxRange : projectileData.endPosition;
-    Vec3 toAim = aim - object.Position();
-    const float length = Length(toAim);
-    // The root of the whole product: the height and the distance together set the throw's speed.
-    const float speed = std::sqrt(std::abs(toAim.y + length) * Length(physics::gravity));
-    if (isLobbed) {
-        toAim.y = length * 0.5f;
-        rigidbody->SetVelocity(Normalized(toAim) * speed * 0.5f);
-    } else {
-        rigidbody->SetVelocity(Normalized(toAim) * speed);
-    }
+    const Vec3 aim = projectileData.endPosition;
+    const float lob = std::max(LeastSpeed(object.Position(), aim) * lobMargin, leastLob);
+    rigidbody->SetVelocity(ArcVelocity(object.Position(), aim, isLobbed ? lob : lob * shellFactor));
 }
 
 void Grenade::UpdateMe()
@@ -70,10 +81,26 @@ void Grenade::UpdateMe()
     lifeTime -= Time().Delta();
     const Vec3 velocity = rigidbody->Velocity();
     const float reach = Length(velocity) * Clock::stepLength + contactMargin;
-    const bool isTouching =
-        layerMask != LayerMask() && physics::Raycast({Object().Position(), velocity}, reach, {layerMask}).has_value();
-    if (isTouching || lifeTime <= 0.0f)
+    for (const RaycastHit& hit : physics::RaycastAll({Object().Position(), velocity}, reach, {layerMask})) {
+        if (IsSetOffBy(*hit.collider)) {
+            Explode();
+            return;
+        }
+    }
+    if (lifeTime <= 0.0f)
         Explode();
+}
+
+void Grenade::OnCollisionEnter(const Collision& collision)
+{
+    if (rigidbody && layerMask.Contains(collision.other.Object().GetLayer()) && IsSetOffBy(collision.other))
+        Explode();
+}
+
+bool Grenade::IsSetOffBy(const Collider& collider) const
+{
+    // Shells fired together fly side by side.
+    return !collider.Object().GetInParents<Grenade>();
 }
 
 void Grenade::Explode()

@@ -6,26 +6,33 @@
 
 namespace vorrel {
 
-/// A thrown bomb: launched on an arc toward the point `maxRange` ahead of the camera, it bursts into sphere damage
-/// when its fuse runs out or its contact ray meets something.
+/// A thrown bomb: launched on an arc that falls onto the shot's aim point, it bursts into sphere damage when it
+/// touches something that its shot may hit (an enemy, a destructible, the ground) or when its fuse runs out.
 class Grenade : public UpdateFromEx, public IProjectile {
 public:
     ProjectileData projectileData;
-    LayerMask layerMask = ProjectileManagerMask(); ///< What the contact ray meets.
-    float lifeTime = 3.0f;                         ///< Seconds of fuse.
-    float maxRange = 35.0f;                        ///< Metres ahead of the camera that it is thrown toward.
+    LayerMask layerMask;   ///< What sets it off on touch: the shot's hit layers, and ledges, which are walls too.
+    float lifeTime = 3.0f; ///< Seconds of fuse.
     Ref<Rigidbody> rigidbody;
 
     void Initialize(const ProjectileData& aProjectileData) override;
     void Destroy();
     void UpdateMe() override;
 
+    /// The launch velocity, at `speed` in m/s, of an arc from `from` that falls onto `to`; the flatter of the two arcs
+    /// that do. `speed` must be at least `LeastSpeed`.
+    static Vec3 ArcVelocity(const Vec3& from, const Vec3& to, float speed);
+
+    /// The least launch speed, in m/s, that reaches from one point to the other.
+    static float LeastSpeed(const Vec3& from, const Vec3& to);
+
 protected:
-    /// Takes the body, aims and gives the launch speed; the arc's height and the speed are the kind's own.
+    /// Takes the body, aims and gives the launch speed; a lobbed bomb flies slower and higher than a shell.
     void Launch(const ProjectileData& aProjectileData, bool isLobbed);
+    void OnCollisionEnter(const Collision& collision) override;
 
 private:
-    static LayerMask ProjectileManagerMask();
+    bool IsSetOffBy(const Collider& collider) const;
     void Explode();
 };
 

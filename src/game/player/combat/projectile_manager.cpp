@@ -52,6 +52,11 @@ void ProjectileManager::Initialize()
         PoolManager::CreatePool(folder, std::string(EnumName(type)), specialCount);
 }
 
+bool ProjectileManager::IsBallistic(GunType gunType)
+{
+    return gunType == GunType::Grenade || gunType == GunType::GLA01 || gunType == GunType::Santa;
+}
+
 std::string ProjectileManager::PoolName(GunType gunType)
 {
     switch (gunType) {

@@ -11,7 +11,6 @@ public:
     static constexpr LayerMask hitLayerMask_FromDeer{0x20080001u};  ///< Default, enemy hit boxes, ground.
     static constexpr LayerMask hitLayerMask_FromEnemy{0x20040001u}; ///< Default, the player's hit box, ground.
     static constexpr int projectileLayer = 0;                       ///< Where every fired projectile goes.
-    static constexpr LayerMask projectileLayerMask{};               ///< What grenades explode against.
 
     /// Makes the holder and the projectile pools.
     static void Initialize();
@@ -30,6 +29,9 @@ public:
     static void ProjectileDamage(const ProjectileData& aProjectileData, const HitData& aHitData);
 
     static HitData RayCastHitToHitData(const RaycastHit& aRayCastHit);
+
+    /// Whether the gun type's projectile is thrown on an arc and falls on its way, rather than flying straight.
+    static bool IsBallistic(GunType gunType);
 
     /// The pool that a gun type fires from.
     static std::string PoolName(GunType gunType);

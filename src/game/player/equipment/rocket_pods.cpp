@@ -30,6 +30,17 @@ void VEquip_RocketPods::ResetTargets()
         TargetDictionary.emplace_back(*mark, nullptr);
 }
 
+void VEquip_RocketPods::OnUnequip()
+{
+    for (auto& [mark, locked] : TargetDictionary) {
+        locked = nullptr;
+        if (mark)
+            mark->SetActive(false);
+    }
+    isFired = true;
+    VEquip_Gun::OnUnequip();
+}
+
 int VEquip_RocketPods::MarkedCount() const
 {
     return int(std::ranges::count_if(TargetDictionary, [](const auto& entry) { return bool(entry.second); }));

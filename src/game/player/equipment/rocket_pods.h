@@ -20,6 +20,9 @@ public:
 
     void Fire() override {}
     void UpdateMe() override;
+
+    /// Lets go of every lock and hides the marks: a volley aimed while worn is not fired when the pods are taken again.
+    void OnUnequip() override;
     int MarkedCount() const;
 
 protected:

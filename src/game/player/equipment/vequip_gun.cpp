@@ -57,7 +57,8 @@ void VEquip_Gun::Fire()
     if (vEquipChecker)
         vEquipChecker->Fire();
     const Vec3 from = FireFXOnly();
-    ProjectileManager::AddProjectile(VAttackType, gunType, from, AimPoint());
+    const Vec3 aim = ProjectileManager::IsBallistic(gunType) ? CrosshairPoint() : AimPoint();
+    ProjectileManager::AddProjectile(VAttackType, gunType, from, aim);
 }
 
 Vec3 VEquip_Gun::AimPoint() const
@@ -67,6 +68,19 @@ Vec3 VEquip_Gun::AimPoint() const
     if (RayCTRL->IsStickable())
         return RayCTRL->StickPosition();
     return RayCTRL->toTra->Position();
+}
+
+Vec3 VEquip_Gun::CrosshairPoint() const
+{
+    if (!RayCTRL || RayCTRL->IsStickable())
+        return AimPoint();
+    const SceneObject& sight = *RayCTRL->fromTra;
+    const Vec3 farPoint = RayCTRL->toTra->Position();
+    const Ray line{sight.Position(), farPoint - sight.Position()};
+    const QueryFilter filter{ProjectileManager::hitLayerMask_FromDeer | Layer::Ledge};
+    if (const std::optional<RaycastHit> hit = physics::Raycast(line, Distance(sight.Position(), farPoint), filter))
+        return hit->point;
+    return farPoint;
 }
 
 Vec3 VEquip_Gun::FireFXOnly()

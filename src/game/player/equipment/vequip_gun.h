@@ -34,6 +34,10 @@ public:
     /// The neck's stick point, or the far end of its line of sight.
     Vec3 AimPoint() const;
 
+    /// Where the crosshair lies: the neck's stick point, or else the first thing, the ground too, on the line of sight.
+    /// Shells that fall on their way are aimed here, since a point beyond the ground would carry them past it.
+    Vec3 CrosshairPoint() const;
+
     void FixedUpdateMe() override;
 
 protected:

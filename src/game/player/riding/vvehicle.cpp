@@ -32,6 +32,8 @@ void VVehicle::RideOn()
     VorrelManager* player = VorrelManager::Instance();
     if (const VehicleManager* vehicles = VehicleManager::Instance(); player && vehicles)
         player->CamTargetCTRL->ChangeCamZ(vehicles->VehicleCamZ(vehicleType));
+    if (player && cameraTilt)
+        player->CamTargetCTRL->LookDownFromBehind(cameraTilt);
     if (vHitColliderSpecial)
         vHitColliderSpecial->IsActive = true;
     if (player && vHitBoxTransform)
@@ -49,6 +51,8 @@ void VVehicle::RideOff()
     isRiding = false;
     // An animal is left without a change of state, which is what otherwise brings the hit box back to the deer.
     VorrelManager* player = VorrelManager::Instance();
+    if (player && cameraTilt)
+        player->CamTargetCTRL->LookDownFromBehind(std::nullopt);
     if (player && vHitBoxTransform && player->VHitboxScript->Object().Parent() == vHitBoxTransform.Get()) {
         if (VorrelManager::StateEquals(VSTATE::Human))
             player->VHitboxScript->SetHitBoxPoint_Human();

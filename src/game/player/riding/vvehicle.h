@@ -3,6 +3,8 @@
 #include "game/core/update_from_ex.h"
 #include "game/vehicles/city_vehicle_type.h"
 
+#include <optional>
+
 namespace vorrel {
 
 class EnemyHitBox;
@@ -15,11 +17,14 @@ class ZebraSkin;
 class VVehicle : public UpdateFromEx {
 public:
     VehicleType vehicleType = VehicleType::Other;
-    Ref<ZebraSkin> zebraSkin;               ///< Found at the start, for a zebra.
+    Ref<ZebraSkin> zebraSkin;                     ///< Found at the start, for a zebra.
     Ref<VHitColliderSpecial> vHitColliderSpecial; ///< What the ride hurts.
-    Ref<SceneObject> vHitBoxTransform;      ///< Optional: where the player can be hit while riding.
-    Ref<EnemyHitBox> enemyHitBox;           ///< Optional: the parked vehicle's own, hidden while ridden.
-    Ref<LookAtIk> lookAt;                   ///< Optional: the dragon's.
+    Ref<SceneObject> vHitBoxTransform;            ///< Optional: where the player can be hit while riding.
+    Ref<EnemyHitBox> enemyHitBox;                 ///< Optional: the parked vehicle's own, hidden while ridden.
+    Ref<LookAtIk> lookAt;                         ///< Optional: the dragon's.
+    /// For a ride that the stick pushes along the camera's up: while it is ridden, the view looks down on it by at
+    /// least this many degrees, from behind.
+    std::optional<float> cameraTilt;
 
     bool IsRiding() const { return isRiding; }
 

@@ -110,7 +110,9 @@ TEST(Homing, DragonFireDestroysWhatItTouchesAndRoastsCows)
 TEST(Homing, TheSleighDropsBombsWhileAttackIsHeld)
 {
     ProvingGround game;
-    auto& sleigh = NewObject("Sleigh").Add<SantaVehicle>();
+    SceneObject& flying = NewObject("Sleigh");
+    flying.SetPosition({0, 30, 0}); // Its bombs go off on landing.
+    auto& sleigh = flying.Add<SantaVehicle>();
     sleigh.gunType = GunType::Santa;
     sleigh.VAttackType = VAttackType::Santa;
     sleigh.OnEquip();

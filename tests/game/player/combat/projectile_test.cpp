@@ -94,7 +94,20 @@ TEST(ProjectileTest, AGrenadeTakenBackByItsPoolIsThrownAfreshAndExplodes)
     for (const Grenade* grenade : FindAll<Grenade>())
         EXPECT_GT(grenade->Object().Position().z, 5.0f) << "thrown toward the point ahead of the camera";
     game.RunFor(1.2f);
-    EXPECT_TRUE(FindAll<Grenade>().empty()) << "every fuse has burnt down";
+    EXPECT_TRUE(FindAll<Grenade>().empty()) << "every one has gone off";
+}
+
+TEST(ProjectileTest, ThrownShellsFallOntoTheirAimAndGoOffOnTouchingADestructible)
+{
+    for (GunType gun : {GunType::Grenade, GunType::GLA01, GunType::Santa}) {
+        SCOPED_TRACE(int(gun));
+        ProvingGround game;
+        const Vec3 aim{3, 1, 18};
+        ObjectHasHealthBar& target = Target(aim);
+        ProjectileManager::AddProjectile(VAttackType::Grenade, gun, {0, 1.5f, 0}, aim);
+        ASSERT_TRUE(game.RunUntil([&] { return FindAll<Grenade>().empty(); }, 2.0f)) << "it waited for its fuse";
+        EXPECT_LT(target.HP, 100.0f);
+    }
 }
 
 } // namespace
