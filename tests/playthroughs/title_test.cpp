@@ -1,16 +1,18 @@
 #include "content/phone/stand_in_phone_host.h"
 #include "drive/game_fixture.h"
+#include "drive/screen_texts.h"
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/storage/files.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/save_key_utility.h"
-#include "game/core/settings_manager.h"
 #include "game/core/scene_changer.h"
+#include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/framework/xplayer_prefs.h"
 #include "game/ui/menus/menu_manager.h"
@@ -19,7 +21,6 @@
 #include "game/ui/title/pv_time_checker.h"
 #include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
-#include "drive/screen_texts.h"
 #include "support/scripted_host.h"
 #include "support/test_world.h"
 
@@ -145,6 +146,28 @@ TEST(Title, AMinuteWithoutInputPlaysTheReelAndMenuLeavesItForTheCity)
     game.Tap("Menu");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
     EXPECT_EQ(SaveStore().Load(SaveKeyUtility::CurrentZoneType, ZoneType::Bread), ZoneType::Other);
+}
+
+TEST(Title, AnUnwritableSaveFolderIsToldOnceARun)
+{
+    {
+        GameFixture writable({.scene = SceneName::Title});
+        writable.RunFor(0.5f);
+        EXPECT_FALSE(IsShown(Phrase("title.not_kept")));
+    }
+    TemporaryFolder folder;
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "a file", "not a folder"));
+    GameFixture game({.scene = SceneName::Title, .dataFolder = folder.Path() / "a file" / "vorrel"});
+    game.RunFor(0.5f);
+    EXPECT_TRUE(IsShown(Phrase("title.not_kept")));
+    game.RunFor(TitleManager::Instance()->notKeptNoticeTime);
+    EXPECT_FALSE(IsShown(Phrase("title.not_kept"))) << "it goes by itself";
+    Choose(game, "title.credits");
+    ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::Credits); }));
+    SceneChanger::Load(SceneName::Title);
+    ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::Title) && TitleManagerShown(); }));
+    game.RunFor(0.5f);
+    EXPECT_FALSE(IsShown(Phrase("title.not_kept"))) << "a return to the title does not say it again";
 }
 
 TEST(Title, QuitEndsTheProgram)
