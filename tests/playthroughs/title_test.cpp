@@ -80,7 +80,7 @@ TEST(Title, SettingsChangedByPadActAndSurviveARestart)
         game.Tap("Down"); // Volume
         for (int i = 0; i < 3; ++i)
             game.Tap("Left");
-        for (int i = 0; i < 9; ++i) // Down to the render scale, in the second column.
+        for (int i = 0; i < 8; ++i) // Down to the render scale, in the second column.
             game.Tap("Down");
         game.Tap("Jump");
         game.Tap("Down"); // 60 frames a second
@@ -97,6 +97,55 @@ TEST(Title, SettingsChangedByPadActAndSurviveARestart)
     EXPECT_NEAR(SettingsManager::VSettings()->Volume, 0.7f, 1e-4f);
     EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 1);
     EXPECT_EQ(Screen().targetFrameRate, 60);
+}
+
+/// The name of the chosen button pictures, as the settings' list shows it.
+int ShownButtonPictureNames()
+{
+    int shown = 0;
+    for (const char* name : {"settings.glyphs.keyboard", "settings.glyphs.letters", "settings.glyphs.shapes"})
+        shown += IsShown(Phrase(name));
+    return shown;
+}
+
+TEST(Title, OnTheKeyboardLeftAndRightChangeEveryKindOfSettingRow)
+{
+    GameFixture game({.scene = SceneName::Title});
+    game.RunFor(0.5f);
+    Choose(game, "title.settings");
+    ASSERT_TRUE(SettingsGUIManager::IsOpen());
+    EXPECT_FALSE(IsShown(Phrase("settings.stick_follow"))) << "a row that only a touch screen uses";
+    EXPECT_EQ(ShownButtonPictureNames(), 1);
+
+    game.TapKey(Key::Right);
+    EXPECT_EQ(SettingsManager::VSettings()->Language, 1);
+    EXPECT_TRUE(IsShown("設定"));
+    EXPECT_EQ(ShownButtonPictureNames(), 1) << "the list of button pictures follows the language";
+    game.TapKey(Key::Left);
+    game.TapKey(Key::Left);
+    EXPECT_EQ(SettingsManager::VSettings()->Language, 8) << "left wraps round to the last language";
+    game.TapKey(Key::Right);
+    EXPECT_TRUE(IsShown("Settings"));
+
+    for (int i = 0; i < 4; ++i) // Vibration
+        game.TapKey(Key::Down);
+    const bool vibrates = SettingsManager::VSettings()->Vibration;
+    game.TapKey(Key::Right);
+    EXPECT_NE(SettingsManager::VSettings()->Vibration, vibrates);
+    for (int i = 0; i < 5; ++i) // Render scale
+        game.TapKey(Key::Down);
+    game.TapKey(Key::Left);
+    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 3) << "left steps back round to the smallest scale";
+    game.TapKey(Key::Right);
+    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 0);
+}
+
+TEST(Title, OnAPhoneTheSettingsOfferTheTouchRows)
+{
+    GameFixture game({.scene = SceneName::Title, .isPhone = true});
+    game.RunFor(0.5f);
+    Choose(game, "title.settings");
+    EXPECT_TRUE(IsShown(Phrase("settings.stick_follow")));
 }
 
 TEST(Title, TheLanguageChoiceSwitchesEveryTextAtOnceAndIsKept)
@@ -232,28 +281,40 @@ TEST(Title, OnAPhoneATapLeavesTheReel)
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
 }
 
-TEST(PauseMenu, OpensSettingsThatResumeTheGameWhenTheyClose)
+TEST(PauseMenu, SettingsOpenedFromItGoBackToItStillPaused)
 {
     GameFixture game;
     game.RunFor(2.5f);
-    game.Tap("Menu");
-    EXPECT_TRUE(MenuManager::IsOpen());
-    EXPECT_EQ(TimeScaleManager::TimeScale(), 0.0f);
-    game.Tap("Down");
-    game.Tap("Jump");
-    game.Step();
-    EXPECT_TRUE(SettingsGUIManager::IsOpen());
-    EXPECT_FALSE(MenuManager::IsOpen());
-    EXPECT_EQ(TimeScaleManager::TimeScale(), 0.0f);
-    game.Tap("Menu");
-    EXPECT_FALSE(SettingsGUIManager::IsOpen());
-    EXPECT_FALSE(MenuManager::IsOpen());
-    EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f);
-
-    game.Tap("Menu");
-    game.Tap("Jump"); // Resume
-    EXPECT_FALSE(MenuManager::IsOpen());
-    EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f);
+    const auto openSettings = [&game] {
+        game.Tap("Menu");
+        ASSERT_TRUE(MenuManager::IsOpen());
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 0.0f);
+        game.Tap("Down");
+        game.Tap("Jump");
+        game.Step();
+        ASSERT_TRUE(SettingsGUIManager::IsOpen());
+        EXPECT_FALSE(MenuManager::IsOpen());
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 0.0f);
+    };
+    // Esc on the keyboard and Start on a pad, then the panel's own close button, up past the button pictures.
+    const auto closeButton = [&game] {
+        game.Tap("Up");
+        game.Tap("Up");
+        game.Tap("Jump");
+    };
+    for (const auto& leave : std::vector<std::function<void()>>{[&game] { game.TapKey(Key::Escape); },
+                                                                [&game] { game.Tap("Menu"); }, closeButton}) {
+        openSettings();
+        leave();
+        game.RunFor(0.2f);
+        EXPECT_FALSE(SettingsGUIManager::IsOpen());
+        EXPECT_TRUE(MenuManager::IsOpen()) << "only the settings close";
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 0.0f);
+        game.Tap("Jump"); // Resume
+        EXPECT_FALSE(MenuManager::IsOpen());
+        EXPECT_EQ(TimeScaleManager::TimeScale(), 1.0f);
+        game.RunFor(0.5f);
+    }
 }
 
 } // namespace
