@@ -219,6 +219,25 @@ TEST(Title, AnUnwritableSaveFolderIsToldOnceARun)
     EXPECT_FALSE(IsShown(Phrase("title.not_kept"))) << "a return to the title does not say it again";
 }
 
+TEST(Title, TheCreditsEndOnTheirThanksAndNoNamePassesUnderTheButtons)
+{
+    GameFixture game({.scene = SceneName::Credits});
+    ASSERT_TRUE(game.RunUntil([] { return IsShown(Phrase("credits.to_title")); }));
+    constexpr float halfButton = 150.0f;
+    constexpr float halfRole = 160.0f; // The roles stand right-aligned in a box this wide on each side of its centre.
+    const float buttonsLeft = FindText(Phrase("credits.to_title"))->x - halfButton;
+    int seen = 0;
+    for (int second = 0; second < 60; ++second) {
+        game.RunFor(1.0f);
+        if (const std::optional<Vec2> role = FindText(Phrase("credits.role.navigation"))) {
+            ++seen;
+            ASSERT_LT(role->x + halfRole, buttonsLeft) << "at " << second << " s";
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_TRUE(IsShown(Phrase("credits.thanks"))) << "the roll must not run on into an empty screen";
+}
+
 TEST(Title, QuitEndsTheProgram)
 {
     GameFixture game({.scene = SceneName::Title});
