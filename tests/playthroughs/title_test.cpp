@@ -292,12 +292,16 @@ TEST(Title, WhereThePackageAsksForConsentStartWaitsForItAndTheConsentIsKept)
     EXPECT_FALSE(IsShown(TitleManager::consentDialogText));
 }
 
-TEST(Title, OnAPhoneATapLeavesTheReel)
+TEST(Title, TheReelNamesItsWayOutAndATapOrAClickLeavesIt)
 {
-    GameFixture game({.scene = PVTimeChecker::pvScene, .isPhone = true});
-    game.RunFor(2.0f);
-    game.Click({640, 360});
-    ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
+    for (const bool isPhone : {false, true}) {
+        SCOPED_TRACE(isPhone ? "phone" : "desktop");
+        GameFixture game({.scene = PVTimeChecker::pvScene, .isPhone = isPhone});
+        game.RunFor(2.0f);
+        EXPECT_TRUE(IsShown(Phrase(isPhone ? "pv.tap_to_play" : "pv.play")));
+        game.Click({640, 360});
+        ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
+    }
 }
 
 TEST(PauseMenu, SettingsOpenedFromItGoBackToItStillPaused)
