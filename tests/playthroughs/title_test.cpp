@@ -4,6 +4,8 @@
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/files.h"
 #include "engine/storage/user_data.h"
@@ -19,6 +21,7 @@
 #include "game/ui/menus/selectable_button_manager.h"
 #include "game/ui/menus/settings_gui_manager.h"
 #include "game/ui/title/pv_time_checker.h"
+#include "game/ui/title/title_head_move.h"
 #include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
 #include "support/scripted_host.h"
@@ -55,6 +58,23 @@ void Choose(GameFixture& game, const std::string& phrase)
 bool TitleManagerShown()
 {
     return IsShown(Phrase("title.start"));
+}
+
+TEST(Title, TheDeerLooksOutBesideTheMenuFacingThePlayer)
+{
+    GameFixture game({.scene = SceneName::Title});
+    for (int step = 0; step < 6; ++step) {
+        game.RunFor(1.5f);
+        const SceneObject& head = FindFirst<TitleHeadMove>()->Object();
+        const Camera& camera = *Camera::Main();
+        const Vec3 onScreen = camera.WorldToScreen(head.Position());
+        const float menuLeft = FindText(Phrase("title.start")).value().x - 190.0f;
+        EXPECT_LT(onScreen.x, menuLeft) << "the head hides behind the menu at step " << step;
+        EXPECT_GT(onScreen.x, 0.0f);
+        // Its face turns towards the camera rather than away.
+        EXPECT_GT(Dot(head.Forward(), camera.Object().Position() - head.Position()), 0.0f);
+        game.Tap("Down");
+    }
 }
 
 TEST(Title, StartByPadLeadsToTheCity)
