@@ -146,6 +146,14 @@ TEST(Title, OnTheKeyboardLeftAndRightChangeEveryKindOfSettingRow)
     EXPECT_EQ(SettingsManager::VSettings()->Language, 8) << "left wraps round to the last language";
     game.TapKey(Key::Right);
     EXPECT_TRUE(IsShown("Settings"));
+    game.TapKey(Key::Right);
+    game.TapKey(Key::Escape);
+    game.RunFor(0.2f);
+    EXPECT_TRUE(IsShown("日本語")) << "the title's own language choice follows the one made in the settings";
+    EXPECT_FALSE(IsShown("English"));
+    Choose(game, "title.settings");
+    game.TapKey(Key::Left);
+    EXPECT_TRUE(IsShown("Settings"));
 
     for (int i = 0; i < 4; ++i) // Vibration
         game.TapKey(Key::Down);
