@@ -86,8 +86,7 @@ TEST(CharacterEdit, APadWorksTheButtonsAndMenuGoesBackToTheTitle)
     game.RunFor(0.5f);
     const CharacterCustomController& controller = *FindFirst<CharacterCustomController>();
     const std::string first = WornLook(*controller.male);
-    game.Tap("Down"); // From the first button to Random.
-    game.Tap("Jump");
+    game.Tap("Jump"); // Random, the first button.
     game.Step(2);
     EXPECT_NE(WornLook(*controller.male), first);
     game.Tap("Menu");

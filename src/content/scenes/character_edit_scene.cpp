@@ -104,20 +104,21 @@ void AddButtons(SceneObject& canvas, CharacterCustomController& controller)
     // Menu buttons, so that a pad and the keys work the screen as well as the pointer; Menu goes back.
     auto& menu = canvas.Add<SelectableButtonParent>();
     menu.acitvateWhenStart = true;
+    // Random first and in the accent colour: the one press that shows a stranger what the screen can do.
     const std::pair<const char*, void (CharacterCustomController::*)()> actions[] = {
-        {"edit.gender", &CharacterCustomController::ChangeGender},
         {"edit.random", &CharacterCustomController::Randomize},
+        {"edit.gender", &CharacterCustomController::ChangeGender},
         {"edit.save", &CharacterCustomController::SaveToFile},
         {"edit.clear", &CharacterCustomController::Clear},
     };
     float y = 150.0f;
     for (const auto& [phrase, action] : actions) {
-        SelectableButton& button = AddMenuButton(canvas, phrase, At(anchor::right, {-190, y}, {300, 80}));
+        const Emphasis emphasis = action == &CharacterCustomController::Randomize ? Emphasis::Accent : Emphasis::Plain;
+        SelectableButton& button = AddMenuButton(canvas, phrase, At(anchor::right, {-190, y}, {300, 80}), emphasis);
         button.ChoosedEvent.Add(controller, action);
         y -= 100.0f;
     }
-    SelectableButton& back =
-        AddMenuButton(canvas, "edit.back", At(anchor::bottomLeft, {170, 70}, {260, 72}), Emphasis::Accent);
+    SelectableButton& back = AddMenuButton(canvas, "edit.back", At(anchor::bottomLeft, {170, 70}, {260, 72}));
     back.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
     back.Object().Add<MenuCancel>().panel = menu;
     // In the corner, clear of the figure's head.
