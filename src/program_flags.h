@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/storage/files.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,7 +19,14 @@ inline void AddProgramFlags(CLI::App& flags, ApplicationOptions& options)
     };
     flags.add_flag("--phone", options.isPhone, "Play as on a phone; the mouse is a finger");
     flags.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
-    flags.add_option("--data-dir", options.dataFolder, "Where the save and the preferences are kept")->type_name("DIR");
+    // A folder that cannot hold the save is refused here, before anything is played and then lost.
+    const auto checkDataFolder = [](const std::string& text) -> std::string {
+        const std::optional<std::string> problem = WhyFolderIsNotWritable(text);
+        return problem ? fmt::format("cannot keep the save in \"{}\": {}", text, *problem) : "";
+    };
+    flags.add_option("--data-dir", options.dataFolder, "Where the save and the preferences are kept")
+        ->type_name("DIR")
+        ->check(checkDataFolder);
 }
 
 /// Gives an exit code when the program should end here: after its help or version, or after one line on a bad flag.

@@ -32,6 +32,9 @@ expect_refusal "--size" "$game" --size 12x
 expect_refusal "no usable display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
 expect_refusal "tables/attacks.json" env "$(with_asset tables/attacks.json)" "$game"
 expect_refusal "tables/constants.json: FORCE_SMALL" env "$(with_asset tables/constants.json '{"FORCE_SMALL": "a lot"}')" "$game"
+touch "$scratch/a file"
+expect_refusal "cannot keep the save in \"$scratch/a file/saves\": Not a directory" "$game" --data-dir "$scratch/a file/saves"
+expect_refusal "cannot keep the save in \"/proc/vorrel\"" "$game" --data-dir /proc/vorrel
 
 "$game" --version | grep -q '^vorrel [0-9]' && "$game" --help | grep -q -- --data-dir || failures=$((failures + 1))
 exit $((failures > 0))

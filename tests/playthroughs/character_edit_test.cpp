@@ -1,4 +1,5 @@
 #include "drive/game_fixture.h"
+#include "drive/screen_texts.h"
 #include "drive/temporary_folder.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
@@ -6,7 +7,6 @@
 #include "game/player/human/character_custom_controller.h"
 #include "game/player/human/vhuman.h"
 #include "game/player/vorrel_manager.h"
-#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {
@@ -60,16 +60,24 @@ TEST(CharacterEdit, ALookMadeInTheEditorIsWornInTheCityAfterARestart)
     EXPECT_NE(WornLook(*look), made) << "cleared, the city's human wears the first look again";
 }
 
-TEST(CharacterEdit, TheGenderButtonShowsTheOtherBody)
+TEST(CharacterEdit, TheGenderButtonShowsTheOtherBodyDressedAsItWas)
 {
     GameFixture game({.scene = SceneName::CharacterEdit});
     game.RunFor(0.3f);
     const CharacterCustomController& controller = *FindFirst<CharacterCustomController>();
     EXPECT_TRUE(controller.male->Object().IsActive());
     EXPECT_FALSE(controller.female->Object().IsActive());
+    const std::string woman = WornLook(*controller.female);
     Press(game, "Man / Woman");
     EXPECT_FALSE(controller.male->Object().IsActive());
     EXPECT_TRUE(controller.female->Object().IsActive());
+    EXPECT_EQ(WornLook(*controller.female), woman) << "the switch must not strip her";
+
+    Press(game, "Random");
+    const std::string dressed = WornLook(*controller.female);
+    Press(game, "Man / Woman");
+    Press(game, "Man / Woman");
+    EXPECT_EQ(WornLook(*controller.female), dressed);
 }
 
 TEST(CharacterEdit, APadWorksTheButtonsAndMenuGoesBackToTheTitle)
@@ -78,8 +86,7 @@ TEST(CharacterEdit, APadWorksTheButtonsAndMenuGoesBackToTheTitle)
     game.RunFor(0.5f);
     const CharacterCustomController& controller = *FindFirst<CharacterCustomController>();
     const std::string first = WornLook(*controller.male);
-    game.Tap("Down"); // From the first button to Random.
-    game.Tap("Jump");
+    game.Tap("Jump"); // Random, the first button.
     game.Step(2);
     EXPECT_NE(WornLook(*controller.male), first);
     game.Tap("Menu");

@@ -1,11 +1,13 @@
 #include "drive/game_fixture.h"
+#include "drive/screen_texts.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/phrases.h"
 #include "game/core/load_scene_acync.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/deer_map_position.h"
-#include "drive/screen_texts.h"
+#include "game/ui/health_bar_manager.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -27,6 +29,46 @@ TEST(CityHud, TheDeathPanelsButtonsAnswerToMouseAndFinger)
         EXPECT_EQ(Scenes().Active().Name(), nextScene);
         EXPECT_FALSE(IsShown(Phrase(button)));
     }
+}
+
+/// Two damage numbers that cover each other; in pixels at 1280 by 720.
+std::string Heaped()
+{
+    constexpr Vec2 readable{40, 30};
+    const std::vector<VisibleText> texts = VisibleTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Vec2 apart = glm::abs(texts[i].centre - texts[j].centre);
+            if (texts[i].text == "12" && texts[j].text == "12" && apart.x < readable.x && apart.y < readable.y)
+                return fmt::format("at {},{} and {},{}", texts[i].centre.x, texts[i].centre.y, texts[j].centre.x,
+                                   texts[j].centre.y);
+        }
+    }
+    return "";
+}
+
+TEST(CityHud, QuickDamageNumbersSpreadAndRiseApart)
+{
+    GameFixture game;
+    game.RunFor(1.0f);
+    game.LookFrom({0, 2, -6}, {0, 1, 0});
+    SceneObject& target = NewObject("Target");
+    SceneObject& neighbour = NewObject("Neighbour");
+    target.SetPosition({0, 0.5f, 0});
+    neighbour.SetPosition({0.3f, 0.6f, 0});
+    int shown = 0;
+    // Blows in one frame on one target, then on it and its neighbour as the first ones rise.
+    for (int volley = 0; volley < 4; ++volley) {
+        for (SceneObject* hit : {&target, &target, &neighbour}) {
+            HealthBarManager::DisplayHealthBar(*hit, 50, 12.0f, false);
+            ++shown;
+        }
+        for (int frame = 0; frame < 12; ++frame) {
+            game.Step();
+            ASSERT_EQ(Heaped(), "") << "volley " << volley << ", frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST(CityHud, TheMapHasNorthAtTheTopAndItsMarkerPointsWhereTheCameraLooks)

@@ -14,6 +14,7 @@ using namespace palette;
 
 constexpr Vec2 fountain{-11.5f, 10.0f};
 constexpr Vec2 terrace{0.0f, -16.5f};
+constexpr float firstWeaponStand = 0.62f; ///< Up to a hand under the turning pistol.
 
 void PaintCompassPoint(GroundPainter& paint, const Vec2& centre, float heading, float length)
 {
@@ -71,6 +72,9 @@ Layout SquareLayout()
     for (float heading : {215.0f, 270.0f, 325.0f})
         layout.Put(Shared<Bench>(), Towards(fountain, heading, 7.2f), heading + south);
     layout.PutOnly(Plinth(1.3f, place::plinthHeight, yellow), {Horizontal(place::firstWeapon.position)});
+    // The first weapon turns in the air over its plinth; a stand under it ties it to the plinth for the eye, or it
+    // reads from the start as lying further off by the planters.
+    layout.PutOnly(DisplayStand(firstWeaponStand), {place::firstWeapon.position});
     layout.PutOnly(EditorKiosk(), place::enemyEditor.Offset({0, 0, 3.6f}, south));
     layout.PutOnly(Terrace(), {AtHeight(terrace, 0.0f)});
     layout.PutOnly(Bandstand(), {AtHeight(terrace, terraceHeight)});

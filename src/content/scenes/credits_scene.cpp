@@ -19,6 +19,8 @@ using namespace ui;
 constexpr float viewWidth = 700.0f;
 constexpr float nameHeight = 58.0f;
 constexpr float headingHeight = 110.0f;
+constexpr float rollStart = 720.0f;
+constexpr float viewShift = 150.0f; ///< To the left, so that no name passes under the end buttons on the right.
 
 /// What the game is made with, each followed by what it does here. They are put in order of their names.
 constexpr std::pair<const char*, const char*> madeWith[] = {
@@ -62,8 +64,9 @@ void AddHeading(RectTransform& list, const char* phrase)
 
 void FillRoll(RectTransform& list, CreditsSort& sort)
 {
-    list.size.y = 720.0f; // The roll starts below the screen's edge.
-    AddEntry(list, "Space", 0.0f);
+    // The roll starts below the screen's edge. The gap is an entry of its own, so that it stays first when the list
+    // is sorted and stacked again, and the roll ends on its last entry rather than on empty space.
+    AddEntry(list, "Space", rollStart);
     SceneObject& logo = AddEntry(list, "Vorrel", 260.0f);
     AddImage(logo, "Logo", CentredAt(anchor::centre, {}, {600, 200}), Logo());
     AddLabel(AddEntry(list, "credits.made_by", 90.0f), "credits.made_by", Filling(), type::body);
@@ -102,7 +105,7 @@ void BuildCreditsScene(Scene& scene)
     AddDrawnTown(canvas);
     AddCover(canvas, "Shade", palette::panel.WithAlpha(0.55f));
 
-    SceneObject& view = AddBox(canvas, "Roll", CentredAt(anchor::centre, {}, {viewWidth, 720}));
+    SceneObject& view = AddBox(canvas, "Roll", CentredAt(anchor::centre, {-viewShift, 0}, {viewWidth, 720}));
     auto& roll = view.Add<CreditScroller2>();
     roll.canvasGroup = view.Add<CanvasGroup>();
     roll.scrollbar = AddScrollView(view, "Names", Filling());
@@ -114,7 +117,7 @@ void BuildCreditsScene(Scene& scene)
 
     SceneObject& thanks = AddBox(canvas, "Thank You Overlay");
     roll.thankYou = thanks.Add<CanvasGroup>();
-    AddLabel(thanks, "credits.thanks", CentredAt(anchor::centre, {}, {900, 140}), type::heading);
+    AddLabel(thanks, "credits.thanks", CentredAt(anchor::centre, {-viewShift, 0}, {900, 140}), type::heading);
     AddEndButtons(canvas, roll);
 }
 

@@ -6,10 +6,12 @@
 #include "content/cutscenes/stage.h"
 #include "content/scenes/scene_managers.h"
 #include "content/scenes/title_backdrop.h"
+#include "content/screens/button_glyphs.h"
 #include "content/screens/style.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/environment.h"
 #include "engine/scene/scene.h"
+#include "game/core/save_key_utility.h"
 #include "game/ui/title/pv_time_checker.h"
 
 namespace vorrel {
@@ -45,7 +47,23 @@ void Reel(Stage& stage)
     deer.MoveTo(9.5f, 10.6f, {5.5f, 0, 2});
 
     stage.Shot(12.0f, reelLength, {{5, 1.2f, 8}, {5, 1.2f, 2}, 40}, {{5, 1.6f, 6}, {5, 1.4f, 2}, 36});
-    stage.Caption(12.3f, reelLength, "pv.press_menu");
+    stage.Caption(12.3f, reelLength, "pv.your_turn");
+}
+
+/// For the whole reel, in a corner: how to leave it for the game, with the key or button that does it.
+void AddPlayPrompt(Scene& scene)
+{
+    using namespace ui;
+    // Over the reel's black bars, in the lower one beside the captions.
+    SceneObject& canvas = MakeCanvas(scene.Add("Prompt"), Depth::Popup);
+    const Place corner = At(anchor::bottomRight, {-screenMargin, 10}, {300, 64});
+    if (!SaveKeyUtility::IsNotPhone()) {
+        AddLabel(AddPanel(canvas, "pv.tap_to_play", corner), "pv.tap_to_play", Filling(Vec2(16, 6)), type::body);
+        return;
+    }
+    SceneObject& panel = AddPanel(canvas, "pv.play", corner);
+    AddButtonGlyph(panel, "Menu", At(anchor::left, {14, 0}, {92, 48}));
+    AddLabel(panel, "pv.play", At(anchor::left, {122, 0}, {166, 52}), type::body, anchor::left);
 }
 
 void BuildPVScene(Scene& scene)
@@ -56,6 +74,7 @@ void BuildPVScene(Scene& scene)
     AddStreetCorner(scene.Add("Street Corner"));
     TimelineDirector& reel = AddCutscene(scene, "Reel", {}, reelLength, Reel);
     scene.Add("Video").Add<PVScript>().videoPlayer = reel;
+    AddPlayPrompt(scene);
 }
 
 } // namespace

@@ -15,7 +15,12 @@ namespace {
 
 constexpr Vec3 cameraAt{-3.0f, 1.5f, 6.4f};
 constexpr Vec3 cameraLooksAt{-2.2f, 1.2f, 0.0f};
-constexpr float headDepth = 6.0f; ///< Metres in front of the camera: about as far as the deer stands.
+constexpr float headDepth = 5.0f; ///< Metres in front of the camera: a little before the deer, so the face leads.
+constexpr Vec3 deerAt{-0.6f, 0.0f, 0.0f};
+/// Turned to look at the camera, so that the player meets its face and not its back.
+constexpr float deerHeading = -25.0f;
+/// Pixels from the chosen menu button to the head, which so looks out beside the menu rather than from behind it.
+constexpr float headBesideMenu = -350.0f;
 
 void Put(SceneObject& parent, const Structure& structure, const Vec3& at, float heading, const Color& tint = {})
 {
@@ -56,12 +61,13 @@ namespace {
 
 void AddTitleDeer(Scene& scene)
 {
-    SceneObject& body = scene.Add("Deer", {0, 0, 0}, Yaw(-35));
+    SceneObject& body = scene.Add("Deer", deerAt, Yaw(deerHeading));
     const Deer deer = AddDeer(body);
     deer.animator->SetEnabled(false); // It stands still; only its head moves.
     deer.head->SetParent(&body);
     auto& follow = deer.head->Add<TitleHeadMove>();
     follow.z = headDepth;
+    follow.x = headBesideMenu;
     follow.m_speed = 3.0f;
 }
 

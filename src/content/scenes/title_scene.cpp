@@ -145,6 +145,14 @@ void AddAgeNotice(SceneObject& canvas, TitleManager& title)
     root.SetActive(false);
 }
 
+void AddNotKeptNotice(SceneObject& canvas, TitleManager& title)
+{
+    SceneObject& notice = AddPanel(canvas, "Not Kept", At(anchor::bottomLeft, {40, 70}, {740, 84}));
+    AddLabel(notice, "title.not_kept", Filling(Vec2(24, 12)), type::body);
+    title.notKeptNotice = notice;
+    notice.SetActive(false);
+}
+
 void BuildTitleScene(Scene& scene)
 {
     AddSceneManagers(scene);
@@ -156,6 +164,7 @@ void BuildTitleScene(Scene& scene)
     auto& title = canvas.Add<TitleManager>();
     canvas.Add<PVTimeChecker>();
     AddTitleMenu(canvas, title);
+    AddNotKeptNotice(canvas, title);
     AddDeleteDataPanel(canvas, title);
     AddAgeNotice(canvas, title);
     AddSettingsPanel(canvas);

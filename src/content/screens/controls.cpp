@@ -76,7 +76,7 @@ Slider& AddSlider(SceneObject& parent, std::string name, const Place& place)
     const Place track{anchor::left, anchor::right, anchor::centre, {}, {0.0f, 14.0f}};
     AddRounded(slider.Object(), "Track", track, fieldRadius, wellColor);
     slider.fill = RectOf(AddRounded(slider.Object(), "Fill", track, fieldRadius, palette::accent));
-    const Place handle = CentredAt(anchor::left, {}, Vec2(36.0f));
+    const Place handle = CentredAt(anchor::left, {}, Vec2(sliderHandleSize));
     slider.handle = RectOf(AddRounded(slider.Object(), "Handle", handle, pillRadius, palette::white));
     return slider;
 }

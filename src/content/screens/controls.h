@@ -17,6 +17,8 @@ Button& AddButton(SceneObject& parent, std::string phrase, const Place& place, E
 Button& AddIconButton(SceneObject& parent, std::string name, const Place& place, TexturePtr icon);
 
 Toggle& AddToggle(SceneObject& parent, std::string name, const Place& place);
+/// Its round handle, `sliderHandleSize` across, stands half out past either end of the place.
+constexpr float sliderHandleSize = 36.0f;
 Slider& AddSlider(SceneObject& parent, std::string name, const Place& place);
 Slider& AddProgressBar(SceneObject& parent, std::string name, const Place& place);
 NumberField& AddNumberField(SceneObject& parent, std::string name, const Place& place);

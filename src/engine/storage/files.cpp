@@ -73,4 +73,22 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes)
     return true;
 }
 
+std::optional<std::string> WhyFolderIsNotWritable(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error.message();
+    if (!std::filesystem::is_directory(folder, error))
+        return std::strerror(ENOTDIR);
+    // The process id keeps two games that start at once from removing each other's probe.
+    const std::filesystem::path probe = folder / fmt::format(".write-check-{}", getpid());
+    const bool isWritten = WriteAndSync(probe, "ok");
+    const int reason = errno;
+    unlink(probe.c_str());
+    if (!isWritten)
+        return std::strerror(reason);
+    return std::nullopt;
+}
+
 } // namespace vorrel

@@ -14,4 +14,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// new. A failure is logged and gives false.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Makes the folder if need be and writes and removes a small file in it: nothing when that worked, otherwise why not
+/// (such as "Not a directory"), for a message that names the folder.
+std::optional<std::string> WhyFolderIsNotWritable(const std::filesystem::path& folder);
+
 } // namespace vorrel

@@ -1,5 +1,8 @@
 #include "engine/storage/user_data.h"
 
+#include "engine/base/log.h"
+#include "engine/storage/files.h"
+
 #include <cstdlib>
 
 namespace vorrel {
@@ -10,10 +13,21 @@ std::filesystem::path FileIn(const std::filesystem::path& folder, std::string_vi
     return folder.empty() ? folder : folder / name;
 }
 
+bool IsWritable(const std::filesystem::path& folder)
+{
+    if (folder.empty())
+        return true;
+    const std::optional<std::string> problem = WhyFolderIsNotWritable(folder);
+    if (problem)
+        LogError("cannot keep the save in \"{}\": {}; progress will not be kept", folder.string(), *problem);
+    return !problem;
+}
+
 } // namespace
 
 UserData::UserData(const std::filesystem::path& dataFolder)
-    : folder(dataFolder), saves(FileIn(folder, "save.json")), preferences(FileIn(folder, "preferences.json"))
+    : folder(dataFolder), isWritable(IsWritable(folder)), saves(FileIn(folder, "save.json")),
+      preferences(FileIn(folder, "preferences.json"))
 {
 }
 

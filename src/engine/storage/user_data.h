@@ -14,6 +14,9 @@ struct UserData : Service {
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path folder;
+    /// False when the folder cannot be made or written: the game goes on, but nothing it saves outlasts the run.
+    const bool isWritable;
+    bool hasSaidNotWritable = false; ///< The player is told once a run, not at every return to the title.
     KeyValueFile saves;
     KeyValueFile preferences;
 };

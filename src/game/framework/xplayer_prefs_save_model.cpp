@@ -44,7 +44,8 @@ void AppendInt32(std::string& bytes, std::int32_t value)
 }
 
 /// The data of a whole, undamaged chunk; nothing for a short, foreign or damaged one. The stored length is only
-/// believed as far as the bytes go.
+/// believed as far as the bytes go: a length past the end of the file takes the bytes that are there, and the checksum
+/// alone says whether they are whole, so that no preference is lost to a header that overstates its data.
 std::optional<std::string_view> ChunkData(std::string_view chunk)
 {
     if (chunk.size() < headerSize || chunk.substr(0, 4) != firstMagic || chunk.substr(4, 4) != secondMagic)
@@ -54,7 +55,7 @@ std::optional<std::string_view> ChunkData(std::string_view chunk)
     if (length < 0)
         return std::nullopt;
     const std::string_view data = chunk.substr(headerSize, std::size_t(length));
-    if (data.size() != std::size_t(length) || Crc(data) != storedCrc)
+    if (Crc(data) != storedCrc)
         return std::nullopt;
     return data;
 }

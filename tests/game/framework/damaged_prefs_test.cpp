@@ -32,6 +32,21 @@ std::string Reads(const XPlayerPrefsSaveModel& model)
                        model.GetBool("Seen", false), aim.x, aim.y, spawn.x, spawn.y, spawn.z);
 }
 
+std::int32_t StatedLength(std::string_view chunk)
+{
+    std::uint32_t length = 0;
+    for (int i = 15; i >= 12; --i)
+        length = length << 8 | std::uint8_t(chunk[std::size_t(i)]);
+    return std::int32_t(length);
+}
+
+/// The chunk with only its length raised past the end of the file, which the reader reads as whole.
+bool OverstatesItsLength(std::string_view bytes, std::string_view chunk)
+{
+    return bytes.size() == chunk.size() && bytes.substr(0, 12) == chunk.substr(0, 12) &&
+           bytes.substr(16) == chunk.substr(16) && StatedLength(bytes) > StatedLength(chunk);
+}
+
 class DamagedPrefs : public testing::Test {
 protected:
     DamagedPrefs() { World::Make<UserData>(folder.Path()); }
@@ -76,12 +91,37 @@ TEST_F(DamagedPrefs, ADamagedFileAlwaysGivesBackItsCopy)
         ASSERT_TRUE(ReplaceFile(File(), bytes));
         LogCapture log;
         const XPlayerPrefsSaveModel model = Load();
-        // Bytes past the chunk are no part of it; every other change is damage that the copy mends.
-        const bool isWhole = bytes.starts_with(sampleChunk);
+        // Bytes past the chunk are no part of it, and a length past the end reads what is there; every other change
+        // is damage that the copy mends.
+        const bool isWhole = bytes.starts_with(sampleChunk) || OverstatesItsLength(bytes, sampleChunk);
         ASSERT_EQ(model.IsLoaded(), !isWhole);
         ASSERT_EQ(log.Count("xplayerprefs.sav is damaged"), isWhole ? 0 : 1);
         ASSERT_EQ(Reads(model), sampleReads);
     }
+}
+
+TEST_F(DamagedPrefs, ALengthPastTheEndOfWholeDataLosesNoPreference)
+{
+    for (const std::int32_t extra : {1, 4096, 0x7FFFFFFF - int(sampleData.size())}) {
+        std::string bytes = sampleChunk;
+        const std::uint32_t length = std::uint32_t(StatedLength(sampleChunk) + extra);
+        for (int i = 0; i < 4; ++i)
+            bytes[std::size_t(12 + i)] = char(length >> (8 * i) & 0xFF);
+        ASSERT_TRUE(ReplaceFile(File(), bytes));
+        for (const bool hasCopy : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} more bytes stated, {}", extra, hasCopy ? "with a copy" : "no copy"));
+            SetBackup(hasCopy ? EncodeBase64(XPlayerPrefsSaveModel::BuildChunk(R"({"intPool":{}})")) : "");
+            LogCapture log;
+            const XPlayerPrefsSaveModel model = Load();
+            EXPECT_FALSE(model.IsLoaded());
+            EXPECT_EQ(log.Count("damaged"), 0);
+            EXPECT_EQ(Reads(model), sampleReads) << "the copy must not stand in for a whole file";
+        }
+    }
+    // Cut short, the same header is damage: the checksum no longer fits what is there.
+    ASSERT_TRUE(ReplaceFile(File(), sampleChunk.substr(0, sampleChunk.size() - 1)));
+    SetBackup("");
+    EXPECT_TRUE(Load().IsLoaded());
 }
 
 /// Data with a sound checksum whose JSON is damaged: what a bug or another version could write.

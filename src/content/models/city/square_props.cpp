@@ -96,6 +96,21 @@ Structure Plinth(float radius, float height, const Color& top)
     return b.Done("Plinth", traits::terrain);
 }
 
+Structure DisplayStand(float height)
+{
+    constexpr float foot = 0.3f;
+    constexpr float stem = 0.07f;
+    constexpr float cap = 0.24f;
+    constexpr float capDepth = 0.06f;
+    const float neck = height - capDepth;
+    StructureBuilder b;
+    b.Turned(white, {}, {{foot, 0}, {foot, 0.05f}, {stem, 0.12f}, {stem, neck - 0.06f}, {cap, neck}, {0, neck}}, 12);
+    b.Turned(red, {0, neck, 0}, {{cap, 0}, {cap, capDepth * 0.5f}, {cap * 0.8f, capDepth}, {0, capDepth}}, 12);
+    Structure stand = b.Done("Display Stand", traits::fixture);
+    stand.traits.castsShadow = true;
+    return stand;
+}
+
 Structure MarketStall(const Color& stripe)
 {
     StructureBuilder b;

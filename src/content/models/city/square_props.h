@@ -19,6 +19,10 @@ Structure EditorKiosk();
 /// A round step that shows something off.
 Structure Plinth(float radius, float height, const Color& top);
 
+/// A slim stand with a cushion on top, `height` tall, for a thing shown on a plinth. Nothing collides with it, so that
+/// what it shows can lie and be taken as it would on the bare plinth.
+Structure DisplayStand(float height);
+
 Structure MarketStall(const Color& stripe);
 Structure CafeTable();
 Structure FlagPole();

@@ -23,9 +23,9 @@ void AddDeathPanel(SceneObject& canvas, Hud& hud)
     hud.manager->DiedPanel->ease = Ease::OutBack;
 
     // Low on the screen, to leave the fallen deer in view.
-    SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {640, 256}));
-    constexpr Vec2 buttonSize{188, 72};
-    constexpr float buttonSpacing = 200.0f;
+    SceneObject& panel = AddDialog(root, "death.title", At(anchor::bottom, {0, 40}, {940, 256}));
+    constexpr Vec2 buttonSize{290, 72}; // Wide enough for "Keep weapons" in the type size of its neighbours.
+    constexpr float buttonSpacing = 302.0f;
     CallPlayerOnClick(
         AddButton(panel, "death.retry", At(anchor::top, {-buttonSpacing, -104}, buttonSize), Emphasis::Accent),
         &VInputManager::PressedRetryButton);

@@ -16,6 +16,9 @@ constexpr float rowsTop = 96.0f;
 constexpr float columnWidth = 540.0f;
 constexpr int rowsInColumn = 6;
 constexpr Vec2 controlSize{190, 44};
+constexpr float toggleSize = 44.0f;
+constexpr float rowPadding = 18.0f;
+constexpr float labelGap = 14.0f; ///< Between a label and its control.
 
 struct RowKind {
     SettingType type;
@@ -23,6 +26,7 @@ struct RowKind {
     const char* phrase;
     float minValue = 0.0f;
     float maxValue = 1.0f;
+    bool isTouchOnly = false; ///< Left out on the desktop, where nothing reads it.
 };
 
 using Input = SettingButton::SettingInputType;
@@ -35,7 +39,7 @@ constexpr RowKind rows[] = {
     {SettingType::Volume_BGM, Input::Slider, "settings.music"},
     {SettingType::Volume_SE, Input::Slider, "settings.effects"},
     {SettingType::Vibration, Input::Toggle, "settings.vibration"},
-    {SettingType::WaterReflection, Input::Toggle, "settings.stick_follow"},
+    {SettingType::WaterReflection, Input::Toggle, "settings.stick_follow", 0.0f, 1.0f, true},
     {SettingType::CameraSpeed, Input::Slider, "settings.camera_speed", Settings::slowestCamera,
      Settings::fastestCamera},
     {SettingType::CameraInverse_X, Input::Toggle, "settings.invert_x"},
@@ -56,17 +60,21 @@ SettingButton& AddRow(SceneObject& panel, const RowKind& kind, int index)
     ring.Object().SetActive(false);
     Image& strip = AddRounded(root, "Row", Filling(), 16.0f, raisedColor);
     strip.Object().Add<Button>();
-    const float labelWidth = columnWidth - (kind.input == Input::Toggle ? 100.0f : controlSize.x + 50.0f);
-    AddLabel(strip.Object(), kind.phrase, At(anchor::left, {18, 0}, {labelWidth, rowHeight - 8}), type::body,
+    // A slider's knob stands half out past the end of its track, where a long label would run under it.
+    const float controlWidth = kind.input == Input::Toggle   ? toggleSize
+                               : kind.input == Input::Slider ? controlSize.x + sliderHandleSize / 2.0f
+                                                             : controlSize.x;
+    const float labelWidth = columnWidth - 2.0f * rowPadding - controlWidth - labelGap;
+    AddLabel(strip.Object(), kind.phrase, At(anchor::left, {rowPadding, 0}, {labelWidth, rowHeight - 8}), type::body,
              anchor::left);
 
     auto& row = strip.Object().Add<SettingButton>();
     row.selectedMark = ring.Object();
     row.settingInputType = kind.input;
-    const Place control = At(anchor::right, {-18, 0}, controlSize);
+    const Place control = At(anchor::right, {-rowPadding, 0}, controlSize);
     switch (kind.input) {
     case Input::Toggle:
-        row.toggle = AddToggle(strip.Object(), "Switch", At(anchor::right, {-18, 0}, Vec2(44)));
+        row.toggle = AddToggle(strip.Object(), "Switch", At(anchor::right, {-rowPadding, 0}, Vec2(toggleSize)));
         break;
     case Input::Slider: {
         Slider& slider = AddSlider(strip.Object(), "Slider", control);
@@ -120,11 +128,15 @@ SettingsGUIManager& AddSettingsPanel(SceneObject& canvas)
     manager.SettingParent = root;
 
     SceneObject& panel = AddDialog(root.Object(), "settings.title", At(anchor::centre, {}, panelSize));
-    for (int index = 0; index < int(std::size(rows)); ++index)
-        manager.SettingButtonDictionary[rows[index].type] = AddRow(panel, rows[index], index);
     root.SelectableButtonList.clear();
-    for (const RowKind& kind : rows)
-        root.SelectableButtonList.emplace_back(manager.SettingButtonDictionary[kind.type]);
+    int index = 0;
+    for (const RowKind& kind : rows) {
+        if (kind.isTouchOnly && SaveKeyUtility::IsNotPhone())
+            continue;
+        SettingButton& row = AddRow(panel, kind, index++);
+        manager.SettingButtonDictionary[kind.type] = row;
+        root.SelectableButtonList.emplace_back(row);
+    }
 
     AddLabel(panel, "settings.hint", Row(rowsTop + rowsInColumn * (rowHeight + rowGap) + 4, 34, 40), type::small)
         .color = quietTextColor;

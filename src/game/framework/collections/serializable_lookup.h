@@ -158,7 +158,9 @@ public:
         ++version;
     }
 
-    /// Exactly as many slots as elements, grouped by key in the order in which the keys first appear.
+    /// Exactly as many slots as elements, grouped by key in the order in which the keys first appear. The regrouping
+    /// moves elements to other slots, so collections made before it fail at their next element rather than yield
+    /// another key's elements.
     void TrimExcess()
     {
         SerializableLookup trimmed(Count(), true);
@@ -172,6 +174,7 @@ public:
         entriesKey = std::move(trimmed.entriesKey);
         entriesValue = std::move(trimmed.entriesValue);
         count = trimmed.count;
+        ++version;
     }
 
     /// The distinct keys, in the order in which each first appears.

@@ -28,7 +28,12 @@ void CharacterCustomController::ChangeGender()
 {
     IsFemale = !IsFemale;
     ShowCurrent();
-    CurrentCharacter().Setup();
+    // The set-up starts the figure afresh, which would strip it; it keeps the clothes it wore before the switch.
+    CharacterCustomization& character = CurrentCharacter();
+    const std::optional<CharacterCustomizationSetup> worn = character.GetSetup();
+    character.Setup();
+    if (worn)
+        character.SetCharacterSetup(*worn);
 }
 
 void CharacterCustomController::SaveToFile()

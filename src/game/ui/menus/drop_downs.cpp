@@ -13,6 +13,9 @@ void ControllerDropDown::OnCreated()
 
 void ControllerDropDown::Change(int index)
 {
+    // The list's own words show until the refresh gives the caption its phrase again.
+    if (auto* list = Object().Get<Dropdown>(); list && list->caption)
+        list->caption->phrase.clear();
     if (ControllerManager* manager = ControllerManager::Instance();
         manager && index >= 0 && index <= int(CTRLType::PS4))
         manager->ChangeCTRL(CTRLType(index));
@@ -32,10 +35,11 @@ Routine ControllerDropDown::Refresh(CTRLType ctrl)
     list->options.clear();
     for (const auto& [type, text] : CTRLTexts)
         list->options.push_back(text ? text->Shown() : std::string(EnumName(type)));
-    if (list->caption && CTRLTexts.contains(ctrl) && CTRLTexts[ctrl])
-        list->caption->text = CTRLTexts[ctrl]->Shown();
     Log("ControllerDropDown {}", EnumName(ctrl));
     list->SetValue(int(ctrl));
+    // By its phrase, so that the caption follows a change of language while the panel is open.
+    if (list->caption && CTRLTexts.contains(ctrl) && CTRLTexts[ctrl])
+        list->caption->phrase = CTRLTexts[ctrl]->phrase;
 }
 
 void ControllerDropDown::OnEnabled()

@@ -24,15 +24,17 @@ void SettingButton::UpdateInput()
     SelectableButton::UpdateInput();
     if (!ds)
         return;
-    if (settingInputType == SettingInputType::Toggle && toggle && InputUtility::GetButtonDown("Jump"))
+    const int sideways =
+        int(StickInputManager::IsPressed_LeftStick_Right()) - int(StickInputManager::IsPressed_LeftStick_Left());
+    if (settingInputType == SettingInputType::Toggle && toggle &&
+        (InputUtility::GetButtonDown("Jump") || sideways != 0))
         toggle->SetOn(!toggle->IsOn());
-    if (settingInputType == SettingInputType::Slider && slider) {
+    if (settingInputType == SettingInputType::Slider && slider && sideways != 0) {
         const float step = (slider->maxValue - slider->minValue) / stepsOverSlider;
-        if (StickInputManager::IsPressed_LeftStick_Left())
-            slider->SetValue(slider->Value() - step);
-        if (StickInputManager::IsPressed_LeftStick_Right())
-            slider->SetValue(slider->Value() + step);
+        slider->SetValue(slider->Value() + float(sideways) * step);
     }
+    if (settingInputType == SettingInputType::Text && sideways != 0)
+        StepText(sideways);
     Copy();
 }
 
@@ -40,7 +42,7 @@ void SettingButton::OnCreated()
 {
     SelectableButton::OnCreated();
     if (settingInputType == SettingInputType::Text)
-        ChoosedEvent.Add(*this, &SettingButton::StepText);
+        ChoosedEvent.Add(*this, [this] { StepText(+1); });
     // A finger on a row's control also makes that row the chosen one, so that its value is kept.
     const auto choose = [this] {
         if (SelectableButtonManager* manager = SelectableButtonManager::Instance())
@@ -63,19 +65,27 @@ void SettingButton::Copy()
         *setting = slider->Value();
 }
 
-void SettingButton::StepText()
+void SettingButton::StepText(int direction)
 {
     if (!ds || !text)
         return;
     if (settingType == SettingType::Language) {
-        int next = LanguageUtility::IndexOf(text->text) + 1;
-        if (next > int(LanguageUtility::LanguageList.size()) - 1)
+        const int count = int(LanguageUtility::LanguageList.size());
+        int next = LanguageUtility::IndexOf(text->text) + direction;
+        if (next > count - 1)
             next = 0;
+        if (next < 0) // Also for a shown text outside the list, which steps back to the last.
+            next = count - 1;
         text->text = LanguageUtility::LanguageList[std::size_t(next)];
         ds->Language = next;
         LanguageUtility::SetLanguage(next);
     } else if (settingType == SettingType::ResolutionIndex) {
-        SettingsManager::NextResolution();
+        if (direction > 0) {
+            SettingsManager::NextResolution();
+        } else {
+            const int count = int(SettingsManager::ResolitionScaleList.size());
+            SettingsManager::SetResolution((ds->ResoIndex + count - 1) % count);
+        }
         text->text = SettingsManager::GetCurrentResolutionPer();
     }
 }

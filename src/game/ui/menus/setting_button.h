@@ -10,7 +10,8 @@
 namespace vorrel {
 
 /// One row of the settings panel: a switch, a slider or a choice of texts that edits one setting in memory.
-/// Jump flips a switch, left and right move a slider by a tenth, and a confirm steps a choice on.
+/// Jump flips a switch, and a confirm steps a choice on. Left and right change every kind: they move a slider by a
+/// tenth, flip a switch, and step a choice back or on.
 class SettingButton : public SelectableButton {
 public:
     enum class SettingInputType { Other = -1, Toggle = 0, Slider = 1, Text = 2 };
@@ -30,7 +31,8 @@ protected:
 
 private:
     void Copy();
-    void StepText();
+    /// +1 for the next entry, -1 for the one before; both wrap round.
+    void StepText(int direction);
     float* SliderSetting() const;
     bool* ToggleSetting() const;
 

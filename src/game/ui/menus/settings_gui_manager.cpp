@@ -13,6 +13,18 @@
 
 namespace vorrel {
 
+namespace {
+
+/// The menu panel of the scene's HUD or of a scene without one.
+template <class Owner>
+SelectableButtonParent* MenuBehind()
+{
+    const Owner* owner = Owner::Instance();
+    return owner ? owner->MenuParent.Get() : nullptr;
+}
+
+} // namespace
+
 bool SettingsGUIManager::IsOpen()
 {
     const SettingsGUIManager* manager = Instance();
@@ -25,10 +37,17 @@ void SettingsGUIManager::DoSettings(bool open)
     // Under the loading screen the panel would pause the next scene, which has no way to close it.
     if (!manager || !manager->SettingParent || (open && LoadSceneAcync::IsLoading()))
         return;
-    if (const UIManager* hud = UIManager::Instance(); hud && hud->MenuParent)
-        hud->MenuParent->Close();
-    if (const MenuManagerWithoutUIManager* menus = MenuManagerWithoutUIManager::Instance(); menus && menus->MenuParent)
-        menus->MenuParent->Close();
+    // Esc and the close button may both close the panel in one frame; the second must not resume a reopened menu.
+    if (!open && !IsOpen())
+        return;
+    if (open)
+        manager->menuBehind = nullptr;
+    for (SelectableButtonParent* menu : {MenuBehind<UIManager>(), MenuBehind<MenuManagerWithoutUIManager>()}) {
+        if (menu && open && menu->IsOpen())
+            manager->menuBehind = menu;
+        if (menu)
+            menu->Close();
+    }
 
     TitleManager* title = TitleManager::Instance();
     if (!open)
@@ -41,6 +60,11 @@ void SettingsGUIManager::DoSettings(bool open)
     if (open) {
         TimeScaleManager::ToZero();
         manager->ApplySettings_GUI();
+    } else if (SelectableButtonParent* menu = manager->menuBehind.Get()) {
+        // Back to the menu that opened the panel, still paused: leaving the settings is one step back, not two.
+        manager->menuBehind = nullptr;
+        menu->Open();
+        SettingsManager::Save();
     } else {
         TimeScaleManager::ToOne();
         SettingsManager::Save();

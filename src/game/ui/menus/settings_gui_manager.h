@@ -8,8 +8,9 @@
 
 namespace vorrel {
 
-/// The settings panel. Opening it pauses the game and fills its rows from the settings; closing it applies them,
-/// resumes the game and saves them. It closes any menu first.
+/// The settings panel. Opening it pauses the game and fills its rows from the settings; closing it applies and saves
+/// them. It closes any menu first, and closing it goes back to that menu, still paused; without one it resumes the
+/// game.
 class SettingsGUIManager : public SingletonSerializedBehaviour<SettingsGUIManager> {
 public:
     Ref<SelectableButtonParent> SettingParent;
@@ -22,6 +23,9 @@ public:
     void Reset();
 
     void ApplySettings_GUI();
+
+private:
+    Ref<SelectableButtonParent> menuBehind; ///< The pause menu that was open when the panel opened, if any.
 
 protected:
     void OnFirstFrame() override;

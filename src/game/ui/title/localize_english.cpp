@@ -20,14 +20,19 @@ void LocalizeEnglish::SetLanguage(int index)
                                       : std::string_view();
     if (name.empty())
         return;
-    if (dropdown)
-        dropdown->SetValue(index);
     LanguageUtility::SetLanguage(name);
     Log("{}に設定", name);
     if (Settings* settings = SettingsManager::VSettings()) {
         settings->Language = index;
         SettingsManager::Save();
     }
+    ShowLanguage(index);
+}
+
+void LocalizeEnglish::ShowLanguage(int index)
+{
+    if (dropdown)
+        dropdown->SetValue(index);
     for (const Ref<SceneObject>& logo : {logo_Normal, logo_C_Tra, logo_C_Sim}) {
         if (logo)
             logo->SetActive(false);
@@ -45,12 +50,20 @@ void LocalizeEnglish::OnCreated()
         dropdown->changed.Add(*this, &LocalizeEnglish::SetLanguage);
 }
 
+void LocalizeEnglish::OnEnabled()
+{
+    // Back from the settings, which may have changed the language while this panel was hidden.
+    if (const Settings* settings = SettingsManager::VSettings(); settings && hasStarted)
+        ShowLanguage(settings->Language);
+}
+
 void LocalizeEnglish::OnFirstFrame()
 {
     const Settings* settings = SettingsManager::VSettings();
     const int index = settings ? settings->Language : LanguageUtility::defaultIndex;
     Log("言語index ; {}", index);
     SetLanguage(index);
+    hasStarted = true;
 }
 
 void LocalizeCommand::UpdateMe()

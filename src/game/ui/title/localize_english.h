@@ -7,7 +7,7 @@
 namespace vorrel {
 
 /// The language choice of the title and settings screens: it switches the interface's language at once, saves it, and
-/// shows the logo drawn for that script.
+/// shows the logo drawn for that script. Shown again, it follows a language chosen elsewhere in the meantime.
 class LocalizeEnglish : public Component {
 public:
     Ref<Dropdown> dropdown; ///< Optional.
@@ -20,7 +20,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnFirstFrame() override;
+
+private:
+    /// The choice and the logo for the language, which is already the interface's.
+    void ShowLanguage(int index);
+
+    bool hasStarted = false;
 };
 
 /// Developer keys: 1 and 2 call whatever is wired to them, usually English and Japanese.

@@ -75,8 +75,8 @@ void PVScript::OnFirstFrame()
 
 void PVScript::OnFrame()
 {
-    // A phone has no Menu button among its touch controls here, so a tap leaves as well.
-    const bool isTapped = !SaveKeyUtility::IsNotPhone() && Input().Mouse(MouseButton::Left).wentDown;
+    // A phone has no Menu button among its touch controls here, so a tap leaves as well, and so does a click.
+    const bool isTapped = Input().Mouse(MouseButton::Left).wentDown;
     if (isLeaving || !(InputUtility::GetButtonDown("Menu") || isTapped))
         return;
     isLeaving = true;

@@ -83,6 +83,19 @@ void TitleManager::OnFirstFrame()
     }
     if (zlektoggle && XPlayerPrefs::GetInt(consentKey, 0) == 1)
         zlektoggle->SetOn(true);
+    UserData& data = World::Get<UserData>();
+    if (!data.isWritable && !std::exchange(data.hasSaidNotWritable, true))
+        StartRoutine(ShowNotKeptNotice());
+}
+
+Routine TitleManager::ShowNotKeptNotice()
+{
+    if (!notKeptNotice)
+        co_return;
+    notKeptNotice->SetActive(true);
+    co_await RealSeconds{notKeptNoticeTime}; // Real time, so that it goes also while a dialog holds the game.
+    if (notKeptNotice)
+        notKeptNotice->SetActive(false);
 }
 
 } // namespace vorrel

@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> Cadpa;            ///< The button that opens it.
     Ref<SceneObject> zelkText;         ///< A line with the maker's address.
     Ref<Toggle> zlektoggle;            ///< The player agrees to the user agreement and the privacy policy.
+    Ref<SceneObject> notKeptNotice;    ///< Says that progress will not be kept, when the save folder is not writable.
+    float notKeptNoticeTime = 10.0f;   ///< Real seconds that it stays.
 
     void StartTitle();
     void onToggleChange();
@@ -31,6 +33,9 @@ public:
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    Routine ShowNotKeptNotice();
 };
 
 } // namespace vorrel

@@ -56,6 +56,21 @@ TEST(SerializableLookup, ACollectionMadeBeforeAChangeFailsAtItsNextElement)
     EXPECT_NO_THROW(Elements(none));
 }
 
+TEST(SerializableLookup, TrimmingInvalidatesCollectionsMadeBeforeIt)
+{
+    TestLookup lookup;
+    for (const auto& [key, element] : {std::pair{"a", 1}, {"b", 2}, {"a", 3}, {"b", 4}})
+        lookup.Add(key, element);
+    const TestLookup::LookupCollection before = lookup.Item("b");
+    lookup.TrimExcess();
+    // The trim regroups the slots as a, a, b, b: the old slots of "b" now hold elements of "a".
+    EXPECT_THROW(Elements(before), CollectionError);
+    std::vector<std::int32_t> copied(2);
+    EXPECT_THROW(before.CopyTo(copied, 0), CollectionError);
+    EXPECT_EQ(copied, (std::vector<std::int32_t>{0, 0}));
+    EXPECT_EQ(Elements(lookup.Item("b")), (std::vector<std::int32_t>{2, 4}));
+}
+
 TEST(SerializableLookup, WithoutBucketsIsEmpty)
 {
     TestLookup lookup;
