@@ -14,6 +14,7 @@
 #include "game/world/boss_dog/boss_dog_only.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
 #include "support/player_game.h"
 
@@ -157,6 +158,7 @@ TEST(DogChapter, TheDogIsBeatenCarriedOntoItsPlateAndThePortalLeadsToTheFuture)
         << "the body spins 3 s after the second arm goes";
     ASSERT_TRUE(game.KickDown(game.Part(BossDogHitType::Dog), 4.0f)) << "the spinning body can be beaten";
     ASSERT_TRUE(game.RunUntil([&] { return !body->Object().IsActive(); }, 5.0f));
+    EXPECT_EQ(EnemyManager::Instance()->EnemyCount, 0) << "the dog counted as the police of the arena";
 
     Grabbable* carcass = nullptr;
     for (Grabbable* grabbable : FindAll<Grabbable>()) {

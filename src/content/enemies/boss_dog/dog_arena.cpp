@@ -63,7 +63,8 @@ constexpr int spin = 3;
 constexpr Vec3 armRest{4.4f, 0.0f, 3.4f}; ///< Where the car in a resting arm's jaws stands.
 constexpr Vec3 bearBehindCar{0.0f, 1.1f, -1.9f};
 constexpr float carScale = 0.6f;
-constexpr float switchTravel = 0.3f; ///< Seconds: quick, for a fist may be on its way.
+constexpr float fightReach = place::arenaRadius + 1.0f; ///< It fights the deer on its floor, not in the gate.
+constexpr float switchTravel = 0.3f;                    ///< Seconds: quick, for a fist may be on its way.
 constexpr Vec3 switchPlace{10.0f, 0.0f, 4.0f};
 constexpr Vec3 hologramPlace{0.0f, 10.5f, -1.5f};
 constexpr Vec3 sheepSeat{0.0f, 1.75f, -0.35f}; ///< On the cap, from the head's bone.
@@ -268,6 +269,8 @@ SceneObject& AddBoss(Scene& scene, const city::Place& at)
 {
     SceneObject& boss = scene.Add("Dog Boss", at.position, at.Rotation());
     auto& dog = boss.Add<BossDog>();
+    dog.distance_Near = fightReach;
+    dog.distance_Far = fightReach + 12.0f;
     boss.Add<DogSounds>().DogVoices = sounds::DogVoices();
     auto& voice = boss.Add<AudioSource>();
     voice.minDistance = 30.0f;
