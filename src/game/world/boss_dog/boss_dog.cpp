@@ -36,6 +36,15 @@ constexpr int punch = 1;
 constexpr int armTorn = 5;
 } // namespace voice
 
+/// What the cache holds, looked up first if it is empty.
+template <class T, class Lookup>
+T* Cached(Ref<T>& cache, Lookup lookup)
+{
+    if (!cache)
+        cache = lookup();
+    return cache.Get();
+}
+
 void SetShown(const Ref<SceneObject>& object, bool isShown)
 {
     if (object)
@@ -46,37 +55,27 @@ void SetShown(const Ref<SceneObject>& object, bool isShown)
 
 vorrel::Fighter* BossDog::Fighter()
 {
-    if (!fighter)
-        fighter = Object().Get<vorrel::Fighter>();
-    return fighter.Get();
+    return Cached(fighter, [this] { return Object().Get<vorrel::Fighter>(); });
 }
 
 vorrel::Animator* BossDog::Animator()
 {
-    if (!animator)
-        animator = Object().GetInChildren<vorrel::Animator>(Inactive::Include);
-    return animator.Get();
+    return Cached(animator, [this] { return Object().GetInChildren<vorrel::Animator>(Inactive::Include); });
 }
 
 vorrel::EnemyController* BossDog::EnemyController()
 {
-    if (!enemyController)
-        enemyController = Object().Get<vorrel::EnemyController>();
-    return enemyController.Get();
+    return Cached(enemyController, [this] { return Object().Get<vorrel::EnemyController>(); });
 }
 
 vorrel::BehaviourGraph* BossDog::BehaviourGraph()
 {
-    if (!behaviourGraph)
-        behaviourGraph = Object().Get<vorrel::BehaviourGraph>();
-    return behaviourGraph.Get();
+    return Cached(behaviourGraph, [this] { return Object().Get<vorrel::BehaviourGraph>(); });
 }
 
 vorrel::DogSounds* BossDog::DogSounds()
 {
-    if (!dogSounds)
-        dogSounds = Object().Get<vorrel::DogSounds>();
-    return dogSounds.Get();
+    return Cached(dogSounds, [this] { return Object().Get<vorrel::DogSounds>(); });
 }
 
 BossDog::Side BossDog::SideOf(bool isRight)
