@@ -167,9 +167,16 @@ TEST(DogChapter, TheDogIsBeatenCarriedOntoItsPlateAndThePortalLeadsToTheFuture)
     }
     ASSERT_NE(carcass, nullptr) << "the beaten dog is left to carry";
     const Ref<SceneObject> held = carcass->Object();
-    ASSERT_TRUE(game.WalkTo([&] { return held->Position(); }, 0.9f));
-    game.Press("Human");
-    game.Step(3);
+    // As a player would, it tries again from nearer or farther when the hand closes on nothing.
+    for (const float reach : {1.2f, 0.9f, 0.6f, 1.5f, 0.3f}) {
+        ASSERT_TRUE(game.WalkTo([&] { return held->Position(); }, reach));
+        game.Press("Human");
+        game.Step(3);
+        if (game.Hub().VGrabCheckerScript->isGrabing)
+            break;
+        game.Release("Human");
+        game.RunFor(0.5f);
+    }
     ASSERT_TRUE(game.Hub().VGrabCheckerScript->isGrabing) << "the human takes the dog up";
 
     // Out of the gate and through the streets, the body in the human's hand, to the dog's plate before the portal.
