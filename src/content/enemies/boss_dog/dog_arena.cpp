@@ -7,6 +7,7 @@
 #include "content/effects/layers.h"
 #include "content/enemies/boss_dog/dog_models.h"
 #include "content/enemies/boss_dog/dog_parts.h"
+#include "content/enemies/warning_signs.h"
 #include "content/models/palette.h"
 #include "content/robot/pressure_plate.h"
 #include "content/scenes/city_rules.h"
@@ -27,6 +28,7 @@
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/behaviours/animator_behaviours.h"
 #include "game/world/enemies/behaviours/boss_dog_transition.h"
+#include "game/world/enemies/behaviours/switches.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/enemies/enemy_hit_collider.h"
 #include "game/world/enemies/enemy_hit_collider_special.h"
@@ -64,7 +66,13 @@ constexpr Vec3 armRest{4.4f, 0.0f, 3.4f}; ///< Where the car in a resting arm's 
 constexpr Vec3 bearBehindCar{0.0f, 1.1f, -1.9f};
 constexpr float carScale = 0.6f;
 constexpr float fightReach = place::arenaRadius + 1.0f; ///< It fights the deer on its floor, not in the gate.
-constexpr float switchTravel = 0.3f;                    ///< Seconds: quick, for a fist may be on its way.
+constexpr float switchTravel = 0.3f;
+constexpr Vec3 slamPlace{0.0f, 0.05f, 6.0f}; ///< Where both fists and the chin come down.
+constexpr float slamRadius = 3.5f;
+constexpr Vec3 stampPlace{1.1f, 0.05f, 2.4f};
+constexpr float stampRadius = 2.2f;
+constexpr float warningHeight =
+    1.4f; ///< Over a bear's head.                    ///< Seconds: quick, for a fist may be on its way.
 constexpr Vec3 switchPlace{10.0f, 0.0f, 4.0f};
 constexpr Vec3 hologramPlace{0.0f, 10.5f, -1.5f};
 constexpr Vec3 sheepSeat{0.0f, 1.75f, -0.35f}; ///< On the cap, from the head's bone.
@@ -236,7 +244,15 @@ SceneObject& AddArmlessBody(SceneObject& boss)
     return body;
 }
 
-void AddGraph(BehaviourGraph& graph, Animator& animator)
+/// What shows which attack is coming: a mark over the bear that will punch, a ring where a slam or stamp will land.
+struct Warnings {
+    SceneObject& right;
+    SceneObject& left;
+    SceneObject& slam;
+    SceneObject& stamp;
+};
+
+void AddGraph(BehaviourGraph& graph, Animator& animator, const Warnings& warnings)
 {
     graph.AddState("Idle Far");
     graph.AddState("Idle").With<TimeTransition>(1.4f, 2.6f, "Choose");
@@ -247,21 +263,23 @@ void AddGraph(BehaviourGraph& graph, Animator& animator)
     choose._PunchState_R = "Punch R";
     choose._PunchState_L_Long = "Punch L Long";
     choose._PunchState_R_Long = "Punch R Long";
-    const auto addMove = [&](const char* state, const char* trigger) {
+    const auto addMove = [&](const char* state, const char* trigger, SceneObject* warning) {
         const ControllerPtr& moves = animator.controller;
         const float seconds = moves->States()[std::size_t(moves->FindState(trigger))].motions.front().clip->length;
         GraphState& move = graph.AddState(state);
+        if (warning)
+            move.Add<ActivateOtherObject>(*warning, true, false);
         move.Add<AgentAnimatorSetTrigger>(trigger).animator = animator;
         move.Add<TimeTransition>(seconds + 0.3f, "Idle");
         animator.AddStateHook<BossDogArmTransition>(trigger);
     };
-    addMove("Punch R", "Punch_R");
-    addMove("Punch L", "Punch_L");
-    addMove("Punch R Long", "Punch_R_Long");
-    addMove("Punch L Long", "Punch_L_Long");
-    addMove("Punch Both", "Punch_Both");
-    addMove("Foot", "Foot");
-    addMove("Down", "Down");
+    addMove("Punch R", "Punch_R", &warnings.right);
+    addMove("Punch L", "Punch_L", &warnings.left);
+    addMove("Punch R Long", "Punch_R_Long", &warnings.right);
+    addMove("Punch L Long", "Punch_L_Long", &warnings.left);
+    addMove("Punch Both", "Punch_Both", &warnings.slam);
+    addMove("Foot", "Foot", &warnings.stamp);
+    addMove("Down", "Down", nullptr);
     graph.AddState("Dead");
 }
 
@@ -289,13 +307,17 @@ SceneObject& AddBoss(Scene& scene, const city::Place& at)
     controller.animator = animator;
     controller.behaviourGraph = boss.Add<BehaviourGraph>();
     controller.HPBarAndRagdollPosition = whole.AddChild("Health Bar", {0, models::dogHeadTop + 1.0f, 0});
-    AddGraph(*controller.behaviourGraph, animator);
-
     AddArm(boss, model, dog, true);
     AddArm(boss, model, dog, false);
+    AddGraph(*controller.behaviourGraph, animator,
+             {.right = AddWarningMark(*dog.BearSpine_R->FindChild("Bear"), warningHeight),
+              .left = AddWarningMark(*dog.BearSpine_L->FindChild("Bear"), warningHeight),
+              .slam = AddWarningRing(whole, slamPlace, slamRadius),
+              .stamp = AddWarningRing(whole, stampPlace, stampRadius)});
     AddSheepRider(model, dog);
-    AddStrikeVolume(whole, {0, 1.5f, 6.0f}, 3.5f, HitType::HEAD, attack::slam);
-    AddStrikeVolume(BoneOf(model, models::dog_bone::footR), {0, 0, 1.0f}, 2.2f, HitType::RIGHT_LEG, attack::stamp);
+    AddStrikeVolume(whole, slamPlace + Vec3(0, 1.5f, 0), slamRadius, HitType::HEAD, attack::slam);
+    AddStrikeVolume(BoneOf(model, models::dog_bone::footR), {0, 0, 1.0f}, stampRadius, HitType::RIGHT_LEG,
+                    attack::stamp);
     boss.Add<Fighter>().ListenTo(animator);
 
     dog.wayCube = AddWayCube(boss);
