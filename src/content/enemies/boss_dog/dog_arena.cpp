@@ -351,10 +351,27 @@ SceneObject& AddBoss(Scene& scene, const city::Place& at)
     return boss;
 }
 
+/// The arms as they rest, for a dog that only sits or acts.
+void AddRestingArms(SceneObject& dog)
+{
+    for (const float side : {1.0f, -1.0f}) {
+        const Vec3 shoulder{models::dogShoulder.x * side, models::dogShoulder.y, models::dogShoulder.z};
+        SceneObject& pad = dog.AddChild("Shoulder Pad", shoulder);
+        pad.SetLocalScale({side, 1, 1});
+        pad.Add<MeshRenderer>().mesh = models::DogShoulderPad();
+        const Vec3 rest{armRest.x * side, armRest.y, armRest.z};
+        dog.AddChild("Bear", rest + bearBehindCar).Add<MeshRenderer>().mesh = models::BearFist();
+        SceneObject& car = dog.AddChild("Police Car", rest, Yaw(90.0f * side));
+        car.SetLocalScale(Vec3(carScale));
+        AddPandaCar(car);
+    }
+}
+
 SceneObject& AddSittingDog(Scene& scene, const city::Place& at)
 {
     SceneObject& sitting = scene.Add("Sitting Dog", at.position, at.Rotation());
     AddGiantDogModel(sitting.AddChild("Model"), false);
+    AddRestingArms(sitting);
     AddSolid(sitting, {4.2f, 5.5f, 4.4f}, {0, 2.75f, -0.6f});
     sitting.SetActive(false);
     return sitting;
@@ -375,7 +392,12 @@ BossDogGate& AddGate(Scene& scene)
 void DogWakes(Stage& stage, Ref<SceneObject> boss)
 {
     stage.HideLiveCast();
-    Actor dog = stage.Cast([](SceneObject& actor) { AddGiantDogModel(actor.AddChild("Model"), true); }, {});
+    Actor dog = stage.Cast(
+        [](SceneObject& actor) {
+            AddGiantDogModel(actor.AddChild("Model"), true);
+            AddRestingArms(actor);
+        },
+        {});
     stage.Shot(0.0f, 2.4f, {{-6, 2, 24}, {0, 4, 0}, 50}, {{-4, 3, 16}, {0, 5, 0}, 46});
     stage.Caption(0.3f, 3.0f, "cutscene.dog.wakes");
     stage.Sound(0.6f, sounds::DogVoices()[0]);
