@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace vorrel {
 namespace {
 
@@ -125,6 +127,36 @@ TEST(BossDog, EveryAttackOfTheDeerWinsTheFightAndTheDogDiesOnce)
         EXPECT_FALSE(left.Object().IsActive()) << "the body is swapped for the one to carry";
         const auto keys = FindAll<plates::SwitchKey>();
         EXPECT_TRUE(std::ranges::any_of(keys, [](auto* key) { return key->KeyType == plates::SwitchKeyType::Dog; }));
+    }
+}
+
+TEST(BossDog, AnArmWhoseCarIsSmashedAlwaysPunchesLongAndAnArmlessDogOnlySlamsOrStamps)
+{
+    using Arm = BossDog::ArmSTATE;
+    const struct {
+        Arm right;
+        Arm left;
+        std::vector<std::string_view> choices;
+    } cases[] = {
+        {Arm::CarBroken, Arm::Normal, {"Punch R Long"}},
+        {Arm::ArmBroken, Arm::CarBroken, {"Punch L Long"}},
+        {Arm::ArmBroken, Arm::ArmBroken, {"Punch Both", "Foot"}},
+        {Arm::Normal, Arm::Normal, {"Punch R", "Punch L", "Punch Both", "Foot"}},
+    };
+    for (const auto& [right, left, choices] : cases) {
+        DogFight game;
+        game.Wake();
+        BossDog& dog = game.Dog();
+        dog.ArmSTATE_R = right;
+        dog.ArmSTATE_L = left;
+        std::set<std::string_view> chosen;
+        for (int round = 0; round < 60; ++round) { // Enough that each choice comes up.
+            dog.BehaviourGraph()->Jump("Choose");
+            game.Step(2);
+            chosen.insert(dog.BehaviourGraph()->CurrentState());
+        }
+        EXPECT_EQ(chosen, std::set<std::string_view>(choices.begin(), choices.end()))
+            << "right " << int(right) << ", left " << int(left);
     }
 }
 
