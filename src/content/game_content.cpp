@@ -10,6 +10,7 @@
 #include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
+#include "content/scenes/hospital_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/pv_scene.h"
 #include "content/scenes/title_scene.h"
@@ -45,6 +46,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::LoadScene, LoadScene());
     catalog.AddScene(SceneName::City, CityScene());
     catalog.AddScene(SceneName::Credits, CreditsScene());
+    catalog.AddScene(SceneName::Hospital, HospitalScene());
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
     catalog.AddScene(SceneName::CityFuture, CityFutureScene());

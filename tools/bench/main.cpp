@@ -9,6 +9,7 @@
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
 #include "game/core/load_scene_acync.h"
+#include "game/core/save_key_utility.h"
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
@@ -332,6 +333,49 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     report.Line("");
 }
 
+/// The deer trots round the waking dog in the arena and kicks, the dog punching at it, for the same time as a riot.
+void DogFight(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
+{
+    std::vector<double> means;
+    std::vector<double> percentiles;
+    for (int round = 0; round < rounds; ++round) {
+        FixtureOptions options = Opening(shared);
+        options.seed = std::uint64_t(round) + 1;
+        options.saved = {{SaveKeyUtility::ReachedLV_A, "true"}};
+        GameFixture game(options);
+        WaitForPlay(game);
+        const Vec3 dog = city::place::arenaDog.position;
+        game.Teleport(city::place::arenaGate.position + Vec3(-6, 0.2f, 0));
+        game.Aim(dog);
+        game.SetLeftStick({0, 1});
+        if (!game.RunUntil([] { return CityTimelineManager::Instance()->IsTimelinePlaying(); }, 10.0f))
+            throw std::runtime_error("the dog did not wake");
+        game.SetLeftStick({});
+        game.RunFor(0.5f);
+        game.Tap("Menu");
+        WaitForPlay(game);
+        game.Teleport(dog + Vec3(-14, 0.2f, 0));
+        Play(game, settling, true);
+        game.timings = {};
+        Play(game, measured, true);
+        means.push_back(game.timings.simulation.Mean());
+        percentiles.push_back(game.timings.simulation.Percentile(99));
+        if (round == 0) {
+            views.push_back(MeasureView(game, "the dog fight, facing the dog", [&](float seconds) {
+                game.SetLeftStick({});
+                const int frames = int(seconds * 60.0f);
+                for (int frame = 0; frame < frames; ++frame) {
+                    game.Aim(dog + Vec3(0, 4, 0));
+                    Fight(game, frame, true);
+                    game.Step();
+                }
+            }));
+        }
+    }
+    report.Add("dog fight: all but drawing, mean", Median(means), 4.5, "ms");
+    report.Add("dog fight: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
+}
+
 void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
 {
     GameFixture game(Opening(shared, SceneName::CityFuture));
@@ -406,6 +450,7 @@ int main(int argc, char** argv)
         std::vector<DrawnView> views;
         QuietCity(shared, rounds, report, views);
         Riots(shared, rounds, report, views);
+        DogFight(shared, rounds, report, views);
         FutureCity(shared, views);
         Drawing(views, report);
         SceneChanges(shared, report);

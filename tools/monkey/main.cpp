@@ -24,9 +24,10 @@ int main(int argc, char** argv)
     SetPrintedLogLevel(LogLevel::Warning);
 
     try {
-        // The portal opens only for a beaten boss that the city does not have yet; the save opens it.
+        // The portal and the arena's dog wait for the havoc of level A, which a run's many reloads cut short: the
+        // save says that level A was reached and the portal opened.
         GameFixture game({.scene = SceneName::Title,
-                          .saved = {{SaveKeyUtility::TimeTravelOpened, "true"}},
+                          .saved = {{SaveKeyUtility::TimeTravelOpened, "true"}, {SaveKeyUtility::ReachedLV_A, "true"}},
                           .dataFolder = shared.dataFolder,
                           .seed = monkey.seed,
                           .size = shared.window.size,

@@ -7,6 +7,7 @@
 #include "engine/ui/shown_objects.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/widget.h"
+#include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/menus/menu_manager.h"
@@ -71,7 +72,7 @@ void MonkeyActions::DoOne()
         {10, &MonkeyActions::Swing},  {6, &MonkeyActions::BeHuman},        {8, &MonkeyActions::Ride},
         {3, &MonkeyActions::Roll},    {2, &MonkeyActions::Greet},          {3, &MonkeyActions::Pause},
         {1, &MonkeyActions::Photo},   {3, &MonkeyActions::ClickSomething}, {4, &MonkeyActions::Idle},
-        {6, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},
+        {6, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},         {0.5f, &MonkeyActions::WatchTheEnd},
     };
     static constexpr Action interface[] = {
         {6, &MonkeyActions::Navigate},       {4, &MonkeyActions::Confirm}, {2, &MonkeyActions::Back},
@@ -315,6 +316,16 @@ void MonkeyActions::Travel()
     monkey.game.Aim(city::place::timePortal.position + Vec3(0.0f, 1.0f, 10.0f));
     monkey.hands.Walk({0.0f, 1.0f});
     monkey.RunSeconds(3.0f);
+}
+
+void MonkeyActions::WatchTheEnd()
+{
+    // The last ending lies at the far end of the story, which no run gets through: this is a jump to it.
+    if (!IsPlayableCity())
+        return;
+    monkey.Note("go to the last ending");
+    SceneChanger::Load(SceneName::Hospital);
+    monkey.RunSeconds(1.0f);
 }
 
 void MonkeyActions::Navigate()

@@ -42,6 +42,7 @@ private:
     void Idle();
     void Visit();
     void Travel();
+    void WatchTheEnd();
 
     // Anywhere.
     void Navigate();

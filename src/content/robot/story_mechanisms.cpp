@@ -2,6 +2,7 @@
 
 #include "content/city/city_places.h"
 #include "content/cutscenes/stage.h"
+#include "content/robot/pressure_plate.h"
 #include "content/robot/robot_models.h"
 #include "content/robot/robot_sounds.h"
 #include "content/robot/robot_templates.h"
@@ -21,10 +22,10 @@
 #include "game/mechanisms/walking/move_control5.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
-#include "game/vehicles/swapping/vehicle_changer.h"
 #include "game/ui/button_shortcut.h"
 #include "game/ui/ui_animation.h"
 #include "game/ui/ui_manager.h"
+#include "game/vehicles/swapping/vehicle_changer.h"
 
 namespace vorrel {
 namespace {
@@ -37,30 +38,8 @@ using plates::SwitchKey;
 using plates::SwitchKeyType;
 using plates::SwitchTimeTravel;
 
-constexpr float plateRadius = 2.0f;
-constexpr float plateSink = 0.12f;  ///< How far a plate goes down, in metres.
-constexpr float plateTravel = 0.6f; ///< Seconds.
 constexpr float robotTopSpeed = 10; ///< Of the robot's gauge, in m/s: a run flat out fills it.
 constexpr float robotReach = 12;    ///< Metres across the square about the parked robot where Mount gets in.
-
-Switch& AddPlate(Scene& scene, std::string name, const city::Place& at, SwitchKeyType key, const Color& mark)
-{
-    SceneObject& base = scene.Add(std::move(name), at.position, at.Rotation());
-    base.AddChild("Rim").Add<MeshRenderer>().mesh = models::PlateRim(plateRadius);
-    SceneObject& plate = base.AddChild("Plate");
-    plate.SetLayer(Layer::Zone);
-    plate.Add<MeshRenderer>().mesh = models::PressurePlate(plateRadius, mark);
-    auto& trigger = plate.Add<BoxCollider>();
-    trigger.size = {plateRadius * 1.6f, 1.0f, plateRadius * 1.6f};
-    trigger.centre = {0, 0.5f, 0};
-    trigger.SetTrigger(true);
-    auto& press = plate.Add<Switch>();
-    press.Z_Normal = 0;
-    press.Z_Pressd = -plateSink;
-    press.duration = plateTravel;
-    press.keyType = key;
-    return press;
-}
 
 MaterialPtr CableLook(const Color& color, bool isLit)
 {
@@ -132,7 +111,7 @@ void AddRobotBay(Scene& scene, CityTimelineManager& cutscenes)
     watcher.robo = bay;
     for (std::size_t i = 0; i < place::robotPlates.size(); ++i)
         watcher.Switches.emplace_back(
-            &AddPlate(scene, "Robot Plate", place::robotPlates[i], SwitchKeyType::Other, yellow));
+            &AddPressurePlate(scene, "Robot Plate", place::robotPlates[i], SwitchKeyType::Other, yellow));
     Ref<SwitchCallRobo> called = watcher;
     cutscenes.NormalPlayables[PlayableType::Robo] = AddCutscene(
         scene, "Robot Arrives", place::robot, 7.0f, [called](Stage& stage) { RobotArrives(stage, called); });
@@ -143,8 +122,9 @@ void AddTimePortal(Scene& scene, CityTimelineManager& cutscenes)
     auto& watcher = scene.Add("Time Portal Plates").Add<SwitchTimeTravel>();
     watcher.on = CableLook(cyan, true);
     watcher.off = CableLook(Lerp(slate, ink, 0.4f), false);
-    watcher.switch_Deer = AddPlate(scene, "Deer Plate", place::timePortalPlates[0], SwitchKeyType::Deer, deerCoat);
-    watcher.switch_Dog = AddPlate(scene, "Dog Plate", place::timePortalPlates[1], SwitchKeyType::Dog, orange);
+    watcher.switch_Deer =
+        AddPressurePlate(scene, "Deer Plate", place::timePortalPlates[0], SwitchKeyType::Deer, deerCoat);
+    watcher.switch_Dog = AddPressurePlate(scene, "Dog Plate", place::timePortalPlates[1], SwitchKeyType::Dog, orange);
     const Vec3 portal = place::timePortal.position;
     watcher.Cable_Deer = AddCable(scene, place::timePortalPlates[0].position, portal, watcher.off);
     watcher.Cable_Dog = AddCable(scene, place::timePortalPlates[1].position, portal, watcher.off);
@@ -155,13 +135,6 @@ void AddTimePortal(Scene& scene, CityTimelineManager& cutscenes)
     watcher.portal = veil;
     cutscenes.NormalPlayables[PlayableType::TimeTravel] =
         AddCutscene(scene, "Portal Opens", place::timePortal, 6.0f, PortalOpens);
-}
-
-/// The deer's hit box is its key for the deer's plate.
-void GiveTheDeerItsKey()
-{
-    if (VorrelManager* hub = VorrelManager::Instance(); hub && hub->VHitboxScript)
-        hub->VHitboxScript->Object().Add<SwitchKey>().KeyType = SwitchKeyType::Deer;
 }
 
 void AddKeyPanel(KeyManager& keys, SceneObject& canvas)

@@ -5,6 +5,7 @@
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
+#include "content/enemies/boss_dog/dog_arena.h"
 #include "content/enemies/city_enemies.h"
 #include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
@@ -44,6 +45,7 @@ void BuildCityScene(Scene& scene)
     AddCitySky(scene);
     city::BuildCity(scene);
     AddStoryMechanisms(scene, rules);
+    AddDogArena(scene, rules);
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
     AddCityPolice(scene, rules.hud);
     AddStationPolice(scene);

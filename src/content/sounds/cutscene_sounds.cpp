@@ -30,6 +30,14 @@ const AudioClipPtr& Pop()
     return clip;
 }
 
+const AudioClipPtr& MonitorBeep()
+{
+    static const AudioClipPtr clip = MakeSound("MonitorBeep", 0.5f, Loudness::Soft, [] {
+        return (Sine(0.09f, 1760) * 0.6f).Held(0.005f, 0.02f).Repeated(2, 0.16f, 0.8f);
+    });
+    return clip;
+}
+
 const AudioClipPtr& OvenBell()
 {
     static const AudioClipPtr clip = MakeSound("OvenBell", 1.2f, Loudness::Normal, [] { return Chime(1.2f, 2100); });

@@ -10,6 +10,9 @@ const AudioClipPtr& SlideWhistle();
 const AudioClipPtr& Snore();
 const AudioClipPtr& Pop();
 
+/// A bedside monitor's pulse: two short pips.
+const AudioClipPtr& MonitorBeep();
+
 /// A kitchen timer's one stroke.
 const AudioClipPtr& OvenBell();
 

@@ -11,6 +11,7 @@
 #include "game/player/vinput_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/vehicles/swapping/vehicle_changer.h"
+#include "game/world/boss_dog/boss_dog_gate.h"
 #include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
 #include "game/world/thrill_manager.h"
@@ -63,6 +64,8 @@ void CityTimelineManager::PlayTimeline(DisasterLevel level)
             return;
         if (level != DisasterLevel::E && level != DisasterLevel::A)
             BGMManager::PlayBGM(level);
+        if (level == DisasterLevel::A && bossDogGate)
+            bossDogGate->DogSetActive(false);
     }
     StartRoutine(PlayPoliceAfterPreRoll(level));
 }
@@ -152,6 +155,8 @@ void CityTimelineManager::FollowPolice()
     const DisasterLevel level = meter ? meter->CurrentDisasterLV : DisasterLevel::E;
     if (EnemyManager* enemies = EnemyManager::Instance())
         enemies->EnemySpawn(level);
+    if (level == DisasterLevel::A && EraManager::CurrentEra() == EraType::Normal && bossDogGate)
+        bossDogGate->DogSetActive(true);
     BGMManager::ResumeBGM();
     BGMManager::PlayBGM(level);
 }

@@ -7,6 +7,7 @@
 
 namespace vorrel {
 
+class BossDogGate;
 class TimelineDirector;
 class VehicleChanger;
 
@@ -30,7 +31,8 @@ class CityTimelineManager : public SingletonSerializedBehaviour<CityTimelineMana
 public:
     std::map<DisasterLevel, Ref<TimelineDirector>> PolicePlayables;
     std::map<PlayableType, Ref<TimelineDirector>> NormalPlayables;
-    Ref<SceneObject> LoadBlack; ///< Covers the frame before the opening cut-scene.
+    Ref<SceneObject> LoadBlack;         ///< Covers the frame before the opening cut-scene.
+    Ref<BossDogGate> bossDogGate;       ///< Its sitting dog keeps out of level A's cut-scene.
     Ref<VehicleChanger> CurrentVehicle; ///< Waits for the special bike's cut-scene to end before it is ridden.
 
     /// Its end sends the wave of the level that the meter then shows, and starts that level's music.

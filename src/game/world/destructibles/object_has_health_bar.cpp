@@ -66,6 +66,12 @@ void ObjectHasHealthBar::Destroy()
     Break();
 }
 
+void ObjectHasHealthBar::Mend(float hp)
+{
+    hasBreak = false;
+    HP = hp;
+}
+
 void ObjectHasHealthBar::Break()
 {
     VInputManager::VibrateMobile(HapticType::MediumImpact);

@@ -35,6 +35,9 @@ protected:
     void EffectPlay() const;
     void HideHealthBar(SceneObject& anchor) const;
 
+    /// Whole again, with these hit points: for a part that grows back.
+    void Mend(float hp);
+
 private:
     SceneObject& BarAnchor() const { return HPDisplayObj ? *HPDisplayObj : Object(); }
     void ShowHealthBar(float damage) const;
