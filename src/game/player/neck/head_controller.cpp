@@ -1,6 +1,7 @@
 #include "game/player/neck/head_controller.h"
 
 #include "engine/math/spin.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
@@ -13,6 +14,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "kits/ik/look_at_ik.h"
+#include "kits/locomotion/animal_locomotion.h"
 #include "kits/locomotion/footsteps.h"
 #include "kits/puppet/spring_joint.h"
 #include "kits/tween/tweens.h"
@@ -32,6 +34,18 @@ constexpr float fastestThrowTurn = 12.0f; ///< rad/s.
 constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
 constexpr float windUpHop = 5.5f;     ///< m/s. Keeps a standing deer off the ground until the neck pulls.
 
+// Letting go on the swing throws the deer on, a little faster and higher than it went, so that it can reach the next
+// hold before it falls too far.
+constexpr float releaseLift = 4.0f;     ///< m/s upwards.
+constexpr float releaseBoost = 1.15f;   ///< Times the speed along the swing.
+constexpr float fastestRelease = 38.0f; ///< m/s; the boost takes nothing beyond this.
+
+// A deer flying on from a swing lands on its feet: it stands up as soon as its body comes down to walkable ground.
+constexpr float landingReach = 1.1f;        ///< Metres below the body's middle.
+constexpr float landingLookAhead = 0.06f;   ///< Seconds of the fall that the reach grows by.
+constexpr float risingTooFastToLand = 1.5f; ///< m/s upwards: the swing still carries it up.
+constexpr float flatEnoughToLand = 0.6f;    ///< The upward part of the ground's normal.
+
 } // namespace
 
 bool HeadController::CanHeadLong() const
@@ -41,16 +55,21 @@ bool HeadController::CanHeadLong() const
 
 void HeadController::GetButtonDown_Neck()
 {
-    if (!VBread::IsPlayerBread() && RayCTRL->IsStickable())
+    if (VBread::IsPlayerBread())
+        return;
+    RayCTRL->Refresh();
+    if (RayCTRL->IsStickable())
         AntlersStuck(RayCTRL->StickPosition(), *RayCTRL->StickObj());
 }
 
 void HeadController::GetButtonUp_Neck()
 {
-    if (isStuck)
+    if (isStuck) {
+        LiftOnRelease();
         AntlersLeave();
-    else
+    } else {
         headMove_Return();
+    }
 }
 
 void HeadController::GetButtonDown_Jump()
@@ -98,10 +117,16 @@ void HeadController::UpdateMe()
         touch->ButtonSetActive_Neck(isStuck || HasMarker() || RayCTRL->IsStickable()); // Hiding it would let go.
 }
 
+Vec3 HeadController::SwingVelocity() const
+{
+    return RagdollPuppet().IsSimulated() ? RagdollPuppet().Velocity() : Vec3();
+}
+
 void HeadController::FixedUpdateMe()
 {
     if (isStuck && !HasMarker())
         AntlersLeave();
+    LandOnFeetNearGround();
     PinHead();
     if (throwRotation)
         TurnBodyForThrow();
@@ -136,6 +161,7 @@ void HeadController::headMove_Long(const Vec3& point)
     const float flightTime = neckSpeed * Distance(neckTransform->Position(), point);
     const bool wasStanding = VorrelManager::StateEquals(VSTATE::Normal) && animal->IsGrounded();
     ActivateRagDoll(false);
+    isFlyingOn = true;
     Rigidbody& pelvis = RagdollPuppet().Pelvis();
     if (wasStanding)
         pelvis.AddForce(axis::up * windUpHop, ForceMode::VelocityChange);
@@ -216,6 +242,31 @@ void HeadController::springUpdate()
 {
     const float held = Time().Now() - lastStuckTime;
     spring->spring = isStuck ? std::min(firstSpring + springGainPerSecond * held, strongestSpring) : 0.0f;
+}
+
+void HeadController::LiftOnRelease()
+{
+    Puppet& puppet = RagdollPuppet();
+    if (!puppet.IsSimulated())
+        return;
+    const Vec3 velocity = puppet.Velocity();
+    const Vec3 flung = ClampLength(velocity * releaseBoost, std::max(Length(velocity), fastestRelease));
+    puppet.Pelvis().AddForce(flung - velocity + axis::up * releaseLift, ForceMode::VelocityChange);
+}
+
+void HeadController::LandOnFeetNearGround()
+{
+    if (!isFlyingOn || isStuck || HasMarker() || !VorrelManager::StateEquals(VSTATE::Ragdoll))
+        return;
+    const Puppet& puppet = RagdollPuppet();
+    const Vec3 velocity = puppet.Velocity();
+    if (!puppet.IsSimulated() || velocity.y > risingTooFastToLand)
+        return;
+    const Vec3 middle = puppet.Pelvis().WorldCentreOfMass();
+    const float reach = landingReach + std::max(-velocity.y, 0.0f) * landingLookAhead;
+    const auto ground = physics::Raycast({middle, axis::down}, reach, {animal->legs.layers});
+    if (ground && ground->normal.y > flatEnoughToLand)
+        StandUp(false);
 }
 
 bool HeadController::HasMarker() const
