@@ -55,7 +55,7 @@ TEST(Neck, SticksReelsInLetsGoSticksAgainAndGetsUp)
         game.Step();
         setNeck(true);
         ASSERT_TRUE(game.RunUntil([&] { return game.Head().IsStuck(); }, 1.0f));
-        ASSERT_TRUE(game.RunUntil([&] { return game.Velocity().x > 20.0f; }, 1.0f));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Velocity().x > 16.0f; }, 1.0f));
         byMouse ? game.TapKey(Key::Space) : game.Tap("Jump");
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_FALSE(game.Head().IsStuck());

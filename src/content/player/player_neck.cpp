@@ -91,6 +91,7 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     spring.limb = hub.VorrelPuppetNeckRigidbody;
     spring.target = deer.head;
     spring.restLength = 1.5f;
+    spring.carriedWeight = 0.55f;
 
     auto& head = body.Add<HeadController>();
     head.headTransform = deer.head;

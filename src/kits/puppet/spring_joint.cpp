@@ -1,5 +1,6 @@
 #include "kits/puppet/spring_joint.h"
 
+#include "engine/physics/queries.h"
 #include "engine/time/clock.h"
 
 namespace vorrel {
@@ -71,7 +72,8 @@ void SpringJoint::OnStep()
     const Vec3 drag = sideways * SwingDrag(Length(sideways) / distance);
     const float onLimb = std::clamp(pull, 0.0f, greatestPullOnLimb);
     limb->AddForceAt(along * onLimb * mass, knot);
-    limb->AddForce(along * (pull - onLimb) - drag, ForceMode::Acceleration);
+    const Vec3 borne = reeling > 0.0f ? -physics::gravity * carriedWeight : Vec3();
+    limb->AddForce(along * (pull - onLimb) - drag + borne, ForceMode::Acceleration);
 }
 
 } // namespace vorrel

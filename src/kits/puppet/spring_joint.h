@@ -21,6 +21,10 @@ public:
     float restLength = 2.5f; ///< The shortest that it reels to, in metres.
     float reelSpeed = 16.0f; ///< Metres a second by which the rope shortens.
 
+    /// The part of the body's weight that the rope bears while it reels in, 0..1: with none, a body pulled from the
+    /// street would sag under the line and drag through everything on the pavement before it swings up.
+    float carriedWeight = 0.0f;
+
     /// The rope's length now, in metres; 0 while it does not pull.
     float RopeLength() const { return ropeLength.value_or(0.0f); }
 
