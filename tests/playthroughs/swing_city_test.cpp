@@ -85,9 +85,13 @@ TEST(SwingCity, FiveNecksFromTheSquareToTheTopOfTheTowersWithoutTouchingTheGroun
     EXPECT_FALSE(hasStood);
     EXPECT_GT(lowest, 5.0f);
 
-    // It hangs from the glass tower's roof, fifty metres up.
+    // It hangs under the eaves of the glass tower, fifty metres up, and climbs onto its roof.
     EXPECT_NEAR(game.Position().y, roof, 1.5f);
-    EXPECT_TRUE(game.Head().IsStuck());
+    ASSERT_TRUE(game.Head().IsStuck());
+    game.Tap("Jump");
+    game.RunFor(1.0f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_NEAR(game.Position().y, roof, 0.1f);
 }
 
 TEST(SwingCity, ANeckAimedPastAStreetTreeSticksToTheTowerBehindItOrNotAtAll)

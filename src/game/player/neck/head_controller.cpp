@@ -16,6 +16,7 @@
 #include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/animal_locomotion.h"
 #include "kits/locomotion/footsteps.h"
+#include "kits/locomotion/standing_room.h"
 #include "kits/puppet/spring_joint.h"
 #include "kits/tween/tweens.h"
 
@@ -46,6 +47,13 @@ constexpr float landingLookAhead = 0.06f;   ///< Seconds of the fall that the re
 constexpr float risingTooFastToLand = 1.5f; ///< m/s upwards: the swing still carries it up.
 constexpr float flatEnoughToLand = 0.6f;    ///< The upward part of the ground's normal.
 
+// A deer that hangs under the edge of a roof that its antlers hold climbs onto it with Jump: the eaves would stop a
+// jump straight up.
+constexpr float climbReach = 5.0f;       ///< Metres from the body up to the hold, at the most.
+constexpr float climbInset = 1.4f;       ///< Metres in from the body, towards the hold, where it stands.
+constexpr float climbOverSpeed = 2.0f;   ///< m/s on over the roof.
+constexpr float leastClimbAcross = 0.3f; ///< Metres: a hold straight above is up a wall, with no roof between.
+
 } // namespace
 
 bool HeadController::CanHeadLong() const
@@ -75,10 +83,18 @@ void HeadController::GetButtonUp_Neck()
 void HeadController::GetButtonDown_Jump()
 {
     const bool kicksOff = isStuck;
+    const std::optional<Vec3> ledge = kicksOff ? LedgeToClimb() : std::nullopt;
     if (TouchButtonManager* touch = TouchButtonManager::Instance(); touch && kicksOff)
         touch->FinishNeck();
     if (VorrelManager::StateEquals(VSTATE::Ragdoll))
         DisactivateRagDoll();
+    if (ledge) {
+        const Vec3 over = Normalized(Horizontal(*ledge - Object().Position()));
+        StandUpNear(*capsule, *ledge + axis::up * animal->legs.hipHeight, Heading(over), animal->legs.layers);
+        rig->SetVelocity(over * climbOverSpeed);
+        animal->GiveFoothold();
+        return;
+    }
     if (kicksOff) {
         rig->SetVelocity(Horizontal(rig->Velocity()) + axis::up * std::max(rig->Velocity().y, kickOffSpeed));
         animal->GiveFoothold();
@@ -242,6 +258,22 @@ void HeadController::springUpdate()
 {
     const float held = Time().Now() - lastStuckTime;
     spring->spring = isStuck ? std::min(firstSpring + springGainPerSecond * held, strongestSpring) : 0.0f;
+}
+
+std::optional<Vec3> HeadController::LedgeToClimb() const
+{
+    const Vec3 body = Object().Position();
+    const Vec3 hold = headTransform->Position();
+    const float below = hold.y - body.y;
+    const Vec3 across = Horizontal(hold - body);
+    if (below < 0.0f || below > climbReach || Length(across) < leastClimbAcross)
+        return std::nullopt;
+    const Vec3 over = Normalized(across);
+    const Vec3 above = body + over * climbInset + axis::up * (below + 1.0f);
+    const auto roof = physics::Raycast({above, axis::down}, below + 1.0f, {animal->legs.layers});
+    if (!roof || roof->normal.y < flatEnoughToLand || roof->point.y < body.y)
+        return std::nullopt;
+    return roof->point;
 }
 
 void HeadController::LiftOnRelease()

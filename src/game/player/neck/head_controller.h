@@ -103,6 +103,7 @@ private:
     void LiftOnRelease();
     void LandOnFeetNearGround();
     void StandUp(bool isGettingUp);
+    std::optional<Vec3> LedgeToClimb() const;
 
     Ref<Animator> animator;
     Ref<AnimalInput> animalInput;
