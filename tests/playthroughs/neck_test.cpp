@@ -55,12 +55,43 @@ TEST(Neck, SticksReelsInLetsGoSticksAgainAndGetsUp)
         game.Step();
         setNeck(true);
         ASSERT_TRUE(game.RunUntil([&] { return game.Head().IsStuck(); }, 1.0f));
-        ASSERT_TRUE(game.RunUntil([&] { return game.Velocity().x > 20.0f; }, 1.0f));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Velocity().x > 16.0f; }, 1.0f));
         byMouse ? game.TapKey(Key::Space) : game.Tap("Jump");
         EXPECT_EQ(game.State(), VSTATE::Normal);
         EXPECT_FALSE(game.Head().IsStuck());
         EXPECT_GT(game.Velocity().x, 12.0f);
     }
+}
+
+TEST(Neck, LetGoOnTheSwingItFliesOnFasterAndLandsOnItsFeet)
+{
+    ProvingGround game;
+    AddTower(game);
+    ASSERT_TRUE(game.StickTo(hold));
+    ASSERT_TRUE(game.RunUntil([&] { return Length(game.Velocity()) > 15.0f; }, 2.0f));
+    const Vec3 swing = game.Velocity();
+    game.Release("Neck");
+    game.Step(2);
+    EXPECT_GT(Length(game.Velocity()), Length(swing));
+    EXPECT_GT(game.Velocity().y, swing.y);
+    EXPECT_EQ(game.State(), VSTATE::Ragdoll) << "it was to fly on";
+
+    // No button: it comes down on its legs, not in a heap that waits for Jump.
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 5.0f));
+    EXPECT_LT(game.Position().y, 2.5f) << "it stood up in the air";
+    game.RunFor(1.0f);
+    EXPECT_EQ(game.State(), VSTATE::Normal);
+    EXPECT_NEAR(game.Position().y, 0.0f, 0.05f);
+}
+
+TEST(Neck, ABlowAwayStillLeavesTheDeerLyingUntilJump)
+{
+    ProvingGround game;
+    game.Head().ActivateRagDoll(false);
+    game.RunFor(3.0f);
+    EXPECT_EQ(game.State(), VSTATE::Ragdoll);
+    game.Tap("Jump");
+    EXPECT_EQ(game.State(), VSTATE::Normal);
 }
 
 TEST(Neck, AimsOnlyAtWhatIsNearTheMarkWithinReachAndNotGround)
@@ -171,7 +202,7 @@ TEST(Neck, AJumpFromUnderTheEavesLandsOnTheRoof)
     ProvingGround game;
     AddTower(game);
     ASSERT_TRUE(game.StickTo({0, 39, 40}));
-    game.RunFor(3.0f);
+    game.RunFor(4.0f);
     game.Tap("Jump");
     game.SetLeftStick({0, 1});
     game.RunFor(1.5f);

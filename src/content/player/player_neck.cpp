@@ -1,9 +1,14 @@
+#include "content/models/palette.h"
 #include "content/player/player_parts.h"
 #include "content/player/stick_marker.h"
 #include "content/screens/icons.h"
 #include "content/sounds/player_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/trail_renderer.h"
+#include "game/audio/sound_manager.h"
 #include "game/player/neck/anim_state_behavior.h"
 #include "game/player/neck/ray_controller.h"
+#include "game/player/neck/swing_wind.h"
 #include "game/player/neck/vhead.h"
 #include "kits/ik/look_at_ik.h"
 #include "kits/puppet/spring_joint.h"
@@ -46,8 +51,29 @@ RayController& AddAim(SceneObject& body, SceneObject& sight)
     aim.ignoreLayer = ~(Layer::Default | Layer::EnemyHitCollider | Layer::Ground);
     aim.target_on = icons::TargetOn();
     aim.target_off = icons::TargetOff();
-    aim.TargetBackSpeed = 18.0f;
+    aim.TargetBackSpeed = 30.0f; // Quick, so that the mark is on the target by the time the thumb presses.
     return aim;
+}
+
+void AddSwingWind(SceneObject& body, const Deer& deer, HeadController& neck)
+{
+    auto& wind = body.Add<SwingWind>();
+    wind.neck = neck;
+    auto& loop = body.Add<AudioSource>();
+    loop.clip = sounds::SwingWindLoop();
+    loop.group = SoundManager::audioMixer_SE;
+    wind.wind = loop;
+    wind.releaseSwoosh = sounds::SwingSwoosh();
+    // From the hind hooves, which trail the swing the furthest.
+    for (std::size_t foot = 2; foot < deer.feet.size(); ++foot) {
+        auto& streak = deer.feet[foot]->AddChild("Swing Streak").Add<TrailRenderer>();
+        streak.startWidth = 0.12f;
+        streak.lifetime = 0.35f;
+        streak.spacing = 0.25f;
+        streak.startColor = palette::white.WithAlpha(0.55f);
+        streak.isEmitting = false;
+        wind.streaks.push_back(streak);
+    }
 }
 
 } // namespace
@@ -65,6 +91,7 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     spring.limb = hub.VorrelPuppetNeckRigidbody;
     spring.target = deer.head;
     spring.restLength = 1.5f;
+    spring.carriedWeight = 0.55f;
 
     auto& head = body.Add<HeadController>();
     head.headTransform = deer.head;
@@ -81,6 +108,8 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     head.headStuckRotationBuffer = {70.0f, 180.0f, 0.0f};
     head.headStuckPosiBuffer = Deer::antlerReach * 0.7f;
     hub.HeadControllerScript = head;
+
+    AddSwingWind(body, deer, head);
 
     deer.head->Add<VHead>();
     deer.animator->AddStateHook<AnimStateBehavior>("GetUp");

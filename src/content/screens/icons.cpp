@@ -137,6 +137,11 @@ TexturePtr TargetOff()
     });
 }
 
+TexturePtr AimDot()
+{
+    return Icon([](Painter& p) { p.FillEdged(Path::Circle(middle, 7), palette::white, 3.0f, palette::panel); });
+}
+
 TexturePtr Sight()
 {
     return Icon([](Painter& p) {

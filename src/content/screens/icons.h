@@ -24,6 +24,7 @@ TexturePtr MapMarker();
 /// The neck's aim mark: with something in reach, and without.
 TexturePtr TargetOn();
 TexturePtr TargetOff();
+TexturePtr AimDot();
 
 TexturePtr Sight();
 TexturePtr Ring();

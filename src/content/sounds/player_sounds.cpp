@@ -65,6 +65,24 @@ const AudioClipPtr& NeckStretch()
     return clip;
 }
 
+const AudioClipPtr& SwingWindLoop()
+{
+    // Two bands of noise that swell against each other, so that the loop does not sound like a hiss at rest.
+    static const AudioClipPtr clip = MakeLoop("SwingWindLoop", 2.4f, Loudness::Normal, [] {
+        return Noise(2.4f).BandPass({380, 520, 430, 600, 380}, 1.6f) * 0.8f +
+               Noise(2.4f).BandPass({1300, 1000, 1500, 1150, 1300}, 2.2f) * 0.35f;
+    });
+    return clip;
+}
+
+const AudioClipPtr& SwingSwoosh()
+{
+    static const AudioClipPtr clip = MakeSound("SwingSwoosh", 0.5f, Loudness::Normal, [] {
+        return Whoosh(0.48f, {350, 1900, 700}) * 0.8f + Whoosh(0.3f, {1200, 3200}).After(0.05f) * 0.25f;
+    });
+    return clip;
+}
+
 const std::vector<AudioClipPtr>& DeerHurtVoices()
 {
     static const std::vector<AudioClipPtr> clips{Bleat(0.3f, {520, 680, 430}), Bleat(0.4f, {600, 640, 560, 380}),

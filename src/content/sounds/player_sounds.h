@@ -12,6 +12,12 @@ const AudioClipPtr& DeerLanding();
 /// The neck shoots out like rubber.
 const AudioClipPtr& NeckStretch();
 
+/// The rush of air on a fast swing, for a looping source whose volume and pitch follow the speed.
+const AudioClipPtr& SwingWindLoop();
+
+/// Letting go at speed.
+const AudioClipPtr& SwingSwoosh();
+
 const std::vector<AudioClipPtr>& DeerHurtVoices();
 const AudioClipPtr& Coin();
 

@@ -19,6 +19,7 @@ public:
     Ref<SelectableButtonParent> MenuParent; ///< The pause menu.
     Ref<UIAnimation> TutorialPanel;
     Ref<Image> ShotTargetImage; ///< The neck's aim mark. It starts in the middle of the screen.
+    Ref<Image> ShotAimDot;      ///< Optional: stays in the middle while the aim mark sits on a target beside it.
     Ref<HealthBar> HPBar;
     Ref<UIAnimation> ThirilLevel;
     Ref<Image> UnequipTimer;

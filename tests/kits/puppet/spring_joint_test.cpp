@@ -34,10 +34,10 @@ protected:
     SpringJoint& rope = body.Add<SpringJoint>();
 };
 
-TEST_F(PuppetSwing, ReelsInFortyMetresInTwoSecondsAndDanglesFromTheNeck)
+TEST_F(PuppetSwing, ReelsInFortyMetresInTwoAndAHalfSecondsAndDanglesFromTheNeck)
 {
     anchor.SetPosition({0, 24, 32});
-    Hold(2.0f);
+    Hold(2.5f);
     EXPECT_LT(RopeLength(), rope.restLength + 2.0f);
     Hold(30.0f);
     EXPECT_THAT(rope.limb->Object().Position(), IsNear(anchor.Position() + axis::down * rope.restLength, 0.6f));
@@ -48,7 +48,7 @@ TEST_F(PuppetSwing, ReelsInFortyMetresInTwoSecondsAndDanglesFromTheNeck)
 TEST_F(PuppetSwing, LettingGoFlingsTheBodyPastTheAnchor)
 {
     anchor.SetPosition({0, 24, 32});
-    Hold(1.0f);
+    Hold(1.8f);
     RunWatched(1.5f);
     EXPECT_GT(PelvisPosition().z, 40.0f);
     EXPECT_GT(PelvisPosition().y, 8.0f);

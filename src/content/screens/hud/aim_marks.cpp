@@ -17,6 +17,7 @@ Image& AddMark(SceneObject& parent, std::string name, float size, TexturePtr spr
 void AddAimMarks(SceneObject& canvas, Hud& hud)
 {
     UIManager& manager = *hud.manager;
+    manager.ShotAimDot = AddMark(canvas, "Aim Dot", 14, icons::AimDot());
     manager.ShotTargetImage = AddMark(canvas, "Target Mark", 60, icons::TargetOff());
 
     manager.TargetRobo = AddMark(canvas, "Robot Sight", 96, icons::Sight(), palette::cyan).Object().Add<UIAnimation>();

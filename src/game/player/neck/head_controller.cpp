@@ -1,6 +1,7 @@
 #include "game/player/neck/head_controller.h"
 
 #include "engine/math/spin.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
@@ -13,7 +14,9 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "kits/ik/look_at_ik.h"
+#include "kits/locomotion/animal_locomotion.h"
 #include "kits/locomotion/footsteps.h"
+#include "kits/locomotion/standing_room.h"
 #include "kits/puppet/spring_joint.h"
 #include "kits/tween/tweens.h"
 
@@ -32,6 +35,25 @@ constexpr float fastestThrowTurn = 12.0f; ///< rad/s.
 constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
 constexpr float windUpHop = 5.5f;     ///< m/s. Keeps a standing deer off the ground until the neck pulls.
 
+// Letting go on the swing throws the deer on, a little faster and higher than it went, so that it can reach the next
+// hold before it falls too far.
+constexpr float releaseLift = 4.0f;     ///< m/s upwards.
+constexpr float releaseBoost = 1.15f;   ///< Times the speed along the swing.
+constexpr float fastestRelease = 38.0f; ///< m/s; the boost takes nothing beyond this.
+
+// A deer flying on from a swing lands on its feet: it stands up as soon as its body comes down to walkable ground.
+constexpr float landingReach = 1.1f;        ///< Metres below the body's middle.
+constexpr float landingLookAhead = 0.06f;   ///< Seconds of the fall that the reach grows by.
+constexpr float risingTooFastToLand = 1.5f; ///< m/s upwards: the swing still carries it up.
+constexpr float flatEnoughToLand = 0.6f;    ///< The upward part of the ground's normal.
+
+// A deer that hangs under the edge of a roof that its antlers hold climbs onto it with Jump: the eaves would stop a
+// jump straight up.
+constexpr float climbReach = 5.0f;       ///< Metres from the body up to the hold, at the most.
+constexpr float climbInset = 1.4f;       ///< Metres in from the body, towards the hold, where it stands.
+constexpr float climbOverSpeed = 2.0f;   ///< m/s on over the roof.
+constexpr float leastClimbAcross = 0.3f; ///< Metres: a hold straight above is up a wall, with no roof between.
+
 } // namespace
 
 bool HeadController::CanHeadLong() const
@@ -41,25 +63,38 @@ bool HeadController::CanHeadLong() const
 
 void HeadController::GetButtonDown_Neck()
 {
-    if (!VBread::IsPlayerBread() && RayCTRL->IsStickable())
+    if (VBread::IsPlayerBread())
+        return;
+    RayCTRL->Refresh();
+    if (RayCTRL->IsStickable())
         AntlersStuck(RayCTRL->StickPosition(), *RayCTRL->StickObj());
 }
 
 void HeadController::GetButtonUp_Neck()
 {
-    if (isStuck)
+    if (isStuck) {
+        LiftOnRelease();
         AntlersLeave();
-    else
+    } else {
         headMove_Return();
+    }
 }
 
 void HeadController::GetButtonDown_Jump()
 {
     const bool kicksOff = isStuck;
+    const std::optional<Vec3> ledge = kicksOff ? LedgeToClimb() : std::nullopt;
     if (TouchButtonManager* touch = TouchButtonManager::Instance(); touch && kicksOff)
         touch->FinishNeck();
     if (VorrelManager::StateEquals(VSTATE::Ragdoll))
         DisactivateRagDoll();
+    if (ledge) {
+        const Vec3 over = Normalized(Horizontal(*ledge - Object().Position()));
+        StandUpNear(*capsule, *ledge + axis::up * animal->legs.hipHeight, Heading(over), animal->legs.layers);
+        rig->SetVelocity(over * climbOverSpeed);
+        animal->GiveFoothold();
+        return;
+    }
     if (kicksOff) {
         rig->SetVelocity(Horizontal(rig->Velocity()) + axis::up * std::max(rig->Velocity().y, kickOffSpeed));
         animal->GiveFoothold();
@@ -98,10 +133,16 @@ void HeadController::UpdateMe()
         touch->ButtonSetActive_Neck(isStuck || HasMarker() || RayCTRL->IsStickable()); // Hiding it would let go.
 }
 
+Vec3 HeadController::SwingVelocity() const
+{
+    return RagdollPuppet().IsSimulated() ? RagdollPuppet().Velocity() : Vec3();
+}
+
 void HeadController::FixedUpdateMe()
 {
     if (isStuck && !HasMarker())
         AntlersLeave();
+    LandOnFeetNearGround();
     PinHead();
     if (throwRotation)
         TurnBodyForThrow();
@@ -136,6 +177,7 @@ void HeadController::headMove_Long(const Vec3& point)
     const float flightTime = neckSpeed * Distance(neckTransform->Position(), point);
     const bool wasStanding = VorrelManager::StateEquals(VSTATE::Normal) && animal->IsGrounded();
     ActivateRagDoll(false);
+    isFlyingOn = true;
     Rigidbody& pelvis = RagdollPuppet().Pelvis();
     if (wasStanding)
         pelvis.AddForce(axis::up * windUpHop, ForceMode::VelocityChange);
@@ -216,6 +258,47 @@ void HeadController::springUpdate()
 {
     const float held = Time().Now() - lastStuckTime;
     spring->spring = isStuck ? std::min(firstSpring + springGainPerSecond * held, strongestSpring) : 0.0f;
+}
+
+std::optional<Vec3> HeadController::LedgeToClimb() const
+{
+    const Vec3 body = Object().Position();
+    const Vec3 hold = headTransform->Position();
+    const float below = hold.y - body.y;
+    const Vec3 across = Horizontal(hold - body);
+    if (below < 0.0f || below > climbReach || Length(across) < leastClimbAcross)
+        return std::nullopt;
+    const Vec3 over = Normalized(across);
+    const Vec3 above = body + over * climbInset + axis::up * (below + 1.0f);
+    const auto roof = physics::Raycast({above, axis::down}, below + 1.0f, {animal->legs.layers});
+    if (!roof || roof->normal.y < flatEnoughToLand || roof->point.y < body.y)
+        return std::nullopt;
+    return roof->point;
+}
+
+void HeadController::LiftOnRelease()
+{
+    Puppet& puppet = RagdollPuppet();
+    if (!puppet.IsSimulated())
+        return;
+    const Vec3 velocity = puppet.Velocity();
+    const Vec3 flung = ClampLength(velocity * releaseBoost, std::max(Length(velocity), fastestRelease));
+    puppet.Pelvis().AddForce(flung - velocity + axis::up * releaseLift, ForceMode::VelocityChange);
+}
+
+void HeadController::LandOnFeetNearGround()
+{
+    if (!isFlyingOn || isStuck || HasMarker() || !VorrelManager::StateEquals(VSTATE::Ragdoll))
+        return;
+    const Puppet& puppet = RagdollPuppet();
+    const Vec3 velocity = puppet.Velocity();
+    if (!puppet.IsSimulated() || velocity.y > risingTooFastToLand)
+        return;
+    const Vec3 middle = puppet.Pelvis().WorldCentreOfMass();
+    const float reach = landingReach + std::max(-velocity.y, 0.0f) * landingLookAhead;
+    const auto ground = physics::Raycast({middle, axis::down}, reach, {animal->legs.layers});
+    if (ground && ground->normal.y > flatEnoughToLand)
+        StandUp(false);
 }
 
 bool HeadController::HasMarker() const

@@ -52,6 +52,12 @@ public:
     bool IsStuck() const { return isStuck; }
     bool CanHeadLong() const;
 
+    /// The antlers hold and the body swings, or it flies on from a swing that it let go of.
+    bool IsSwinging() const { return isStuck || isFlyingOn; }
+
+    /// Of the limp body's centre of mass, in m/s; zero while the deer is on its feet.
+    Vec3 SwingVelocity() const;
+
     void GetButtonDown_Neck();
     void GetButtonUp_Neck();
     void GetButtonDown_Jump();
@@ -59,7 +65,7 @@ public:
     /// Starts the stretch to a point on the surface that is aimed at. The head follows `target` if that moves.
     void AntlersStuck(const Vec3& point, SceneObject& target);
 
-    /// The deer flies on, still limp.
+    /// The deer flies on, still limp, with a little lift; it can stick again in the air and lands on its feet.
     void AntlersLeave();
 
     /// The state becomes Ragdoll unless the deer is dead.
@@ -94,6 +100,10 @@ private:
     void StandBodyUp();
     bool HasMarker() const;
     Puppet& RagdollPuppet() const;
+    void LiftOnRelease();
+    void LandOnFeetNearGround();
+    void StandUp(bool isGettingUp);
+    std::optional<Vec3> LedgeToClimb() const;
 
     Ref<Animator> animator;
     Ref<AnimalInput> animalInput;
@@ -113,6 +123,7 @@ private:
     std::optional<Vec3> velocityAtPause;
     float lastStuckTime = 0.0f;
     bool isStuck = false;
+    bool isFlyingOn = false; ///< Limp from the neck, not from a blow: such a flight ends on the feet.
 };
 
 } // namespace vorrel

@@ -22,6 +22,7 @@ void HeadController::ActivateRagDoll(bool isDead)
 {
     if (isDead)
         GetButtonUp_Neck(); // No button could make it let go any more.
+    isFlyingOn = false;
     Puppet& puppet = RagdollPuppet();
     if (!puppet.IsSimulated())
         ModifyPuppetPelvisPosition();
@@ -38,11 +39,18 @@ void HeadController::ActivateRagDoll(bool isDead)
 
 void HeadController::DisactivateRagDoll()
 {
+    StandUp(true);
+}
+
+void HeadController::StandUp(bool isGettingUp)
+{
     AntlersLeave();
+    isFlyingOn = false;
     Puppet& puppet = RagdollPuppet();
     if (puppet.IsSimulated()) {
         StandBodyUp();
-        animator->SetTrigger("GetUp");
+        if (isGettingUp)
+            animator->SetTrigger("GetUp");
     }
     puppet.mappingWeight = DataAssetRegistry::Constant().NormalMappingWeight;
     puppet.SetState(Puppet::State::Alive);
@@ -82,7 +90,10 @@ void HeadController::TimeScaleChange(bool isZero)
 {
     Log("TimeScaleChange ; {}", isZero ? "True" : "False");
     if (VorrelManager::StateEquals(VSTATE::Ragdoll)) {
-        GetButtonUp_Neck();
+        if (isStuck)
+            AntlersLeave(); // As a release would, but with no throw: the world stands still.
+        else
+            headMove_Return();
     } else if (VorrelManager::StateIsNormalOrHuman()) {
         VorrelManager::InPauseCollider(isZero);
         Object().SetRotation(Yaw(Heading(Object().Forward())));
