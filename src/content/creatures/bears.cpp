@@ -90,12 +90,12 @@ constexpr Color koalaGrey = Color::Hex(0x9AA0A8);
 
 const BearLook policeKoala{koalaGrey, palette::white, koalaGrey.Shaded(1.1f), palette::ink, palette::policeBlue, 0.62f,
                            true};
-const BearLook futureKoala{Lerp(koalaGrey, palette::indigo, 0.35f), palette::cyan, koalaGrey, palette::ink,
-                           palette::indigo, 0.62f, true};
-const BearLook spaceKoala{koalaGrey, palette::white, koalaGrey.Shaded(1.1f), palette::ink, palette::white, 0.62f,
-                          false};
-const BearLook spaceBear{palette::wood.Shaded(0.75f), palette::sand, palette::sand, palette::ink, palette::orange, 0.3f,
-                         false};
+const BearLook futureKoala{
+    Lerp(koalaGrey, palette::indigo, 0.35f), palette::cyan, koalaGrey, palette::ink, palette::indigo, 0.62f, true};
+const BearLook spaceKoala{koalaGrey, palette::white, koalaGrey.Shaded(1.1f), palette::ink, palette::white,
+                          0.62f,     false};
+const BearLook spaceBear{
+    palette::wood.Shaded(0.75f), palette::sand, palette::sand, palette::ink, palette::orange, 0.3f, false};
 
 } // namespace
 

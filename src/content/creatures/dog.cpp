@@ -25,8 +25,8 @@ const Anatomy anatomy{.pelvis = {0, 0.62f, -0.35f},
 void AddHead(Sculptor& model)
 {
     model.Use(coat).Ellipsoid({0, 0.04f, 0}, {0.17f, 0.16f, 0.18f}, 7);
-    model.Use(palette::white).Loft({{{0, -0.02f, 0.1f}, {0.11f, 0.09f}}, {{0, -0.04f, 0.3f}, {0.07f, 0.06f}}},
-                                   {.sides = 6});
+    model.Use(palette::white)
+        .Loft({{{0, -0.02f, 0.1f}, {0.11f, 0.09f}}, {{0, -0.04f, 0.3f}, {0.07f, 0.06f}}}, {.sides = 6});
     model.Use(palette::ink).Ellipsoid({0, -0.01f, 0.31f}, {0.045f, 0.035f, 0.03f}, 5);
     model.Use(palette::pink).Box({0, -0.09f, 0.22f}, {0.07f, 0.015f, 0.09f});
     model.Eyes({0.07f, 0.08f, 0.13f}, {.radius = 0.035f, .outwards = 20.0f, .isStern = false});

@@ -26,20 +26,21 @@ const Anatomy anatomy{.isUpright = true,
 /// A sheep's head on a wrestler's neck, with a fringe of wool.
 void AddHead(Sculptor& model, bool isPolice)
 {
-    model.Use(hide).Loft({{{0, 0.1f, -0.2f}, {0.34f, 0.36f}},
-                          {{0, 0.1f, 0.25f}, {0.42f, 0.42f}},
-                          {{0, -0.1f, 0.85f}, {0.22f, 0.2f}}},
-                         {.sides = 6});
+    model.Use(hide).Loft(
+        {{{0, 0.1f, -0.2f}, {0.34f, 0.36f}}, {{0, 0.1f, 0.25f}, {0.42f, 0.42f}}, {{0, -0.1f, 0.85f}, {0.22f, 0.2f}}},
+        {.sides = 6});
     model.Stud(palette::pink, {0, -0.06f, 0.87f}, {0.13f, 0.09f}, 0.05f, 3);
     model.Use(wool).Ellipsoid({0, 0.5f, 0.05f}, {0.42f, 0.26f, 0.36f}, 7);
     model.Mirrored([&](int) {
-        model.Use(hide).Loft({{{0.3f, 0.2f, 0.1f}, {}}, {{0.6f, 0.12f, 0.1f}, {0.08f, 0.16f}}, {{0.85f, -0.05f, 0.1f}, {}}},
-                             {.sides = 4});
-        model.Use(palette::sand).Loft({{{0.3f, 0.4f, -0.05f}, Vec2(0.11f)},
-                                       {{0.6f, 0.5f, -0.25f}, Vec2(0.09f)},
-                                       {{0.7f, 0.2f, -0.15f}, Vec2(0.06f)},
-                                       {{0.55f, 0.05f, 0.05f}, {}}},
-                                      {.sides = 5});
+        model.Use(hide).Loft(
+            {{{0.3f, 0.2f, 0.1f}, {}}, {{0.6f, 0.12f, 0.1f}, {0.08f, 0.16f}}, {{0.85f, -0.05f, 0.1f}, {}}},
+            {.sides = 4});
+        model.Use(palette::sand)
+            .Loft({{{0.3f, 0.4f, -0.05f}, Vec2(0.11f)},
+                   {{0.6f, 0.5f, -0.25f}, Vec2(0.09f)},
+                   {{0.7f, 0.2f, -0.15f}, Vec2(0.06f)},
+                   {{0.55f, 0.05f, 0.05f}, {}}},
+                  {.sides = 5});
     });
     model.Eyes({0.24f, 0.25f, 0.58f}, {.radius = 0.13f, .outwards = 25.0f});
     if (isPolice)
@@ -85,10 +86,10 @@ ControllerPtr MuscleSheepController()
     clips.attack = WithCues(SmashClip(anatomy), {{"SheepExplosion", 0.5f}}, true);
     clips.moves = {
         {"Summon", WithCues(GreetClip(anatomy), {{"_SheepSpawn2", 0.45f}})},
-        {"Missiles",
-         WithCues(SmashClip(anatomy),
-              {{"_SheepMissileSpawn", 0.1f}, {"_SheepMissileSpawn", 0.2f}, {"_SheepMissileSpawn", 0.3f},
-               {"_SheepMissileGo", 0.62f}})},
+        {"Missiles", WithCues(SmashClip(anatomy), {{"_SheepMissileSpawn", 0.1f},
+                                                   {"_SheepMissileSpawn", 0.2f},
+                                                   {"_SheepMissileSpawn", 0.3f},
+                                                   {"_SheepMissileGo", 0.62f}})},
     };
     return EnemyAnimation(clips);
 }

@@ -44,8 +44,8 @@ MeshPtr TVManSkin()
                   .handRadius = 0.058f,
                   .footSize = {0.11f, 0.1f, 0.26f}});
     model.Bind(model.On(bone::chest)).At({0, 1.3f, 0.112f}, [&] {
-        model.Use(palette::red).Extrude({{-0.018f, 0}, {0.018f, 0}, {0.036f, -0.2f}, {0, -0.25f}, {-0.036f, -0.2f}},
-                                        0.03f);
+        model.Use(palette::red)
+            .Extrude({{-0.018f, 0}, {0.018f, 0}, {0.036f, -0.2f}, {0, -0.25f}, {-0.036f, -0.2f}}, 0.03f);
     });
     model.AtBone(bone::head, [&] { AddSet(model); });
     return model.Skin();

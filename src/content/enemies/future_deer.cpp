@@ -15,8 +15,6 @@
 #include "kits/behaviour_graph/agent_moves.h"
 #include "kits/behaviour_graph/transitions.h"
 
-#include <map>
-
 namespace vorrel {
 namespace {
 
@@ -25,44 +23,6 @@ constexpr float secondRoundHP = 50.0f;
 constexpr float kickRadius = 1.6f;
 constexpr int kickAttack = 0;
 constexpr int beamAttack = 1;
-
-/// The player's coat turned to the future's: an indigo hide, a glowing cyan belly and magenta antlers.
-MeshPtr InFutureCoat(const MeshPtr& present)
-{
-    static std::map<MeshPtr, MeshPtr> restyled;
-    MeshPtr& future = restyled[present];
-    if (future)
-        return future;
-    auto mesh = std::make_shared<Mesh>(*present);
-    for (Vertex& vertex : mesh->vertices) {
-        const auto near = [&](const Color& colour) {
-            return std::abs(vertex.color.r - colour.r) + std::abs(vertex.color.g - colour.g) +
-                       std::abs(vertex.color.b - colour.b) <
-                   0.05f;
-        };
-        if (near(palette::deerCoat)) {
-            vertex.color = Lerp(palette::indigo, palette::magenta, 0.15f);
-        } else if (near(palette::deerBelly)) {
-            vertex.color = palette::cyan;
-            vertex.glow = 0.8f;
-        } else if (near(palette::antler)) {
-            vertex.color = palette::magenta;
-            vertex.glow = 1.0f;
-        }
-    }
-    mesh->Commit();
-    future = mesh;
-    return future;
-}
-
-Deer AddFutureDeerCreature(SceneObject& root)
-{
-    Deer deer = AddDeer(root);
-    deer.skin->mesh = InFutureCoat(deer.skin->mesh);
-    if (deer.antlers)
-        deer.antlers->mesh = InFutureCoat(deer.antlers->mesh);
-    return deer;
-}
 
 SceneObject& AddKickVolume(EnemyBody& body)
 {
@@ -119,7 +79,7 @@ void AddRound(EnemyBody& body, SceneObject& kick, KoalaBeam* beam, const Round& 
 
 EnemyBody AddFutureDeerBody(SceneObject& root, EnemyType type)
 {
-    const Deer deer = AddFutureDeerCreature(root);
+    const Deer deer = AddFutureDeer(root);
     EnemyBody body = AddEnemyBody(root, type, deer, nimble);
     auto& legs = root.Add<DeerAgentAnimation>();
     legs.animator = *deer.animator;
@@ -147,9 +107,7 @@ void BuildFutureDeer(SceneObject& root)
         .With<PlayStoryCutscene>(PlayableType::BossDeerStand)
         .With<TimeTransition>(0.1f, "Hunt 2");
     AddRound(body, kick, &beam, {.suffix = " 2", .speed = 8.0f});
-    body.graph.AddState("Die")
-        .With<AgentAnimatorSetTrigger>("Damaged")
-        .With<TimeTransition>(1.5f, "End");
+    body.graph.AddState("Die").With<AgentAnimatorSetTrigger>("Damaged").With<TimeTransition>(1.5f, "End");
     body.graph.AddState("End").With<PlayStoryCutscene>(PlayableType::BossDeerEnd);
 }
 

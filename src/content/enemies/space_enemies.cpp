@@ -35,8 +35,16 @@ MeshPtr HelmetGlass()
     return mesh;
 }
 
-/// Fitted over a head of that radius whose middle is at `centre` on the head bone.
-void AddHelmet(const Creature& creature, const Vec3& centre, float radius)
+float Reach(const EnemyBody& body, float radius)
+{
+    return body.creature.size.z * 0.5f + radius;
+}
+
+constexpr EnemyBuild heavy{.turnSpeed = 140.0f, .acceleration = 8.0f, .tumbles = false};
+
+} // namespace
+
+void AddSpaceHelmet(const Creature& creature, const Vec3& centre, float radius)
 {
     SceneObject& helmet = creature.head->AddChild("Space Helmet", centre);
     helmet.SetLocalScale(Vec3(radius));
@@ -47,19 +55,30 @@ void AddHelmet(const Creature& creature, const Vec3& centre, float radius)
     glass.castsShadow = false;
 }
 
-float Reach(const EnemyBody& body, float radius)
+Creature AddSuitedSheep(SceneObject& body)
 {
-    return body.creature.size.z * 0.5f + radius;
+    const Creature sheep = AddSheep(body);
+    AddSpaceHelmet(sheep, {0, 0.05f, 0.1f}, 0.22f);
+    return sheep;
 }
 
-constexpr EnemyBuild heavy{.turnSpeed = 140.0f, .acceleration = 8.0f, .tumbles = false};
+Creature AddSuitedBear(SceneObject& body)
+{
+    const Creature bear = AddSpaceBear(body);
+    AddSpaceHelmet(bear, {0, 0.4f, 0.15f}, 0.62f);
+    return bear;
+}
 
-} // namespace
+Creature AddSuitedMonkey(SceneObject& body)
+{
+    const Creature monkey = AddBigMonkey(body);
+    AddSpaceHelmet(monkey, {0, 0.5f, 0.2f}, 0.95f);
+    return monkey;
+}
 
 void BuildSpaceSheep(SceneObject& root)
 {
-    const Creature sheep = AddSheep(root);
-    AddHelmet(sheep, {0, 0.05f, 0.1f}, 0.22f);
+    const Creature sheep = AddSuitedSheep(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Sheep, sheep);
     AddHunt(body, 5.0f, 2.5f, "Butt");
     AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
@@ -69,15 +88,14 @@ void BuildSpaceSheep(SceneObject& root)
 void BuildSpaceMuscleSheep(SceneObject& root)
 {
     const Creature sheep = AddMuscleSheep(root, false);
-    AddHelmet(sheep, {0, 0.2f, 0.3f}, 0.62f);
+    AddSpaceHelmet(sheep, {0, 0.2f, 0.3f}, 0.62f);
     BuildMuscleSheep(root, EnemyType::You_Sheep_Muscle, sheep, EnemyType::You_Sheep);
 }
 
 /// Lumbers up and swats, then stands and roars.
 void BuildSpaceBear(SceneObject& root)
 {
-    const Creature bear = AddSpaceBear(root);
-    AddHelmet(bear, {0, 0.4f, 0.15f}, 0.62f);
+    const Creature bear = AddSuitedBear(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Bear, bear, heavy);
     AddHunt(body, 5.0f, Reach(body, 1.6f), "Swat");
     AddStrike(body, {.name = "Swat", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.5f, .next = "Rest"});
@@ -97,7 +115,7 @@ void BuildSpaceWalker(SceneObject& root)
 void BuildSpaceKoala(SceneObject& root)
 {
     const Creature koala = AddSpaceKoala(root);
-    AddHelmet(koala, {0, 0.4f, 0.1f}, 0.7f);
+    AddSpaceHelmet(koala, {0, 0.4f, 0.1f}, 0.7f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Koala, koala, heavy);
     auto& events = root.Add<YouKoala>();
     events.fsm = body.graph;
@@ -122,8 +140,7 @@ void BuildSpaceKoala(SceneObject& root)
 /// The chief of police in a space suit: pounds the floor and barges.
 void BuildSpaceMonkey(SceneObject& root)
 {
-    const Creature monkey = AddBigMonkey(root);
-    AddHelmet(monkey, {0, 0.5f, 0.2f}, 0.95f);
+    const Creature monkey = AddSuitedMonkey(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Saru, monkey, heavy);
     AddHunt(body, 5.5f, 14.0f, "Choose");
     AddCloseIn(body, "Choose", 6.5f, Reach(body, 3.5f), "Pound");
@@ -135,7 +152,7 @@ void BuildSpaceMonkey(SceneObject& root)
 void BuildSpaceDog(SceneObject& root)
 {
     const Creature dog = AddDog(root);
-    AddHelmet(dog, {0, 0.05f, 0.08f}, 0.24f);
+    AddSpaceHelmet(dog, {0, 0.05f, 0.08f}, 0.24f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Dog, dog, {.turnSpeed = 500, .acceleration = 22});
     AddHunt(body, 7.5f, 2.2f, "Bite");
     AddStrike(body, {.name = "Bite", .windUp = 0.45f, .lunge = 3.0f, .radius = 0.7f, .next = "Dart Off"});

@@ -96,8 +96,8 @@ void BuildKoala(SceneObject& root, EnemyType type, const Creature& creature, con
 {
     EnemyBody body = AddEnemyBody(root, type, creature, heavy);
     body.controller.isBoss = type != EnemyType::Koala_Big_Future_Mini;
-    KoalaBeam& beam = AddBeamGun(body, body.root.AddChild("Chest Beam", {0, body.creature.size.y * 0.6f, 0.6f}), 1,
-                                 beamColour, 0.8f);
+    KoalaBeam& beam =
+        AddBeamGun(body, body.root.AddChild("Chest Beam", {0, body.creature.size.y * 0.6f, 0.6f}), 1, beamColour, 0.8f);
     AddHunt(body, 4.0f, 16.0f, "Choose");
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 2.5f), "Swipe", "Beam");
     AddStrike(body, {.name = "Swipe", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.4f, .next = "Rest"});

@@ -116,7 +116,8 @@ AudioClipPtr Voice(std::string name, float seconds, std::function<Signal()> spee
 /// Each channel has its own speaker, heard through the set's small loudspeaker.
 Signal Speaker(float seconds, float pitch, float size, std::initializer_list<Vowel> words)
 {
-    return Throat{.size = size, .breath = 0.15f}.Cry(seconds, {pitch, pitch * 1.08f, pitch * 0.95f}, words)
+    return Throat{.size = size, .breath = 0.15f}
+        .Cry(seconds, {pitch, pitch * 1.08f, pitch * 0.95f}, words)
         .BandPass(1400, 0.9f);
 }
 
@@ -129,13 +130,25 @@ std::shared_ptr<const TVManData> TVChannels()
         data->TVNoiseMaterial = ScreenMaterial(Snow(), {3.1f, 7.3f});
         data->TVManAssets = {
             {"News", ScreenMaterial(Picture(News)),
-             Voice("news", 0.9f, [] { return Speaker(0.9f, 120, 1.0f, {oh, ah, eh, oh}); })},
+             Voice("news", 0.9f,
+                   [] {
+                       return Speaker(0.9f, 120, 1.0f, {oh, ah, eh, oh});
+                   })},
             {"Weather", ScreenMaterial(Picture(Weather)),
-             Voice("weather", 0.8f, [] { return Speaker(0.8f, 260, 0.8f, {ee, ah, ee}); })},
+             Voice("weather", 0.8f,
+                   [] {
+                       return Speaker(0.8f, 260, 0.8f, {ee, ah, ee});
+                   })},
             {"Cookery", ScreenMaterial(Picture(Cookery)),
-             Voice("cookery", 0.7f, [] { return Speaker(0.7f, 190, 0.9f, {mm, mm, ah}).Tremolo(6, 0.4f); })},
+             Voice("cookery", 0.7f,
+                   [] {
+                       return Speaker(0.7f, 190, 0.9f, {mm, mm, ah}).Tremolo(6, 0.4f);
+                   })},
             {"Football", ScreenMaterial(Picture(Football)),
-             Voice("football", 1.0f, [] { return Speaker(1.0f, 170, 1.0f, {oh, oh, ah, ah}).Driven(2.0f); })},
+             Voice("football", 1.0f,
+                   [] {
+                       return Speaker(1.0f, 170, 1.0f, {oh, oh, ah, ah}).Driven(2.0f);
+                   })},
         };
         return std::shared_ptr<const TVManData>(data);
     }();

@@ -1,5 +1,6 @@
 #include "content/scenes/city_future_scene.h"
 
+#include "content/city/boss_deer_way.h"
 #include "content/city/build_city.h"
 #include "content/city/future_look.h"
 #include "content/city/time_portal_site.h"
@@ -44,6 +45,7 @@ void BuildCityFutureScene(Scene& scene)
         clock->initialHour = futureHour;
     city::GiveFutureLook(city::BuildCity(scene));
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
+    city::AddBossDeerWay(scene, *EraManager::Instance());
     AddCityPolice(scene, rules.hud);
     AddParkedVehicles(scene);
     AddMounts(scene);

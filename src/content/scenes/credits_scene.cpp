@@ -79,29 +79,31 @@ void FillRoll(RectTransform& list, CreditsSort& sort)
     AddLabel(end, "credits.thanks", CentredAt(anchor::centre, {}, {viewWidth, 120}), type::heading);
 }
 
-void AddEndButtons(SceneObject& canvas, CreditScroller2& roll)
+void AddEndButtons(SceneObject& canvas, CreditScroller2& roll, const std::vector<CreditsChoice>& choices)
 {
     SceneObject& buttons = AddBox(canvas, "End Buttons");
     auto& menu = buttons.Add<SelectableButtonParent>();
     menu.acitvateWhenStart = true;
     constexpr Vec2 size{300, 66};
-    SelectableButton& toTitle =
-        AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent);
-    toTitle.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
-    toTitle.Object().Add<MenuCancel>().panel = menu;
-    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, 120}, size))
+    constexpr float rowHeight = 80.0f;
+    float row = 40.0f;
+    for (const CreditsChoice& choice : choices) {
+        SelectableButton& button =
+            AddMenuButton(buttons, choice.phrase, At(anchor::bottomRight, {-40, row}, size), Emphasis::Accent);
+        button.ChoosedEvent.Add([scene = choice.scene] { SceneChanger::Load(scene); });
+        if (std::string_view(choice.scene) == SceneName::Title)
+            button.Object().Add<MenuCancel>().panel = menu;
+        row += rowHeight;
+    }
+    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, row}, size))
         .ChoosedEvent.Add(roll, &CreditScroller2::ChangeSpeed);
     roll.ButtonParent = buttons;
 }
 
-void BuildCreditsScene(Scene& scene)
-{
-    AddSceneManagers(scene);
-    scene.Add("Listener").Add<AudioListener>();
-    SceneObject& canvas = MakeCanvas(scene.Add("Credits"), Depth::Hud);
-    AddDrawnTown(canvas);
-    AddCover(canvas, "Shade", palette::panel.WithAlpha(0.55f));
+} // namespace
 
+CreditScroller2& AddCreditsRoll(SceneObject& canvas, const std::vector<CreditsChoice>& choices)
+{
     SceneObject& view = AddBox(canvas, "Roll", CentredAt(anchor::centre, {}, {viewWidth, 720}));
     auto& roll = view.Add<CreditScroller2>();
     roll.canvasGroup = view.Add<CanvasGroup>();
@@ -111,11 +113,25 @@ void BuildCreditsScene(Scene& scene)
     sort.targetParent = roll.scrollbar->content->Object();
     FillRoll(*roll.scrollbar->content, sort);
     roll.speed = 0.025f;
+    AddEndButtons(canvas, roll, choices);
+    return roll;
+}
+
+namespace {
+
+void BuildCreditsScene(Scene& scene)
+{
+    AddSceneManagers(scene);
+    scene.Add("Listener").Add<AudioListener>();
+    SceneObject& canvas = MakeCanvas(scene.Add("Credits"), Depth::Hud);
+    AddDrawnTown(canvas);
+    AddCover(canvas, "Shade", palette::panel.WithAlpha(0.55f));
+
+    CreditScroller2& roll = AddCreditsRoll(canvas, {{"credits.to_title", SceneName::Title}});
 
     SceneObject& thanks = AddBox(canvas, "Thank You Overlay");
     roll.thankYou = thanks.Add<CanvasGroup>();
     AddLabel(thanks, "credits.thanks", CentredAt(anchor::centre, {}, {900, 140}), type::heading);
-    AddEndButtons(canvas, roll);
 }
 
 } // namespace

@@ -19,11 +19,11 @@ public:
 /// set, then thins out and is gone. Its body is scaled along z to the length, and in x and y as it fades.
 class BeamShot : public UpdateFromEx {
 public:
-    Ref<SceneObject> body;         ///< A unit long along +Z, with the hurting trigger on it.
-    Ref<MeshRenderer> glow;        ///< Takes the beam's colour.
-    float maxLength = 30.0f;       ///< In metres.
-    float growSpeed = 90.0f;       ///< In m/s.
-    float fadeSeconds = 0.35f;     ///< From the end flag until it is gone.
+    Ref<SceneObject> body;     ///< A unit long along +Z, with the hurting trigger on it.
+    Ref<MeshRenderer> glow;    ///< Takes the beam's colour.
+    float maxLength = 30.0f;   ///< In metres.
+    float growSpeed = 90.0f;   ///< In m/s.
+    float fadeSeconds = 0.35f; ///< From the end flag until it is gone.
 
     float Length() const { return length; }
 
