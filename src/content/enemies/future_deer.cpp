@@ -3,6 +3,7 @@
 #include "content/creatures/deer.h"
 #include "content/enemies/beam_gun.h"
 #include "content/enemies/tactics.h"
+#include "content/enemies/warning_signs.h"
 #include "content/models/palette.h"
 #include "engine/physics/collider.h"
 #include "game/world/enemies/behaviours/animator_behaviours.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr EnemyBuild nimble{.turnSpeed = 260.0f, .acceleration = 16.0f, .tumbles = false};
 constexpr float secondRoundHP = 50.0f;
 constexpr float kickRadius = 1.6f;
+constexpr float kickWindUp = 0.45f; ///< Time enough to roll away.
 constexpr int kickAttack = 0;
 constexpr int beamAttack = 1;
 
@@ -45,9 +47,10 @@ struct Round {
 };
 
 /// Closes in and kicks, backs off and, in the second round, fires its antlers' beam from afar.
-void AddRound(EnemyBody& body, SceneObject& kick, KoalaBeam* beam, const Round& round)
+void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBeam* beam, const Round& round)
 {
     const std::string hunt = "Hunt" + round.suffix;
+    const std::string windUp = "Wind Up" + round.suffix;
     const std::string kicking = "Kick" + round.suffix;
     const std::string backOff = "Back Off" + round.suffix;
     const std::string firing = "Beam" + round.suffix;
@@ -59,9 +62,13 @@ void AddRound(EnemyBody& body, SceneObject& kick, KoalaBeam* beam, const Round& 
     GraphState& chase = turning(body.graph.AddState(hunt))
                             .With<OutputVorrelTransform>(body.player)
                             .With<AgentMoveToObject>(body.player, round.speed, 0.8f)
-                            .With<DeerDistanceTransition>(kickRadius + 0.4f, kicking);
+                            .With<DeerDistanceTransition>(kickRadius + 0.4f, windUp);
     if (beam)
         chase.With<TimeTransition>(3.5f, 5.0f, firing);
+    turning(body.graph.AddState(windUp))
+        .With<ActivateOtherObject>(warning, true, false)
+        .With<AgentLookAtDeer>(300.0f)
+        .With<TimeTransition>(kickWindUp, kicking);
     turning(body.graph.AddState(kicking))
         .With<AgentAnimatorSetBool>("isAttacking", true)
         .With<ActivateOtherObject>(kick, true, false)
@@ -100,13 +107,14 @@ void BuildFutureDeer(SceneObject& root)
     EnemyBody body = AddFutureDeerBody(root, EnemyType::Deer_Future);
     body.controller.isBoss = true;
     SceneObject& kick = AddKickVolume(body);
+    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
     KoalaBeam& beam = AddAntlerBeam(body);
     // No "Attacked" state: a hit must never pull it out of its fall.
-    AddRound(body, kick, nullptr, {.suffix = "", .speed = 6.5f, .turn = "Stand"});
+    AddRound(body, kick, warning, nullptr, {.suffix = "", .speed = 6.5f, .turn = "Stand"});
     body.graph.AddState("Stand")
         .With<PlayStoryCutscene>(PlayableType::BossDeerStand)
         .With<TimeTransition>(0.1f, "Hunt 2");
-    AddRound(body, kick, &beam, {.suffix = " 2", .speed = 8.0f});
+    AddRound(body, kick, warning, &beam, {.suffix = " 2", .speed = 8.0f});
     body.graph.AddState("Die").With<AgentAnimatorSetTrigger>("Damaged").With<TimeTransition>(1.5f, "End");
     body.graph.AddState("End").With<PlayStoryCutscene>(PlayableType::BossDeerEnd);
 }
@@ -115,7 +123,8 @@ void BuildSpaceFutureDeer(SceneObject& root)
 {
     EnemyBody body = AddFutureDeerBody(root, EnemyType::You_Deer_Future);
     SceneObject& kick = AddKickVolume(body);
-    AddRound(body, kick, &AddAntlerBeam(body), {.suffix = "", .speed = 6.5f});
+    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
+    AddRound(body, kick, warning, &AddAntlerBeam(body), {.suffix = "", .speed = 6.5f});
 }
 
 } // namespace vorrel
