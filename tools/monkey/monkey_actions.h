@@ -42,6 +42,8 @@ private:
     void Idle();
     void Visit();
     void Travel();
+    /// Goes for the nearest enemy: kicks, or the beam in space.
+    void Fight();
 
     // Anywhere.
     void Navigate();
