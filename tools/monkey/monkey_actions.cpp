@@ -96,6 +96,10 @@ void MonkeyActions::DoOne()
         (this->*choose(playing))();
         return;
     }
+    // On a stage that is there for a fight, a stranger mostly fights.
+    const EraType era = EraManager::CurrentEra();
+    if (IsPlayableCity() && (era == EraType::BossDeer || era == EraType::Space) && monkey.random.Chance(0.5f))
+        return Fight();
     // A stranger who pauses mostly goes back to the game.
     if (MenuManager::IsOpen() && monkey.random.Chance(0.4f))
         return Back();
@@ -350,6 +354,12 @@ void MonkeyActions::Fight()
     const float seconds = monkey.random.Range(2.0f, isStage ? 15.0f : 8.0f);
     monkey.Note("fight", fmt::format("{} for {:.1f} s", foe->name, seconds));
     for (float fought = 0.0f; fought < seconds && foe; fought += 0.25f) {
+        if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll) {
+            monkey.hands.Walk({});
+            if (!monkey.Tap("Jump") || !monkey.RunSeconds(0.3f))
+                return;
+            continue;
+        }
         monkey.game.Aim(foe->Position() + axis::up);
         monkey.hands.Walk(Distance(foe->Position(), VorrelManager::VPosition()) > 2.0f ? Vec2(0.0f, 1.0f) : Vec2());
         // Kicks are mashed; in space a held button charges the beam.

@@ -55,25 +55,31 @@ void AddSpaceHelmet(const Creature& creature, const Vec3& centre, float radius)
     glass.castsShadow = false;
 }
 
+namespace {
+
+/// The creature in a helmet for a head of that radius and middle.
+Creature Suited(SceneObject& body, Creature (*add)(SceneObject&), const Vec3& headMiddle, float headRadius)
+{
+    const Creature creature = add(body);
+    AddSpaceHelmet(creature, headMiddle, headRadius);
+    return creature;
+}
+
+} // namespace
+
 Creature AddSuitedSheep(SceneObject& body)
 {
-    const Creature sheep = AddSheep(body);
-    AddSpaceHelmet(sheep, {0, 0.05f, 0.1f}, 0.22f);
-    return sheep;
+    return Suited(body, AddSheep, {0, 0.05f, 0.1f}, 0.22f);
 }
 
 Creature AddSuitedBear(SceneObject& body)
 {
-    const Creature bear = AddSpaceBear(body);
-    AddSpaceHelmet(bear, {0, 0.4f, 0.15f}, 0.62f);
-    return bear;
+    return Suited(body, AddSpaceBear, {0, 0.4f, 0.15f}, 0.62f);
 }
 
 Creature AddSuitedMonkey(SceneObject& body)
 {
-    const Creature monkey = AddBigMonkey(body);
-    AddSpaceHelmet(monkey, {0, 0.5f, 0.2f}, 0.95f);
-    return monkey;
+    return Suited(body, AddBigMonkey, {0, 0.5f, 0.2f}, 0.95f);
 }
 
 void BuildSpaceSheep(SceneObject& root)
@@ -87,8 +93,8 @@ void BuildSpaceSheep(SceneObject& root)
 
 void BuildSpaceMuscleSheep(SceneObject& root)
 {
-    const Creature sheep = AddMuscleSheep(root, false);
-    AddSpaceHelmet(sheep, {0, 0.2f, 0.3f}, 0.62f);
+    const Creature sheep = Suited(
+        root, [](SceneObject& body) { return AddMuscleSheep(body, false); }, {0, 0.2f, 0.3f}, 0.62f);
     BuildMuscleSheep(root, EnemyType::You_Sheep_Muscle, sheep, EnemyType::You_Sheep);
 }
 
@@ -114,8 +120,7 @@ void BuildSpaceWalker(SceneObject& root)
 /// It raises its paws and its animation fires the beam and stops it again; a swipe comes from near.
 void BuildSpaceKoala(SceneObject& root)
 {
-    const Creature koala = AddSpaceKoala(root);
-    AddSpaceHelmet(koala, {0, 0.4f, 0.1f}, 0.7f);
+    const Creature koala = Suited(root, AddSpaceKoala, {0, 0.4f, 0.1f}, 0.7f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Koala, koala, heavy);
     auto& events = root.Add<YouKoala>();
     events.fsm = body.graph;
@@ -151,8 +156,7 @@ void BuildSpaceMonkey(SceneObject& root)
 /// Small and quick: it snaps at the hooves and darts away.
 void BuildSpaceDog(SceneObject& root)
 {
-    const Creature dog = AddDog(root);
-    AddSpaceHelmet(dog, {0, 0.05f, 0.08f}, 0.24f);
+    const Creature dog = Suited(root, AddDog, {0, 0.05f, 0.08f}, 0.24f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Dog, dog, {.turnSpeed = 500, .acceleration = 22});
     AddHunt(body, 7.5f, 2.2f, "Bite");
     AddStrike(body, {.name = "Bite", .windUp = 0.45f, .lunge = 3.0f, .radius = 0.7f, .next = "Dart Off"});

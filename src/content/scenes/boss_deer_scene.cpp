@@ -7,12 +7,10 @@
 #include "content/enemies/city_enemies.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/models/palette.h"
+#include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_rules.h"
-#include "content/sky/sky_templates.h"
-#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
-#include "game/world/sky_manager.h"
 #include "game/world/thrill_manager.h"
 #include "game/world/time_manager.h"
 #include "kits/modelling/model_builder.h"
@@ -22,19 +20,6 @@ namespace {
 
 constexpr int midnight = 0;
 constexpr float startFromMiddle = 20.0f; ///< Towards the gate.
-
-/// The future's sky, deep in the night, with a haze of magenta over the arena.
-void AddStageSky(Scene& scene)
-{
-    SceneObject& object = scene.Add("Sky");
-    auto& environment = object.Add<Environment>();
-    environment.fogStart = 40.0f;
-    environment.fogEnd = 320.0f;
-    environment.lamplight = Lerp(palette::magenta, palette::white, 0.3f);
-    auto& sky = object.Add<SkyManager>();
-    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
-    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
-}
 
 /// Rings of neon round the arena's floor and pillars of light at its edge: the stage is lit for the fight.
 MeshPtr StageLights()
@@ -75,7 +60,8 @@ void BuildBossDeerScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::BossDeer);
     KeepTheFirstLevel();
-    AddStageSky(scene);
+    // The haze of magenta closes in on the arena.
+    AddFutureSky(scene, 40.0f, 320.0f, Lerp(palette::magenta, palette::white, 0.3f));
     city::GiveFutureLook(city::BuildCity(scene));
     AddCityPolice(scene, rules.hud);
 

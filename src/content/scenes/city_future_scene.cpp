@@ -23,24 +23,12 @@ namespace {
 
 constexpr int futureHour = 21; ///< Its lights shine against a dark sky.
 
-/// Indigo haze closes in sooner than the present's, and the lamps shine cyan.
-void AddFutureSky(Scene& scene)
-{
-    SceneObject& object = scene.Add("Sky");
-    auto& environment = object.Add<Environment>();
-    environment.fogStart = 60.0f;
-    environment.fogEnd = 480.0f;
-    environment.lamplight = Lerp(palette::cyan, palette::white, 0.35f);
-    auto& sky = object.Add<SkyManager>();
-    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
-    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
-}
-
 void BuildCityFutureScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Future);
     AddPoliceCutscenes(scene, rules.cutscenes);
-    AddFutureSky(scene);
+    // Indigo haze closes in sooner than the present's, and the lamps shine cyan.
+    AddFutureSky(scene, 60.0f, 480.0f, Lerp(palette::cyan, palette::white, 0.35f));
     if (TimeManager* clock = FindFirst<TimeManager>()) // Not registered until the scene has been built.
         clock->initialHour = futureHour;
     city::GiveFutureLook(city::BuildCity(scene));
@@ -53,6 +41,18 @@ void BuildCityFutureScene(Scene& scene)
 }
 
 } // namespace
+
+void AddFutureSky(Scene& scene, float fogStart, float fogEnd, const Color& lamplight)
+{
+    SceneObject& object = scene.Add("Sky");
+    auto& environment = object.Add<Environment>();
+    environment.fogStart = fogStart;
+    environment.fogEnd = fogEnd;
+    environment.lamplight = lamplight;
+    auto& sky = object.Add<SkyManager>();
+    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
+    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
+}
 
 SceneDefinition CityFutureScene()
 {
