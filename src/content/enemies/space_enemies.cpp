@@ -79,7 +79,7 @@ Creature AddSuitedBear(SceneObject& body)
 
 Creature AddSuitedMonkey(SceneObject& body)
 {
-    return Suited(body, AddBigMonkey, {0, 0.5f, 0.2f}, 0.95f);
+    return Suited(body, AddBigMonkey, {0, 0.95f, 0.3f}, 1.0f);
 }
 
 void BuildSpaceSheep(SceneObject& root)
