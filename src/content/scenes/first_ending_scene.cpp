@@ -109,13 +109,13 @@ void AddCamera(Scene& scene)
     eye.Add<AudioListener>();
 }
 
-/// "The end", and the roll after it; its end buttons lead to the title or on into space.
+/// "The end", and the roll after it; its end buttons lead on into space, which is chosen first, or to the title.
 void AddEndingCredits(Scene& scene)
 {
     SceneObject& canvas = MakeCanvas(scene.Add("Ending"), Depth::Hud);
     AddCover(canvas, "Shade", palette::panel.WithAlpha(0.25f));
     CreditScroller2& roll =
-        AddCreditsRoll(canvas, {{"credits.to_title", SceneName::Title}, {"credits.to_space", SceneName::Space}});
+        AddCreditsRoll(canvas, {{"credits.to_space", SceneName::Space}, {"credits.to_title", SceneName::Title}});
     auto& view = *roll.Object().Get<RectTransform>();
     view.SetAnchoredPosition(view.AnchoredPosition() + Vec2(rollShift, 0.0f));
     SceneObject& title = AddBox(canvas, "The End");

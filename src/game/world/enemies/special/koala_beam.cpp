@@ -16,7 +16,14 @@ void KoalaBeam::OnFirstFrame()
         SceneObject& aim = NewObject("Beam Target Object");
         aim.SetPosition(Object().Position() + Object().Forward());
         targetObj = aim;
+        hasMadeAim = true;
     }
+}
+
+void KoalaBeam::OnDestroyed()
+{
+    if (hasMadeAim && targetObj)
+        targetObj->DestroyLater();
 }
 
 void KoalaBeam::UpdateMe()

@@ -28,6 +28,10 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    bool hasMadeAim = false; ///< The aim point is its own, and goes with it.
 };
 
 /// Lets a koala's animation events switch its graph between firing and waiting: "LaserStart" jumps it to its state of
