@@ -101,8 +101,13 @@ void BuildKoala(SceneObject& root, EnemyType type, const Creature& creature, con
     AddHunt(body, 4.0f, 16.0f, "Choose");
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 2.5f), "Swipe", "Beam");
     AddStrike(body, {.name = "Swipe", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.4f, .next = "Rest"});
+    auto& hum = beam.Object().Add<AudioSource>();
+    hum.clip = sounds::EffectSound(EffectType::LightSaber);
+    hum.loops = hum.isSpatial = true;
     GraphState& firing = body.graph.AddState("Beam").With<AgentLookAtDeer>(25.0f);
-    firing.Add<AgentBeam>().KoalaBeams = {beam};
+    auto& beams = firing.Add<AgentBeam>();
+    beams.KoalaBeams = {beam};
+    beams.audioSource = hum;
     firing.Add<TimeTransition>(3.0f, "Rest");
     AddRest(body, "Rest", 1.8f);
 }
