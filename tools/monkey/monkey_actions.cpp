@@ -243,6 +243,9 @@ void MonkeyActions::Provoke()
         return;
     const EnemyType kind = monkey.random.Pick(police);
     const int count = monkey.random.Range(4, 12);
+    // A city that has just loaded is still being weighed against the earlier loads: the officers would count too.
+    if (monkey.settleFrames > 0)
+        return;
     const SceneObject& player = VorrelManager::Instance()->Object();
     try {
         monkey.game.SpawnEnemies(kind, count, VorrelManager::VPosition() + Horizontal(player.Forward()) * 8.0f);
