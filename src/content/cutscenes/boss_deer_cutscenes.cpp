@@ -67,10 +67,12 @@ void Rising(Stage& stage, SceneObject& boss, const Vec3& middle)
     stage.Effect(3.0f, EffectType::LightningExplosion, {0, 2.2f, 0});
 }
 
-/// The double lies beaten; the deer walks up and sniffs it.
-void Fall(Stage& stage)
+/// The double lies beaten; the deer walks up and sniffs it. The boss itself, which is no officer, is hidden too.
+void Fall(Stage& stage, SceneObject* liveBoss)
 {
     stage.HideLiveCast();
+    if (liveBoss)
+        stage.Hide(*liveBoss);
     Actor boss = stage.Cast(AddStandingFutureDeer, {0, 0.25f, 0});
     boss.TurnTo(0.0f, 0.0f, {0, 0, 85}); // On its side.
     Actor deer = stage.Cast(AddStandingDeer, {0, 0, 9}, city::south);
@@ -95,7 +97,8 @@ void AddBossDeerCutscenes(Scene& scene, CityTimelineManager& cutscenes, Ref<Scen
             if (futureDeer)
                 Rising(stage, *futureDeer, place);
         });
-    cutscenes.NormalPlayables[PlayableType::BossDeerEnd] = AddCutscene(scene, "Fall", middle, 6.5f, Fall);
+    cutscenes.NormalPlayables[PlayableType::BossDeerEnd] =
+        AddCutscene(scene, "Fall", middle, 6.5f, [futureDeer](Stage& stage) { Fall(stage, futureDeer.Get()); });
 }
 
 } // namespace vorrel
