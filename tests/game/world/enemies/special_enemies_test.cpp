@@ -1,4 +1,6 @@
 #include "content/scenes/scene_managers.h"
+#include "content/sounds/enemy_voices.h"
+#include "engine/audio/audio_output.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "game/core/data_asset_registry.h"
@@ -48,8 +50,9 @@ TEST_F(SpecialEnemies, ATelevisionChangesChannelInTurnBehindNoise)
 {
     auto data = std::make_shared<TVManData>();
     data->TVNoiseMaterial = std::make_shared<Material>();
-    for (const char* name : {"News", "Weather", "Cookery"})
-        data->TVManAssets.push_back({name, std::make_shared<Material>(), nullptr});
+    const std::vector<AudioClipPtr>& voices = sounds::EnemyVoices(EnemyType::Sheep).damaged;
+    for (int channel = 0; channel < 3; ++channel)
+        data->TVManAssets.push_back({"Channel", std::make_shared<Material>(), voices[std::size_t(channel)]});
     DataAssetRegistry::Instance()->tvManData = data;
 
     SceneObject& head = NewObject("TV Man");
@@ -75,6 +78,10 @@ TEST_F(SpecialEnemies, ATelevisionChangesChannelInTurnBehindNoise)
         EXPECT_EQ(screen.material, data->TVManAssets[std::size_t(seen.back())].TMaterial);
     }
     EXPECT_THAT(seen, testing::ElementsAre((first + 1) % 3, (first + 2) % 3, first));
+
+    tvMan.GetDamage(1.0f);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_EQ(Audio().PlayingCount(voices[std::size_t(channel)]), channel == first ? 1 : 0) << "a hit speaks";
 }
 
 TEST_F(SpecialEnemies, ALaunchedMissileFliesItsTimeAndAPlacedOneOnlyTurns)
