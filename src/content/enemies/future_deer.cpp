@@ -79,7 +79,7 @@ void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBea
         .With<TimeTransition>(0.8f, 1.4f, beam ? firing : hunt);
     if (beam) {
         GraphState& shooting = body.graph.AddState(firing).With<AgentLookAtDeer>(60.0f);
-        shooting.Add<AgentBeam>().KoalaBeams = {*beam};
+        shooting.Add<AgentYouBeam>().koalaBeam = *beam; // Its own stage keeps its own music while it fires.
         shooting.Add<TimeTransition>(2.5f, hunt);
     }
 }
