@@ -6,13 +6,16 @@
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/robot/robot_templates.h"
+#include "content/scenes/boss_deer_scene.h"
 #include "content/scenes/character_edit_scene.h"
 #include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_scene.h"
 #include "content/scenes/credits_scene.h"
+#include "content/scenes/first_ending_scene.h"
 #include "content/scenes/hospital_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/pv_scene.h"
+#include "content/scenes/space_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
@@ -50,6 +53,9 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
     catalog.AddScene(SceneName::CityFuture, CityFutureScene());
+    catalog.AddScene(SceneName::CityFutureBossDeer, CityFutureBossDeerScene());
+    catalog.AddScene(SceneName::CityFutureBossDeer2, CityFutureBossDeer2Scene());
+    catalog.AddScene(SceneName::Space, SpaceScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

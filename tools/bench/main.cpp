@@ -13,6 +13,7 @@
 #include "game/core/scene_changer.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "program_flags.h"
 
 #include <chrono>
@@ -387,6 +388,63 @@ void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
     views.push_back(MeasureView(game, "the future towers from a roof", walking));
 }
 
+/// Aims at the nearest of the crew and fires the antler beam: held to charge, then let go.
+void Beam(GameFixture& game, int frame)
+{
+    const EnemyController* nearest = nullptr;
+    const Vec3 here = VorrelManager::VPosition();
+    for (const EnemyController* enemy : FindAll<EnemyController>()) {
+        if (enemy->HP > 0.0f &&
+            (!nearest || Distance(enemy->Object().Position(), here) < Distance(nearest->Object().Position(), here)))
+            nearest = enemy;
+    }
+    if (nearest)
+        game.Aim(nearest->HPBarAndRagdollPosition->Position());
+    if (frame % 80 == 0)
+        game.Press("Attack");
+    if (frame % 80 == 70)
+        game.Release("Attack");
+    if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll && frame % 60 == 0)
+        game.Tap("Jump");
+}
+
+/// Space at its busiest: the whole crew has come for the deer, which fires its beam at them, from the end of the
+/// opening cut-scene for as long as the riot's runs last or the crew does.
+void Space(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
+{
+    std::vector<double> means;
+    std::vector<double> percentiles;
+    std::vector<double> crews;
+    for (int round = 0; round < rounds; ++round) {
+        FixtureOptions options = Opening(shared, SceneName::Space);
+        options.seed = std::uint64_t(round) + 1;
+        GameFixture game(options);
+        WaitForPlay(game);
+        game.timings = {};
+        int frames = 0;
+        double standing = 0.0;
+        for (int frame = 0; frame < int(measured * 60.0f); ++frame, ++frames) {
+            Beam(game, frame);
+            game.Step();
+            standing += double(std::ranges::count_if(FindAll<EnemyController>(),
+                                                     [](const EnemyController* enemy) { return enemy->HP > 0.0f; }));
+        }
+        means.push_back(game.timings.simulation.Mean());
+        percentiles.push_back(game.timings.simulation.Percentile(99));
+        crews.push_back(standing / std::max(frames, 1));
+        if (round == 0)
+            views.push_back(MeasureView(game, "space, facing the crew", [&](float seconds) {
+                for (int frame = 0; frame < int(seconds * 60.0f); ++frame) {
+                    Beam(game, frame);
+                    game.Step();
+                }
+            }));
+    }
+    report.Line(fmt::format("space: {:.1f} of the crew standing on average while the beam fires", Median(crews)));
+    report.Add("space: all but drawing, mean", Median(means), 4.5, "ms");
+    report.Add("space: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
+}
+
 void Drawing(const std::vector<DrawnView>& views, Report& report)
 {
     report.Line(fmt::format("{:<44} {:>9} {:>7} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles",
@@ -452,6 +510,7 @@ int main(int argc, char** argv)
         Riots(shared, rounds, report, views);
         DogFight(shared, rounds, report, views);
         FutureCity(shared, views);
+        Space(shared, rounds, report, views);
         Drawing(views, report);
         SceneChanges(shared, report);
         report.Add("memory, the most at any time", PeakResidentMegabytes(), 500.0, "MB");

@@ -37,9 +37,11 @@ constexpr float wayBackInterval = 90.0f;
 /// Frames after a load before it is counted, so that what the earlier scene left has been destroyed.
 constexpr int loadSettling = 30;
 
+/// Where the monkey plays on its own feet: the two cities, the deer boss's stage and space.
 bool IsCity(std::string_view scene)
 {
-    return scene == SceneName::City || scene == SceneName::CityFuture;
+    return scene == SceneName::City || scene == SceneName::CityFuture || scene == SceneName::CityFutureBossDeer ||
+           scene == SceneName::Space;
 }
 
 std::string PlayTime(long frame)

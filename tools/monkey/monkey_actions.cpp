@@ -2,6 +2,7 @@
 
 #include "content/city/city_places.h"
 #include "engine/base/enum_names.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/phrases.h"
 #include "engine/ui/shown_objects.h"
@@ -12,6 +13,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/menus/menu_manager.h"
 #include "game/ui/menus/selectable_button_manager.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "game/world/era_manager.h"
 #include "monkey/monkey.h"
 
@@ -73,6 +75,7 @@ void MonkeyActions::DoOne()
         {3, &MonkeyActions::Roll},    {2, &MonkeyActions::Greet},          {3, &MonkeyActions::Pause},
         {1, &MonkeyActions::Photo},   {3, &MonkeyActions::ClickSomething}, {4, &MonkeyActions::Idle},
         {6, &MonkeyActions::Visit},   {1, &MonkeyActions::Travel},         {0.5f, &MonkeyActions::WatchTheEnd},
+        {4, &MonkeyActions::Fight},
     };
     static constexpr Action interface[] = {
         {6, &MonkeyActions::Navigate},       {4, &MonkeyActions::Confirm}, {2, &MonkeyActions::Back},
@@ -95,6 +98,10 @@ void MonkeyActions::DoOne()
         (this->*choose(playing))();
         return;
     }
+    // On a stage that is there for a fight, a stranger mostly fights.
+    const EraType era = EraManager::CurrentEra();
+    if (IsPlayableCity() && (era == EraType::BossDeer || era == EraType::Space) && monkey.random.Chance(0.5f))
+        return Fight();
     // A stranger who pauses mostly goes back to the game.
     if (MenuManager::IsOpen() && monkey.random.Chance(0.4f))
         return Back();
@@ -238,6 +245,9 @@ void MonkeyActions::Provoke()
         return;
     const EnemyType kind = monkey.random.Pick(police);
     const int count = monkey.random.Range(4, 12);
+    // A city that has just loaded is still being weighed against the earlier loads: the officers would count too.
+    if (monkey.settleFrames > 0)
+        return;
     const SceneObject& player = VorrelManager::Instance()->Object();
     try {
         monkey.game.SpawnEnemies(kind, count, VorrelManager::VPosition() + Horizontal(player.Forward()) * 8.0f);
@@ -295,8 +305,10 @@ void MonkeyActions::Idle()
 
 void MonkeyActions::Visit()
 {
-    // Only on its own feet: a jump is a walk cut short, which no limp, riding or dead player could take.
-    if (!IsPlayableCity())
+    // Only on its own feet: a jump is a walk cut short, which no limp, riding or dead player could take. Space has
+    // none of the city's places, and a player on the deer boss's stage stays for the fight.
+    if (!IsPlayableCity() || EraManager::CurrentEra() == EraType::Space ||
+        EraManager::CurrentEra() == EraType::BossDeer)
         return;
     static const std::vector<Vec3> places = PlacesToVisit();
     const Vec3& place = monkey.random.Pick(places);
@@ -309,8 +321,17 @@ void MonkeyActions::Visit()
 
 void MonkeyActions::Travel()
 {
-    if (!EraManager::Instance() || !IsPlayableCity())
+    const EraType era = EraManager::CurrentEra();
+    if (!EraManager::Instance() || !IsPlayableCity() || (era != EraType::Normal && era != EraType::Future))
         return;
+    if (era == EraType::Future && monkey.random.Chance(0.5f)) {
+        monkey.Note("take the way to the deer boss");
+        monkey.game.Teleport(city::place::arenaDog.Offset({0.0f, 0.2f, 0.0f}).position);
+        if (monkey.RunSeconds(0.5f))
+            monkey.Tap("Mount");
+        monkey.RunSeconds(1.0f);
+        return;
+    }
     monkey.Note("walk into the time portal");
     monkey.game.Teleport(beforePortal);
     monkey.game.Aim(city::place::timePortal.position + Vec3(0.0f, 1.0f, 10.0f));
@@ -326,6 +347,41 @@ void MonkeyActions::WatchTheEnd()
     monkey.Note("go to the last ending");
     SceneChanger::Load(SceneName::Hospital);
     monkey.RunSeconds(1.0f);
+}
+
+void MonkeyActions::Fight()
+{
+    if (!IsPlayableCity())
+        return;
+    const EnemyController* nearest = nullptr;
+    const Vec3 here = VorrelManager::VPosition();
+    for (const EnemyController* enemy : FindAll<EnemyController>()) {
+        const bool isCloser =
+            !nearest || Distance(enemy->Object().Position(), here) < Distance(nearest->Object().Position(), here);
+        if (enemy->HP > 0.0f && !enemy->IsHarmony && enemy->Object().IsActive() && isCloser)
+            nearest = enemy;
+    }
+    // On the stages that are there for a fight, the monkey goes looking for it.
+    const bool isStage = EraManager::CurrentEra() == EraType::BossDeer || EraManager::CurrentEra() == EraType::Space;
+    if (!nearest || (!isStage && Distance(nearest->Object().Position(), here) > 40.0f))
+        return;
+    const Ref<SceneObject> foe = nearest->Object();
+    const float seconds = monkey.random.Range(2.0f, isStage ? 15.0f : 8.0f);
+    monkey.Note("fight", fmt::format("{} for {:.1f} s", foe->name, seconds));
+    for (float fought = 0.0f; fought < seconds && foe; fought += 0.25f) {
+        if (VorrelManager::CurrentSTATEValue() == VSTATE::Ragdoll) {
+            monkey.hands.Walk({});
+            if (!monkey.Tap("Jump") || !monkey.RunSeconds(0.3f))
+                return;
+            continue;
+        }
+        monkey.game.Aim(foe->Position() + axis::up);
+        monkey.hands.Walk(Distance(foe->Position(), VorrelManager::VPosition()) > 2.0f ? Vec2(0.0f, 1.0f) : Vec2());
+        // Kicks are mashed; in space a held button charges the beam.
+        if (!(EraManager::CurrentEra() == EraType::Space ? Blow({0.8f, 1.4f}, {0.05f, 0.1f})
+                                                         : Blow({0.1f, 0.2f}, {0.05f, 0.1f})))
+            return;
+    }
 }
 
 void MonkeyActions::Navigate()

@@ -43,6 +43,8 @@ private:
     void Visit();
     void Travel();
     void WatchTheEnd();
+    /// Goes for the nearest enemy: kicks, or the beam in space.
+    void Fight();
 
     // Anywhere.
     void Navigate();

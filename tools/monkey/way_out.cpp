@@ -74,6 +74,10 @@ bool WayOut::TakeStep()
     } else if (IsIn(SceneName::Title)) {
         if (!ClickAnyOf(closers) && !monkey.ClickPhrase("title.start"))
             monkey.Tap("Menu");
+    } else if (IsIn(SceneName::CityFutureBossDeer2) && monkey.random.Chance(0.5f)) {
+        // The first ending's credits lead on into space as well as back to the title.
+        if (!monkey.ClickPhrase("credits.to_space"))
+            monkey.Tap("Menu");
     } else if (!VorrelManager::Instance()) {
         // The editor, the credits, the reel: each goes back towards the title.
         if (!ClickAnyOf(backToTitle) && !monkey.Tap("Menu"))

@@ -24,6 +24,24 @@ Creature AddBigMonkey(SceneObject& body);
 Creature AddDunkleosteus(SceneObject& body);
 Creature AddEel(SceneObject& body);
 
+/// Big and upright; the police ones wear a cap.
+Creature AddBigKoala(SceneObject& body);
+Creature AddFutureKoala(SceneObject& body);
+Creature AddSpaceKoala(SceneObject& body);
+Creature AddSpaceBear(SceneObject& body);
+
+/// A sheep on two legs with a wrestler's build; out of uniform, it is ready for a space suit.
+Creature AddMuscleSheep(SceneObject& body, bool isPolice = true);
+Creature AddDog(SceneObject& body);
+/// A robot that walks on two legs.
+Creature AddSpaceWalker(SceneObject& body);
+
+/// A man in a suit whose head is a television. Its screen faces along the head's +Z.
+struct TVManCreature : Creature {
+    MeshRenderer* screen = nullptr;
+};
+TVManCreature AddTVMan(SceneObject& body);
+
 Creature AddPandaCar(SceneObject& body);
 MeshPtr PandaCarWreck();
 

@@ -21,4 +21,7 @@ struct Deer : Creature {
 /// An attack strikes three times a second: with the hind feet, the front feet and the head.
 Deer AddDeer(SceneObject& body);
 
+/// The deer of the future: the same in indigo, with a glowing cyan belly and magenta antlers.
+Deer AddFutureDeer(SceneObject& body);
+
 } // namespace vorrel

@@ -55,9 +55,14 @@ void AddLegs(SceneObject& root, const Creature& creature, const EnemyBuild& buil
 
 EnemyBody AddEnemyBody(SceneObject& root, EnemyType type, const Creature& creature, const EnemyBuild& build)
 {
+    return AddEnemyBody(root.Add<EnemyController>(), type, creature, build);
+}
+
+EnemyBody AddEnemyBody(EnemyController& controller, EnemyType type, const Creature& creature, const EnemyBuild& build)
+{
+    SceneObject& root = controller.Object();
     AddLegs(root, creature, build);
 
-    auto& controller = root.Add<EnemyController>();
     controller.enemyType = type;
     controller.animator = creature.animator;
     controller.behaviourGraph = root.Add<BehaviourGraph>();

@@ -26,4 +26,8 @@ struct EnemyBody {
 /// Makes an enemy of the creature on `root`: it can be hit, find its way, tumble and die.
 EnemyBody AddEnemyBody(SceneObject& root, EnemyType type, const Creature& creature, const EnemyBuild& build = {});
 
+/// The same with a body of a kind of its own, which the caller has added to `root`.
+EnemyBody AddEnemyBody(EnemyController& controller, EnemyType type, const Creature& creature,
+                       const EnemyBuild& build = {});
+
 } // namespace vorrel

@@ -2,9 +2,12 @@
 
 #include "content/enemies/armed_police.h"
 #include "content/enemies/civilians.h"
+#include "content/enemies/future_deer.h"
 #include "content/enemies/future_police.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
+#include "content/enemies/space_enemies.h"
+#include "content/enemies/special_enemies.h"
 #include "engine/base/enum_names.h"
 #include "game/world/era_manager.h"
 
@@ -45,6 +48,20 @@ constexpr std::array kinds{
     Kind{EnemyType::CivilFemale, BuildCivilFemale},
     Kind{EnemyType::Cow_Big_Future, BuildFutureBigCow},
     Kind{EnemyType::Horse_Big, BuildBigHorse},
+    Kind{EnemyType::TVMAN, BuildTVMan},
+    Kind{EnemyType::SheepMuscle, BuildSheepMuscle},
+    Kind{EnemyType::Koala_Big, BuildBigKoala},
+    Kind{EnemyType::Koala_Big_Future, BuildFutureKoala},
+    Kind{EnemyType::Koala_Big_Future_Mini, BuildFutureKoalaMini},
+    Kind{EnemyType::Deer_Future, BuildFutureDeer},
+    Kind{EnemyType::You_Sheep, BuildSpaceSheep},
+    Kind{EnemyType::You_Sheep_Muscle, BuildSpaceMuscleSheep},
+    Kind{EnemyType::You_Bear, BuildSpaceBear},
+    Kind{EnemyType::You_Walker, BuildSpaceWalker},
+    Kind{EnemyType::You_Koala, BuildSpaceKoala},
+    Kind{EnemyType::You_Saru, BuildSpaceMonkey},
+    Kind{EnemyType::You_Deer_Future, BuildSpaceFutureDeer},
+    Kind{EnemyType::You_Dog, BuildSpaceDog},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/scenes/city_future_scene.h"
 
+#include "content/city/boss_deer_way.h"
 #include "content/city/build_city.h"
 #include "content/city/future_look.h"
 #include "content/city/time_portal_site.h"
@@ -22,28 +23,17 @@ namespace {
 
 constexpr int futureHour = 21; ///< Its lights shine against a dark sky.
 
-/// Indigo haze closes in sooner than the present's, and the lamps shine cyan.
-void AddFutureSky(Scene& scene)
-{
-    SceneObject& object = scene.Add("Sky");
-    auto& environment = object.Add<Environment>();
-    environment.fogStart = 60.0f;
-    environment.fogEnd = 480.0f;
-    environment.lamplight = Lerp(palette::cyan, palette::white, 0.35f);
-    auto& sky = object.Add<SkyManager>();
-    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
-    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
-}
-
 void BuildCityFutureScene(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Future);
     AddPoliceCutscenes(scene, rules.cutscenes);
-    AddFutureSky(scene);
+    // Indigo haze closes in sooner than the present's, and the lamps shine cyan.
+    AddFutureSky(scene, 60.0f, 480.0f, Lerp(palette::cyan, palette::white, 0.35f));
     if (TimeManager* clock = FindFirst<TimeManager>()) // Not registered until the scene has been built.
         clock->initialHour = futureHour;
     city::GiveFutureLook(city::BuildCity(scene));
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
+    city::AddBossDeerWay(scene, *EraManager::Instance());
     AddCityPolice(scene, rules.hud);
     AddParkedVehicles(scene);
     AddMounts(scene);
@@ -51,6 +41,18 @@ void BuildCityFutureScene(Scene& scene)
 }
 
 } // namespace
+
+void AddFutureSky(Scene& scene, float fogStart, float fogEnd, const Color& lamplight)
+{
+    SceneObject& object = scene.Add("Sky");
+    auto& environment = object.Add<Environment>();
+    environment.fogStart = fogStart;
+    environment.fogEnd = fogEnd;
+    environment.lamplight = lamplight;
+    auto& sky = object.Add<SkyManager>();
+    sky.skyboxCycleManagerObj = SkyCycleManagerTemplate();
+    sky.skyboxDayNightCycle = FutureDayNightCycleTemplate();
+}
 
 SceneDefinition CityFutureScene()
 {

@@ -6,6 +6,7 @@
 #include "content/screens/style.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "game/core/scene_name.h"
 
 namespace vorrel {
 namespace {
@@ -19,7 +20,7 @@ void BuildCreditsScene(Scene& scene)
     SceneObject& canvas = ui::MakeCanvas(scene.Add("Credits"), ui::Depth::Hud);
     ui::AddDrawnTown(canvas);
     ui::AddCover(canvas, "Shade", palette::panel.WithAlpha(0.55f));
-    ui::AddCreditsRoll(canvas, rollShift);
+    ui::AddCreditsRoll(canvas, {{"credits.to_title", SceneName::Title}}, rollShift);
 }
 
 } // namespace

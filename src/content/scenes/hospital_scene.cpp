@@ -17,6 +17,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/core/scene_name.h"
 #include "game/ui/scene_components/hospital.h"
 #include "kits/timeline/timeline_director.h"
 
@@ -128,7 +129,7 @@ void BuildHospitalScene(Scene& scene)
     FurnishTheWard(scene.Add("Ward"));
 
     SceneObject& canvas = ui::MakeCanvas(scene.Add("Credits"), ui::Depth::Hud);
-    CreditScroller2& roll = ui::AddCreditsRoll(canvas, 0.0f, palette::panel.WithAlpha(0.8f)); // The card stands left of the names.
+    CreditScroller2& roll = ui::AddCreditsRoll(canvas, {{"credits.to_title", SceneName::Title}}, 0.0f, palette::panel.WithAlpha(0.8f)); // The card stands left of the names.
     roll.hospitalImage = AddGetWellCard(roll.Object()); // In the roll's group, so that it shows with the names.
     roll.thankYou->alpha = 0.0f;                        // Until the roll has run.
     Ref<CreditScroller2> rolling = roll;

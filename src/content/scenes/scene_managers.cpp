@@ -1,12 +1,12 @@
 #include "content/scenes/scene_managers.h"
 
 #include "content/data/data_assets.h"
+#include "content/enemies/tv_channels.h"
 #include "content/sounds/audio_services.h"
 #include "engine/scene/scene.h"
 #include "game/core/settings_manager.h"
 #include "game/core/update_manager.h"
 #include "game/ui/menus/selectable_button_manager.h"
-#include "game/world/enemies/tv_man_data.h"
 
 namespace vorrel {
 
@@ -20,7 +20,7 @@ void AddSceneManagers(Scene& scene)
     registry.enemyData = data::Enemies();
     registry.effectData = data::Effects();
     registry.constant = data::Constants();
-    registry.tvManData = std::make_shared<TVManData>();
+    registry.tvManData = TVChannels();
 
     AddAudioServices(scene);
     scene.Add("SettingsManager").Add<SettingsManager>();

@@ -7,6 +7,8 @@
 #include "game/core/scene_name.h"
 #include "game/ui/menus/menu_cancel.h"
 
+#include <string_view>
+
 namespace vorrel::ui {
 namespace {
 
@@ -75,24 +77,31 @@ void FillRoll(RectTransform& list, CreditsSort& sort)
     AddLabel(end, "credits.thanks", CentredAt(anchor::centre, {}, {viewWidth, 120}), type::heading);
 }
 
-void AddEndButtons(SceneObject& canvas, CreditScroller2& roll)
+void AddEndButtons(SceneObject& canvas, CreditScroller2& roll, const std::vector<CreditsChoice>& choices)
 {
     SceneObject& buttons = AddBox(canvas, "End Buttons");
     auto& menu = buttons.Add<SelectableButtonParent>();
     menu.acitvateWhenStart = true;
     constexpr Vec2 size{300, 66};
-    SelectableButton& toTitle =
-        AddMenuButton(buttons, "credits.to_title", At(anchor::bottomRight, {-40, 40}, size), Emphasis::Accent);
-    toTitle.ChoosedEvent.Add([] { SceneChanger::Load(SceneName::Title); });
-    toTitle.Object().Add<MenuCancel>().panel = menu;
-    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, 120}, size))
+    constexpr float rowHeight = 80.0f;
+    float row = 40.0f;
+    for (const CreditsChoice& choice : choices) {
+        SelectableButton& button =
+            AddMenuButton(buttons, choice.phrase, At(anchor::bottomRight, {-40, row}, size), Emphasis::Accent);
+        button.ChoosedEvent.Add([scene = choice.scene] { SceneChanger::Load(scene); });
+        if (std::string_view(choice.scene) == SceneName::Title)
+            button.Object().Add<MenuCancel>().panel = menu;
+        row += rowHeight;
+    }
+    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, row}, size))
         .ChoosedEvent.Add(roll, &CreditScroller2::ChangeSpeed);
     roll.ButtonParent = buttons;
 }
 
 } // namespace
 
-CreditScroller2& AddCreditsRoll(SceneObject& canvas, float shiftLeft, const Color& backdrop)
+CreditScroller2& AddCreditsRoll(SceneObject& canvas, const std::vector<CreditsChoice>& choices, float shiftLeft,
+                               const Color& backdrop)
 {
     SceneObject& view = AddBox(canvas, "Roll", CentredAt(anchor::centre, {-shiftLeft, 0}, {viewWidth, 720}));
     auto& roll = view.Add<CreditScroller2>();
@@ -109,7 +118,7 @@ CreditScroller2& AddCreditsRoll(SceneObject& canvas, float shiftLeft, const Colo
     SceneObject& thanks = AddBox(canvas, "Thank You Overlay");
     roll.thankYou = thanks.Add<CanvasGroup>();
     AddLabel(thanks, "credits.thanks", CentredAt(anchor::centre, {-shiftLeft, 0}, {900, 140}), type::heading);
-    AddEndButtons(canvas, roll);
+    AddEndButtons(canvas, roll, choices);
     return roll;
 }
 

@@ -112,13 +112,65 @@ Signal Yelp(float seconds, const Contour& pitch)
     return Throat{.size = 0.84f, .breath = 0.18f}.Cry(seconds, pitch.Vibrato(7, 0.02f), {ee, ah, ah, eh});
 }
 
+/// A deep grunt from a big chest.
+Signal Grunt(float seconds, const Contour& pitch)
+{
+    return Throat{.size = 1.5f, .breath = 0.2f, .growl = 0.55f}.Cry(seconds, pitch, {uh, oh, oo});
+}
+
+/// A bleat through a nose, high and sharp.
+Signal Bleat(float seconds, const Contour& pitch)
+{
+    return Throat{.size = 0.7f, .breath = 0.3f}.Cry(seconds, pitch.Vibrato(14, 0.06f), {eh, ee, eh});
+}
+
+/// Speech through a loudspeaker that crackles.
+Signal Broadcast(float seconds, const Contour& pitch)
+{
+    return (Throat{.size = 0.95f}.Cry(seconds, pitch, {ah, eh, oh}) + Crackle(seconds, 90).HighPass(2500) * 0.5f)
+        .BandPass(1500, 0.8f)
+        .Driven(1.8f);
+}
+
+/// Whatever cries inside a space helmet is heard over the radio.
+Signal OverTheRadio(Call call, float seconds, const Contour& pitch)
+{
+    return (call(seconds, pitch).BandPass(1300, 0.9f).Driven(1.6f) + Crackle(seconds, 40).HighPass(3500) * 0.3f);
+}
+
+template <Call call>
+Signal Radioed(float seconds, const Contour& pitch)
+{
+    return OverTheRadio(call, seconds, pitch);
+}
+
 const std::map<EnemyType, Speech> speeches{
-    {EnemyType::Sheep, {Baa, 330, 0.45f, 1.0f}},        {EnemyType::Car_Panda, {Honk, 360, 0.28f, 1.1f}},
-    {EnemyType::Rabbit, {Squeak, 1150, 0.17f, 0.55f}},  {EnemyType::Cow_Big, {Moo, 135, 0.65f, 1.5f}},
-    {EnemyType::Elephant, {Trumpet, 440, 0.6f, 1.5f}},  {EnemyType::Horse, {Whinny, 760, 0.55f, 1.3f}},
-    {EnemyType::Zebra, {Bray, 380, 0.42f, 1.1f}},       {EnemyType::Dunkleosteus, {Gurgle, 85, 0.55f, 1.5f}},
-    {EnemyType::Eel, {Sizzle, 410, 0.32f, 1.0f}},       {EnemyType::BigSaru, {Hoot, 175, 0.65f, 1.5f}},
-    {EnemyType::CivilMale, {Groan, 165, 0.28f, 0.85f}}, {EnemyType::CivilFemale, {Yelp, 390, 0.28f, 0.85f}},
+    {EnemyType::Koala_Big, {Grunt, 140, 0.5f, 1.3f}},
+    {EnemyType::Koala_Big_Future, {Grunt, 150, 0.5f, 1.3f}},
+    {EnemyType::Koala_Big_Future_Mini, {Grunt, 260, 0.35f, 0.9f}},
+    {EnemyType::TVMAN, {Broadcast, 200, 0.4f, 1.2f}},
+    {EnemyType::SheepMuscle, {Baa, 150, 0.6f, 1.5f}},
+    {EnemyType::Deer_Future, {Bleat, 520, 0.4f, 1.3f}},
+    {EnemyType::You_Sheep, {Radioed<Baa>, 330, 0.45f, 1.0f}},
+    {EnemyType::You_Sheep_Muscle, {Radioed<Baa>, 150, 0.6f, 1.5f}},
+    {EnemyType::You_Bear, {Radioed<Grunt>, 110, 0.55f, 1.4f}},
+    {EnemyType::You_Walker, {Radioed<Sizzle>, 300, 0.3f, 1.0f}},
+    {EnemyType::You_Koala, {Radioed<Grunt>, 140, 0.5f, 1.3f}},
+    {EnemyType::You_Saru, {Radioed<Hoot>, 175, 0.65f, 1.5f}},
+    {EnemyType::You_Deer_Future, {Radioed<Bleat>, 520, 0.4f, 1.3f}},
+    {EnemyType::You_Dog, {Radioed<Yelp>, 620, 0.25f, 0.9f}},
+    {EnemyType::Sheep, {Baa, 330, 0.45f, 1.0f}},
+    {EnemyType::Car_Panda, {Honk, 360, 0.28f, 1.1f}},
+    {EnemyType::Rabbit, {Squeak, 1150, 0.17f, 0.55f}},
+    {EnemyType::Cow_Big, {Moo, 135, 0.65f, 1.5f}},
+    {EnemyType::Elephant, {Trumpet, 440, 0.6f, 1.5f}},
+    {EnemyType::Horse, {Whinny, 760, 0.55f, 1.3f}},
+    {EnemyType::Zebra, {Bray, 380, 0.42f, 1.1f}},
+    {EnemyType::Dunkleosteus, {Gurgle, 85, 0.55f, 1.5f}},
+    {EnemyType::Eel, {Sizzle, 410, 0.32f, 1.0f}},
+    {EnemyType::BigSaru, {Hoot, 175, 0.65f, 1.5f}},
+    {EnemyType::CivilMale, {Groan, 165, 0.28f, 0.85f}},
+    {EnemyType::CivilFemale, {Yelp, 390, 0.28f, 0.85f}},
 };
 
 } // namespace

@@ -36,8 +36,23 @@ AudioClipPtr BGMManager::Playing()
 
 void BGMManager::InitBGM_Normal()
 {
-    if (Instance())
-        Instance()->BGM_Normal = EraManager::CurrentEra() == EraType::Future ? BGM().BGM_Future : BGM().BGM_E;
+    if (!Instance())
+        return;
+    // The deer boss's stage and space have no disaster levels of their own: their one piece plays throughout.
+    switch (EraManager::CurrentEra()) {
+    case EraType::Normal:
+        Instance()->BGM_Normal = BGM().BGM_E;
+        break;
+    case EraType::Future:
+        Instance()->BGM_Normal = BGM().BGM_Future;
+        break;
+    case EraType::BossDeer:
+        Instance()->BGM_Normal = BGM().BGM_BossDeer;
+        break;
+    case EraType::Space:
+        Instance()->BGM_Normal = BGM().BGM_Space;
+        break;
+    }
 }
 
 void BGMManager::PlayBGM(const AudioClipPtr& clip)

@@ -8,6 +8,17 @@ void AddStrike(AnimationClip& clip, float from, float to, int parts)
     clip.events.push_back({"HitEnd", 0, to * clip.length});
 }
 
+ClipPtr WithCues(const ClipPtr& clip, std::initializer_list<std::pair<const char*, float>> cues, bool keepsStrikes)
+{
+    AnimationClip cued = *clip;
+    if (!keepsStrikes)
+        cued.events.clear();
+    for (const auto& [name, at] : cues)
+        cued.events.push_back({name, 0, at * cued.length});
+    std::ranges::sort(cued.events, {}, &AnimationEvent::time);
+    return Share(std::move(cued));
+}
+
 ControllerPtr EnemyAnimation(const EnemyClips& clips)
 {
     std::vector<AnimatorState> states{
@@ -25,6 +36,8 @@ ControllerPtr EnemyAnimation(const EnemyClips& clips)
     addWhile("Attack", "isAttacking", clips.attack);
     addWhile("Push", "Push", clips.push);
     addWhile("Dance", "Dance", clips.dance);
+    for (const auto& [name, clip] : clips.moves)
+        addWhile(name, name, clip);
 
     if (clips.greet) {
         states.push_back({"Greet", clips.greet});

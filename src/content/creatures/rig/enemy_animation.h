@@ -26,7 +26,13 @@ struct EnemyClips {
     ClipPtr push; ///< Optional, as are the rest.
     ClipPtr greet;
     ClipPtr dance;
+    /// More states, each played while the bool of its name is set.
+    std::vector<std::pair<std::string, ClipPtr>> moves;
 };
+
+/// A copy of the clip whose events are these, at these parts of its length, and its strikes if it keeps them.
+ClipPtr WithCues(const ClipPtr& clip, std::initializer_list<std::pair<const char*, float>> cues,
+                 bool keepsStrikes = false);
 
 /// The state machine that every creature of the bestiary has.
 ControllerPtr EnemyAnimation(const EnemyClips& clips);

@@ -9,6 +9,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/touch/touch_button_manager.h"
 #include "game/world/enemies/enemy_civil.h"
+#include "game/world/enemies/special/tv_man.h"
 
 namespace vorrel {
 namespace {
@@ -93,7 +94,10 @@ void VCivilChecker::Aim(SceneObject& target)
 void VCivilChecker::SingleCommands(EnemyController& civilian)
 {
     if (InputUtility::GetKeyDown(Key::Left)) {
-        SoundManager::PlaySound_PitchRandom(SoundIndex::Gesture, voiceSpread, civilian.Object().Position());
+        if (const auto* tvMan = dynamic_cast<const TVMan*>(&civilian))
+            tvMan->PlayVoice();
+        else
+            SoundManager::PlaySound_PitchRandom(SoundIndex::Gesture, voiceSpread, civilian.Object().Position());
         civilian.ModeChange(AgentMode::Greet);
     }
     if (InputUtility::GetKeyDown(Key::Up))

@@ -9,6 +9,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemy_editor_manager.h"
+#include "game/world/era_manager.h"
 
 namespace vorrel {
 namespace {
@@ -26,6 +27,15 @@ bool BecomeBread()
 {
     const VorrelManager* player = VorrelManager::Instance();
     return player && player->VBreadScript && player->VBreadScript->BreadChangeStart();
+}
+
+bool GoToBossDeer()
+{
+    EraManager* eras = EraManager::Instance();
+    if (!eras || EraManager::IsTravering())
+        return false;
+    eras->GoToBossDeer();
+    return true;
 }
 
 bool OpenShowingRoomPanel(ZoneType room)
@@ -73,6 +83,8 @@ bool ZoneManager::LoadZoneScnene()
         return OpenEnemyEditor();
     case ZoneType::Bread:
         return BecomeBread();
+    case ZoneType::BossDeer:
+        return GoToBossDeer();
     case ZoneType::ShowingFlight:
     case ZoneType::ShowingBoots:
     case ZoneType::ShowingLA:

@@ -105,6 +105,7 @@ TEST_F(EnemyRules, ADeathCountsOnceAndOnlyPoliceCountDown)
     EXPECT_EQ(manager->EnemyCount, 4);
     EXPECT_FLOAT_EQ(meter->CurrentThrill, 2.3f);
 
+    data->EnemyList[int(Koala_Big)].IsPolice = false;
     EnemyController& boss = *Dummy(Koala_Big, 2).EnemyControllerScript();
     boss.isBoss = true;
     boss.Die(true);

@@ -1,0 +1,130 @@
+#include "content/enemies/future_deer.h"
+
+#include "content/creatures/deer.h"
+#include "content/enemies/beam_gun.h"
+#include "content/enemies/tactics.h"
+#include "content/enemies/warning_signs.h"
+#include "content/models/palette.h"
+#include "engine/physics/collider.h"
+#include "game/world/enemies/behaviours/animator_behaviours.h"
+#include "game/world/enemies/behaviours/beam_behaviours.h"
+#include "game/world/enemies/behaviours/player_targeting.h"
+#include "game/world/enemies/behaviours/story_behaviours.h"
+#include "game/world/enemies/behaviours/switches.h"
+#include "game/world/enemies/enemy_hit_collider_special.h"
+#include "game/world/enemies/special/deer_agent_animation.h"
+#include "kits/behaviour_graph/agent_moves.h"
+#include "kits/behaviour_graph/transitions.h"
+
+namespace vorrel {
+namespace {
+
+constexpr EnemyBuild nimble{.turnSpeed = 260.0f, .acceleration = 16.0f, .tumbles = false};
+constexpr float secondRoundHP = 50.0f;
+constexpr float kickRadius = 1.6f;
+constexpr float kickWindUp = 0.45f; ///< Time enough to roll away.
+constexpr int kickAttack = 0;
+constexpr int beamAttack = 1;
+
+SceneObject& AddKickVolume(EnemyBody& body)
+{
+    SceneObject& volume = body.root.AddChild("Kick Volume", {0, 0.7f, 0.3f});
+    volume.SetLayer(Layer::EnemyVolume);
+    volume.SetActive(false);
+    auto& hit = volume.Add<EnemyHitColliderSpecial>();
+    hit.enemyType = body.controller.enemyType;
+    hit.attackIndex = kickAttack;
+    auto& sphere = volume.Add<SphereCollider>();
+    sphere.radius = kickRadius;
+    sphere.SetTrigger(true);
+    return volume;
+}
+
+struct Round {
+    std::string suffix;
+    float speed;
+    std::optional<std::string> turn; ///< The state that a low enough health leads to.
+};
+
+/// Closes in and kicks, backs off and, in the second round, fires its antlers' beam from afar.
+void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBeam* beam, const Round& round)
+{
+    const std::string hunt = "Hunt" + round.suffix;
+    const std::string windUp = "Wind Up" + round.suffix;
+    const std::string kicking = "Kick" + round.suffix;
+    const std::string backOff = "Back Off" + round.suffix;
+    const std::string firing = "Beam" + round.suffix;
+    const auto turning = [&](GraphState& state) -> GraphState& {
+        if (round.turn)
+            state.Add<HealthTransition>(body.controller, secondRoundHP, *round.turn);
+        return state;
+    };
+    GraphState& chase = turning(body.graph.AddState(hunt))
+                            .With<OutputVorrelTransform>(body.player)
+                            .With<AgentMoveToObject>(body.player, round.speed, 0.8f)
+                            .With<DeerDistanceTransition>(kickRadius + 0.4f, windUp);
+    if (beam)
+        chase.With<TimeTransition>(3.5f, 5.0f, firing);
+    turning(body.graph.AddState(windUp))
+        .With<ActivateOtherObject>(warning, true, false)
+        .With<AgentLookAtDeer>(300.0f)
+        .With<TimeTransition>(kickWindUp, kicking);
+    turning(body.graph.AddState(kicking))
+        .With<AgentAnimatorSetBool>("isAttacking", true)
+        .With<ActivateOtherObject>(kick, true, false)
+        .With<AgentLookAtDeer>(240.0f)
+        .With<TimeTransition>(1.0f, backOff);
+    turning(body.graph.AddState(backOff))
+        .With<AgentEscape>(body.player, round.speed * 0.8f)
+        .With<TimeTransition>(0.8f, 1.4f, beam ? firing : hunt);
+    if (beam) {
+        GraphState& shooting = body.graph.AddState(firing).With<AgentLookAtDeer>(60.0f);
+        shooting.Add<AgentYouBeam>().koalaBeam = *beam; // Its own stage keeps its own music while it fires.
+        shooting.Add<TimeTransition>(2.5f, hunt);
+    }
+}
+
+EnemyBody AddFutureDeerBody(SceneObject& root, EnemyType type)
+{
+    const Deer deer = AddFutureDeer(root);
+    EnemyBody body = AddEnemyBody(root, type, deer, nimble);
+    auto& legs = root.Add<DeerAgentAnimation>();
+    legs.animator = *deer.animator;
+    legs.agent = *root.Get<NavMeshAgent>();
+    return body;
+}
+
+KoalaBeam& AddAntlerBeam(EnemyBody& body)
+{
+    SceneObject& mount = body.creature.head->AddChild("Antler Beam", {0, Deer::antlerReach * 0.6f, 0.2f});
+    return AddBeamGun(body, mount, beamAttack, palette::magenta, 1.2f);
+}
+
+} // namespace
+
+void BuildFutureDeer(SceneObject& root)
+{
+    EnemyBody body = AddFutureDeerBody(root, EnemyType::Deer_Future);
+    body.controller.isBoss = true;
+    SceneObject& kick = AddKickVolume(body);
+    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
+    KoalaBeam& beam = AddAntlerBeam(body);
+    // No "Attacked" state: a hit must never pull it out of its fall.
+    AddRound(body, kick, warning, nullptr, {.suffix = "", .speed = 6.5f, .turn = "Stand"});
+    body.graph.AddState("Stand")
+        .With<PlayStoryCutscene>(PlayableType::BossDeerStand)
+        .With<TimeTransition>(0.1f, "Hunt 2");
+    AddRound(body, kick, warning, &beam, {.suffix = " 2", .speed = 8.0f});
+    body.graph.AddState("Die").With<AgentAnimatorSetTrigger>("Damaged").With<TimeTransition>(1.5f, "End");
+    body.graph.AddState("End").With<PlayStoryCutscene>(PlayableType::BossDeerEnd);
+}
+
+void BuildSpaceFutureDeer(SceneObject& root)
+{
+    EnemyBody body = AddFutureDeerBody(root, EnemyType::You_Deer_Future);
+    SceneObject& kick = AddKickVolume(body);
+    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
+    AddRound(body, kick, warning, &AddAntlerBeam(body), {.suffix = "", .speed = 6.5f});
+}
+
+} // namespace vorrel

@@ -1,0 +1,228 @@
+#include "content/scenes/space_scene.h"
+
+#include "content/cutscenes/space_cutscenes.h"
+#include "content/enemies/city_enemies.h"
+#include "content/models/palette.h"
+#include "content/scenes/city_rules.h"
+#include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
+#include "game/ui/scene_components/event_relays.h"
+#include "game/world/cutscenes/cleared_cutscene.h"
+#include "game/world/enemy_manager.h"
+#include "game/world/thrill_manager.h"
+#include "kits/auto_rotate/auto_rotate.h"
+#include "kits/modelling/model_builder.h"
+
+namespace vorrel {
+namespace {
+
+constexpr float moonRadius = 46.0f;
+constexpr float moonDepth = 12.0f;
+constexpr Color rock = Color::Hex(0xB9B6C9);
+constexpr Color dust = Color::Hex(0x8E8AA6);
+
+/// Black sky full of stars, a hard white sun and violet shade.
+void AddSpaceLight(Scene& scene)
+{
+    auto& space = scene.Add("Starlight").Add<Environment>();
+    space.towardsSun = Normalized(Vec3(-0.5f, 0.55f, 0.65f));
+    space.sunlight = Color::Hex(0xF4F6FF);
+    space.sunStrength = 1.2f;
+    space.skylight = Lerp(palette::indigo, palette::blue, 0.3f);
+    space.groundlight = Lerp(palette::indigo, palette::ink, 0.5f);
+    space.zenith = Color::Hex(0x05040F);
+    space.horizon = Lerp(palette::indigo, palette::ink, 0.6f);
+    space.fogStart = 120.0f;
+    space.fogEnd = 900.0f;
+    space.night = 1.0f;
+    space.lamplight = palette::cyan;
+    space.cloudiness = 0.0f;
+}
+
+/// A thick round plate of rock with a rim of boulders and the rings of old craters.
+MeshPtr MoonMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
+        model.Use(rock).Lathe(
+            {{0.0f, 0.0f}, {moonRadius, 0.0f}, {moonRadius - 2.0f, -moonDepth * 0.6f}, {moonRadius * 0.4f, -moonDepth}},
+            28);
+        const Vec3 craters[] = {{14, 0, 10}, {-18, 0, -6}, {6, 0, -24}, {-10, 0, 22}, {28, 0, -14}};
+        for (const Vec3& crater : craters) {
+            model.At(crater, [&] {
+                model.Use(dust).Lathe({{3.6f, 0.01f}, {3.2f, 0.35f}, {2.6f, 0.02f}}, 12);
+                model.Use(dust.Shaded(0.85f)).Lathe({{0.0f, 0.02f}, {2.6f, 0.02f}}, 12);
+            });
+        }
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+MeshPtr MoonHull()
+{
+    static const MeshPtr mesh =
+        ModelBuilder().Lathe({{0.0f, 0.0f}, {moonRadius, 0.0f}, {moonRadius - 2.0f, -moonDepth}}, 20).Finish();
+    return mesh;
+}
+
+MeshPtr Boulder()
+{
+    static const MeshPtr mesh =
+        ModelBuilder().Use(rock.Shaded(0.9f)).Ellipsoid({0, 0.6f, 0}, {1.6f, 1.3f, 1.4f}, 5).Finish();
+    return mesh;
+}
+
+/// A white dome on legs with a lit ring of windows and a dish on top.
+MeshPtr BaseMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
+        model.Use(palette::white).Lathe({{6.0f, 0.0f}, {6.0f, 1.2f}, {4.5f, 4.6f}, {0.0f, 6.0f}}, 16);
+        model.Use({palette::cyan, 1.0f, 1.0f}).Lathe({{6.05f, 1.5f}, {5.9f, 2.0f}}, 16);
+        model.Use(palette::steel).Rod({0, 6.0f, 0}, {0, 7.5f, 0}, 0.2f, 0.15f, 5);
+        model.At({0, 7.6f, 0}, Euler(-30, 0, 0), [&] {
+            model.Use(palette::white).Lathe({{0.0f, 0.0f}, {1.8f, 0.7f}}, 10);
+        });
+        model.Use(palette::orange).Box({0, 0.9f, 6.0f}, {2.0f, 1.8f, 0.4f});
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+/// A red and white rocket on three fins, tall enough for the neck.
+MeshPtr RocketMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
+        model.Use(palette::white).Lathe({{1.8f, 2.0f}, {2.0f, 10.0f}, {1.6f, 16.0f}, {0.0f, 21.0f}}, 12);
+        model.Use(palette::red).Lathe({{1.85f, 6.0f}, {1.95f, 8.0f}}, 12);
+        model.Use({palette::cyan, 0.8f, 1.0f}).At({0, 13.0f, 1.75f}, [&] {
+            model.Lathe({{0.0f, 0.0f}, {0.7f, 0.05f}}, 10);
+        });
+        for (int fin = 0; fin < 3; ++fin)
+            model.At({}, Yaw(120.0f * float(fin)), [&] {
+                model.Use(palette::red).Extrude({{1.6f, 2.0f}, {3.6f, 0.0f}, {3.2f, 5.0f}, {1.8f, 7.0f}}, 0.3f);
+            });
+        model.Use(palette::steel).Lathe({{1.2f, 0.0f}, {1.6f, 2.0f}}, 10);
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+/// The Earth, far away, with its seas and two continents.
+MeshPtr EarthMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
+        model.Patterned(
+            [](const Vec3& at, const Vec3&) {
+                const bool isLand = (at.x > 0.2f && at.y > -0.3f && at.y < 0.6f) || (at.x < -0.4f && at.y < 0.1f);
+                return isLand ? std::optional<Paint>(Paint(palette::grass, 0.6f)) : std::nullopt;
+            },
+            [&] {
+                model.Use({palette::sea, 0.6f}).Ellipsoid({}, Vec3(1.0f), 14);
+            });
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+void Put(SceneObject& parent, std::string name, const MeshPtr& mesh, const Vec3& at, float heading = 0.0f)
+{
+    SceneObject& object = parent.AddChild(std::move(name), at, Yaw(heading));
+    object.Add<MeshRenderer>().mesh = mesh;
+}
+
+void AddMoon(Scene& scene)
+{
+    SceneObject& moon = scene.Add("Moon");
+    moon.SetLayer(Layer::Ground);
+    moon.Add<MeshRenderer>().mesh = MoonMesh();
+    auto& floor = moon.Add<MeshCollider>();
+    floor.mesh = MoonHull();
+    floor.isConvex = true;
+
+    for (int boulder = 0; boulder < 14; ++boulder) {
+        const float heading = 360.0f * float(boulder) / 14.0f + 9.0f * float(boulder % 3);
+        const Vec3 at = Yaw(heading) * Vec3(0, 0, moonRadius - 3.5f - 2.0f * float(boulder % 2));
+        Put(moon, "Boulder", Boulder(), at, heading * 3.0f);
+        auto& rock = moon.Children().back()->Add<SphereCollider>();
+        rock.centre = axis::up * 0.6f;
+        rock.radius = 1.3f;
+    }
+
+    Put(moon, "Base", BaseMesh(), {-22, 0, 18}, 120);
+    auto& dome = moon.Children().back()->Add<SphereCollider>();
+    dome.radius = 6.0f;
+    Put(moon, "Rocket", RocketMesh(), {24, 0, 20}, 30);
+    auto& hull = moon.Children().back()->Add<CapsuleCollider>();
+    hull.centre = axis::up * 11.0f;
+    hull.radius = 2.0f;
+    hull.height = 20.0f;
+}
+
+void AddEarth(Scene& scene)
+{
+    SceneObject& earth = scene.Add("Earth", {-160, 120, 420});
+    earth.SetLocalScale(Vec3(70.0f));
+    auto& globe = earth.Add<MeshRenderer>();
+    globe.mesh = EarthMesh();
+    globe.castsShadow = false;
+    earth.Add<AutoRotate>().speed = 2.0f;
+}
+
+/// Where the crew wait: the small ones near the landing, the big ones out by the base and the rocket.
+struct Post {
+    EnemyType kind;
+    int count;
+    Vec3 place;
+};
+constexpr Post crew[] = {
+    {EnemyType::You_Sheep, 4, {0, 0, 16}},       {EnemyType::You_Dog, 3, {-12, 0, 8}},
+    {EnemyType::You_Bear, 1, {12, 0, 10}},       {EnemyType::You_Walker, 2, {-16, 0, 22}},
+    {EnemyType::You_Koala, 1, {16, 0, 28}},      {EnemyType::You_Saru, 1, {-4, 0, 32}},
+    {EnemyType::You_Deer_Future, 1, {8, 0, 36}}, {EnemyType::You_Sheep_Muscle, 1, {0, 0, 38}},
+};
+
+/// The crew take their posts as the stage starts, and the end plays once all of them are down.
+void AddCrew(Scene& scene)
+{
+    SceneObject& posts = scene.Add("Crew");
+    std::vector<Ref<SceneObject>> places;
+    for (const Post& post : crew)
+        places.emplace_back(posts.AddChild(std::string(EnumName(post.kind)), post.place, Yaw(180.0f)));
+    posts.Add<EventScript>().event_Started.Add([places] {
+        EnemyManager* enemies = EnemyManager::Instance();
+        for (std::size_t index = 0; enemies && index < places.size(); ++index) {
+            if (places[index])
+                enemies->EnemySpawn(*places[index], crew[index].kind, crew[index].count);
+        }
+    });
+    posts.Add<ClearedCutscene>().cutscene = PlayableType::SpaceEnd;
+}
+
+void BuildSpaceScene(Scene& scene)
+{
+    const CityRules rules = AddCityRules(scene, EraType::Space);
+    if (ThrillManager* meter = FindFirst<ThrillManager>())
+        meter->maxLevel = DisasterLevel::E; // No waves, and one piece of music throughout.
+    AddSpaceLight(scene);
+    AddMoon(scene);
+    AddEarth(scene);
+    AddCityPolice(scene, rules.hud);
+    AddCrew(scene);
+    AddSpaceCutscenes(scene, rules.cutscenes);
+}
+
+} // namespace
+
+SceneDefinition SpaceScene()
+{
+    return {.build = BuildSpaceScene};
+}
+
+} // namespace vorrel
