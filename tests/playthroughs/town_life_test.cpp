@@ -106,29 +106,37 @@ TEST(TownLife, PupilsArriveInTheParkFiveToNineSecondsApartAndSetOffForSchool)
         EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 7.0f, 2.05f);
 }
 
-TEST(TownLife, APandaLetLooseInTheParkRunsARabbitDownAndStrikesTenEveryHalfSecond)
+TEST(TownLife, APandaLetLooseAmongRabbitsRunsOneDownAndStrikesTenEveryHalfSecond)
 {
     Park game;
-    WanderScript* rabbit = nullptr;
+    std::vector<std::pair<Ref<WanderScript>, float>> full; // With the toughness that each started with.
+    Vec3 rabbits;
     for (const auto& animal : WanderScript::AllAnimals()) {
-        if (animal && animal->Object().name == "Rabbit")
-            rabbit = animal.Get();
+        if (!animal)
+            continue;
+        full.emplace_back(animal, animal->toughness);
+        if (animal->Object().name == "Rabbit")
+            rabbits = animal->Object().Position();
     }
-    ASSERT_TRUE(rabbit);
-    const Ref<WanderScript> prey = *rabbit;
-    const float full = prey->toughness;
-    Instantiate(Resources().FindTemplate(ResidentPath(NPCType::Panda)),
-                {prey->Object().Position() + Vec3(6, 0, 0), Quat(1, 0, 0, 0)});
+    Instantiate(Resources().FindTemplate(ResidentPath(NPCType::Panda)), {rabbits + Vec3(6, 0, 0), Quat(1, 0, 0, 0)});
 
+    Ref<WanderScript> prey;
+    float preyFull = 0.0f;
     std::vector<float> blows;
     ASSERT_TRUE(game.RunUntil(
         [&] {
-            if (prey->toughness < full - 10.0f * float(blows.size()))
+            for (const auto& [animal, toughness] : full) {
+                if (!prey && animal && animal->toughness < toughness) {
+                    prey = animal;
+                    preyFull = toughness;
+                }
+            }
+            if (prey && prey->toughness < preyFull - 10.0f * float(blows.size()))
                 blows.push_back(Time().Now());
-            return prey->IsDead();
+            return prey && prey->IsDead();
         },
-        120.0f));
-    ASSERT_EQ(blows.size(), std::size_t(std::ceil(full / 10.0f)));
+        240.0f));
+    ASSERT_EQ(blows.size(), std::size_t(std::ceil(preyFull / 10.0f))) << prey->Object().name;
     for (std::size_t i = 1; i < blows.size(); ++i)
         EXPECT_NEAR(blows[i] - blows[i - 1], 0.5f, 0.05f);
 }

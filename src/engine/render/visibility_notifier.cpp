@@ -31,8 +31,11 @@ bool VisibilityNotifier::SeenNow() const
     if (!camera)
         return false;
     const Frustum frustum = View(*camera).frustum;
+    // The mesh's own box, as the object holds it, is enough to tell: a bent skin seldom leaves it by much, and posing
+    // the skin's bounds in every frame would cost more than the answer is worth.
     return std::ranges::any_of(renderers, [&](const Ref<MeshRenderer>& renderer) {
-        return renderer && renderer->IsActiveAndEnabled() && renderer->mesh && frustum.Touches(renderer->WorldBounds());
+        return renderer && renderer->IsActiveAndEnabled() && renderer->mesh &&
+               frustum.Touches(renderer->mesh->bounds.Transformed(renderer->Object().WorldMatrix()));
     });
 }
 

@@ -36,6 +36,8 @@ ClipPtr GrazeClip(const Anatomy& anatomy)
         }
         return stance;
     });
+    // It calls out before it lowers its head: the standing idle is mixed by speed and reports no events.
+    clip = WithEvent(std::move(clip), "AnimalSound", 0.02f);
     clip = WithEvent(std::move(clip), "Eating", 0.3f);
     return Share(WithEvent(std::move(clip), "Eating", 0.6f));
 }
@@ -97,10 +99,9 @@ ClipPtr ButtClip(const Anatomy& anatomy)
 
 ControllerPtr ResidentAnimation(const Anatomy& anatomy, const ResidentClips& clips)
 {
-    AnimationClip idle = *IdleClip(anatomy);
-    idle.events.push_back({"AnimalSound", 0, 0.3f * idle.length});
     std::vector<BlendTree::Child> gaits = clips.gaits;
-    gaits.front().clip = Share(std::move(idle));
+    gaits.front().clip = IdleClip(anatomy);
+    const ClipPtr attack = clips.attack ? Share(WithEvent(*clips.attack, "Attacking", 0.3f)) : ButtClip(anatomy);
 
     std::vector<AnimatorState> states{
         {.name = "Move", .blend = {"MoveSpeed", gaits, BlendTree::Pace::SquaredGroundSpeed}}};
@@ -112,7 +113,7 @@ ControllerPtr ResidentAnimation(const Anatomy& anatomy, const ResidentClips& cli
             transitions.push_back({parameter, "Move", {when::IsNot(parameter)}, fadeOut});
     };
     addWhile(resident::rest, GrazeClip(anatomy), 0.4f);
-    addWhile(resident::attack, clips.attack ? clips.attack : ButtClip(anatomy), 0.2f);
+    addWhile(resident::attack, attack, 0.2f);
     addWhile(resident::sit, SitClip(anatomy), 0.5f);
     addWhile(resident::death, KeelOverClip(anatomy), 0.0f);
     // Death wins over whatever the animal was at.

@@ -18,8 +18,8 @@ inline const std::string sit = "Sit";     ///< At a desk.
 } // namespace resident
 
 /// The clips a townsperson or park animal plays, besides its gaits. Events name the sound hooks that they call:
-/// "AnimalSound" while it idles, "Eating" while it grazes, "Attacking", "Death", "Sleeping" while it sits, and each
-/// gait's "Footstep".
+/// "AnimalSound" and "Eating" while it grazes, "Attacking", "Death", "Sleeping" while it sits, and each gait's
+/// "Footstep".
 struct ResidentClips {
     std::vector<BlendTree::Child> gaits; ///< By ground speed, standing first.
     ClipPtr attack;

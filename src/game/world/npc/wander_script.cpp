@@ -41,6 +41,8 @@ void WanderScript::OnCreated()
         useNavMesh = true;
         navMeshAgent->stoppingDistance = agentStoppingDistance;
     }
+    // Those of an earlier scene are long gone; the living keep their order.
+    std::erase_if(allAnimals, [](const Ref<WanderScript>& animal) { return !animal; });
     allAnimals.emplace_back(*this);
     maxToughness = toughness;
 }
@@ -184,13 +186,12 @@ void WanderScript::SetBool(const AnimalState& animalState, bool value) const
         animator->SetBool(animalState.animationBool, value);
 }
 
-void WanderScript::Play(Playing array, int index)
+/// Sets or clears the bool of one state, by the array that it is in; an index out of its array changes nothing.
+void WanderScript::SetPlayingBool(Playing array, int index, bool value) const
 {
-    playing = array;
-    currentState = index;
     const auto set = [&](const auto& states) {
         if (index >= 0 && index < int(states.size()))
-            SetBool(states[index], true);
+            SetBool(states[std::size_t(index)], value);
     };
     if (array == Playing::Idle)
         set(idleStates);
@@ -202,21 +203,16 @@ void WanderScript::Play(Playing array, int index)
         set(classState);
 }
 
-/// Clears the bool of what plays now, by the array that it came from.
+void WanderScript::Play(Playing array, int index)
+{
+    playing = array;
+    currentState = index;
+    SetPlayingBool(array, index, true);
+}
+
 void WanderScript::ClearPlaying()
 {
-    const auto clear = [&](const auto& states) {
-        if (currentState >= 0 && currentState < int(states.size()))
-            SetBool(states[currentState], false);
-    };
-    if (playing == Playing::Idle)
-        clear(idleStates);
-    else if (playing == Playing::Movement)
-        clear(movementStates);
-    else if (playing == Playing::Attack)
-        clear(attackingStates);
-    else if (playing == Playing::Class)
-        clear(classState);
+    SetPlayingBool(playing, currentState, false);
     playing = Playing::None;
 }
 

@@ -65,7 +65,7 @@ public:
     Ref<SceneObject> destination;     ///< Of a walk of the day, or the ball.
     Ref<SceneObject> nextDestination; ///< After the school gate.
 
-    /// Every animal ever created, also those since destroyed, which tests false.
+    /// Every animal created, in order; one that has been destroyed tests false until the next is created.
     static const std::vector<Ref<WanderScript>>& AllAnimals() { return allAnimals; }
 
     float MaxDistance() const { return wanderZone; }
@@ -126,6 +126,7 @@ private:
     WanderScript* FindPrey() const;
     int FastestGait() const;
     int SlowestGait() const;
+    void SetPlayingBool(Playing array, int index, bool value) const;
     void Play(Playing array, int index);
     void ClearPlaying();
     void SetBool(const AnimalState& animalState, bool value) const;
