@@ -2,6 +2,7 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
+#include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
 #include "game/world/npc/hit_effect_manager.h"
 #include "game/world/npc/npc_ai_base.h"
@@ -95,13 +96,19 @@ TEST(TownLife, PupilsArriveInTheParkFiveToNineSecondsApartAndSetOffForSchool)
         });
     };
     const auto already = pupils();
+    bool heardSteps = false; // Anywhere in the park: someone is always walking.
     ASSERT_TRUE(game.RunUntil(
         [&] {
             if (std::size_t(pupils() - already) > arrivals.size())
                 arrivals.push_back(Time().Now());
+            for (const auto& source : Pastora::AudioManager::Instance()->Pool()) {
+                const bool playing = source->Object().IsActiveSelf() && source->clip;
+                heardSteps = heardSteps || (playing && source->clip->Name().ends_with(" step"));
+            }
             return arrivals.size() >= 4;
         },
         40.0f));
+    EXPECT_TRUE(heardSteps);
     for (std::size_t i = 1; i < arrivals.size(); ++i)
         EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 7.0f, 2.05f);
 }
