@@ -55,6 +55,7 @@ MeshPtr PenguinSkin()
                       .footSize = {0.12f, 0.06f, 0.2f}});
     });
     model.AtBone(bone::head, [&] { AddHead(model); });
+    AddStretchingNeck(model, anatomy, back, 0.06f);
     model.AtBone(bone::jaw, [&] {
         model.Use(palette::orange).Rod({0, -0.015f, 0}, {0, -0.02f, 0.1f}, 0.03f, 0.0f, 4);
     });

@@ -56,6 +56,7 @@ MeshPtr RabbitSkin(bool isInUniform)
                   .handRadius = 0.08f,
                   .footSize = {0.18f, 0.14f, 0.5f}});
     model.AtBone(bone::head, [&] { AddHead(model, isInUniform); });
+    AddStretchingNeck(model, anatomy, fur, 0.08f);
     model.AtBonePair("Ear", [&] { model.Leaf({}, {0.13f, 0.68f, -0.04f}, {0.1f, 0.04f}, fur, palette::pink); });
     model.AtBone(bone::pelvis, [&] {
         model.Use(fur).Ellipsoid({0, -0.04f, -0.31f}, Vec3(0.12f), 6);

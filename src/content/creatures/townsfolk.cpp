@@ -73,6 +73,7 @@ MeshPtr PersonSkin(const Colourway& colours, bool isWoman)
                   .handRadius = 0.058f,
                   .footSize = {0.11f, 0.1f, 0.26f}});
     model.AtBone(bone::head, [&] { AddHead(model, colours); });
+    AddStretchingNeck(model, anatomy, colours.skin, 0.05f);
     if (isWoman)
         AddSkirtAndLongHair(model, colours);
     else
