@@ -1,5 +1,7 @@
 #include "content/game_content.h"
 
+#include "content/residents/town_life.h"
+
 #include "content/effects/effect_templates.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/equipment/equipment_templates.h"
@@ -66,6 +68,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterFrameworkContent(catalog);
     RegisterRobotTemplates(catalog);
     RegisterMountTemplates(catalog);
+    RegisterTownLifeTemplates(catalog);
 }
 
 } // namespace vorrel

@@ -18,8 +18,13 @@ public:
     explicit Stroll(bool isPhone = false) : PlayerGame({.isPhone = isPhone})
     {
         RunFor(1.0f);
-        civilian = FindAll<EnemyCivil>().front()->EnemyControllerScript();
-        Meet();
+        // The first passer-by in the open: one that has wandered under an awning or a string of flags cannot be seen.
+        for (EnemyCivil* passerBy : FindAll<EnemyCivil>()) {
+            civilian = passerBy->EnemyControllerScript();
+            Meet();
+            if (Checker().Aimed() == civilian.Get())
+                break;
+        }
     }
 
     /// Stands before the civilian wherever they have walked to.

@@ -1,6 +1,7 @@
 #include "bench/crowd_census.h"
 #include "bench/report.h"
 #include "content/city/city_places.h"
+#include "content/residents/town_life.h"
 #include "drive/game_fixture.h"
 #include "drive/resident_memory.h"
 #include "engine/math/rotation.h"
@@ -14,6 +15,8 @@
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/npc/npc_root.h"
+#include "game/world/npc/wander_script.h"
 #include "program_flags.h"
 
 #include <chrono>
@@ -176,6 +179,48 @@ void QuietCity(const ApplicationOptions& shared, int rounds, Report& report, std
     views.push_back(MeasureView(game, "the quiet city, from the game's camera", walking));
     LookFromARoof(game);
     views.push_back(MeasureView(game, "the towers from a roof", walking));
+}
+
+/// Trotting round the park and farm among their animals, and what a character costs that only stands: the city is
+/// timed again with a crowd of idle characters added where nobody comes.
+void LivingTown(const ApplicationOptions& shared, int rounds, Report& report)
+{
+    constexpr int standing = 60;
+    constexpr int extraAnimals = 10;
+    constexpr Vec3 park{-122.0f, 0.2f, 84.0f};
+    const Vec3 faraway = city::place::ballPitch.position + Vec3(-11.0f, 0.1f, -12.0f); ///< Nobody plays there yet.
+    GameFixture game(Opening(shared));
+    WaitForPlay(game);
+    game.Teleport(park);
+    // The town brings its pupils in one by one; a few more animals make the park as full as it gets.
+    const NPCType newcomers[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Cow, NPCType::Rabbit, NPCType::Penguin};
+    for (int i = 0; i < extraAnimals; ++i)
+        Instantiate(Resources().FindTemplate(ResidentPath(newcomers[i % std::size(newcomers)])),
+                    {park + Vec3(float(i % 4) * 4.0f - 6.0f, 0, float(i / 4) * 4.0f - 14.0f), Quat(1, 0, 0, 0)});
+    Play(game, settling, false);
+    const auto animals = std::ranges::count_if(
+        Pastora::WanderScript::AllAnimals(), [](const auto& animal) { return animal && animal->IsActiveAndEnabled(); });
+    const auto characters = FindAll<NPCRoot>().size();
+    std::vector<double> before, after;
+    for (int round = 0; round < rounds; ++round) {
+        game.timings = {};
+        Play(game, measured, false);
+        before.push_back(game.timings.simulation.Median());
+    }
+    report.Add(
+        fmt::format("living town, {} characters of which {} wander: all but drawing, median", characters, animals),
+        Median(before), 2.0, "ms");
+
+    const Template idle = Resources().FindTemplate(ResidentPath(NPCType::Cow, "Hungry"));
+    for (int i = 0; i < standing; ++i)
+        Instantiate(idle, {faraway + Vec3(float(i % 10) * 2.5f, 0, float(i / 10) * 2.5f), Quat(1, 0, 0, 0)});
+    Play(game, settling, false);
+    for (int round = 0; round < rounds; ++round) {
+        game.timings = {};
+        Play(game, measured, false);
+        after.push_back(game.timings.simulation.Median());
+    }
+    report.Add("a character that stands, each", (Median(after) - Median(before)) * 1000.0 / standing, 10.0, "µs");
 }
 
 struct RiotRun {
@@ -507,6 +552,7 @@ int main(int argc, char** argv)
         report.Line(fmt::format("{} profile, {} rounds", shared.isPhone ? "phone" : "desktop", rounds));
         std::vector<DrawnView> views;
         QuietCity(shared, rounds, report, views);
+        LivingTown(shared, rounds, report);
         Riots(shared, rounds, report, views);
         DogFight(shared, rounds, report, views);
         FutureCity(shared, views);

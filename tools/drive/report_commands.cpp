@@ -16,6 +16,8 @@
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/enemy_manager.h"
 #include "game/world/era_manager.h"
+#include "game/world/npc/npc_root.h"
+#include "game/world/npc/wander_script.h"
 #include "game/world/thrill_manager.h"
 
 namespace vorrel {
@@ -95,6 +97,10 @@ Answer Describe(const Component& component)
         found["health"] = Rounded(destructible->HP);
     if (const auto* enemy = object.Get<EnemyController>())
         found["health"] = Rounded(enemy->HP);
+    if (const auto* npc = object.Get<NPCRoot>())
+        found["life"] = npc->life;
+    if (const auto* animal = object.Get<Pastora::WanderScript>())
+        found["toughness"] = Rounded(animal->toughness);
     return found;
 }
 

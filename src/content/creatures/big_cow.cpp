@@ -1,8 +1,10 @@
 #include "content/creatures/bestiary.h"
+#include "content/creatures/residents.h"
 #include "content/creatures/rig/blueprint.h"
 #include "content/creatures/rig/police_kit.h"
 #include "content/creatures/rig/quadruped_body.h"
 #include "content/creatures/rig/quadruped_clips.h"
+#include "content/creatures/rig/resident_animation.h"
 
 namespace vorrel {
 namespace {
@@ -16,6 +18,7 @@ const Anatomy anatomy{.pelvis = {0, 3.0f, -1.5f},
                       .leg = {{0.72f, 2.6f, -1.55f}, {0.76f, 1.25f, -1.85f}, {0.76f, 0.33f, -1.7f}, 0.3f},
                       .ear = Vec3(0.66f, 4.22f, 2.75f),
                       .tail = Vec3(0, 3.8f, -2.35f),
+                      .jaw = Vec3(0, 3.62f, 3.55f),
                       .bodyRadius = 1.25f,
                       .headRadius = 0.8f,
                       .mass = 900.0f};
@@ -93,6 +96,7 @@ MeshPtr CowSkin(bool isInUniform)
         AddVest(model, anatomy, body);
     AddUdderAndBell(model);
     model.AtBone(bone::head, [&] { AddHead(model, isInUniform); });
+    model.AtBone(bone::jaw, [&] { model.Use(palette::pink).Box({0, -0.12f, 0.1f}, {0.9f, 0.2f, 0.5f}, 0.08f); });
     model.AtBonePair("Ear", [&] { model.Leaf({}, {0.85f, -0.12f, 0}, {0.27f, 0.1f}, palette::ink, palette::pink); });
     AddTuftedTail(model, 2.2f, palette::white, palette::ink);
     return model.Skin();
@@ -109,6 +113,13 @@ Creature AddBigCow(SceneObject& body)
 Creature AddRidingCow(SceneObject& body)
 {
     static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, CowSkin(false), QuadrupedController(anatomy));
+    return AddCreature(body, blueprint);
+}
+
+Creature AddFarmCow(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint =
+        MakeBlueprint(anatomy, CowSkin(false), ResidentAnimation(anatomy, {.gaits = QuadrupedGaits(anatomy)}));
     return AddCreature(body, blueprint);
 }
 

@@ -1,8 +1,10 @@
 #include "content/creatures/bestiary.h"
+#include "content/creatures/residents.h"
 #include "content/creatures/rig/blueprint.h"
 #include "content/creatures/rig/police_kit.h"
 #include "content/creatures/rig/quadruped_body.h"
 #include "content/creatures/rig/quadruped_clips.h"
+#include "content/creatures/rig/resident_animation.h"
 
 namespace vorrel {
 namespace {
@@ -23,7 +25,7 @@ const Anatomy anatomy{.pelvis = {0, 2.3f, -0.9f},
                       .headRadius = 0.8f,
                       .mass = 700.0f};
 
-void AddHead(Sculptor& model)
+void AddHead(Sculptor& model, bool isInUniform)
 {
     model.Use(hide).Ellipsoid({0, 0.08f, 0.35f}, {0.82f, 0.88f, 0.85f}, 9);
     model.Mirrored([&](int) {
@@ -34,7 +36,8 @@ void AddHead(Sculptor& model)
                    {.sides = 5, .capped = false});
     });
     model.Eyes({0.47f, 0.2f, 0.95f}, {.radius = 0.15f, .outwards = 40.0f});
-    AddPoliceCap(model, {0, 0.82f, 0.4f}, 0.46f);
+    if (isInUniform)
+        AddPoliceCap(model, {0, 0.82f, 0.4f}, 0.46f);
 }
 
 void AddTrunk(Sculptor& model)
@@ -59,7 +62,7 @@ void AddEar(Sculptor& model)
              [&] { model.Plate(Lerp(hide, palette::pink, 0.7f), {}, Yaw(115), outline, 0.04f); });
 }
 
-MeshPtr ElephantSkin()
+MeshPtr ElephantSkin(bool isInUniform)
 {
     const QuadrupedBody body{.coat = hide,
                              .stockings = hide,
@@ -70,10 +73,12 @@ MeshPtr ElephantSkin()
                              .hoofRadius = 0.5f};
     Sculptor model(MakeSkeleton(anatomy));
     AddBarrel(model, anatomy, body);
-    AddVest(model, anatomy, body);
-    AddLightBar(model, {0, 3.55f, -0.1f}, 1.0f);
+    if (isInUniform) {
+        AddVest(model, anatomy, body);
+        AddLightBar(model, {0, 3.55f, -0.1f}, 1.0f);
+    }
     AddNeckAndLegs(model, anatomy, body);
-    model.AtBone(bone::head, [&] { AddHead(model); });
+    model.AtBone(bone::head, [&] { AddHead(model, isInUniform); });
     AddTrunk(model);
     model.AtBonePair("Ear", [&] { AddEar(model); });
     AddTuftedTail(model, 1.4f, hide, palette::ink);
@@ -84,7 +89,14 @@ MeshPtr ElephantSkin()
 
 Creature AddElephant(SceneObject& body)
 {
-    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, ElephantSkin(), QuadrupedController(anatomy));
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, ElephantSkin(true), QuadrupedController(anatomy));
+    return AddCreature(body, blueprint);
+}
+
+Creature AddParkElephant(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint =
+        MakeBlueprint(anatomy, ElephantSkin(false), ResidentAnimation(anatomy, {.gaits = QuadrupedGaits(anatomy)}));
     return AddCreature(body, blueprint);
 }
 

@@ -1,8 +1,10 @@
 #include "content/creatures/bestiary.h"
 #include "content/creatures/human.h"
+#include "content/creatures/residents.h"
 #include "content/creatures/rig/biped_body.h"
 #include "content/creatures/rig/biped_clips.h"
 #include "content/creatures/rig/blueprint.h"
+#include "content/creatures/rig/resident_animation.h"
 
 namespace vorrel {
 namespace {
@@ -71,6 +73,7 @@ MeshPtr PersonSkin(const Colourway& colours, bool isWoman)
                   .handRadius = 0.058f,
                   .footSize = {0.11f, 0.1f, 0.26f}});
     model.AtBone(bone::head, [&] { AddHead(model, colours); });
+    AddStretchingNeck(model, anatomy, colours.skin, 0.05f);
     if (isWoman)
         AddSkirtAndLongHair(model, colours);
     else
@@ -85,6 +88,19 @@ ControllerPtr PersonController()
     clips.greet = GreetClip(anatomy);
     clips.dance = DanceClip(anatomy);
     return EnemyAnimation(clips);
+}
+
+std::vector<CreatureBlueprint> Residents()
+{
+    const Anatomy& anatomy = HumanAnatomy();
+    const EnemyClips clips = BipedClips(anatomy);
+    const ControllerPtr controller = ResidentAnimation(anatomy, {.gaits = clips.gaits, .attack = clips.attack});
+    std::vector<CreatureBlueprint> people;
+    for (const Colourway& colours : colourways) {
+        for (bool isWoman : {false, true})
+            people.push_back(MakeBlueprint(anatomy, PersonSkin(colours, isWoman), controller));
+    }
+    return people;
 }
 
 std::vector<CreatureBlueprint> Wardrobe(bool isWoman)
@@ -108,6 +124,12 @@ Creature AddTownswoman(SceneObject& body, int colourway)
 {
     static const std::vector<CreatureBlueprint> women = Wardrobe(true);
     return AddCreature(body, women[unsigned(colourway) % women.size()]);
+}
+
+Creature AddResidentPerson(SceneObject& body, int colourway)
+{
+    static const std::vector<CreatureBlueprint> people = Residents();
+    return AddCreature(body, people[unsigned(colourway) % people.size()]);
 }
 
 } // namespace vorrel

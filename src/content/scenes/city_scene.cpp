@@ -9,6 +9,7 @@
 #include "content/enemies/city_enemies.h"
 #include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
+#include "content/residents/town_life.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
 #include "content/scenes/city_rules.h"
@@ -50,6 +51,7 @@ void BuildCityScene(Scene& scene)
     AddCityPolice(scene, rules.hud);
     AddStationPolice(scene);
     AddTownspeople(scene);
+    AddTownLife(scene);
     AddParkedVehicles(scene);
     AddMounts(scene);
     AddTraffic(scene, EraType::Normal);

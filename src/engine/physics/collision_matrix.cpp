@@ -27,8 +27,9 @@ constexpr Row rows[] = {
     {PlayerRagdoll, surroundings | EnemyHitCollider},
     {EnemyHitCollider, surroundings},
     {EnemyRagdoll, surroundings},
+    {NPCRagdoll, surroundings | PlayerBody | PlayerRagdoll},
     {Debris, surroundings},
-    {PlayerVolume, Default | CivilMarker | EnemyHitCollider | EnemyRagdoll | Debris | Ladder},
+    {PlayerVolume, Default | CivilMarker | EnemyHitCollider | EnemyRagdoll | NPCRagdoll | Debris | Ladder},
     {PlayerHitBox, Default | EnemyVolume},
     {Zone, Default | PlayerBody | PlayerRagdoll | PlayerVolume | PlayerHitBox | EnemyHitCollider | EnemyRagdoll},
 };

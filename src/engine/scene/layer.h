@@ -9,6 +9,7 @@ enum class Layer {
     Default = 0, ///< Buildings, props and everything else that can be hit.
     CivilMarker = 1,
     Scenery = 2,        ///< Solid, but neither a target nor in the camera's way: railings, invisible walls.
+    NPCRagdoll = 8,     ///< Townsfolk's and animals' limbs, which the deer runs into.
     PlayerBody = 9,     ///< The capsule that walks.
     PlayerRagdoll = 10, ///< The limbs that swing.
     EnemyRagdoll = 11,  ///< Limbs and dead bodies.
@@ -16,7 +17,7 @@ enum class Layer {
     PlayerVolume = 13,  ///< The player's attack volumes and checkers.
     EnemyVolume = 14,   ///< Enemies' attack volumes: they meet only the player's hit box.
     Zone = 15,          ///< Places that notice the player, or that the player's checkers notice.
-    Ledge = 16, ///< An edge that the human form climbs; otherwise solid like Default.
+    Ledge = 16,         ///< An edge that the human form climbs; otherwise solid like Default.
     PlayerHitBox = 18,
     EnemyHitCollider = 19,
     Ladder = 20,

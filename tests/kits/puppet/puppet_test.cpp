@@ -140,5 +140,27 @@ TEST_F(PuppetBody, AnActiveOneWalksOnUntilItIsKnockedOverAndThenGetsUp)
     EXPECT_GT(deer.pelvis->Position().x, 2.0f);
 }
 
+TEST_F(PuppetBody, StaysWholeWhileItAndItsSkeletonGrowFiftyEightTimesBiteByBite)
+{
+    props::Floor();
+    puppet.SetMode(Puppet::Mode::Active);
+    const auto span = [&] { return Distance(puppet.Limb(deer.chest->name)->Object().Position(), PelvisPosition()); };
+    world.RunFor(0.5f);
+    const float before = span();
+    float scale = 1.0f;
+    for (int bite = 0; bite < 10; ++bite) {
+        scale *= 1.5f;
+        deer.model->SetLocalScale(Vec3(scale));
+        puppet.Object().SetLocalScale(Vec3(scale));
+        world.RunFor(0.5f);
+    }
+    GoLimp();
+    RunWatched(3.0f);
+    EXPECT_NEAR(span(), scale * before, 0.05f * scale * before);
+    for (const auto& limb : puppet.limbs)
+        EXPECT_TRUE(IsFinite(limb->body->Velocity())) << limb->Object().name;
+    EXPECT_GT(PelvisPosition().y, 0.0f);
+}
+
 } // namespace
 } // namespace vorrel

@@ -48,6 +48,8 @@ Skeleton MakeSkeleton(const Anatomy& anatomy)
         skeleton.Add(bone::tail, bone::pelvis, *anatomy.tail);
     if (anatomy.trunk)
         skeleton.Add(bone::trunk, bone::head, *anatomy.trunk);
+    if (anatomy.jaw)
+        skeleton.Add(bone::jaw, bone::head, *anatomy.jaw);
     return skeleton;
 }
 

@@ -26,6 +26,7 @@ struct Anatomy {
     std::optional<Vec3> ear; ///< The root of the right one.
     std::optional<Vec3> tail;
     std::optional<Vec3> trunk;
+    std::optional<Vec3> jaw; ///< The hinge of a lower jaw that opens to eat.
     float bodyRadius;
     float headRadius;
     float mass;    ///< Kilograms.

@@ -45,4 +45,12 @@ void AddBipedBody(Sculptor& model, const Anatomy& anatomy, const BipedBody& body
     });
 }
 
+void AddStretchingNeck(Sculptor& model, const Anatomy& anatomy, const Paint& skin, float radius)
+{
+    const Vec3 inside = axis::up * (anatomy.headRadius * 0.35f);
+    model.Loft({{anatomy.neck - inside, Vec2(radius), skin, model.On(bone::chest)},
+                {anatomy.head + inside, Vec2(radius), {}, model.On(bone::head)}},
+               {.sides = 5, .capped = false});
+}
+
 } // namespace vorrel

@@ -18,4 +18,8 @@ struct BipedBody {
 /// Everything but the head.
 void AddBipedBody(Sculptor& model, const Anatomy& anatomy, const BipedBody& body);
 
+/// A tube from the collar into the head, out of sight at rest, that stretches after a head that leaves its place, as
+/// one does that reaches for food.
+void AddStretchingNeck(Sculptor& model, const Anatomy& anatomy, const Paint& skin, float radius);
+
 } // namespace vorrel

@@ -14,6 +14,7 @@ inline const std::string neck = "Neck";
 inline const std::string head = "Head";
 inline const std::string tail = "Tail";
 inline const std::string trunk = "Trunk";
+inline const std::string jaw = "Jaw";
 
 /// `side` is 1 for the right and -1 for the left.
 inline std::string Sided(const std::string& name, int side)

@@ -5,10 +5,6 @@
 
 namespace vorrel {
 
-namespace bone {
-inline const std::string jaw = "Jaw";
-} // namespace bone
-
 /// A fish that swims through the air along a level spine.
 struct Swimmer {
     struct Joint {

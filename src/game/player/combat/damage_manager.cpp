@@ -13,6 +13,7 @@
 #include "game/vehicles/traffic/car_path.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/enemies/enemy_hit_box.h"
+#include "game/world/npc/npc_root.h"
 
 namespace vorrel {
 namespace {
@@ -30,8 +31,16 @@ bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec
     if (Approximately(hitPosition, Vec3()))
         hitPosition = other.WorldBounds().ClosestPoint(playerPosition);
 
-    if (!DamageFromDeer(other.Object(), float(attack->Damage), attack->DamageInterval, attack->activateRagdoll))
+    // Townsfolk and animals are hurt only by what their bodies run into: a blow throws them.
+    if (NPCLimb(other)) {
+        if (auto* limb = other.Body()) {
+            const Vec3 away = Horizontal(Normalized(hitPosition - playerPosition));
+            BlowOff(*limb, Normalized(away + axis::up), DataAssetRegistry::Constant().FORCE_LARGE);
+        }
+    } else if (!DamageFromDeer(other.Object(), float(attack->Damage), attack->DamageInterval,
+                               attack->activateRagdoll)) {
         return false;
+    }
 
     if (attack->activateRagdoll) {
         VehicleActivateRigidbody(other.Object());
@@ -42,6 +51,17 @@ bool DamageManager::DamageFromDeer(Collider& other, VAttackType vAttackType, Vec
     if (const VorrelManager* player = VorrelManager::Instance(); player && player->CameraShakeScript)
         player->CameraShakeScript->Shake();
     return true;
+}
+
+SceneObject& DamageManager::TargetOf(const Collider& collider)
+{
+    NPCRoot* npc = NPCLimb(collider) ? collider.Object().GetInParents<NPCRoot>() : nullptr;
+    return npc ? npc->Object() : collider.Object();
+}
+
+bool DamageManager::NPCLimb(const Collider& collider)
+{
+    return collider.Object().GetLayer() == Layer::NPCRagdoll && collider.Object().GetInParents<NPCRoot>();
 }
 
 bool DamageManager::DamageFromDeer(SceneObject& target, float damage, float damageInterval, bool activateRagdoll)

@@ -36,8 +36,15 @@ public:
     /// A vehicle that was hit goes loose and leaves its path.
     static void VehicleActivateRigidbody(SceneObject& target);
 
+    /// What one blow can strike once: a townsperson or an animal as a whole, otherwise the collider's object.
+    static SceneObject& TargetOf(const Collider& collider);
+
     /// A traffic car stops following its path.
     static void StopVehicle(SceneObject& target);
+
+private:
+    /// A limb of a townsperson's or an animal's ragdoll.
+    static bool NPCLimb(const Collider& collider);
 };
 
 } // namespace vorrel

@@ -16,7 +16,7 @@ void VHitCollider::Enable()
 void VHitCollider::OnTriggerEnter(Collider& other)
 {
     // A trigger takes no damage, so it must not use up its object's one hit either.
-    if (!other.IsTrigger() && Record(other.Object()))
+    if (!other.IsTrigger() && Record(DamageManager::TargetOf(other)))
         DamageManager::DamageFromDeer(other, vAttackType, {}, other.Object().tag != noEffectTag);
 }
 

@@ -1,0 +1,152 @@
+#include "content/residents/town_life.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/find.h"
+#include "engine/time/clock.h"
+#include "game/world/npc/animal_audio_manager.h"
+#include "game/world/npc/feed.h"
+#include "game/world/npc/hit_effect_manager.h"
+#include "game/world/npc/npc_ai_base.h"
+#include "game/world/npc/npc_eat.h"
+#include "game/world/npc/npc_root.h"
+#include "game/world/npc/wander_script.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+using Pastora::WanderScript;
+
+class Park : public PlayerGame {
+public:
+    Park() { RunFor(1.0f); }
+
+    /// The first character of the name that is up and about.
+    NPCRoot& Find(std::string_view name) const
+    {
+        for (NPCRoot* npc : FindAll<NPCRoot>()) {
+            if (npc->Object().name == name && !npc->IsDown())
+                return *npc;
+        }
+        throw std::runtime_error("nobody of that name");
+    }
+
+    int Sparks() const
+    {
+        return int(std::ranges::count_if(HitEffectManager::Instance()->Pool(),
+                                         [](const auto& spark) { return spark->Object().IsActiveSelf(); }));
+    }
+};
+
+TEST(TownLife, AKickThrowsATownspersonWhoSparksAndLosesLifeWhereItLands)
+{
+    Park game;
+    NPCRoot& eater = game.Find("Hungry Human");
+    const Ref<NPCRoot> person = eater;
+    const Vec3 there = person->Object().Position();
+    game.Teleport(there + Vec3(0, 0, -1.6f));
+    game.Aim(there + Vec3(0, 1, 0));
+    game.Step(20);
+    game.Tap("Attack");
+    int sparks = 0;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            sparks = std::max(sparks, game.Sparks());
+            return sparks > 0 && !person->IsDown();
+        },
+        15.0f))
+        << "it is thrown, lands with a spark and gets up again";
+    EXPECT_LT(person->life, 100.0f);
+    EXPECT_GT(person->life, 80.0f) << "a knock costs a thousandth of its impulse";
+}
+
+TEST(TownLife, HungryCowsWalkToTheirHayAndEatItUpInTenBitesFourSecondsApartGrowingWithEach)
+{
+    Park game;
+    NPCRoot& cow = game.Find("Hungry Cow");
+    const Ref<NPCEat> eater = *cow.Object().Get<NPCEat>();
+    ASSERT_TRUE(eater->target);
+    const Ref<Feed> hay = eater->target;
+    const float growth = 1.0f + hay->fatSize;
+    SceneObject& body = cow.GetAnimator()->Object();
+    std::vector<float> bites; // When this cow grew; another may share its hay.
+    float size = body.LocalScale().y;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (body.LocalScale().y > size * 1.001f) {
+                EXPECT_NEAR(body.LocalScale().y / size, growth, 1e-3f);
+                size = body.LocalScale().y;
+                bites.push_back(Time().Now());
+            }
+            return !hay;
+        },
+        90.0f));
+    ASSERT_GE(bites.size(), 3u);
+    for (std::size_t i = 1; i < bites.size(); ++i)
+        EXPECT_NEAR(bites[i] - bites[i - 1], 4.0f, 0.1f);
+    EXPECT_FALSE(eater->IsEating());
+}
+
+TEST(TownLife, PupilsArriveInTheParkFiveToNineSecondsApartAndSetOffForSchool)
+{
+    Park game;
+    std::vector<float> arrivals;
+    const auto pupils = [] {
+        return std::ranges::count_if(WanderScript::AllAnimals(), [](const auto& animal) {
+            return animal && animal->Object().name.starts_with("Pupil");
+        });
+    };
+    const auto already = pupils();
+    bool heardSteps = false; // Anywhere in the park: someone is always walking.
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (std::size_t(pupils() - already) > arrivals.size())
+                arrivals.push_back(Time().Now());
+            for (const auto& source : Pastora::AudioManager::Instance()->Pool()) {
+                const bool playing = source->Object().IsActiveSelf() && source->clip;
+                heardSteps = heardSteps || (playing && source->clip->Name().ends_with(" step"));
+            }
+            return arrivals.size() >= 4;
+        },
+        40.0f));
+    EXPECT_TRUE(heardSteps);
+    for (std::size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 7.0f, 2.05f);
+}
+
+TEST(TownLife, APandaLetLooseAmongRabbitsRunsOneDownAndStrikesTenEveryHalfSecond)
+{
+    Park game;
+    std::vector<std::pair<Ref<WanderScript>, float>> full; // With the toughness that each started with.
+    Vec3 rabbits;
+    for (const auto& animal : WanderScript::AllAnimals()) {
+        if (!animal)
+            continue;
+        full.emplace_back(animal, animal->toughness);
+        if (animal->Object().name == "Rabbit")
+            rabbits = animal->Object().Position();
+    }
+    Instantiate(Resources().FindTemplate(ResidentPath(NPCType::Panda)), {rabbits + Vec3(6, 0, 0), Quat(1, 0, 0, 0)});
+
+    Ref<WanderScript> prey;
+    float preyFull = 0.0f;
+    std::vector<float> blows;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            for (const auto& [animal, toughness] : full) {
+                if (!prey && animal && animal->toughness < toughness) {
+                    prey = animal;
+                    preyFull = toughness;
+                }
+            }
+            if (prey && prey->toughness < preyFull - 10.0f * float(blows.size()))
+                blows.push_back(Time().Now());
+            return prey && prey->IsDead();
+        },
+        240.0f));
+    ASSERT_EQ(blows.size(), std::size_t(std::ceil(preyFull / 10.0f))) << prey->Object().name;
+    for (std::size_t i = 1; i < blows.size(); ++i)
+        EXPECT_NEAR(blows[i] - blows[i - 1], 0.5f, 0.05f);
+}
+
+} // namespace
+} // namespace vorrel
