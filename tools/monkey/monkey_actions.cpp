@@ -87,7 +87,8 @@ void MonkeyActions::DoOne()
             total += action.weight;
         float draw = monkey.random.Range(0.0f, total);
         for (const Action& action : actions) {
-            if ((draw -= action.weight) < 0.0f)
+            draw -= action.weight;
+            if (draw < 0.0f)
                 return action.run;
         }
         return actions.back().run;

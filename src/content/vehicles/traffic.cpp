@@ -17,7 +17,7 @@ using enum CityVehicleType;
 
 constexpr float cruisingSpeed = 14.0f; ///< m/s on the straight.
 constexpr float corneringSpeed = 9.0f;
-constexpr float cornerReach = 6.0f;    ///< Metres before and after a corner where the curve starts and ends.
+constexpr float cornerReach = 6.0f; ///< Metres before and after a corner where the curve starts and ends.
 constexpr float carDurability = 4.0f;
 constexpr float flyingHeights[] = {14.0f, 22.0f, 30.0f}; ///< Above the roofs of the present, under those of the future.
 constexpr float laneOffset = 2.5f;
@@ -56,8 +56,8 @@ std::vector<Vec2> Corners(const Round& round)
 void LayNodes(CarPath& path, const std::vector<Vec2>& corners, size_t first, float height, bool stops)
 {
     for (size_t step = 0; step < corners.size(); ++step) {
-        const Vec2 corner = corners[(first + step) % corners.size()];
-        const Vec2 next = corners[(first + step + 1) % corners.size()];
+        const Vec2& corner = corners[(first + step) % corners.size()];
+        const Vec2& next = corners[(first + step + 1) % corners.size()];
         NodeScript& turn = path.AddNode(city::AtHeight(corner, height));
         turn.CurvePoint = true;
         turn.EntryDistance = turn.ExitDistance = cornerReach;

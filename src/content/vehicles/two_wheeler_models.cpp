@@ -11,7 +11,9 @@ void AddHandlebar(ModelBuilder& model, const Vec3& stem, float width, const Colo
     model.Use(palette::steel).Rod(stem, stem + Vec3(0, 0.08f, -0.05f), 0.025f, 0.025f, 4);
     const Vec3 bar = stem + Vec3(0, 0.08f, -0.05f);
     model.Rod(bar + Vec3(-width / 2.0f, 0, 0), bar + Vec3(width / 2.0f, 0, 0), 0.02f, 0.02f, 4);
-    model.Mirrored([&](int) { model.Use(grips).Rod(bar + Vec3(width / 2.0f - 0.1f, 0, 0), bar + Vec3(width / 2.0f, 0, 0), 0.03f, 0.03f, 5); });
+    model.Mirrored([&](int) {
+        model.Use(grips).Rod(bar + Vec3(width / 2.0f - 0.1f, 0, 0), bar + Vec3(width / 2.0f, 0, 0), 0.03f, 0.03f, 5);
+    });
 }
 
 } // namespace
@@ -25,7 +27,7 @@ MeshPtr BicycleFrame()
     const Vec3 rear{0, 0.36f, -0.52f};
     const Vec3 front{0, 0.36f, 0.55f};
     model.Use(palette::teal);
-    for (auto [from, to] : {std::pair{pedals, seat}, {pedals, head}, {seat, head}, {pedals, rear}, {seat, rear}})
+    for (const auto& [from, to] : {std::pair{pedals, seat}, {pedals, head}, {seat, head}, {pedals, rear}, {seat, rear}})
         model.Rod(from, to, 0.03f, 0.03f, 4);
     model.Rod(head, front, 0.025f, 0.025f, 4);
     model.Use(palette::ink).Box(seat + Vec3(0, 0.05f, 0), {0.16f, 0.06f, 0.28f}, 0.02f);
@@ -40,8 +42,9 @@ MeshPtr ScooterBody()
 {
     ModelBuilder model;
     model.Use(palette::pink).Box({0, 0.32f, -0.05f}, {0.36f, 0.1f, 1.0f}, 0.04f); // Footboard.
-    model.Loft({{{0, 0.3f, -0.6f}, {0.2f, 0.16f}}, {{0, 0.55f, -0.45f}, {0.26f, 0.26f}}, {{0, 0.62f, -0.1f}, {0.22f, 0.2f}}},
-               {.sides = 8, .up = axis::up, .smoothing = 1});
+    model.Loft(
+        {{{0, 0.3f, -0.6f}, {0.2f, 0.16f}}, {{0, 0.55f, -0.45f}, {0.26f, 0.26f}}, {{0, 0.62f, -0.1f}, {0.22f, 0.2f}}},
+        {.sides = 8, .up = axis::up, .smoothing = 1});
     model.Use(palette::ink).Box({0, 0.84f, -0.38f}, {0.3f, 0.1f, 0.56f}, 0.04f);
     model.Use(palette::pink).Loft({{{0, 0.3f, 0.42f}, {0.2f, 0.14f}}, {{0, 0.95f, 0.5f}, {0.16f, 0.1f}}}, {.sides = 6});
     model.Use({palette::white, 0.8f, 1.0f}).Ellipsoid({0, 0.92f, 0.58f}, Vec3(0.08f), 6);

@@ -1,5 +1,6 @@
 #include "engine/ui/painter.h"
 
+#include <cmath>
 #include <span>
 
 namespace vorrel {
@@ -120,7 +121,7 @@ TexturePtr Painter::Finish() const
             }
         }
         for (const float channel : {color.r, color.g, color.b, pixels[index].a})
-            texture->pixels.push_back(std::uint8_t(Clamp01(channel) * 255.0f + 0.5f));
+            texture->pixels.push_back(std::uint8_t(std::lround(Clamp01(channel) * 255.0f)));
     }
     return texture;
 }

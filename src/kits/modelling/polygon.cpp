@@ -19,9 +19,9 @@ Vec2 RightOf(const Vec2& direction)
 /// Whether a corner can be cut off without taking anything that lies outside the polygon.
 bool IsEar(const Polygon& polygon, const std::vector<int>& remaining, const std::array<int, 3>& corners)
 {
-    const Vec2 a = polygon[corners[0]], b = polygon[corners[1]], c = polygon[corners[2]];
+    const Vec2 &a = polygon[corners[0]], &b = polygon[corners[1]], &c = polygon[corners[2]];
     return RightTurn(a, b, c) > 0.0f && std::ranges::none_of(remaining, [&](int index) {
-               const Vec2 p = polygon[index];
+               const Vec2& p = polygon[index];
                return p != a && p != b && p != c && RightTurn(a, b, p) >= 0.0f && RightTurn(b, c, p) >= 0.0f &&
                       RightTurn(c, a, p) >= 0.0f;
            });
