@@ -1,16 +1,17 @@
 #include "content/phone/stand_in_phone_host.h"
 #include "drive/game_fixture.h"
+#include "drive/screen_texts.h"
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/save_key_utility.h"
-#include "game/core/settings_manager.h"
 #include "game/core/scene_changer.h"
+#include "game/core/settings_manager.h"
 #include "game/core/time_scale_manager.h"
 #include "game/framework/xplayer_prefs.h"
 #include "game/ui/menus/menu_manager.h"
@@ -19,7 +20,6 @@
 #include "game/ui/title/pv_time_checker.h"
 #include "game/ui/title/title_manager.h"
 #include "game/world/zone_type.h"
-#include "drive/screen_texts.h"
 #include "support/scripted_host.h"
 #include "support/test_world.h"
 
@@ -89,12 +89,14 @@ TEST(Title, SettingsChangedByPadActAndSurviveARestart)
         EXPECT_FALSE(SettingsGUIManager::IsOpen());
         EXPECT_TRUE(IsShown(Phrase("title.start")));
         EXPECT_NEAR(World::Get<AudioOutput>().listenerVolume, 0.7f, 1e-4f);
-        EXPECT_EQ(Screen().renderScale, 0.75f);
+        EXPECT_EQ(Screen().renderScale, 1.0f);
+        EXPECT_FALSE(Screen().isResolutionFitted) << "one step leaves the automatic scale for the full size";
         EXPECT_EQ(Screen().targetFrameRate, 60);
     }
     GameFixture restarted({.scene = SceneName::Title, .dataFolder = folder.Path()});
     EXPECT_NEAR(SettingsManager::VSettings()->Volume, 0.7f, 1e-4f);
-    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 1);
+    EXPECT_FALSE(SettingsManager::VSettings()->AutoResolution);
+    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 0);
     EXPECT_EQ(Screen().targetFrameRate, 60);
 }
 

@@ -210,6 +210,23 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     EXPECT_EQ(renderer.LastStats().triangles, alone);
 }
 
+TEST_F(Drawing, ACrowdOfCreaturesKeepsToTheBudgetHoweverLargeItGrows)
+{
+    camera.fieldOfView = 3.0f;
+    const auto creature = std::make_shared<Mesh>(*ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish());
+    creature->skin.assign(creature->vertices.size(), BoneWeights{{0, 0}, {1.0f, 0.0f}});
+    creature->bindPoses.resize(1);
+    const int crowd = 16 * DetailLevels::triangleBudget / creature->TriangleCount();
+    for (int i = 0; i < crowd; ++i) {
+        auto& member = Place<SkinnedMeshRenderer>(creature, {0, 0, 20});
+        member.bones = {member.Object()};
+    }
+    for (int frame = 0; frame < 60; ++frame)
+        Draw();
+    EXPECT_LE(renderer.LastStats().triangles, DetailLevels::triangleBudget) << crowd << " creatures";
+    EXPECT_THAT(At({}), Shows(Color::White()));
+}
+
 TEST_F(Drawing, ANearCrowdIsCoarsenedToTheBudgetWhileTheNearestKeepTheirDetail)
 {
     const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(0.5f), 32).Finish();
