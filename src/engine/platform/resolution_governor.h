@@ -10,8 +10,10 @@ namespace vorrel {
 /// running, so that it does not swing to and fro.
 class ResolutionGovernor {
 public:
-    static constexpr std::array scales{1.0f, 0.9f, 0.8f, 0.7f}; ///< Below, edges show their steps.
-    static constexpr int windowFrames = 30;                     ///< Frames judged together.
+    /// Below the last, edges show their steps. Any step down costs a copy onto the window, so the first is large
+    /// enough to pay for it.
+    static constexpr std::array scales{1.0f, 0.8f, 0.7f};
+    static constexpr int windowFrames = 30; ///< Frames judged together.
 
     /// Takes one frame's busy time and the time that a frame may take, both in seconds.
     void Take(double seconds, double allowed);

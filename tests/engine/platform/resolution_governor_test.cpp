@@ -33,11 +33,11 @@ TEST(ResolutionGovernor, KeepsItsScaleThroughAFewHitchesAndFramesThatWouldNotFit
     Window(governor, 0.02, 2, 0.2);
     EXPECT_EQ(governor.Scale(), 1.0f) << "two slow frames in thirty";
     Window(governor, 0.04);
-    ASSERT_EQ(governor.Scale(), 0.9f);
-    // 0.028 s at 0.9 would be 0.0346 s at full size: over the time allowed.
+    ASSERT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+    // 0.028 s at 0.8 would be 0.044 s at full size: over the time allowed.
     for (int window = 0; window < 5; ++window)
         Window(governor, 0.028);
-    EXPECT_EQ(governor.Scale(), 0.9f);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
 }
 
 TEST(ResolutionGovernor, StepsUpOnlyAfterTwoRoomyWindowsInARow)
@@ -45,14 +45,14 @@ TEST(ResolutionGovernor, StepsUpOnlyAfterTwoRoomyWindowsInARow)
     ResolutionGovernor governor;
     Window(governor, 0.04);
     Window(governor, 0.04);
-    ASSERT_EQ(governor.Scale(), 0.8f);
+    ASSERT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
     Window(governor, 0.01);
-    EXPECT_EQ(governor.Scale(), 0.8f);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
     Window(governor, 0.03); // Not roomy: the count starts again.
     Window(governor, 0.01);
-    EXPECT_EQ(governor.Scale(), 0.8f);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
     Window(governor, 0.01);
-    EXPECT_EQ(governor.Scale(), 0.9f);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
     Window(governor, 0.01);
     Window(governor, 0.01);
     EXPECT_EQ(governor.Scale(), 1.0f);
