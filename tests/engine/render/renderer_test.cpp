@@ -115,6 +115,25 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
     }
 }
 
+TEST_F(Drawing, ACasterNearTheCameraIsDrawnIntoTheNearCascadeAlone)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    camera.Object().SetPose({0, 10, 0}, Euler(90, 0, 0));
+    camera.fieldOfView = 60.0f;
+    MeshRenderer& ground = Place(Square(), {}, Euler(90, 0, 0));
+    ground.Object().SetLocalScale(Vec3(200));
+    ground.material = nullptr;
+    Draw();
+    const int groundOnly = renderer.LastStats().shadowTriangles;
+    EXPECT_EQ(groundOnly, 2 * ground.mesh->TriangleCount()) << "the ground reaches past the near cascade";
+
+    MeshRenderer& board = Place(Square(), {0, 2, 0}, Euler(90, 0, 0));
+    board.Object().SetLocalScale(Vec3(1.5f));
+    Draw();
+    EXPECT_EQ(renderer.LastStats().shadowTriangles, groundOnly + board.mesh->TriangleCount());
+    EXPECT_LT(At({-2, 0, 0}).r, At({3, 0, 0}).r - 0.2f) << "its shadow shows";
+}
+
 TEST_F(Drawing, AShadowsEdgeStandsStillWhileTheCameraMoves)
 {
     NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
