@@ -7,7 +7,6 @@ namespace vorrel {
 namespace {
 
 constexpr int longestPoseInterval = 6; ///< Frames.
-constexpr float unseenMargin = 10.0f;  ///< Metres behind the camera.
 
 } // namespace
 
@@ -227,11 +226,7 @@ bool Animator::IsPoseDue() const
     const Camera* camera = fullRateDistance > 0.0f ? Camera::Main() : nullptr;
     if (!camera)
         return true;
-    const Vec3 toThing = Object().Position() - camera->Object().Position();
-    // Well behind the camera a creature shows at most by its shadow, which is short.
-    if (Dot(toThing, camera->Object().Forward()) < -unseenMargin)
-        return (Time().Frame() + Object().Id()) % longestPoseInterval == 0;
-    const float distance = Length(toThing);
+    const float distance = Distance(camera->Object().Position(), Object().Position());
     const int interval = int(std::min(1.0f + distance / fullRateDistance, float(longestPoseInterval)));
     return (Time().Frame() + Object().Id()) % interval == 0; // The id spreads a crowd over the frames.
 }

@@ -29,8 +29,7 @@ public:
     bool applyRootMotion = false;
 
     /// Beyond this many metres from the camera it poses only every second frame, beyond twice as many every third,
-    /// and so on, and well behind the camera as seldom as far off; states, events and root motion stay exact. 0 poses
-    /// every frame.
+    /// and so on; states, events and root motion stay exact. 0 poses every frame.
     float fullRateDistance = 0.0f;
 
     /// A state that is fading out reports no more events.

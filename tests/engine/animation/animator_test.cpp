@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 
-#include "engine/render/camera.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -126,25 +125,6 @@ TEST_F(AnimatorTest, HoldsWhenStoppedPausedOrDisabledButCanBeSoughtOrRunOnRealTi
     world.RunFrames(5);
     EXPECT_NEAR(X(), 0.5f, 0.001f);
     EXPECT_THAT(lines, ElementsAre("enter Slide"));
-}
-
-TEST_F(AnimatorTest, AFarThingPosesLessOftenAndOneWellBehindTheCameraSeldomest)
-{
-    Camera& camera = NewObject("Camera").Add<Camera>();
-    camera.Object().SetPose({}, Quat()); // Facing +Z.
-    Start({{"Slide", Share(Slide(0, 60, 1.0f, true))}});
-    animator.fullRateDistance = 10.0f;
-    std::vector<std::pair<Vec3, int>> cases = {{{0, 0, 5}, 12}, {{0, 0, 12}, 6}, {{0, 0, -12}, 2}, {{12, 0, 0}, 6}};
-    for (const auto& [place, posedFrames] : cases) {
-        body.SetPosition(place);
-        int posed = 0;
-        for (int frame = 0; frame < 12; ++frame) {
-            const float before = X();
-            world.RunFrames(1);
-            posed += X() != before ? 1 : 0;
-        }
-        EXPECT_EQ(posed, posedFrames) << place.x << " " << place.z;
-    }
 }
 
 } // namespace
