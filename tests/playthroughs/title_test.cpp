@@ -110,12 +110,14 @@ TEST(Title, SettingsChangedByPadActAndSurviveARestart)
         EXPECT_FALSE(SettingsGUIManager::IsOpen());
         EXPECT_TRUE(IsShown(Phrase("title.start")));
         EXPECT_NEAR(World::Get<AudioOutput>().listenerVolume, 0.7f, 1e-4f);
-        EXPECT_EQ(Screen().renderScale, 0.75f);
+        EXPECT_EQ(Screen().renderScale, 1.0f);
+        EXPECT_FALSE(Screen().isResolutionFitted) << "one step leaves the automatic scale for the full size";
         EXPECT_EQ(Screen().targetFrameRate, 60);
     }
     GameFixture restarted({.scene = SceneName::Title, .dataFolder = folder.Path()});
     EXPECT_NEAR(SettingsManager::VSettings()->Volume, 0.7f, 1e-4f);
-    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 1);
+    EXPECT_FALSE(SettingsManager::VSettings()->AutoResolution);
+    EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 0);
     EXPECT_EQ(Screen().targetFrameRate, 60);
 }
 

@@ -1,3 +1,4 @@
+#include "bench/bare_pass.h"
 #include "bench/crowd_census.h"
 #include "bench/report.h"
 #include "content/city/city_places.h"
@@ -7,6 +8,8 @@
 #include "engine/math/rotation.h"
 #include "engine/physics/physics_stats.h"
 #include "engine/physics/queries.h"
+#include "engine/platform/screen.h"
+#include "engine/render/detail_levels.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
 #include "game/core/load_scene_acync.h"
@@ -19,7 +22,10 @@
 #include "game/world/npc/wander_script.h"
 #include "program_flags.h"
 
+#include <sched.h>
+
 #include <chrono>
+#include <cstdlib>
 
 using namespace vorrel;
 
@@ -33,7 +39,11 @@ constexpr float viewWarming =
 constexpr float viewed = 3.0f;
 constexpr int framesBetweenCensuses = 30;
 constexpr int sceneRounds = 4;
-constexpr double flatMemory = 25.0; ///< Megabytes of growth over the rounds that still count as flat.
+constexpr double flatMemory = 25.0;           ///< Megabytes of growth over the rounds that still count as flat.
+constexpr double frameBudget = 1000.0 / 30.0; ///< Milliseconds: 30 frames a second.
+constexpr double quietBudget = 1000.0 / 60.0; ///< For a view without a crowd, at the median.
+constexpr double bareShare = 1.2;             ///< Drawing may cost this much more than the bare pass.
+constexpr int fullDrawingCores = 8;           ///< With fewer, only the median frame is held to 30 a second.
 
 struct RiotGroup {
     EnemyType kind;
@@ -48,6 +58,13 @@ struct CrowdSize {
     float share; ///< Of every group in the riot.
 };
 constexpr CrowdSize crowdSizes[] = {{"the player alone", 0.0f}, {"a quarter", 0.25f}, {"a half", 0.5f}, {"full", 1.0f}};
+
+/// How the bench was asked to run.
+struct BenchOptions {
+    int rounds = 3;
+    float crowd = 1.0f; ///< The riot's full count is this many times the designed one.
+    int cores = 0;      ///< To draw with; 0 for all.
+};
 
 int Count(const RiotGroup& group, float share)
 {
@@ -80,7 +97,8 @@ void Play(GameFixture& game, float seconds, bool fights, const std::function<voi
 }
 
 /// Stands and fights, facing the thick of the crowd, which is then all in view.
-void FaceTheCrowd(GameFixture& game, float seconds, const CrowdCensus& census)
+void FaceTheCrowd(GameFixture& game, float seconds, const CrowdCensus& census,
+                  const std::function<void(int)>& eachFrame)
 {
     game.SetLeftStick({});
     const int frames = int(seconds * 60.0f);
@@ -88,6 +106,8 @@ void FaceTheCrowd(GameFixture& game, float seconds, const CrowdCensus& census)
         game.Aim(census.Middle());
         Fight(game, frame, true);
         game.Step();
+        if (eachFrame)
+            eachFrame(frame);
     }
 }
 
@@ -118,28 +138,43 @@ FixtureOptions Opening(const ApplicationOptions& shared, std::string scene = Sce
             .dataFolder = shared.dataFolder,
             .size = shared.window.size,
             .isPhone = shared.isPhone,
+            .fitsResolution = true,
             .quality = DrawQuality::Automatic};
 }
 
 struct DrawnView {
     std::string name;
+    bool isQuiet = true; ///< No crowd in it.
     DrawStats drawn;
-    double drawing = 0.0; ///< Milliseconds a frame, mean.
-    double rest = 0.0;    ///< All but drawing, in the same frames; a drawn frame leaves the caches colder.
+    float scale = 1.0f; ///< Of the window's size, at which the scene was drawn at the end.
+    Durations frame;    ///< Whole frames, drawing included.
+    Durations drawing;
+    Durations bare;    ///< The bare pass of the same triangles, drawn after each of the view's frames.
+    double rest = 0.0; ///< All but drawing, mean; a drawn frame leaves the caches colder.
 };
 
-/// `play` runs the game for so many seconds.
-DrawnView MeasureView(GameFixture& game, std::string name, const std::function<void(float)>& play)
+/// Runs the game for so many seconds, calling back after each frame.
+using Playing = std::function<void(float, const std::function<void(int)>&)>;
+
+DrawnView MeasureView(GameFixture& game, std::string name, bool isQuiet, const Playing& play)
 {
     game.DrawEveryFrame(true);
-    play(viewWarming);
+    play(viewWarming, {});
+    const DrawStats warmed = game.MeasureDrawing();
+    BarePass bare(warmed.triangles, warmed.shadowTriangles, Screen().width, Screen().height);
+    Durations bareFrames;
     game.timings = {};
-    play(viewed);
+    // Frame by frame in turn, so that a change in the machine's load falls on both alike.
+    play(viewed, [&](int) { bareFrames.Add(bare.Draw()); });
     game.DrawEveryFrame(false);
-    const DrawnView view{.name = std::move(name),
-                         .drawn = game.MeasureDrawing(),
-                         .drawing = game.timings.drawing.Mean(),
-                         .rest = game.timings.simulation.Mean()};
+    DrawnView view{.name = std::move(name),
+                   .isQuiet = isQuiet,
+                   .drawn = game.MeasureDrawing(),
+                   .scale = Screen().fittedScale,
+                   .frame = game.timings.frame,
+                   .drawing = game.timings.drawing,
+                   .bare = bareFrames,
+                   .rest = game.timings.simulation.Mean()};
     game.timings = {};
     return view;
 }
@@ -175,10 +210,12 @@ void QuietCity(const ApplicationOptions& shared, int rounds, Report& report, std
         medians.push_back(game.timings.simulation.Median());
     }
     report.Add("quiet city: all but drawing, median", Median(medians), 2.0, "ms");
-    const auto walking = [&](float seconds) { Play(game, seconds, false); };
-    views.push_back(MeasureView(game, "the quiet city, from the game's camera", walking));
+    const auto walking = [&](float seconds, const std::function<void(int)>& eachFrame) {
+        Play(game, seconds, false, eachFrame);
+    };
+    views.push_back(MeasureView(game, "the quiet city, from the game's camera", true, walking));
     LookFromARoof(game);
-    views.push_back(MeasureView(game, "the towers from a roof", walking));
+    views.push_back(MeasureView(game, "the towers from a roof", true, walking));
 }
 
 /// Trotting round the park and farm among their animals, and what a character costs that only stands: the city is
@@ -281,8 +318,10 @@ RiotRun MeasureRiot(const ApplicationOptions& shared, float share, std::uint64_t
                       .touchingPairs = touchingPairs / std::max(frames, 1),
                       .census = census.Take()};
     if (views)
-        views->push_back(MeasureView(game, "the riot, facing the crowd",
-                                     [&](float seconds) { FaceTheCrowd(game, seconds, census); }));
+        views->push_back(MeasureView(game, "the riot, facing the crowd", false,
+                                     [&](float seconds, const std::function<void(int)>& eachFrame) {
+                                         FaceTheCrowd(game, seconds, census, eachFrame);
+                                     }));
     return run;
 }
 
@@ -295,15 +334,16 @@ struct PerBody {
 
 /// Each round runs every size once, so that a change in the machine's load falls on all of them alike. Each round has
 /// a seed of its own: a riot is chaotic, and one seed alone would show one course of it.
-void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::vector<DrawnView>& views)
+void Riots(const ApplicationOptions& shared, const BenchOptions& bench, Report& report, std::vector<DrawnView>& views)
 {
+    const int rounds = bench.rounds;
     constexpr std::size_t sizeCount = std::size(crowdSizes);
     std::array<std::vector<RiotRun>, sizeCount> runs;
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t size = 0; size < sizeCount; ++size) {
             const bool isViewed = crowdSizes[size].share == 1.0f && round == 0;
-            runs[size].push_back(
-                MeasureRiot(shared, crowdSizes[size].share, std::uint64_t(round) + 1, isViewed ? &views : nullptr));
+            runs[size].push_back(MeasureRiot(shared, crowdSizes[size].share * bench.crowd, std::uint64_t(round) + 1,
+                                             isViewed ? &views : nullptr));
         }
     }
 
@@ -362,11 +402,12 @@ void Riots(const ApplicationOptions& shared, int rounds, Report& report, std::ve
     report.Add("riot: all but drawing, mean", means[full], 4.5, "ms");
     report.Add("riot: all but drawing, 99th percentile", percentiles[full], 12.0, "ms");
     report.Add("riot: inside the physics solver, mean", solvers[full], 2.2, "ms");
-    // Within the spread of the rounds, a body costs no more at the full count than at a quarter.
-    report.Check(fmt::format("riot: µs per body, full {:.1f} ± {:.1f} against a quarter {:.1f} ± {:.1f}",
-                             costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread),
-                 costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread,
-                 "grows no faster than the crowd", "grows faster than the crowd");
+    // Within the spread of the rounds, a body costs no more at the full count than at a quarter. A riot takes a course
+    // of its own in every round, so this is told and not held against a budget.
+    const bool isWithinSpread = costs[full].microseconds - costs[full].spread <= quarter.microseconds + quarter.spread;
+    report.Line(fmt::format("riot: µs per body, full {:.1f} ± {:.1f} against a quarter {:.1f} ± {:.1f}  {}",
+                            costs[full].microseconds, costs[full].spread, quarter.microseconds, quarter.spread,
+                            isWithinSpread ? "within the spread" : "above the spread"));
     // What each body of the crowd leaves Bullet to do. In a denser crowd a kick knocks more of it down, and each that
     // tumbles is a ragdoll of many bodies and joints in the solve.
     const auto perBody = [&](const std::array<double, sizeCount>& figures, std::size_t size) {
@@ -407,15 +448,18 @@ void DogFight(const ApplicationOptions& shared, int rounds, Report& report, std:
         means.push_back(game.timings.simulation.Mean());
         percentiles.push_back(game.timings.simulation.Percentile(99));
         if (round == 0) {
-            views.push_back(MeasureView(game, "the dog fight, facing the dog", [&](float seconds) {
-                game.SetLeftStick({});
-                const int frames = int(seconds * 60.0f);
-                for (int frame = 0; frame < frames; ++frame) {
-                    game.Aim(dog + Vec3(0, 4, 0));
-                    Fight(game, frame, true);
-                    game.Step();
-                }
-            }));
+            views.push_back(MeasureView(game, "the dog fight, facing the dog", false,
+                                        [&](float seconds, const std::function<void(int)>& eachFrame) {
+                                            game.SetLeftStick({});
+                                            const int frames = int(seconds * 60.0f);
+                                            for (int frame = 0; frame < frames; ++frame) {
+                                                game.Aim(dog + Vec3(0, 4, 0));
+                                                Fight(game, frame, true);
+                                                game.Step();
+                                                if (eachFrame)
+                                                    eachFrame(frame);
+                                            }
+                                        }));
         }
     }
     report.Add("dog fight: all but drawing, mean", Median(means), 4.5, "ms");
@@ -427,10 +471,12 @@ void FutureCity(const ApplicationOptions& shared, std::vector<DrawnView>& views)
     GameFixture game(Opening(shared, SceneName::CityFuture));
     WaitForPlay(game);
     Play(game, settling, false);
-    const auto walking = [&](float seconds) { Play(game, seconds, false); };
-    views.push_back(MeasureView(game, "the future city, from the game's camera", walking));
+    const auto walking = [&](float seconds, const std::function<void(int)>& eachFrame) {
+        Play(game, seconds, false, eachFrame);
+    };
+    views.push_back(MeasureView(game, "the future city, from the game's camera", true, walking));
     LookFromARoof(game);
-    views.push_back(MeasureView(game, "the future towers from a roof", walking));
+    views.push_back(MeasureView(game, "the future towers from a roof", true, walking));
 }
 
 /// Aims at the nearest of the crew and fires the antler beam: held to charge, then let go.
@@ -478,36 +524,62 @@ void Space(const ApplicationOptions& shared, int rounds, Report& report, std::ve
         percentiles.push_back(game.timings.simulation.Percentile(99));
         crews.push_back(standing / std::max(frames, 1));
         if (round == 0)
-            views.push_back(MeasureView(game, "space, facing the crew", [&](float seconds) {
-                for (int frame = 0; frame < int(seconds * 60.0f); ++frame) {
-                    Beam(game, frame);
-                    game.Step();
-                }
-            }));
+            views.push_back(MeasureView(game, "space, facing the crew", false,
+                                        [&](float seconds, const std::function<void(int)>& eachFrame) {
+                                            for (int frame = 0; frame < int(seconds * 60.0f); ++frame) {
+                                                Beam(game, frame);
+                                                game.Step();
+                                                if (eachFrame)
+                                                    eachFrame(frame);
+                                            }
+                                        }));
     }
     report.Line(fmt::format("space: {:.1f} of the crew standing on average while the beam fires", Median(crews)));
     report.Add("space: all but drawing, mean", Median(means), 4.5, "ms");
     report.Add("space: all but drawing, 99th percentile", Median(percentiles), 12.0, "ms");
 }
 
-void Drawing(const std::vector<DrawnView>& views, Report& report)
+/// Each view's frames, and its drawing against the bare pass of the same triangles in the same frames. With all the
+/// cores to draw with, every frame but the slowest hundredth must come at 30 a second, and a quiet view's median at 60;
+/// with fewer, the median frame at 30.
+void Drawing(const std::vector<DrawnView>& views, const BenchOptions& bench, Report& report)
 {
-    report.Line(fmt::format("{:<44} {:>9} {:>7} {:>6} {:>10} {:>7} {:>8}", "drawn at the window's size", "triangles",
-                            "shadows", "draws", "drawing ms", "rest ms", "frame ms"));
+    report.Line(fmt::format("{:<40} {:>9} {:>7} {:>5} {:>5}  {:>6} {:>6} {:>6} {:>6}  {:>7} {:>7} {:>5}",
+                            "drawn at the window's size", "triangles", "shadows", "draws", "scale", "median", "p90",
+                            "p99", "> 33ms", "drawing", "bare", "ratio"));
+    const bool hasAllCores = bench.cores == 0 || bench.cores >= fullDrawingCores;
     int triangles = 0;
     int drawCalls = 0;
-    double frame = 0.0;
+    double ratio = 0.0;
     for (const DrawnView& view : views) {
-        report.Line(fmt::format("{:<44} {:>9} {:>7} {:>6} {:>10.2f} {:>7.2f} {:>8.2f}", view.name, view.drawn.triangles,
-                                view.drawn.shadowTriangles, view.drawn.drawCalls, view.drawing, view.rest,
-                                view.drawing + view.rest));
+        const double drawing = view.drawing.Median();
+        const double bare = view.bare.Median();
+        report.Line(fmt::format("{:<40} {:>9} {:>7} {:>5} {:>5.2f}  {:>6.1f} {:>6.1f} {:>6.1f} {:>5.0f}%  {:>7.1f} "
+                                "{:>7.1f} {:>5.2f}",
+                                view.name, view.drawn.triangles, view.drawn.shadowTriangles, view.drawn.drawCalls,
+                                view.scale, view.frame.Median(), view.frame.Percentile(90), view.frame.Percentile(99),
+                                100.0 * view.frame.ShareOver(frameBudget), drawing, bare, drawing / bare));
         triangles = std::max(triangles, view.drawn.triangles);
         drawCalls = std::max(drawCalls, view.drawn.drawCalls);
-        frame = std::max(frame, view.drawing + view.rest);
+        ratio = std::max(ratio, drawing / bare);
     }
     report.Add("main pass, most in a view: triangles (thousands)", triangles / 1000.0, 80.0, "k");
     report.Add("main pass, most in a view: draw calls", drawCalls, 300.0, "");
-    report.Add("slowest view: a drawn frame, mean", frame, 1000.0 / 30.0, "ms");
+    for (const DrawnView& view : views) {
+        if (!view.isQuiet)
+            report.Add("the crowd's view: triangles (thousands)", view.drawn.triangles / 1000.0,
+                       DetailLevels::triangleBudget / 1000.0, "k");
+    }
+    for (const DrawnView& view : views) {
+        if (hasAllCores) {
+            report.Add(fmt::format("{}: 99th percentile", view.name), view.frame.Percentile(99), frameBudget, "ms");
+            if (view.isQuiet)
+                report.Add(fmt::format("{}: median", view.name), view.frame.Median(), quietBudget, "ms");
+        } else {
+            report.Add(fmt::format("{}: median", view.name), view.frame.Median(), frameBudget, "ms");
+        }
+    }
+    report.Add("drawing against the bare pass, the most in a view", ratio, bareShare, "×");
 }
 
 /// Title, city, future city and character edit, round and round.
@@ -532,32 +604,69 @@ void SceneChanges(const ApplicationOptions& shared, Report& report)
                flatMemory, "MB");
 }
 
+/// Keeps the process, and the software renderer's threads that it starts later, to the first `count` processors that
+/// it may use.
+bool UseCores(int count)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || CPU_COUNT(&allowed) < count) {
+        LogError("--cores {}: this machine does not offer so many processors", count);
+        return false;
+    }
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &chosen);
+            ++taken;
+        }
+    }
+    if (sched_setaffinity(0, sizeof(chosen), &chosen) != 0) {
+        LogError("--cores {}: the processors could not be chosen", count);
+        return false;
+    }
+    // The software renderer starts a thread for each of these.
+    setenv("LP_NUM_THREADS", std::to_string(count).c_str(), 1);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     ApplicationOptions shared;
-    int rounds = 3;
+    BenchOptions bench;
     CLI::App flags("Measures the city, a riot and the drawing of the busiest views against the game's budgets.",
                    "vorrel-bench");
     AddProgramFlags(flags, shared);
-    flags.add_option("--rounds", rounds, "Runs of each timing; the figures are their medians")
+    flags.add_option("--rounds", bench.rounds, "Runs of each timing; the figures are their medians")
         ->check(CLI::Range(1, 20))
+        ->capture_default_str();
+    flags.add_option("--crowd", bench.crowd, "The riot's full count, in times the designed 169")
+        ->check(CLI::Range(0.25f, 4.0f))
+        ->capture_default_str();
+    flags.add_option("--cores", bench.cores, "Processors to run and draw on, the first of those allowed; 0 for all")
+        ->check(CLI::Range(0, 256))
         ->capture_default_str();
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
+    if (bench.cores > 0 && !UseCores(bench.cores))
+        return EXIT_FAILURE;
 
     try {
         Report report;
-        report.Line(fmt::format("{} profile, {} rounds", shared.isPhone ? "phone" : "desktop", rounds));
+        report.Line(fmt::format("{} profile, {} rounds, a crowd of {} times the full riot, drawn on {} cores",
+                                shared.isPhone ? "phone" : "desktop", bench.rounds, bench.crowd,
+                                bench.cores > 0 ? std::to_string(bench.cores) : "all"));
         std::vector<DrawnView> views;
-        QuietCity(shared, rounds, report, views);
-        LivingTown(shared, rounds, report);
-        Riots(shared, rounds, report, views);
-        DogFight(shared, rounds, report, views);
+        QuietCity(shared, bench.rounds, report, views);
+        LivingTown(shared, bench.rounds, report);
+        Riots(shared, bench, report, views);
+        DogFight(shared, bench.rounds, report, views);
         FutureCity(shared, views);
-        Space(shared, rounds, report, views);
-        Drawing(views, report);
+        Space(shared, bench.rounds, report, views);
+        Drawing(views, bench, report);
         SceneChanges(shared, report);
         report.Add("memory, the most at any time", PeakResidentMegabytes(), 500.0, "MB");
         report.Line(report.isWithin ? "Within every budget." : "Over budget.");

@@ -18,6 +18,15 @@ public:
 
     double Median() const { return Percentile(50); }
 
+    /// The part of the frames that took longer than that many milliseconds, from 0 to 1.
+    double ShareOver(double limit) const
+    {
+        const auto over = std::ranges::count_if(milliseconds, [limit](double taken) { return taken > limit; });
+        return double(over) / std::max(double(milliseconds.size()), 1.0);
+    }
+
+    int Count() const { return int(milliseconds.size()); }
+
     double Percentile(int percent) const
     {
         std::vector<double> sorted = milliseconds;
@@ -33,6 +42,7 @@ struct FrameTimings {
     Durations simulation; ///< All but drawing.
     Durations solver;     ///< The part of that inside Bullet.
     Durations drawing;
+    Durations frame; ///< Whole frames, drawing included, of those that were drawn.
 };
 
 } // namespace vorrel

@@ -4,6 +4,7 @@
 #include "engine/input/input_state.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/physics/physics_stats.h"
+#include "engine/platform/resolution_governor.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
@@ -108,8 +109,12 @@ void GameFixture::Step(int frames)
         const double whole = SecondsTakenBy([&] { World::Current().RunFrame(options.frameLength, draw); });
         timings.simulation.Add(whole - drawing);
         timings.solver.Add(MeasurePhysics().solverSeconds - solverBefore);
-        if (options.drawsEveryFrame)
+        if (options.drawsEveryFrame) {
             timings.drawing.Add(drawing);
+            timings.frame.Add(whole);
+            if (options.fitsResolution)
+                FitResolution(whole);
+        }
     }
 }
 

@@ -20,6 +20,7 @@ struct FixtureOptions {
     bool isNewcomer = false; ///< Otherwise the save says that the first play's introduction and tutorial are done.
     bool isPhone = false;
     bool drawsEveryFrame = false;
+    bool fitsResolution = false; ///< Drawn frames then steer the resolution, as in play, when the settings allow it.
     DrawQuality quality = DrawQuality::Automatic;
     AudioDevice audio = AudioDevice::None;
     double frameLength = 1.0 / 60.0;

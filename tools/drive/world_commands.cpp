@@ -2,6 +2,7 @@
 
 #include "content/equipment/equipment_templates.h"
 #include "content/vehicles/vehicle_templates.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/catalog.h"
@@ -132,6 +133,17 @@ Answer PlaceCamera(GameFixture& game, Arguments& arguments)
     return {};
 }
 
+/// The part of the window's size that the scene is drawn at, as the automatic resolution would choose it.
+Answer SetScale(GameFixture&, Arguments& arguments)
+{
+    const float scale = arguments.Number();
+    if (!(scale > 0.0f && scale <= 1.0f))
+        throw std::invalid_argument("a scale lies above 0 and at most 1");
+    Screen().isResolutionFitted = true;
+    Screen().fittedScale = scale;
+    return {};
+}
+
 Answer ShowDebugLines(GameFixture&, Arguments& arguments)
 {
     World::Get<DebugLines>().isOn = !arguments.Accept("off");
@@ -156,6 +168,7 @@ std::vector<Command> WorldCommands()
         {"popup chest", ShowChestQuestion},
         {"popup promotion", ShowPromotion},
         {"lines", ShowDebugLines},
+        {"scale", SetScale},
     };
 }
 

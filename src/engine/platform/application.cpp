@@ -3,6 +3,7 @@
 #include "engine/input/input_state.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
+#include "engine/platform/resolution_governor.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/screen_capture.h"
 #include "engine/storage/user_data.h"
@@ -89,6 +90,7 @@ void Application::Run()
         SetScreenSize(window->SizeInPixels());
         world.RunFrame(WallSeconds(now - std::exchange(lastFrame, now)).count(), [this] { Draw(); });
         window->ShowFrame();
+        FitResolution(WallSeconds(WallClock::now() - now).count());
         window->SetCursor(Screen().isCursorVisible, Screen().isCursorLocked);
         std::this_thread::sleep_until(now + WallSeconds(1.0 / std::max(Screen().targetFrameRate, 1)) - pacingMargin);
     }

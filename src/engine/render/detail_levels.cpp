@@ -16,6 +16,7 @@ constexpr int frameAllowance = 3000; ///< Triangles simplified in a frame: about
 
 constexpr float strainStep = 1.08f;
 constexpr float greatestStrain = 5.0f;
+constexpr float greatestCrowdStrain = 24.0f;
 constexpr float easingShare = 0.88f; ///< Strain eases only this far below the budget, so that nothing flickers.
 
 float LargestScale(const Mat4& pose)
@@ -45,13 +46,23 @@ void DetailLevels::BeginFrame(const DrawList& list)
         keptDistance = near[nearestKept];
     }
 
+    // What is skinned, a crowd of creatures, is strained further only once everything is as coarse as it may be, and
+    // eased first.
     int triangles = TrianglesInView(list);
     if (float(triangles) < easingShare * triangleBudget) {
-        strain = std::max(strain / strainStep, 1.0f);
+        if (crowdStrain > 1.0f)
+            crowdStrain = std::max(crowdStrain / strainStep, 1.0f);
+        else
+            strain = std::max(strain / strainStep, 1.0f);
         triangles = TrianglesInView(list);
     }
-    while (triangles > triangleBudget && strain < greatestStrain && allowance > 0) {
-        strain *= strainStep;
+    while (triangles > triangleBudget && allowance > 0) {
+        if (strain < greatestStrain)
+            strain *= strainStep;
+        else if (crowdStrain < greatestCrowdStrain)
+            crowdStrain *= strainStep;
+        else
+            break;
         triangles = TrianglesInView(list);
     }
     trianglesInView = triangles;
@@ -61,9 +72,10 @@ const MeshPtr& DetailLevels::Choose(const DrawItem& item, float coarseness)
 {
     const MeshPtr& mesh = *item.mesh;
     // A near thing keeps its full detail unless it is one of a crowd, which is coarsened only as far as the strain.
-    const float detail = !item.isNear                   ? item.detail * strain
+    const float itemStrain = item.firstBone >= 0 ? strain * crowdStrain : strain;
+    const float detail = !item.isNear                   ? item.detail * itemStrain
                          : item.distance < keptDistance ? 0.0f
-                                                        : item.detail * (strain - 1.0f);
+                                                        : item.detail * (itemStrain - 1.0f);
     const float steps = std::max(detail, coarseness) / (finestDetail * LargestScale(item.pose));
     if (!(steps >= 1.0f) || mesh->TriangleCount() < fewestTriangles || item.material->blending != Blending::Opaque ||
         item.material->texture)

@@ -36,7 +36,8 @@ private:
     const MeshPtr& Level(Entry& entry, const MeshPtr& mesh, int level);
     int TrianglesInView(const DrawList& list);
 
-    float strain = 1.0f; ///< Multiplies every item's detail.
+    float strain = 1.0f;      ///< Multiplies every item's detail.
+    float crowdStrain = 1.0f; ///< Further multiplies that of what is skinned.
     int trianglesInView = 0;
     float keptDistance = 0.0f; ///< Near things within this keep their full detail.
     int allowance = 0;         ///< Triangles that may still be simplified in this frame.

@@ -84,7 +84,8 @@ void Renderer::State::DrawScene(const Camera& camera)
     batcher.BeginFrame(list);
     const int shadowTriangles = DrawShadows(list, environment ? *environment : defaultLight);
 
-    const float scale = std::max(Screen().renderScale * Screen().dynamicScale, smallestScale);
+    const float fitted = Screen().isResolutionFitted ? Screen().fittedScale : 1.0f;
+    const float scale = std::max(Screen().renderScale * Screen().dynamicScale * fitted, smallestScale);
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screen) * scale)), 1);
     const bool hasEffect = camera.screenEffect != nullptr;
     target.Begin(size, screen, hasEffect);

@@ -15,7 +15,8 @@ struct Settings {
     float Volume_SE = 0.8f;  ///< Effects and cut-scene sound, 0..1.
     int Language = 3;        ///< Into LanguageUtility::LanguageList.
     bool Vibration = true;
-    int ResoIndex = 0; ///< Into SettingsManager::ResolitionScaleList.
+    int ResoIndex = 0;          ///< Into SettingsManager::ResolitionScaleList.
+    bool AutoResolution = true; ///< The game lowers the render scale by itself while frames run late; over ResoIndex.
     bool FullScreen = true;
     float CameraDistance = 0.0f; ///< Metres behind the camera's rest place.
     bool WaterReflection = true; ///< Read as StickFollow.
@@ -38,7 +39,7 @@ struct Settings {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Settings, Inithialized, CameraSpeed, CameraInverse_X, CameraInverse_Y, Volume,
-                                   Volume_BGM, Volume_SE, Language, Vibration, ResoIndex, FullScreen, CameraDistance,
-                                   WaterReflection, LowLoadMode)
+                                   Volume_BGM, Volume_SE, Language, Vibration, ResoIndex, AutoResolution, FullScreen,
+                                   CameraDistance, WaterReflection, LowLoadMode)
 
 } // namespace vorrel

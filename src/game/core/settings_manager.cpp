@@ -6,6 +6,7 @@
 #include "engine/platform/web_address.h"
 #include "engine/storage/stored_records.h"
 #include "engine/storage/user_data.h"
+#include "engine/ui/phrases.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/constants.h"
 #include "game/core/language_utility.h"
@@ -74,6 +75,7 @@ void SettingsManager::ApplySettings()
     if (VorrelManager* hub = VorrelManager::Instance(); hub && hub->CameraShakeScript)
         hub->CameraShakeScript->cameraDistance = settings->CameraDistance;
     SetResolution(settings->ResoIndex);
+    Screen().isResolutionFitted = settings->AutoResolution;
     Screen().targetFrameRate = settings->FPSLockTo60() ? framesLockedTo60 : framesOtherwise;
 }
 
@@ -111,13 +113,22 @@ void SettingsManager::SetResolution(int index)
 
 void SettingsManager::NextResolution()
 {
-    if (const Settings* settings = VSettings())
-        SetResolution(settings->ResoIndex + 1);
+    Settings* settings = VSettings();
+    if (!settings)
+        return;
+    // Automatic, then each fixed scale from the full size down, then automatic again.
+    const bool isLast = settings->ResoIndex >= int(ResolitionScaleList.size()) - 1;
+    const int next = settings->AutoResolution ? 0 : isLast ? 0 : settings->ResoIndex + 1;
+    settings->AutoResolution = !settings->AutoResolution && isLast;
+    Screen().isResolutionFitted = settings->AutoResolution;
+    SetResolution(next);
 }
 
 std::string SettingsManager::GetCurrentResolutionPer()
 {
     const Settings* settings = VSettings();
+    if (settings && settings->AutoResolution)
+        return Phrase("settings.render_scale.auto");
     const int index = settings ? settings->ResoIndex : -1;
     const float scale =
         index >= 0 && index < int(ResolitionScaleList.size()) ? ResolitionScaleList[std::size_t(index)] : 0.0f;

@@ -30,10 +30,13 @@ public:
     /// Back to the defaults, keeping the language; the defaults are saved with it.
     static void Reset();
 
+    /// A fixed scale; it leaves the choice between that and the automatic one as it is.
     static void SetResolution(int index);
+
+    /// Steps from the automatic scale through the fixed ones, from the full size down, and back.
     static void NextResolution();
 
-    /// "100%", "75%", "50%" or "25%".
+    /// "100%", "75%", "50%" or "25%", or the word for the automatic scale.
     static std::string GetCurrentResolutionPer();
 
     /// Opens a web address in the browser.

@@ -115,6 +115,25 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
     }
 }
 
+TEST_F(Drawing, ACasterNearTheCameraIsDrawnIntoTheNearCascadeAlone)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    camera.Object().SetPose({0, 10, 0}, Euler(90, 0, 0));
+    camera.fieldOfView = 60.0f;
+    MeshRenderer& ground = Place(Square(), {}, Euler(90, 0, 0));
+    ground.Object().SetLocalScale(Vec3(200));
+    ground.material = nullptr;
+    Draw();
+    const int groundOnly = renderer.LastStats().shadowTriangles;
+    EXPECT_EQ(groundOnly, 2 * ground.mesh->TriangleCount()) << "the ground reaches past the near cascade";
+
+    MeshRenderer& board = Place(Square(), {0, 2, 0}, Euler(90, 0, 0));
+    board.Object().SetLocalScale(Vec3(1.5f));
+    Draw();
+    EXPECT_EQ(renderer.LastStats().shadowTriangles, groundOnly + board.mesh->TriangleCount());
+    EXPECT_LT(At({-2, 0, 0}).r, At({3, 0, 0}).r - 0.2f) << "its shadow shows";
+}
+
 TEST_F(Drawing, AShadowsEdgeStandsStillWhileTheCameraMoves)
 {
     NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
@@ -208,6 +227,23 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     for (int i = 0; i < 25; ++i)
         Draw();
     EXPECT_EQ(renderer.LastStats().triangles, alone);
+}
+
+TEST_F(Drawing, ACrowdOfCreaturesKeepsToTheBudgetHoweverLargeItGrows)
+{
+    camera.fieldOfView = 3.0f;
+    const auto creature = std::make_shared<Mesh>(*ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish());
+    creature->skin.assign(creature->vertices.size(), BoneWeights{{0, 0}, {1.0f, 0.0f}});
+    creature->bindPoses.resize(1);
+    const int crowd = 16 * DetailLevels::triangleBudget / creature->TriangleCount();
+    for (int i = 0; i < crowd; ++i) {
+        auto& member = Place<SkinnedMeshRenderer>(creature, {0, 0, 20});
+        member.bones = {member.Object()};
+    }
+    for (int frame = 0; frame < 60; ++frame)
+        Draw();
+    EXPECT_LE(renderer.LastStats().triangles, DetailLevels::triangleBudget) << crowd << " creatures";
+    EXPECT_THAT(At({}), Shows(Color::White()));
 }
 
 TEST_F(Drawing, ANearCrowdIsCoarsenedToTheBudgetWhileTheNearestKeepTheirDetail)

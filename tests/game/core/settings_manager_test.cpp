@@ -110,13 +110,22 @@ TEST_F(SettingsTest, AResetKeepsTheLanguageAlsoInTheSavedRecord)
     EXPECT_FALSE(stored.LowLoadMode);
 }
 
-TEST_F(SettingsTest, TheRenderScaleCyclesThroughFourSizes)
+TEST_F(SettingsTest, TheRenderScaleCyclesFromAutomaticThroughFourSizes)
 {
-    for (const auto& [expected, scale] :
-         {std::pair{"75%", 0.75f}, {"50%", 0.5f}, {"25%", 0.25f}, {"100%", 1.0f}, {"75%", 0.75f}}) {
+    const std::string automatic = Phrase("settings.render_scale.auto");
+    SettingsManager::ApplySettings();
+    EXPECT_EQ(SettingsManager::GetCurrentResolutionPer(), automatic);
+    EXPECT_TRUE(Screen().isResolutionFitted);
+    for (const auto& [expected, scale] : {std::pair<std::string, float>{"100%", 1.0f},
+                                          {"75%", 0.75f},
+                                          {"50%", 0.5f},
+                                          {"25%", 0.25f},
+                                          {automatic, 1.0f},
+                                          {"100%", 1.0f}}) {
         SettingsManager::NextResolution();
         EXPECT_EQ(SettingsManager::GetCurrentResolutionPer(), expected);
         EXPECT_EQ(Screen().renderScale, scale);
+        EXPECT_EQ(Screen().isResolutionFitted, expected == automatic) << expected;
     }
     SettingsManager::SetResolution(7);
     EXPECT_EQ(SettingsManager::VSettings()->ResoIndex, 0);

@@ -15,6 +15,8 @@ constexpr float halfDepth = 400.0f;
 constexpr float smallestCaster = 6.0f;         ///< In texels across.
 constexpr std::array casterDetail{1.0f, 3.5f}; ///< Texels that a caster may lose, by cascade.
 constexpr float lowestGround = -5.0f;          ///< Shadows are not followed further down than this.
+/// Of the near cascade's half width: within it the map's near half alone is read, also where the two are blended.
+constexpr float nearCore = 0.78f;
 
 /// More of the town is seen from higher up. It grows in steps, because every change stirs the shadows' edges.
 float FarRadius(const View& view)
@@ -37,13 +39,29 @@ void MoveCascade(Cascade& cascade, const View& view, const Vec3& towardsSun, flo
     cascade.worldToClip = glm::translate(projection * glm::mat4_cast(toLight), -cascade.centre);
 }
 
-std::vector<const DrawItem*> Casters(const DrawList& list, const Cascade& cascade, const Vec3& towardsSun)
+/// Seen from the sun, a caster shades only what lies behind it, so one that stands within the near cascade's core
+/// darkens nothing that the far cascade is read for.
+bool IsWithinCore(const Bounds& bounds, const Cascade& near)
+{
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = near.worldToClip * Vec4(point, 1.0f);
+        if (std::max(std::abs(clip.x), std::abs(clip.y)) > nearCore)
+            return false;
+    }
+    return true;
+}
+
+/// `inner` is a finer cascade that the map shows where it reaches, if any.
+std::vector<const DrawItem*> Casters(const DrawList& list, const Cascade& cascade, const Cascade* inner,
+                                     const Vec3& towardsSun)
 {
     const Frustum covered(cascade.worldToClip);
     std::vector<const DrawItem*> casters;
     for (const DrawItem& item : list.Items()) {
         if (!item.castsShadow || Length(item.bounds.Size()) < smallestCaster * cascade.texelSize ||
-            !covered.Touches(item.bounds))
+            !covered.Touches(item.bounds) || (inner && IsWithinCore(item.bounds, *inner)))
             continue;
         const float reach = std::abs(item.bounds.max.y - lowestGround) / std::max(towardsSun.y, 0.1f);
         if (item.isInView || list.GetView().frustum.TouchesSwept(item.bounds, -towardsSun * reach))
@@ -88,7 +106,8 @@ int ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batc
         }
         const auto prepare = [this](const DrawItem& item) { (item.firstBone < 0 ? rigid : skinned).Use(); };
         const float coarseness = casterDetail[i] * cascades[i].texelSize;
-        std::vector<const DrawItem*> casters = Casters(list, cascades[i], towardsSun);
+        std::vector<const DrawItem*> casters =
+            Casters(list, cascades[i], i > 0 ? &cascades[i - 1] : nullptr, towardsSun);
         budget.Spend(casters, [&](const DrawItem& item) { return batcher.Triangles(item, coarseness); });
         triangles +=
             batcher.Draw(casters, {.prepare = prepare, .purpose = Purpose::Shadow, .coarseness = coarseness}).triangles;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+namespace vorrel {
+
+/// Chooses the part of the window's size at which the scene is drawn, from how long whole frames take: while too many
+/// frames run late it steps down, and when a step up would still leave room it steps up again, a step at a time. The
+/// steps are small enough for a player not to notice one, and a step up waits for room in two windows of frames
+/// running, so that it does not swing to and fro.
+class ResolutionGovernor {
+public:
+    /// Below the last, edges show their steps. Any step down costs a copy onto the window, so the first is large
+    /// enough to pay for it.
+    static constexpr std::array scales{1.0f, 0.8f, 0.7f};
+    static constexpr int windowFrames = 30; ///< Frames judged together.
+
+    /// Takes one frame's busy time and the time that a frame may take, both in seconds.
+    void Take(double seconds, double allowed);
+
+    float Scale() const { return scales[step]; }
+
+    /// Back to the full size, with nothing seen yet.
+    void Reset() { *this = {}; }
+
+private:
+    static constexpr float lateShare = 0.95f; ///< Of the time allowed: a window's slow frames beyond it step down.
+    static constexpr float roomyShare = 0.8f; ///< Of it: what a step up is expected to cost must stay within it.
+    static constexpr int roomyWindows = 2;
+
+    std::array<double, windowFrames> frames{};
+    int count = 0;
+    std::size_t step = 0;
+    int roomyInARow = 0;
+};
+
+/// When the player's settings leave the resolution to the game, takes a frame's busy seconds into the screen's
+/// governor and sets the scale that the scene is drawn at; otherwise keeps that at the full size.
+void FitResolution(double seconds);
+
+} // namespace vorrel

@@ -1,0 +1,62 @@
+#include "engine/platform/resolution_governor.h"
+
+#include <gtest/gtest.h>
+
+namespace vorrel {
+namespace {
+
+constexpr double allowed = 1.0 / 30.0;
+
+/// A window of frames that take `seconds` each, of which `slow` take `slowSeconds`.
+void Window(ResolutionGovernor& governor, double seconds, int slow = 0, double slowSeconds = 0.0)
+{
+    for (int frame = 0; frame < ResolutionGovernor::windowFrames; ++frame)
+        governor.Take(frame < slow ? slowSeconds : seconds, allowed);
+}
+
+TEST(ResolutionGovernor, StepsDownAWindowAtATimeWhileFramesRunLateAndStopsAtTheSmallest)
+{
+    ResolutionGovernor governor;
+    for (int frame = 0; frame < ResolutionGovernor::windowFrames - 1; ++frame)
+        governor.Take(0.05, allowed);
+    EXPECT_EQ(governor.Scale(), 1.0f) << "it judges whole windows";
+    for (std::size_t step = 1; step < ResolutionGovernor::scales.size() + 2; ++step) {
+        Window(governor, 0.05);
+        const std::size_t expected = std::min(step, ResolutionGovernor::scales.size() - 1);
+        EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[expected]) << step;
+    }
+}
+
+TEST(ResolutionGovernor, KeepsItsScaleThroughAFewHitchesAndFramesThatWouldNotFitOneStepUp)
+{
+    ResolutionGovernor governor;
+    Window(governor, 0.02, 2, 0.2);
+    EXPECT_EQ(governor.Scale(), 1.0f) << "two slow frames in thirty";
+    Window(governor, 0.04);
+    ASSERT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+    // 0.028 s at 0.8 would be 0.044 s at full size: over the time allowed.
+    for (int window = 0; window < 5; ++window)
+        Window(governor, 0.028);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+}
+
+TEST(ResolutionGovernor, StepsUpOnlyAfterTwoRoomyWindowsInARow)
+{
+    ResolutionGovernor governor;
+    Window(governor, 0.04);
+    Window(governor, 0.04);
+    ASSERT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
+    Window(governor, 0.01);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
+    Window(governor, 0.03); // Not roomy: the count starts again.
+    Window(governor, 0.01);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
+    Window(governor, 0.01);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+    Window(governor, 0.01);
+    Window(governor, 0.01);
+    EXPECT_EQ(governor.Scale(), 1.0f);
+}
+
+} // namespace
+} // namespace vorrel
