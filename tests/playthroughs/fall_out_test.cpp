@@ -1,0 +1,71 @@
+#include "engine/render/camera.h"
+#include "game/player/attack/vblow_off.h"
+#include "game/player/health/throw_bound.h"
+#include "game/player/health/vhitbox.h"
+#include "kits/puppet/puppet.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+bool SeesTheDeer(PlayerGame& game)
+{
+    const Vec3 seen = game.Hub().VorrelCamera->WorldToScreen(game.Position());
+    return seen.z > 0.0f && seen.x > 0.0f && seen.x < 1280.0f && seen.y > 0.0f && seen.y < 720.0f;
+}
+
+TEST(FallOut, ADeerThatFallsOutLandsAgainInSecondsAndInView)
+{
+    for (const bool isLimp : {false, true}) {
+        ProvingGround game;
+        if (isLimp) {
+            game.Head().ActivateRagDoll(false);
+            game.Hub().VorrelPuppetPelvisRigidbody->Object().SetPosition({0, -25, 0});
+        } else {
+            game.Hub().Object().SetPosition({0, -25, 0});
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return game.Position().y > 10.0f; }, 1.0f)) << isLimp;
+        int framesUnseen = 0;
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                framesUnseen += SeesTheDeer(game) ? 0 : 1;
+                return game.Position().y < 1.5f;
+            },
+            6.0f))
+            << "still falling; limp " << isLimp;
+        EXPECT_LE(framesUnseen, 3) << isLimp;
+    }
+}
+
+TEST(ThrowBound, NoThrowCarriesTheDeerPastTheEdgeAndShortOnesAreLeftAlone)
+{
+    constexpr float edge = 20.0f;
+    struct Throw {
+        Vec3 from;
+        Vec3 velocity; ///< Zero for a blow from behind the deer.
+        float farthest;
+        float nearest;
+    };
+    for (const Throw& throw_ :
+         {Throw{{15, 0, 0}, {}, edge + 1.5f, 16.0f}, Throw{{0, 0, 0}, {0, 10, -40}, edge + 1.5f, 15.0f},
+          Throw{{0, 0, 0}, {-30, 20, 30}, edge + 1.5f, 15.0f}, Throw{{0, 0, 0}, {4, 6, 0}, edge, 3.0f}}) {
+        ProvingGround game;
+        NewObject("Throw Bound").Add<ThrowBound>().halfWidth = edge;
+        game.Teleport(throw_.from);
+        game.Step();
+        if (throw_.velocity == Vec3()) {
+            game.Hub().VHitboxScript->blowOff->BlowOff(throw_.from + Vec3(-2, 1, 0));
+        } else {
+            game.Head().ActivateRagDoll(false);
+            game.Hub().VorrelPuppetPelvisRigidbody->AddForce(throw_.velocity, ForceMode::VelocityChange);
+        }
+        game.RunFor(4.0f);
+        const Vec2 landed{game.Position().x, game.Position().z};
+        const std::string name = testing::PrintToString(throw_.velocity);
+        EXPECT_LE(std::max(std::abs(landed.x), std::abs(landed.y)), throw_.farthest) << name;
+        EXPECT_GE(Length(landed), throw_.nearest) << name;
+    }
+}
+
+} // namespace
+} // namespace vorrel
