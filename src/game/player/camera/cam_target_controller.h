@@ -35,14 +35,22 @@ public:
     void FOVChange(float fov, float camZ);
     void ChangeCamZ(float camZ);
 
+    /// For a ride: the camera looks at the vehicle's middle from far enough to see it whole, and no nearer than `camZ`.
+    void FrameRide(SceneObject& vehicle, float camZ);
+
     /// Lowers the view for good, so that the dead deer lies above the death panel and not behind it.
     void LookAtTheFallen();
 
     /// Puts the target on its anchor and the camera behind it at once, after the player has been moved far.
     void Cut();
 
+    void LateUpdateMe() override;
+
 private:
     void ChangeCamPosi(SceneObject& anchor, float fov);
+
+    Ref<SceneObject> framedRide;
+    Vec3 rideFocus; ///< In the ride's own space.
 };
 
 } // namespace vorrel

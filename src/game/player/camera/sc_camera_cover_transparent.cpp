@@ -6,6 +6,7 @@ namespace vorrel {
 namespace {
 
 constexpr float nearClearance = 0.3f; ///< Metres round the camera: about its near plane's corners.
+constexpr float sightRadius = 0.6f;   ///< Metres round the line of sight in which a post or a trunk is in the way.
 
 } // namespace
 
@@ -36,11 +37,22 @@ std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
     };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
-    for (const RaycastHit& hit : physics::RaycastAll(sight, Length(sight.direction), {layerMask_}))
+    const float length = Length(sight.direction);
+    for (const RaycastHit& hit : physics::RaycastAll(sight, length, {layerMask_}))
         cover(*hit.collider);
-    // Nor the piece of a falling building that holds the subject and the camera both.
-    for (const Collider* around : physics::OverlapSphere(Object().Position(), nearClearance, {layerMask_}))
-        cover(*around);
+    // Posts and trees just beside the line of sight, or beside the camera, would cut through the view, and their
+    // leaves reach past their colliders. Walls are left, because the camera stops short of them; but not the piece of
+    // a falling building that holds the subject and the camera both.
+    const auto isThin = [&](const Collider& collider) {
+        const Vec3 size = collider.WorldBounds().Size();
+        return std::max(size.x, size.z) < thinnerThan;
+    };
+    for (const RaycastHit& hit : physics::SphereCastAll(sight, sightRadius, length, {layerMask_}))
+        if (isThin(*hit.collider))
+            cover(*hit.collider);
+    for (const Collider* around : physics::OverlapSphere(Object().Position(), nearReach, {layerMask_}))
+        if (isThin(*around) || Distance(around->ClosestPoint(Object().Position()), Object().Position()) < nearClearance)
+            cover(*around);
     return covers;
 }
 

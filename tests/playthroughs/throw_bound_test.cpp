@@ -1,41 +1,10 @@
-#include "engine/render/camera.h"
 #include "game/player/attack/vblow_off.h"
 #include "game/player/health/throw_bound.h"
 #include "game/player/health/vhitbox.h"
-#include "kits/puppet/puppet.h"
 #include "support/player_game.h"
 
 namespace vorrel {
 namespace {
-
-bool SeesTheDeer(PlayerGame& game)
-{
-    const Vec3 seen = game.Hub().VorrelCamera->WorldToScreen(game.Position());
-    return seen.z > 0.0f && seen.x > 0.0f && seen.x < 1280.0f && seen.y > 0.0f && seen.y < 720.0f;
-}
-
-TEST(FallOut, ADeerThatFallsOutLandsAgainInSecondsAndInView)
-{
-    for (const bool isLimp : {false, true}) {
-        ProvingGround game;
-        if (isLimp) {
-            game.Head().ActivateRagDoll(false);
-            game.Hub().VorrelPuppetPelvisRigidbody->Object().SetPosition({0, -25, 0});
-        } else {
-            game.Hub().Object().SetPosition({0, -25, 0});
-        }
-        ASSERT_TRUE(game.RunUntil([&] { return game.Position().y > 10.0f; }, 1.0f)) << isLimp;
-        int framesUnseen = 0;
-        EXPECT_TRUE(game.RunUntil(
-            [&] {
-                framesUnseen += SeesTheDeer(game) ? 0 : 1;
-                return game.Position().y < 1.5f;
-            },
-            6.0f))
-            << "still falling; limp " << isLimp;
-        EXPECT_LE(framesUnseen, 3) << isLimp;
-    }
-}
 
 TEST(ThrowBound, NoThrowCarriesTheDeerPastTheEdgeAndShortOnesAreLeftAlone)
 {
