@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/time_scale_manager.h"
+#include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/speed_effect.h"
 #include "kits/camera_rig/impulse_listener.h"
@@ -131,6 +132,37 @@ TEST(PlayerCamera, KeepsTheDeerInViewAtSixtyMetresASecond)
     }
 }
 
+TEST(PlayerCamera, BacksOffBeforeAGiantUntilItsHeadIsInViewButNotForSmallFoes)
+{
+    for (const auto& [height, backsOff] : {std::pair{9.0f, true}, {1.5f, false}}) {
+        ProvingGround game;
+        const Vec3 rest = game.Eye().Position();
+        game.AddBlock({0, height / 2, 3.5f}, {3, height, 3}, Layer::EnemyHitCollider);
+        game.RunFor(2.5f);
+        EXPECT_EQ(Distance(game.Eye().Position(), rest) > 1.0f, backsOff) << height;
+        EXPECT_TRUE(game.InView({0, height, 2})) << "the top of a foe " << height << " m tall";
+        EXPECT_TRUE(game.InView(game.Position() + axis::up)) << height;
+    }
+}
+
+TEST(PlayerCamera, BanksIntoAFlightAndWidensWithItsSpeedThenLevelsOut)
+{
+    for (const float side : {1.0f, -1.0f}) {
+        ProvingGround game;
+        game.Head().ActivateRagDoll(false);
+        game.Hub().VorrelPuppetPelvisRigidbody->AddForce(axis::right * (25.0f * side) + axis::up * 8.0f,
+                                                         ForceMode::VelocityChange);
+        game.RunFor(0.6f);
+        EXPECT_GT(Dot(game.Eye().Up(), axis::right) * side, std::sin(Radians(3.0f))) << "leans the way it flies";
+        const float limpView = game.Hub().CamTargetCTRL->FOV_Ragdoll;
+        EXPECT_GT(game.Hub().VorrelCamera->fieldOfView, limpView + 3.0f);
+
+        game.RunFor(4.0f);
+        EXPECT_NEAR(Dot(game.Eye().Up(), axis::right), 0.0f, 0.02f) << "level once it lies still";
+        EXPECT_NEAR(game.Hub().VorrelCamera->fieldOfView, limpView, 0.5f);
+    }
+}
+
 TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
 {
     ProvingGround game;
@@ -163,6 +195,21 @@ TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
     game.Step(2);
     for (const MeshRenderer* part : parts)
         EXPECT_TRUE(part->IsEnabled()) << part->Object().name;
+}
+
+TEST(PlayerCamera, HidesPostsAndTreesBesideTheSightButNotAWallBesideIt)
+{
+    ProvingGround game;
+    game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
+    game.Step(2);
+    const Vec3 eye = game.Eye().Position();
+    auto& post = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    auto& crown = game.AddBlock({eye.x, 3.4f, eye.z + 1.6f}, {2, 2.5f, 2}).Add<MeshRenderer>();
+    auto& wall = game.AddBlock({eye.x, 3, eye.z - 6.0f}, {10, 6, 10}).Add<MeshRenderer>();
+    game.Step(2);
+    EXPECT_FALSE(post.IsEnabled()) << "just beside the line of sight";
+    EXPECT_FALSE(crown.IsEnabled()) << "beside the camera";
+    EXPECT_TRUE(wall.IsEnabled());
 }
 
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)

@@ -126,6 +126,27 @@ TEST(DeerHealth, AtZeroItGoesLimpForGoodAndMenuStartsAfresh)
     EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 100.0f);
 }
 
+TEST(DeerHealth, DeadItStaysDeadAfterFallingOutOfTheWorld)
+{
+    ProvingGround game;
+    VStatus& status = *game.Hub().VStatusScript;
+    game.Hub().VHitboxScript->GetDamage(100 * status.Durability, false);
+    game.RunFor(1.0f);
+    game.Hub().VorrelPuppetPelvisRigidbody->Object().SetPosition({0, -25, 0}); // Into the fall-out volume.
+    ASSERT_TRUE(game.RunUntil([&] { return game.Position().y > 10.0f; }, 1.0f)) << "never dropped in again";
+    EXPECT_TRUE(game.RunUntil([&] { return game.Position().y < 1.5f; }, 6.0f)) << "still falling";
+
+    for (const char* after : {"the fall", "a jump and a hit"}) {
+        EXPECT_EQ(game.State(), VSTATE::Dead) << after;
+        EXPECT_EQ(status.DeerHP, 0.0f) << after;
+        EXPECT_TRUE(game.Hub().VorrelPuppet->IsSimulated()) << "it stood up after " << after;
+        EXPECT_TRUE(UIManager::Instance()->DiedPanel->IsActive()) << after;
+        game.Tap("Jump");
+        game.Hub().VHitboxScript->GetDamage(10, false);
+        game.RunFor(1.0f);
+    }
+}
+
 TEST(DeerWarp, ReloadsTheSceneForThePlayerAlone)
 {
     ProvingGround game;

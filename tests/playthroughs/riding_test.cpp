@@ -162,6 +162,27 @@ TEST(Riding, TwoWheelersRideOnTheirSpringsUpToTheirTopSpeed)
     }
 }
 
+TEST(Riding, TheCameraTakesInTheWholeBusAndTheDeerOnIt)
+{
+    RidingGround game(CityVehicleType::Car_Bus);
+    game.Tap("Mount");
+    game.Step();
+    ASSERT_TRUE(game.Ride());
+    for (const float turn : {0.0f, 0.6f}) {
+        game.SetRightStick({turn, 0});
+        game.RunFor(0.5f);
+        game.SetRightStick({});
+        game.RunFor(1.5f);
+        Bounds bus;
+        for (const MeshRenderer* part : game.Ride()->GetAllInChildren<MeshRenderer>())
+            bus.Include(part->WorldBounds());
+        for (const Vec3& corner :
+             {bus.min, bus.max, Vec3(bus.min.x, bus.max.y, bus.max.z), Vec3(bus.max.x, bus.max.y, bus.min.z)})
+            EXPECT_TRUE(game.InView(corner, 40.0f)) << "a corner of the bus, turned " << turn;
+        EXPECT_TRUE(game.InView(game.Position())) << "the deer, turned " << turn;
+    }
+}
+
 TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
 {
     RidingGround game;

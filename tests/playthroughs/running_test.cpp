@@ -130,18 +130,27 @@ TEST(Running, APauseInMidJumpHoldsTheDeerAndLosesNothing)
     EXPECT_NEAR(HighestPointWithin(game, 1.0f), 1.75f, 0.25f);
 }
 
-TEST(Running, FallingOffTheIslandDropsItBackFromTheSky)
+TEST(Running, FallingOffTheIslandDropsItBackFromTheSkyToLandInSecondsInView)
 {
     for (const bool isLimp : {false, true}) {
         ProvingGround game;
         game.Teleport({500, 0, 0});
         if (isLimp)
             game.Head().ActivateRagDoll(false);
-        ASSERT_TRUE(game.RunUntil([&] { return game.Position().y > 900.0f; }));
+        ASSERT_TRUE(game.RunUntil([&] { return game.Position().y > 30.0f; }));
         EXPECT_EQ(game.State(), VSTATE::Normal);
         game.Step();
         EXPECT_LT(Distance(game.Eye().Position(), game.Position()), 8.0f);
-        game.RunFor(17.0f);
+        int framesUnseen = 0;
+        EXPECT_TRUE(game.RunUntil(
+            [&] {
+                framesUnseen += game.InView(game.Position()) ? 0 : 1;
+                return game.Position().y < 0.05f;
+            },
+            4.0f))
+            << "still falling; limp " << isLimp;
+        EXPECT_LE(framesUnseen, 3) << isLimp;
+        game.RunFor(1.0f);
         EXPECT_THAT(game.Position(), IsNear(Vec3(), 0.05f));
     }
 }

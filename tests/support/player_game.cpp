@@ -37,6 +37,14 @@ SceneObject& PlayerGame::Eye() const
     return Hub().VorrelCamera->Object();
 }
 
+bool PlayerGame::InView(const Vec3& point, float margin) const
+{
+    const Vec3 seen = Hub().VorrelCamera->WorldToScreen(point);
+    const Vec2 window = FixtureOptions().size;
+    return seen.z > 0.0f && seen.x >= -margin && seen.x <= window.x + margin && seen.y >= -margin &&
+           seen.y <= window.y + margin;
+}
+
 bool PlayerGame::StickTo(const Vec3& point)
 {
     Aim(point);

@@ -23,6 +23,10 @@ public:
 
     SceneObject& Eye() const;
 
+    /// Whether the player's camera shows that point in a window of the default size, `margin` pixels past its edges
+    /// allowed.
+    bool InView(const Vec3& point, float margin = 0.0f) const;
+
     /// Aims, holds Neck and runs until the antlers hold; false if they never do.
     [[nodiscard]] bool StickTo(const Vec3& point);
 };

@@ -5,8 +5,10 @@
 #include "engine/audio/audio_source.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
+#include "game/player/camera/giant_framing.h"
 #include "game/player/camera/sc_camera_cover_transparent.h"
 #include "game/player/camera/speed_effect.h"
+#include "game/player/camera/swing_lean.h"
 #include "game/player/camera/transparent_shader_controller.h"
 #include "game/player/camera/vfree_look_camera.h"
 #include "game/ui/scene_components/underwater_switch.h"
@@ -47,6 +49,8 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer)
     auto& view = mount.Add<VirtualCamera>();
     view.lens.fieldOfView = fieldOfView;
     view.boomStart = pivot;
+    mount.Add<GiantFraming>().shake = shake;
+    mount.Add<SwingLean>().view = view;
     return view;
 }
 
@@ -104,6 +108,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     cover.subject_ = deer.chest;
     // Also the pieces of a fallen building that land before it, and the ledges that the human hangs under.
     cover.layerMask_ = Layer::Default | Layer::Debris | Layer::Ledge;
+    cover.thinnerThan = view.narrowestWall;
 
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;

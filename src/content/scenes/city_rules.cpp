@@ -7,6 +7,7 @@
 #include "content/screens/style.h"
 #include "content/templates/zone.h"
 #include "game/player/combat/effect_manager.h"
+#include "game/player/health/throw_bound.h"
 #include "game/world/thrill_manager.h"
 #include "game/world/time_manager.h"
 #include "game/world/zones/zone_manager.h"
@@ -14,7 +15,8 @@
 namespace vorrel {
 namespace {
 
-constexpr float fallOutDepth = 1.5f; ///< Metres under the sea: the deer is gone before the camera gets wet.
+constexpr float fallOutDepth = 1.5f;  ///< Metres under the sea: the deer is gone before the camera gets wet.
+constexpr float landingInside = 6.0f; ///< Metres inside the sea wall: the farthest that a thrown deer comes down.
 
 CityTimelineManager& AddCutsceneManager(Scene& scene)
 {
@@ -50,6 +52,7 @@ CityRules AddCityRules(Scene& scene, EraType era)
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
     Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});
     BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));
+    scene.Add("Throw Bound").Add<ThrowBound>().halfWidth = city::islandHalfWidth - landingInside;
 
     const CityRules rules{hud, AddZoneManager(scene), AddCutsceneManager(scene)};
     hud.Show(scene.Add("ThrillManager").Add<ThrillManager>()); // Last: its start may play a cut-scene.

@@ -25,11 +25,14 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/zones/zone_manager.h"
 #include "kits/puppet/puppet.h"
+#include "kits/puppet/puppet_limb.h"
 
 namespace vorrel {
 namespace {
 
-constexpr Vec3 dropPoint{0.0f, 1000.0f, 0.0f};
+/// Over the middle of the world, high enough to see the city come up and low enough to land in about three seconds.
+constexpr Vec3 dropPoint{0.0f, 40.0f, 0.0f};
+constexpr float pelvisAboveTheFeet = 0.8f; ///< Metres: where a limp body is put so that no limb starts underground.
 
 } // namespace
 
@@ -94,8 +97,11 @@ void VorrelManager::Teleport(const Vec3& position)
     if (VRiderScript && VRiderScript->CanDismount())
         VRiderScript->GetButtonDown_Mount();
     HeadController& head = *HeadControllerScript;
-    // A dead deer is limp too, and its limbs would otherwise be left behind.
-    if (StateEquals(VSTATE::Ragdoll) || StateEquals(VSTATE::Dead))
+    if (StateEquals(VSTATE::Dead)) {
+        CarryTheFallen(position);
+        return;
+    }
+    if (StateEquals(VSTATE::Ragdoll))
         head.DisactivateRagDoll();
     else
         BecomeDeerFrom(CurrentSTATEValue());
@@ -110,6 +116,21 @@ void VorrelManager::Teleport(const Vec3& position)
     head.Object().SetLocalPosition({});
     head.rig->SetVelocity({});
     head.ModifyPuppetPelvisPosition();
+    CamTargetCTRL->Cut();
+    SpeedEffectScript->ForgetLastPosition();
+}
+
+void VorrelManager::CarryTheFallen(const Vec3& position)
+{
+    // Only Retry or Menu leave death, so the limp body goes there whole, at rest, and stays limp.
+    Object().SetPosition(position);
+    Rigidbody& pelvis = *VorrelPuppetPelvisRigidbody;
+    pelvis.Object().SetPosition(position + axis::up * pelvisAboveTheFeet);
+    for (const Ref<PuppetLimb>& limb : VorrelPuppet->limbs) {
+        limb->body->SetVelocity({});
+        limb->body->SetAngularVelocity({});
+    }
+    HeadControllerScript->ModifyCharacterPosition();
     CamTargetCTRL->Cut();
     SpeedEffectScript->ForgetLastPosition();
 }

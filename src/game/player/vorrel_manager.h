@@ -86,14 +86,14 @@ public:
 
     void AttackFinish();
 
-    /// Puts the deer on its feet at that point, at rest, and the camera with it.
+    /// Puts the deer on its feet at that point, at rest, and the camera with it. A dead deer stays limp and dead.
     void Teleport(const Vec3& position);
 
     /// To the start point, behind a fade.
     void SetStartPosition();
     void SetPosition(ZoneType zone);
 
-    /// Drops it from high above the middle of the world.
+    /// Drops it from above the middle of the world.
     void SetPosition_Air();
 
 protected:
@@ -103,6 +103,7 @@ protected:
 
 private:
     void StateChanged(VSTATE state);
+    void CarryTheFallen(const Vec3& position);
 };
 
 } // namespace vorrel

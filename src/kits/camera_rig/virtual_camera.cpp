@@ -52,7 +52,7 @@ void VirtualCamera::PlaceCamera()
     if (const auto* listener = Object().Get<ImpulseListener>())
         position += Object().Rotation() * listener->Offset();
     camera->Object().SetPose(position, Object().Rotation());
-    camera->fieldOfView = lens.fieldOfView;
+    camera->fieldOfView = lens.fieldOfView + extraFieldOfView;
 }
 
 } // namespace vorrel

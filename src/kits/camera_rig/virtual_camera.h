@@ -13,7 +13,8 @@ struct Lens {
 class VirtualCamera : public Component {
 public:
     Lens lens;
-    Ref<Camera> camera; ///< On another object.
+    float extraFieldOfView = 0.0f; ///< Degrees on top of the lens's, for effects that come and go beside its tweens.
+    Ref<Camera> camera;            ///< On another object.
 
     /// Optional. The camera stops short of ground and walls that lie between this point and its place.
     Ref<SceneObject> boomStart;

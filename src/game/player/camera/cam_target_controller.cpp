@@ -1,5 +1,7 @@
 #include "game/player/camera/cam_target_controller.h"
 
+#include "engine/render/mesh_renderer.h"
+#include "engine/time/clock.h"
 #include "game/player/camera/vfree_look_camera.h"
 #include "kits/tween/tweens.h"
 
@@ -7,7 +9,18 @@ namespace vorrel {
 namespace {
 
 constexpr float glideTime = 1.0f;
+constexpr float focusRate = 3.0f; ///< Per second, so that the view slides onto a ride in about the time of a glide.
 constexpr float sightAboveTheFallen = 0.1f; ///< Metres.
+constexpr float rideRoom = 1.1f;            ///< The ride's round fills this much less than the height of the view.
+
+Bounds DrawnBounds(const SceneObject& object)
+{
+    Bounds bounds;
+    for (const MeshRenderer* part : object.GetAllInChildren<MeshRenderer>())
+        if (part->IsEnabled())
+            bounds.Include(part->WorldBounds());
+    return bounds;
+}
 
 } // namespace
 
@@ -32,6 +45,35 @@ void CamTargetController::ChangeCamZ(float camZ)
     tween::LocalMove(*camPivot, {place.x, place.y, -camZ}, glideTime);
 }
 
+void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
+{
+    const Bounds bounds = DrawnBounds(vehicle);
+    if (bounds.IsEmpty()) {
+        ChangeCamZ(camZ);
+        return;
+    }
+    // Looking at its middle, the view takes in the whole ride and the deer on it, wherever the deer sits. The target
+    // stays on the deer, because a ride may be gone before the deer is off it.
+    framedRide = vehicle;
+    // The camera looks past the pivot, which stands above the target, so the target goes that much below the middle.
+    const float pivotHeight = camPivot->Parent()->LocalPosition().y;
+    rideFocus = vehicle.InverseTransformPoint(bounds.Centre() + axis::down * pivotHeight);
+    Tween::KillAllOf(*camTarget);
+    const float round = Length(bounds.Size()) * 0.5f;
+    const float fits = round * rideRoom / std::sin(Radians(FOV_Ride * 0.5f));
+    // The camera hangs that much further behind the boom's end.
+    const float beyondBoom = Length(VCam->Object().LocalPosition());
+    ChangeCamZ(std::max(camZ, fits - beyondBoom));
+}
+
+void CamTargetController::LateUpdateMe()
+{
+    if (!framedRide || !camTarget->Parent())
+        return;
+    const Vec3 focus = camTarget->Parent()->InverseTransformPoint(framedRide->TransformPoint(rideFocus));
+    camTarget->SetLocalPosition(Lerp(camTarget->LocalPosition(), focus, Damping(focusRate, Time().Delta())));
+}
+
 void CamTargetController::LookAtTheFallen()
 {
     tween::LocalMove(*camPivot->Parent(), axis::up * sightAboveTheFallen, glideTime);
@@ -50,6 +92,7 @@ void CamTargetController::LookDownFromBehind(std::optional<float> tilt)
 
 void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)
 {
+    framedRide = nullptr;
     CamTargetParentChange(anchor);
     FOVChange(fov);
 }

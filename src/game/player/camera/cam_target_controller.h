@@ -37,6 +37,9 @@ public:
     void FOVChange(float fov, float camZ);
     void ChangeCamZ(float camZ);
 
+    /// For a ride: the camera looks at the vehicle's middle from far enough to see it whole, and no nearer than `camZ`.
+    void FrameRide(SceneObject& vehicle, float camZ);
+
     /// Lowers the view for good, so that the dead deer lies above the death panel and not behind it.
     void LookAtTheFallen();
 
@@ -46,8 +49,13 @@ public:
     /// Holds the view tilted down by at least that many degrees and behind the player, or lets it go with none.
     void LookDownFromBehind(std::optional<float> tilt);
 
+    void LateUpdateMe() override;
+
 private:
     void ChangeCamPosi(SceneObject& anchor, float fov);
+
+    Ref<SceneObject> framedRide;
+    Vec3 rideFocus; ///< In the ride's own space.
 };
 
 } // namespace vorrel

@@ -31,7 +31,7 @@ void CameraShake::UpdateMe()
 void CameraShake::UpdateShake()
 {
     // It eases back during a shake too, or a long run of hits would walk it away from the deer.
-    const Vec3 rest = originalPos + axis::back * cameraDistance;
+    const Vec3 rest = originalPos + axis::back * cameraDistance + framing;
     Vec3 position = Lerp(Object().LocalPosition(), rest, Damping(returnSpeed, Time().Delta()));
     if (remainShakeTime > 0.0f) {
         remainShakeTime -= Time().Delta();

@@ -12,6 +12,7 @@ public:
     float returnSpeed = 10.0f;   ///< Per second.
     float cameraDistance = 0.0f; ///< Metres behind the rest place.
     float UITime = 1.0f;         ///< Seconds for which the HUD shows that the distance has changed.
+    Vec3 framing;                ///< Metres from the rest place, for a view that has to take in more.
 
     /// Shakes do not add up: one that is running starts afresh.
     void Shake() { remainShakeTime = std::max(duration, remainShakeTime); }

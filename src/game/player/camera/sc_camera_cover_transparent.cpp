@@ -6,6 +6,29 @@ namespace vorrel {
 namespace {
 
 constexpr float nearClearance = 0.3f; ///< Metres round the camera: about its near plane's corners.
+/// Metres round the line of sight in which a post or a trunk is in the way: in the half next to the subject, and in
+/// the half next to the camera, where the same post covers more of the view.
+constexpr float sightRadius = 0.6f;
+constexpr float nearSightRadius = 1.1f;
+constexpr float leafReach = 1.5f; ///< Metres that leaves and lamp heads may reach past a collider.
+
+std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
+{
+    if (auto* renderer = object.Get<MeshRenderer>())
+        return {renderer};
+    // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
+    return object.GetAllInChildren<MeshRenderer>();
+}
+
+/// To what is drawn of a collider's object, or to the collider, whichever is nearer.
+float DrawnDistance(const Collider& collider, const Vec3& point)
+{
+    float nearest = Distance(collider.ClosestPoint(point), point);
+    for (const MeshRenderer* part : DrawnParts(collider.Object()))
+        if (const Bounds drawn = part->WorldBounds(); !drawn.IsEmpty())
+            nearest = std::min(nearest, Distance(drawn.ClosestPoint(point), point));
+    return nearest;
+}
 
 } // namespace
 
@@ -24,23 +47,33 @@ std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
 {
     std::vector<MeshRenderer*> covers;
     const auto cover = [&](const Collider& collider) {
-        const SceneObject& object = collider.Object();
-        if (&object == subject_.Get())
-            return;
-        if (auto* renderer = object.Get<MeshRenderer>()) {
-            covers.push_back(renderer);
-            return;
-        }
-        // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
-        std::ranges::copy(object.GetAllInChildren<MeshRenderer>(), std::back_inserter(covers));
+        SceneObject& object = collider.Object();
+        if (&object != subject_.Get())
+            std::ranges::copy(DrawnParts(object), std::back_inserter(covers));
     };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
-    for (const RaycastHit& hit : physics::RaycastAll(sight, Length(sight.direction), {layerMask_}))
+    const float length = Length(sight.direction);
+    for (const RaycastHit& hit : physics::RaycastAll(sight, length, {layerMask_}))
         cover(*hit.collider);
-    // Nor the piece of a falling building that holds the subject and the camera both.
-    for (const Collider* around : physics::OverlapSphere(Object().Position(), nearClearance, {layerMask_}))
-        cover(*around);
+    // Posts and trees just beside the line of sight, or beside the camera, would cut through the view, and their
+    // leaves reach past their colliders. Walls are left, because the camera stops short of them; but not the piece of
+    // a falling building that holds the subject and the camera both.
+    const auto isThin = [&](const Collider& collider) {
+        const Vec3 size = collider.WorldBounds().Size();
+        return std::max(size.x, size.z) < thinnerThan;
+    };
+    const Vec3 eye = Object().Position();
+    const Ray nearSight{Lerp(sight.origin, eye, 0.5f), sight.direction};
+    for (const auto& [ray, radius, reach] :
+         {std::tuple{sight, sightRadius, length}, {nearSight, nearSightRadius, length * 0.5f}})
+        for (const RaycastHit& hit : physics::SphereCastAll(ray, radius, reach, {layerMask_}))
+            if (isThin(*hit.collider))
+                cover(*hit.collider);
+    for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_}))
+        if (Distance(around->ClosestPoint(eye), eye) < nearClearance ||
+            (isThin(*around) && DrawnDistance(*around, eye) < nearReach))
+            cover(*around);
     return covers;
 }
 

@@ -10,6 +10,8 @@ class SCCameraCoverTransparent : public UpdateFromEx {
 public:
     Ref<SceneObject> subject_;
     LayerMask layerMask_;
+    float thinnerThan = 3.5f; ///< Metres across at most: such a thing is hidden also when it only stands near the sight.
+    float nearReach = 2.0f;   ///< Metres round the camera in which such a thing is hidden.
 
     void UpdateMe() override;
 

@@ -31,7 +31,7 @@ void VVehicle::RideOn()
     isRiding = true;
     VorrelManager* player = VorrelManager::Instance();
     if (const VehicleManager* vehicles = VehicleManager::Instance(); player && vehicles)
-        player->CamTargetCTRL->ChangeCamZ(vehicles->VehicleCamZ(vehicleType));
+        player->CamTargetCTRL->FrameRide(Object(), vehicles->VehicleCamZ(vehicleType));
     if (player && cameraTilt)
         player->CamTargetCTRL->LookDownFromBehind(cameraTilt);
     if (vHitColliderSpecial)
