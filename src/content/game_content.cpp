@@ -5,6 +5,8 @@
 #include "content/equipment/equipment_templates.h"
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
+#include "content/minigames/board_game_scene.h"
+#include "content/minigames/minigame_scenes.h"
 #include "content/robot/robot_templates.h"
 #include "content/scenes/character_edit_scene.h"
 #include "content/scenes/city_future_scene.h"
@@ -48,6 +50,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
     catalog.AddScene(SceneName::CityFuture, CityFutureScene());
+    catalog.AddScene(minigames::boardGameScene, BoardGameScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

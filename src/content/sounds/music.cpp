@@ -21,6 +21,7 @@ BGM LoadPieces()
         .BGM_BossDeer = LoadMusic("BGM_BossDeer"),
         .BGM_Title = LoadMusic("BGM_Title"),
         .BGM_Suspence = LoadMusic("BGM_Suspence"),
+        .BGM_Othello = LoadMusic("BGM_Othello"),
     };
 }
 

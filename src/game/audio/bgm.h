@@ -20,6 +20,7 @@ struct BGM {
     AudioClipPtr BGM_BossDeer;
     AudioClipPtr BGM_Title;
     AudioClipPtr BGM_Suspence; ///< The credits after the deer boss.
+    AudioClipPtr BGM_Othello;  ///< The board game.
 };
 
 } // namespace vorrel
