@@ -6,6 +6,7 @@
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
 #include "content/minigames/board_game_scene.h"
+#include "content/minigames/cube_puzzle_scene.h"
 #include "content/minigames/minigame_scenes.h"
 #include "content/robot/robot_templates.h"
 #include "content/scenes/character_edit_scene.h"
@@ -51,6 +52,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
     catalog.AddScene(SceneName::CityFuture, CityFutureScene());
     catalog.AddScene(minigames::boardGameScene, BoardGameScene());
+    catalog.AddScene(minigames::cubePuzzleScene, CubePuzzleScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace vorrel::sounds {
+
+/// A wooden clack with a short swish: half of the animal cube turning.
+const AudioClipPtr& CubeTurn();
+
+} // namespace vorrel::sounds
