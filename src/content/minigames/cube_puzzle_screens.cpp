@@ -18,10 +18,9 @@ constexpr Vec2 turnButtonSize{250, 72};
 
 void AddRecords(SceneObject& hud, CubeManager& cube)
 {
-    SceneObject& box =
-        AddRounded(hud, "Records", At(anchor::topLeft, {screenMargin, -screenMargin}, {330, 150}), panelRadius,
-                   panelColor)
-            .Object();
+    SceneObject& box = AddRounded(hud, "Records", At(anchor::topLeft, {screenMargin, -screenMargin}, {330, 150}),
+                                  panelRadius, panelColor)
+                           .Object();
     const auto record = [&](const char* phrase, float drop) -> Text& {
         AddLabel(box, phrase, At(anchor::topLeft, {18, -drop}, {150, 40}), type::body, anchor::left).color =
             quietTextColor;
@@ -49,8 +48,8 @@ void AddCubeTexts(SceneObject& hud, CubeManager& cube)
 void AddStartButtons(SceneObject& hud, CubeManager& cube)
 {
     const Place place = At(anchor::bottomLeft, {screenMargin, screenMargin}, {420, 72});
-    for (const auto& [phrase, field] : {std::pair{"cube.start", &CubeManager::TextStart},
-                                        {"cube.shuffle_again", &CubeManager::TextRestart}}) {
+    for (const auto& [phrase, field] :
+         {std::pair{"cube.start", &CubeManager::TextStart}, {"cube.shuffle_again", &CubeManager::TextRestart}}) {
         Button& button = AddButton(hud, phrase, place, Emphasis::Accent);
         button.clicked.Add(cube, [&cube] { cube.Shuffle(); });
         cube.*field = button.Object().Parent();

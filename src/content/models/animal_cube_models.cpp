@@ -34,8 +34,11 @@ void Legs(ModelBuilder& b, const Color& coat, const Color& foot, float top, floa
 MeshPtr CubeDeer()
 {
     ModelBuilder b;
-    b.Patterned([](const Vec3& at, const Vec3&) { return at.y < -0.3f ? std::optional<Paint>(deerBelly) : std::nullopt; },
-                [&] { b.Use(deerCoat).Ellipsoid({0, -0.1f, -0.05f}, {0.45f, 0.42f, 0.82f}, 10); });
+    b.Patterned(
+        [](const Vec3& at, const Vec3&) { return at.y < -0.3f ? std::optional<Paint>(deerBelly) : std::nullopt; },
+        [&] {
+            b.Use(deerCoat).Ellipsoid({0, -0.1f, -0.05f}, {0.45f, 0.42f, 0.82f}, 10);
+        });
     Legs(b, deerCoat, hoof, -0.3f, 0.24f, 0.1f);
     b.Use(deerCoat).Rod({0, 0.1f, 0.5f}, {0, 0.62f, 0.72f}, 0.2f, 0.14f, 8);
     b.Use(deerCoat).Ellipsoid({0, 0.7f, 0.78f}, {0.24f, 0.24f, 0.28f}, 8);
@@ -52,7 +55,9 @@ MeshPtr CubeDog()
     const Color coat = Lerp(orange, wood, 0.45f), ears = wood.Shaded(0.7f);
     ModelBuilder b;
     b.Patterned([](const Vec3& at, const Vec3&) { return at.y < -0.32f ? std::optional<Paint>(cream) : std::nullopt; },
-                [&] { b.Use(coat).Ellipsoid({0, -0.12f, -0.05f}, {0.42f, 0.4f, 0.78f}, 10); });
+                [&] {
+                    b.Use(coat).Ellipsoid({0, -0.12f, -0.05f}, {0.42f, 0.4f, 0.78f}, 10);
+                });
     Legs(b, coat, cream, -0.3f, 0.23f, 0.11f);
     b.Use(red).Lathe({{0.24f, 0}, {0.24f, 0.07f}, {0.2f, 0.07f}, {0.2f, 0}, {0.24f, 0}}, 10);
     b.At({0, 0.28f, 0.55f}, Euler(-30, 0, 0), [&] {

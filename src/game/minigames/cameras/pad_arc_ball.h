@@ -12,7 +12,7 @@ public:
     float minRadius = 1.5f;
     float maxRadius = 10.0f;
     float targetRadius = 8.0f;
-    float turnRate = 2.0f;            ///< The stick's pull on the orbit per second, so that it turns alike at any frame rate.
+    float turnRate = 2.0f; ///< The stick's pull on the orbit per second, so that it turns alike at any frame rate.
     float mousePixelsPerTurn = 300.0f; ///< A drag this long counts as the stick held over for one second.
     float mouseX = 0.0f;
     float mouseZ = 0.0f;

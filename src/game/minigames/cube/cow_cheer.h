@@ -12,7 +12,7 @@ namespace vorrel {
 class CowCheer : public Component {
 public:
     Ref<Animator> animator;
-    float height = 0.4f;    ///< Metres of a hop.
+    float height = 0.4f; ///< Metres of a hop.
     float hopsPerSecond = 2.0f;
 
 protected:
