@@ -173,7 +173,7 @@ TEST(CubePuzzle, MountShufflesAndASolveByKeysIsKeptAsTheRecordOverARestart)
         EXPECT_TRUE(Cube().CompletedParticle->IsActive());
         EXPECT_EQ(BGMManager::Playing(), BGMManager::BGM().BGM_PuzzleSolved);
         for (std::size_t i = 0; i < Cube().CowSkins.size(); ++i) {
-            EXPECT_EQ(Cube().CowSkins[i]->material->emission, Color::White()) << "cow " << i << " glows";
+            EXPECT_EQ(Cube().CowSkins[i]->material->emission, Cube().completedGlow) << "cow " << i << " glows";
             EXPECT_TRUE(Cube().CowAnimators[i]->GetBool("Completed"));
         }
         game.TapKey(Key::A);

@@ -12,6 +12,8 @@ namespace {
 
 using namespace ui;
 
+constexpr Vec2 resultButtonSize{325, 72}; ///< Two fit between the counts.
+
 void AddCounts(SceneObject& hud, OthelloManager& manager)
 {
     const auto count = [&](const char* phrase, const Vec2& anchor, float x, const Color& color) -> Text& {
@@ -60,12 +62,12 @@ SelectableButtonParent& AddModeChoice(SceneObject& canvas, OthelloManager& manag
 SelectableButtonParent& AddResultButtons(SceneObject& canvas, const char* sceneName)
 {
     SelectableButtonParent& result = AddMenuPanel(canvas, "Result", Depth::Dialog);
-    SceneObject& panel = AddRounded(result.Object(), "Panel", At(anchor::bottom, {0, screenMargin}, {1000, 120}),
-                                    panelRadius, panelColor)
-                             .Object();
-    AddMenuButton(panel, "board.play_again", At(anchor::left, {30, 0}, menuButtonSize), Emphasis::Accent)
+    SceneObject& panel =
+        AddRounded(result.Object(), "Panel", At(anchor::bottom, {0, screenMargin}, {720, 110}), panelRadius, panelColor)
+            .Object();
+    AddMenuButton(panel, "board.play_again", At(anchor::left, {20, 0}, resultButtonSize), Emphasis::Accent)
         .ChoosedEvent.Add([sceneName] { SceneChanger::Load(sceneName); });
-    AddMenuButton(panel, "side.back_to_park", At(anchor::right, {-30, 0}, menuButtonSize)).ChoosedEvent.Add([] {
+    AddMenuButton(panel, "side.back_to_park", At(anchor::right, {-20, 0}, resultButtonSize)).ChoosedEvent.Add([] {
         SceneChanger::Load(SceneName::City);
     });
     return result;

@@ -36,7 +36,7 @@ void AddSetting(Scene& scene)
     light.towardsSun = {0.4f, 0.8f, 0.45f};
     SceneObject& eye = scene.Add("Camera");
     eye.Add<Camera>().fieldOfView = 45.0f;
-    eye.Add<Secora::ArcBall>();
+    eye.Add<Secora::ArcBall>().targetRadius = 5.5f;
 
     ModelBuilder ground;
     ground.Use(palette::grass).Lathe({{30.0f, floorY - 0.05f}, {30.0f, floorY}, {0, floorY}}, 24);
@@ -98,7 +98,7 @@ SceneObject& AddConfetti(Scene& scene)
     auto& particles = confetti.Add<ParticleSystem>();
     particles.loops = true;
     particles.settings = {
-        .rate = 40.0f,
+        .rate = 90.0f,
         .area = {5.0f, 0.2f, 5.0f},
         .lifetime = {2.0f, 2.8f},
         .speed = {0.2f, 0.6f},
@@ -128,6 +128,7 @@ CubeManager& AddCube(Scene& scene)
     manager.BGM_Normal = BGMManager::BGM().BGM_Puzzle;
     manager.BGM_Completed = BGMManager::BGM().BGM_PuzzleSolved;
     manager.CompletedParticle = AddConfetti(scene);
+    manager.completedGlow = Color(0.5f, 0.45f, 0.25f); // Warm, and soft enough that the cows keep their faces.
     AddCheeringCows(scene, manager);
     return manager;
 }

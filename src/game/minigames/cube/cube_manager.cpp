@@ -231,7 +231,7 @@ void CubeManager::Completed(bool active)
             continue;
         // Each cow has a material of its own, so that its glow is its alone.
         auto material = std::make_shared<Material>(skin->material ? *skin->material : Material{});
-        material->emission = active ? Color::White() : Color::Black();
+        material->emission = active ? completedGlow : Color::Black();
         skin->material = material;
     }
     for (const Ref<Animator>& cow : CowAnimators)

@@ -48,6 +48,7 @@ public:
     Ref<SceneObject> NewRecordText;
     Ref<SceneObject> completedAnim; ///< Swells in when the cube is solved.
     std::vector<Ref<MeshRenderer>> CowSkins;
+    Color completedGlow = Color::White(); ///< What the cows' skins give off while the cube is solved.
     std::vector<Ref<Animator>> CowAnimators;
     AudioClipPtr BGM_Normal;
     AudioClipPtr BGM_Completed;
