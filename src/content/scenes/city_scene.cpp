@@ -8,6 +8,7 @@
 #include "content/enemies/city_enemies.h"
 #include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
+#include "content/minigames/school_games.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
 #include "content/scenes/city_rules.h"
@@ -53,6 +54,7 @@ void BuildCityScene(Scene& scene)
     AddTraffic(scene, EraType::Normal);
     PlaceCityEquipment(scene);
     AddCityDetails(scene);
+    AddSchoolGames(scene);
 }
 
 } // namespace

@@ -13,3 +13,16 @@ const AudioClipPtr& CubeTurn()
 }
 
 } // namespace vorrel::sounds
+
+namespace vorrel::sounds {
+
+const AudioClipPtr& Warp()
+{
+    static const AudioClipPtr clip = MakeSound("Warp", 1.2f, Loudness::Normal, [] {
+        const Contour sweep = Contour{220, 440, 900, 1800}.Vibrato(9, 0.04f);
+        return (Sine(1.2f, sweep) + Noise(1.2f).BandPass(sweep, 6) * 0.4f).Held(0.3f, 0.4f);
+    });
+    return clip;
+}
+
+} // namespace vorrel::sounds

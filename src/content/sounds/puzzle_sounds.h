@@ -8,3 +8,10 @@ namespace vorrel::sounds {
 const AudioClipPtr& CubeTurn();
 
 } // namespace vorrel::sounds
+
+namespace vorrel::sounds {
+
+/// A rising shimmer: a player of the other team is on the way.
+const AudioClipPtr& Warp();
+
+} // namespace vorrel::sounds
