@@ -3,11 +3,8 @@
 #include "content/minigames/side_game_screens.h"
 #include "content/screens/controls.h"
 #include "content/screens/menus/menu_buttons.h"
-#include "game/core/scene_changer.h"
-#include "game/core/scene_name.h"
 #include "game/minigames/cube/animal_puzzle_manager.h"
 #include "game/minigames/cube/cube_manager.h"
-#include "game/ui/menus/menu_manager.h"
 
 namespace vorrel {
 namespace {
@@ -80,22 +77,6 @@ SelectableButtonParent& AddModeChoice(SceneObject& canvas, AnimalPuzzleManager& 
     return choice;
 }
 
-void AddCubePauseMenu(Scene& scene, SceneObject& canvas, AnimalPuzzleManager& manager)
-{
-    auto& menus = scene.Add("Menu Manager").Add<MenuManagerWithoutUIManager>();
-    SelectableButtonParent& menu = AddMenuPanel(canvas, "Menu", Depth::Dialog);
-    menus.MenuParent = menu;
-    SceneObject& panel = AddDialog(menu.Object(), "menu.title", At(anchor::centre, {}, {560, 420}));
-    AddMenuButton(panel, "menu.resume", At(anchor::top, {0, -110}, menuButtonSize), Emphasis::Accent)
-        .ChoosedEvent.Add([] { MenuManagerWithoutUIManager::DoMenu(false); });
-    AddMenuButton(panel, "cube.change_animal", At(anchor::top, {0, -196}, menuButtonSize))
-        .ChoosedEvent.Add(manager, [&manager] { manager.PressedChooseModeButton(); });
-    AddMenuButton(panel, "side.back_to_park", At(anchor::top, {0, -282}, menuButtonSize)).ChoosedEvent.Add([] {
-        MenuManagerWithoutUIManager::DoMenu(false);
-        SceneChanger::Load(SceneName::City);
-    });
-}
-
 } // namespace
 
 void AddCubePuzzleScreens(Scene& scene, AnimalPuzzleManager& manager, CubeManager& cube)
@@ -115,7 +96,10 @@ void AddCubePuzzleScreens(Scene& scene, AnimalPuzzleManager& manager, CubeManage
     manager.DiscrptionObject = description.panel;
     manager.DiscriptionObjList = description.pages;
     manager.ModeChoiceObject = AddModeChoice(dialogs, manager);
-    AddCubePauseMenu(scene, dialogs, manager);
+    AddSideGamePauseMenu(scene, dialogs, {{"cube.change_animal", [owner = Ref<AnimalPuzzleManager>(&manager)] {
+                                               if (owner)
+                                                   owner->PressedChooseModeButton();
+                                           }}});
 }
 
 } // namespace vorrel

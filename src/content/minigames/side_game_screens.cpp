@@ -31,15 +31,21 @@ Description AddDescription(SceneObject& canvas, std::string titlePhrase, const s
     return description;
 }
 
-void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas)
+void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas, const std::vector<MenuChoice>& choices)
 {
+    constexpr float step = 86.0f;
     auto& manager = scene.Add("Menu Manager").Add<MenuManagerWithoutUIManager>();
     SelectableButtonParent& menu = AddMenuPanel(canvas, "Menu", Depth::Dialog);
     manager.MenuParent = menu;
-    SceneObject& panel = AddDialog(menu.Object(), "menu.title", At(anchor::centre, {}, {560, 330}));
-    AddMenuButton(panel, "menu.resume", At(anchor::top, {0, -110}, menuButtonSize), Emphasis::Accent)
-        .ChoosedEvent.Add([] { MenuManagerWithoutUIManager::DoMenu(false); });
-    AddMenuButton(panel, "side.back_to_park", At(anchor::top, {0, -196}, menuButtonSize)).ChoosedEvent.Add([] {
+    const float rows = float(choices.size() + 2);
+    SceneObject& panel = AddDialog(menu.Object(), "menu.title", At(anchor::centre, {}, {560, 160 + step * rows}));
+    const auto place = [&](std::size_t row) { return At(anchor::top, {0, -110 - step * float(row)}, menuButtonSize); };
+    AddMenuButton(panel, "menu.resume", place(0), Emphasis::Accent).ChoosedEvent.Add([] {
+        MenuManagerWithoutUIManager::DoMenu(false);
+    });
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        AddMenuButton(panel, choices[i].first, place(i + 1)).ChoosedEvent.Add(choices[i].second);
+    AddMenuButton(panel, "side.back_to_park", place(choices.size() + 1)).ChoosedEvent.Add([] {
         MenuManagerWithoutUIManager::DoMenu(false);
         SceneChanger::Load(SceneName::City);
     });

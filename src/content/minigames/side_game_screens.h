@@ -18,8 +18,11 @@ struct Description {
 };
 Description AddDescription(SceneObject& canvas, std::string titlePhrase, const std::vector<std::string>& pagePhrases);
 
-/// The side game's pause menu on its own manager: back to the game, or back to the park.
-void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas);
+/// A menu button's words and what it does.
+using MenuChoice = std::pair<std::string, std::function<void()>>;
+
+/// The side game's pause menu on its own manager: back to the game, the game's own choices, or back to the park.
+void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas, const std::vector<MenuChoice>& choices = {});
 
 /// A small button in the top right corner for the mouse and the finger; `whenAllowed` says whether it may open the
 /// menu.
