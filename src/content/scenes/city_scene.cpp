@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
@@ -55,6 +56,7 @@ void BuildCityScene(Scene& scene)
     PlaceCityEquipment(scene);
     AddCityDetails(scene);
     AddSchoolGames(scene);
+    city::AddParkToys(scene);
 }
 
 } // namespace
