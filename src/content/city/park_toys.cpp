@@ -1,14 +1,23 @@
 #include "content/city/park_toys.h"
 
 #include "content/city/city_places.h"
+#include "content/effects/layers.h"
 #include "content/models/palette.h"
+#include "content/sounds/cutscene_sounds.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constants.h"
+#include "game/mechanisms/props/bowl_controller.h"
 #include "game/mechanisms/props/door_opener.h"
 #include "game/mechanisms/props/heli_rotor.h"
 #include "game/mechanisms/props/hyper_cube_projector.h"
 #include "game/mechanisms/props/trampoline.h"
+#include "game/mechanisms/props/ufo_beam.h"
+#include "game/mechanisms/props/weapon_attack.h"
 #include "kits/modelling/model_builder.h"
 
 namespace vorrel::city {
@@ -132,6 +141,99 @@ void AddTesseract(Scene& scene, const Vec3& centre)
     }
 }
 
+/// Three dog bowls by the shed; P puts them back however far they were kicked.
+void AddBowls(Scene& scene, const Place& at)
+{
+    ModelBuilder b;
+    b.Use(teal).Lathe({{0.18f, 0}, {0.24f, 0.12f}, {0.2f, 0.12f}, {0.15f, 0.03f}, {0, 0.03f}}, 12);
+    b.Use(wood).Ellipsoid({0, 0.05f, 0}, {0.13f, 0.03f, 0.13f}, 6);
+    const MeshPtr bowlMesh = b.Finish();
+    auto& bowls = scene.Add("Bowls", at.position).Add<BowlController>();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& bowl = scene.Add("Bowl", at.Offset({0.7f * float(i - 1), 0.02f, 0}).position);
+        AddMesh(bowl, bowlMesh);
+        auto& collider = bowl.Add<BoxCollider>();
+        collider.centre = {0, 0.06f, 0};
+        collider.size = {0.46f, 0.12f, 0.46f};
+        bowl.Add<Rigidbody>().SetMass(1.0f);
+        bowls.BowlObjs.push_back(bowl);
+    }
+}
+
+/// A toy pop-gun on a post that goes off by itself with a puff of confetti.
+void AddPopGun(Scene& scene, const Place& at)
+{
+    SceneObject& gun = scene.Add("Pop Gun", at.position, at.Rotation());
+    ModelBuilder post;
+    post.Use(wood).Rod({}, {0, 1.0f, 0}, 0.06f, 0.05f, 5);
+    AddMesh(gun, post.Finish());
+    SceneObject& barrel = gun.AddChild("Barrel", {0, 1.1f, 0});
+    ModelBuilder b;
+    b.Use(orange)
+        .Rod({0, 0, -0.25f}, {0, 0, 0.35f}, 0.09f, 0.11f, 8)
+        .Use(ink)
+        .Rod({0, 0, 0.35f}, {0, 0, 0.38f}, 0.1f, 0.1f, 8);
+    b.Use(yellow).Box({0, -0.15f, -0.15f}, {0.08f, 0.25f, 0.1f});
+    AddMesh(barrel, b.Finish());
+    auto& attack = gun.Add<WeaponAttack>();
+    attack.shotAnimation = barrel;
+    attack.fireParticle = &effects::AddSystem(barrel.AddChild("Muzzle", {0, 0, 0.4f}),
+                                              {.burst = 14,
+                                               .direction = axis::forward,
+                                               .angle = {0.0f, 25.0f},
+                                               .lifetime = {0.5f, 0.9f},
+                                               .speed = {2.0f, 4.0f},
+                                               .gravity = 0.4f,
+                                               .spin = {90.0f, 300.0f},
+                                               .size = {0.06f, 0.12f},
+                                               .colors = {pink, yellow, teal, white},
+                                               .sprite = Sprite::Star},
+                                              {.waitsForPlay = true});
+    auto& bang = gun.Add<AudioSource>();
+    bang.clip = sounds::Pop();
+    attack.fireSFX = bang;
+}
+
+/// A saucer hovering over the lawn, its beam reaching for what can be picked up.
+void AddSaucer(Scene& scene, const Vec3& over)
+{
+    SceneObject& saucer = scene.Add("Flying Saucer", over);
+    SceneObject& hull = saucer.AddChild("Hull", {}, Euler(90, 0, 0));
+    ModelBuilder b;
+    b.At({}, Euler(-90, 0, 0), [&] {
+        b.Use(steel).Lathe({{0, -0.3f}, {1.0f, -0.2f}, {1.8f, 0}, {1.0f, 0.25f}, {0, 0.3f}}, 16);
+        b.Use(Paint(glass, 0.3f)).Ellipsoid({0, 0.35f, 0}, {0.7f, 0.5f, 0.7f}, 10);
+        for (int light = 0; light < 8; ++light)
+            b.Use(Paint(light % 2 ? yellow : cyan, 1.0f))
+                .Ellipsoid(Yaw(45.0f * float(light)) * Vec3(0, -0.05f, 1.5f), Vec3(0.1f), 4);
+        b.Mirrored([&](int) {
+            b.Use(white).Ellipsoid({0.25f, 0.45f, 0.55f}, Vec3(0.12f), 6);
+            b.Use(ink).Ellipsoid({0.26f, 0.46f, 0.65f}, Vec3(0.06f), 5);
+        });
+    });
+    AddMesh(hull, b.Finish());
+
+    SceneObject& beamObject = saucer.AddChild("Beam", {0, -0.5f, 0});
+    ModelBuilder cone;
+    cone.Use(Paint(yellow, 1.0f)).Lathe({{0, -6.0f}, {1.4f, -6.0f}, {0.3f, 0}}, 16);
+    auto& glow = beamObject.Add<MeshRenderer>();
+    glow.mesh = cone.Finish();
+    glow.tint = Color(1, 1, 1, 0.25f);
+    glow.castsShadow = false;
+    beamObject.SetLayer(Layer::Zone);
+    auto& reach = beamObject.Add<BoxCollider>();
+    reach.centre = {0, -3.0f, 0};
+    reach.size = {2.0f, 6.0f, 2.0f};
+    reach.SetTrigger(true);
+    auto& beam = beamObject.Add<UFOBeam>();
+    beam.gravitationPoint = saucer.AddChild("Pull Point", {0, -1.0f, 0});
+    beam.beamPos = {0, -0.5f, 0};
+    beam.beamScale = {1.3f, 1.15f, 1.3f};
+    auto& ufo = saucer.Add<UFO>();
+    ufo.beam = beam;
+    ufo.body = hull;
+}
+
 } // namespace
 
 void AddParkToys(Scene& scene)
@@ -140,6 +242,9 @@ void AddParkToys(Scene& scene)
     AddTrampoline(scene, middle.Offset({7.0f, 0, -2.5f}));
     AddToyHelicopter(scene, middle.Offset({-1.5f, 0, 6.5f}, 20.0f));
     AddShed(scene, middle.Offset({-7.5f, 0, -7.5f}, 45.0f)); // Its door faces the middle of the playground.
+    AddBowls(scene, middle.Offset({-3.5f, 0, -8.5f}, 45.0f));
+    AddPopGun(scene, middle.Offset({8.0f, 0, 4.0f}, -110.0f));
+    AddSaucer(scene, middle.position + Vec3(-14.0f, 9.0f, 6.0f));
     // Over the cube booth, shifted back by where the projection's middle falls.
     AddTesseract(scene, place::cubePuzzleDoor.position + Vec3(-2.0f * 16.0f * tesseractScale, 10.0f, -3.5f));
 }

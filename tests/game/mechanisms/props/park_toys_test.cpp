@@ -1,9 +1,13 @@
+#include "engine/input/input_state.h"
 #include "engine/time/clock.h"
 #include "game/core/update_manager.h"
+#include "game/mechanisms/props/bowl_controller.h"
 #include "game/mechanisms/props/door_opener.h"
 #include "game/mechanisms/props/heli_rotor.h"
 #include "game/mechanisms/props/hyper_cube_projector.h"
 #include "game/mechanisms/props/trampoline.h"
+#include "game/mechanisms/props/ufo_beam.h"
+#include "game/mechanisms/props/weapon_attack.h"
 
 #include "support/physics_props.h"
 #include "support/test_world.h"
@@ -116,6 +120,87 @@ TEST(Tesseract, TurnsByRealTimeWhilePausedAndProjectsEveryVertexWithinItsRange)
     EXPECT_EQ(edges.size(), 32u);
     for (const auto& [a, b] : edges)
         EXPECT_EQ(std::popcount(unsigned(a ^ b)), 1) << a << "-" << b << " is no edge";
+}
+
+} // namespace
+} // namespace vorrel
+
+namespace vorrel {
+namespace {
+
+using namespace props;
+
+TEST(Bowls, PPutsEveryBowlBackUprightInASecond)
+{
+    TestWorld world;
+    Floor();
+    auto& bowls = NewObject("Bowls").Add<BowlController>();
+    std::vector<Rigidbody*> bodies;
+    for (float x : {0.0f, 1.0f}) {
+        Rigidbody& bowl = Crate({x, 0.2f, 0}, Vec3(0.4f));
+        bowls.BowlObjs.push_back(bowl.Object());
+        bodies.push_back(&bowl);
+    }
+    world.RunFrames(2);
+    for (Rigidbody* bowl : bodies)
+        bowl->Object().SetPose(bowl->Object().Position() + Vec3(3, 1, 2), Euler(70, 20, 0));
+    world.RunFrames();
+    Input().FeedKey(Key::P, true);
+    world.RunFrames();
+    Input().FeedKey(Key::P, false);
+    world.RunFor(1.05f);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_THAT(bodies[i]->Object().Position(), IsNear(bowls.BowlPositions[i], 0.05f));
+        EXPECT_NEAR(Doorway::AngleBetween(bodies[i]->Object().Rotation(), Quat()), 0.0f, 1.0f);
+        EXPECT_FALSE(bodies[i]->IsKinematic()) << "free to be kicked again";
+    }
+}
+
+TEST(PopGun, FiresByItselfEveryHalfToOneAndAHalfSeconds)
+{
+    TestWorld world;
+    auto& gun = NewObject("Gun").Add<WeaponAttack>();
+    std::vector<float> shotTimes;
+    int seen = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        world.RunFrames();
+        if (gun.shots != seen) {
+            seen = gun.shots;
+            shotTimes.push_back(Time().Now());
+        }
+    }
+    ASSERT_GE(shotTimes.size(), 14u);
+    for (std::size_t i = 1; i < shotTimes.size(); ++i) {
+        EXPECT_GE(shotTimes[i] - shotTimes[i - 1], 0.5f - 0.02f);
+        EXPECT_LE(shotTimes[i] - shotTimes[i - 1], 1.4f + 0.02f);
+    }
+}
+
+TEST(SaucerBeam, SwellsFiveSecondsEachWayAndPullsUpWhatCanBeGrabbed)
+{
+    TestWorld world;
+    SceneObject& saucer = NewObject("Saucer");
+    saucer.SetPosition({0, 8, 0});
+    SceneObject& beamObject = saucer.AddChild("Beam");
+    BoxCollider& reach = beamObject.Add<BoxCollider>();
+    reach.centre = {0, -4, 0};
+    reach.size = {3, 8, 3};
+    reach.SetTrigger(true);
+    beamObject.SetLayer(Layer::Zone);
+    auto& beam = beamObject.Add<UFOBeam>();
+    beam.gravitationPoint = saucer;
+    beam.beamScale = {2, 1, 2};
+    saucer.Add<UFO>().beam = beam;
+    Rigidbody& prize = Crate({0, 0.5f, 0}, Vec3(0.5f));
+    prize.Object().tag = "Grabbable";
+    Rigidbody& other = Crate({1, 0.5f, 0}, Vec3(0.5f));
+
+    world.RunFor(5.0f);
+    EXPECT_NEAR(beamObject.LocalScale().x, 2.0f, 0.05f);
+    EXPECT_GT(prize.Object().Position().y, 3.0f) << "pulled towards the saucer";
+    EXPECT_LT(other.Object().Position().y, 1.0f) << "only what can be grabbed";
+    world.RunFor(5.0f);
+    EXPECT_NEAR(beamObject.LocalScale().x, 1.0f, 0.05f);
 }
 
 } // namespace
