@@ -7,6 +7,9 @@
 #include "content/equipment/equipment_templates.h"
 #include "content/framework_content.h"
 #include "content/input_bindings.h"
+#include "content/minigames/board_game_scene.h"
+#include "content/minigames/cube_puzzle_scene.h"
+#include "content/minigames/minigame_scenes.h"
 #include "content/robot/robot_templates.h"
 #include "content/scenes/boss_deer_scene.h"
 #include "content/scenes/character_edit_scene.h"
@@ -58,6 +61,8 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::CityFutureBossDeer, CityFutureBossDeerScene());
     catalog.AddScene(SceneName::CityFutureBossDeer2, CityFutureBossDeer2Scene());
     catalog.AddScene(SceneName::Space, SpaceScene());
+    catalog.AddScene(minigames::boardGameScene, BoardGameScene());
+    catalog.AddScene(minigames::cubePuzzleScene, CubePuzzleScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

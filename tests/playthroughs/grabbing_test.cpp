@@ -62,7 +62,8 @@ public:
         float sinceStroke = 1.0f;
         const bool isDown = RunUntil(
             [&] {
-                if ((sinceStroke += 1.0f / 60.0f) > 0.3f) {
+                sinceStroke += 1.0f / 60.0f;
+                if (sinceStroke > 0.3f) {
                     Press("Attack");
                     Step();
                     Release("Attack");

@@ -261,9 +261,9 @@ std::uint64_t GameFixture::Hash() const
     constexpr std::uint64_t multiplier = 0x100000001B3;
     std::uint64_t hash = 0;
     ForEachActiveObject([&](SceneObject& object) {
-        const Vec3 p = object.LocalPosition();
-        const Quat r = object.LocalRotation();
-        const Vec3 s = object.LocalScale();
+        const Vec3& p = object.LocalPosition();
+        const Quat& r = object.LocalRotation();
+        const Vec3& s = object.LocalScale();
         for (float number : {p.x, p.y, p.z, r.x, r.y, r.z, r.w, s.x, s.y, s.z})
             hash = (std::rotl(hash, 7) ^ std::bit_cast<std::uint32_t>(number)) * multiplier;
     });

@@ -26,16 +26,21 @@ ParticleSettings Rising(Sprite shape, Colors colors, float radius)
     };
 }
 
+/// Sized to a square of the board game, a metre across, so that the figures next to it stay in view.
 void CowSummon(SceneObject& effect, const Color& team, Sprite emblem)
 {
-    ParticleSettings hoops = GroundRipple(team, 5.0f, 0.6f);
+    ParticleSettings hoops = GroundRipple(team, 1.3f, 0.5f);
     hoops.rate = 9.0f;
     hoops.duration = 0.4f;
-    hoops.drift = axis::up * 2.0f;
+    hoops.drift = axis::up * 0.6f;
+    ParticleSettings emblems = Rising(emblem, {team, team, white}, 0.35f);
+    emblems.rate = 30.0f;
+    emblems.drift = axis::up * 2.0f;
+    emblems.size = {0.1f, 0.2f};
     AddLayers(effect, {
                           hoops,
-                          Raised(0.5f, Smoke(12, {white, Lerp(white, team, 0.7f)}, 1.5f, 0.8f)),
-                          Rising(emblem, {team, team, white}, 1.4f),
+                          Raised(0.2f, Smoke(6, {white, Lerp(white, team, 0.7f)}, 0.45f, 0.6f)),
+                          emblems,
                       });
 }
 

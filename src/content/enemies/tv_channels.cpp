@@ -5,6 +5,8 @@
 #include "kits/synth/sound.h"
 #include "kits/synth/throat.h"
 
+#include <cmath>
+
 namespace vorrel {
 namespace {
 
@@ -24,7 +26,7 @@ TexturePtr Picture(const Paint& paint)
         for (int x = 0; x < width; ++x) {
             const Color color = paint((float(x) + 0.5f) / width, (float(y) + 0.5f) / height);
             for (float channel : {color.r, color.g, color.b, 1.0f})
-                picture->pixels.push_back(std::uint8_t(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f));
+                picture->pixels.push_back(std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)));
         }
     }
     return picture;

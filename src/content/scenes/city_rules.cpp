@@ -1,6 +1,7 @@
 #include "content/scenes/city_rules.h"
 
 #include "content/city/city_places.h"
+#include "content/minigames/booth_zones.h"
 #include "content/player/fall_out_volume.h"
 #include "content/player/player.h"
 #include "content/scenes/scene_managers.h"
@@ -37,6 +38,7 @@ Zones& AddZoneManager(Scene& scene)
     zones.ZoneInfos[ZoneType::Other].SpawnTransform = manager.AddChild("Start Point", city::place::start.position);
     MakeZone(manager.AddChild("Enemy Editor Zone", city::place::enemyEditor.position), ZoneType::EnemyEditor, 2.0f);
     MakeZone(manager.AddChild("Bread Zone", city::place::bread.position), ZoneType::Bread, 1.5f);
+    AddBoothZones(manager, zones);
     return zones;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
@@ -9,6 +10,7 @@
 #include "content/enemies/city_enemies.h"
 #include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
+#include "content/minigames/school_games.h"
 #include "content/residents/town_life.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
@@ -57,6 +59,8 @@ void BuildCityScene(Scene& scene)
     AddTraffic(scene, EraType::Normal);
     PlaceCityEquipment(scene);
     AddCityDetails(scene);
+    AddSchoolGames(scene);
+    city::AddParkToys(scene);
 }
 
 } // namespace

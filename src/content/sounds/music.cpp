@@ -22,6 +22,9 @@ BGM LoadPieces()
         .BGM_Title = LoadMusic("BGM_Title"),
         .BGM_Suspence = LoadMusic("BGM_Suspence"),
         .BGM_Space = LoadMusic("BGM_Space"),
+        .BGM_Othello = LoadMusic("BGM_Othello"),
+        .BGM_Puzzle = LoadMusic("BGM_Puzzle"),
+        .BGM_PuzzleSolved = LoadMusic("BGM_PuzzleSolved"),
     };
 }
 

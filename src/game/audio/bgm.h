@@ -21,6 +21,9 @@ struct BGM {
     AudioClipPtr BGM_Title;
     AudioClipPtr BGM_Suspence; ///< The credits after the deer boss.
     AudioClipPtr BGM_Space;
+    AudioClipPtr BGM_Othello; ///< The board game.
+    AudioClipPtr BGM_Puzzle;  ///< The cube puzzle while it is in pieces.
+    AudioClipPtr BGM_PuzzleSolved;
 };
 
 } // namespace vorrel

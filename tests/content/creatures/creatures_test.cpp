@@ -146,8 +146,8 @@ TEST(Creatures, TheDeersNeckStaysAnEvenTubeHoweverItsHeadIsTurned)
         const Vec3 along = Normalized(far - deer.neck->Position());
         std::vector<float> radii;
         for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const Vec3 a = points[indices[i]];
-            const Vec3 b = points[indices[i + 1]];
+            const Vec3& a = points[indices[i]];
+            const Vec3& b = points[indices[i + 1]];
             if (Distance(a, b) > 1.0f)
                 radii.push_back(Length(ProjectOnPlane((a + b) / 2.0f - far, along)));
         }

@@ -34,9 +34,9 @@ std::vector<float> Opening(const AudioClipPtr& piece, float seconds)
 std::vector<AudioClipPtr> Pieces()
 {
     const BGM& all = data::Effects()->BGM;
-    return {all.BGM_E,     all.BGM_D,        all.BGM_C,     all.BGM_B,        all.BGM_A,
-            all.BGM_KOALA, all.BGM_BossDog,  all.BGM_WARP,  all.BGM_Future,   all.BGM_Riding,
-            all.BGM_Juke,  all.BGM_BossDeer, all.BGM_Title, all.BGM_Suspence, all.BGM_Space};
+    return {all.BGM_E,       all.BGM_D,        all.BGM_C,      all.BGM_B,       all.BGM_A,      all.BGM_KOALA,
+            all.BGM_BossDog, all.BGM_WARP,     all.BGM_Future, all.BGM_Riding,  all.BGM_Juke,   all.BGM_BossDeer,
+            all.BGM_Title,   all.BGM_Suspence, all.BGM_Space,  all.BGM_Othello, all.BGM_Puzzle, all.BGM_PuzzleSolved};
 }
 
 TEST(Sounds, EverySlotAndEffectIsFilledAudibleAndClean)

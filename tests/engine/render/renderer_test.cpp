@@ -26,7 +26,7 @@ constexpr Color blue{0, 0, 1};
 std::shared_ptr<Mesh> Square(const Color& color = {})
 {
     auto mesh = std::make_shared<Mesh>();
-    for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
         mesh->vertices.push_back({Vec3(corner, 0), axis::back, color, Vec2(corner.x + 1, 1 - corner.y) * 0.5f});
     mesh->indices = {0, 1, 2, 0, 2, 3};
     mesh->Commit();

@@ -106,7 +106,7 @@ TEST_F(DamagedPrefs, ALengthPastTheEndOfWholeDataLosesNoPreference)
         std::string bytes = sampleChunk;
         const std::uint32_t length = std::uint32_t(StatedLength(sampleChunk) + extra);
         for (int i = 0; i < 4; ++i)
-            bytes[std::size_t(12 + i)] = char(length >> (8 * i) & 0xFF);
+            bytes[12 + std::size_t(i)] = char(length >> (8 * i) & 0xFF);
         ASSERT_TRUE(ReplaceFile(File(), bytes));
         for (const bool hasCopy : {false, true}) {
             SCOPED_TRACE(fmt::format("{} more bytes stated, {}", extra, hasCopy ? "with a copy" : "no copy"));

@@ -67,7 +67,7 @@ TEST(DamagedConfig, AnalyticsIdsAreTheStoredTextsOrEmpty)
         const QTenjinConfig::QConfigFile key = QTenjinConfig::Load(text);
         ASSERT_EQ(log.Count("Load QConfigFile..."), 2);
         const nlohmann::json json = ParseShallow(text);
-        for (auto [name, read] : {std::pair{"AnalyticsAppID", ids.AnalyticsAppID},
+        for (const auto& [name, read] : {std::pair{"AnalyticsAppID", ids.AnalyticsAppID},
                                   {"AnalyticsChannelID", ids.AnalyticsChannelID},
                                   {"AnalyticsApiKey", key.AnalyticsApiKey}}) {
             const bool isText = json.is_object() && json.contains(name) && json[name].is_string();

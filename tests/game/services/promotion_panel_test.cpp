@@ -23,7 +23,7 @@ std::string Jpeg(int width, int height)
 {
     TemporaryFolder folder;
     Texture picture{.width = width, .height = height};
-    picture.pixels.assign(std::size_t(width * height * 4), 200);
+    picture.pixels.assign(std::size_t(width) * std::size_t(height) * 4, 200);
     WriteJpeg(folder.Path() / "p.jpg", picture);
     return ReadFile(folder.Path() / "p.jpg").value();
 }

@@ -10,7 +10,7 @@ TEST(Ik, TwoBonesReachWhatTheyCanAndPointAtTheRest)
 {
     const Vec3 knee{0, -1, 0};
     const Vec3 shin{0, -2, 0};
-    for (auto [goal, reached] : {std::pair{Vec3(0.5f, -1.5f, 1), Vec3(0.5f, -1.5f, 1)}, {{5, 0, 0}, {3, 0, 0}}}) {
+    for (const auto& [goal, reached] : {std::pair{Vec3(0.5f, -1.5f, 1), Vec3(0.5f, -1.5f, 1)}, {{5, 0, 0}, {3, 0, 0}}}) {
         const LimbTurns turns = SolveTwoBones({}, knee, knee + shin, goal, axis::forward);
         EXPECT_THAT(turns.upper * knee + turns.lower * shin, IsNear(reached, 0.001f));
         EXPECT_GE((turns.upper * knee).z, -0.001f);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+
+/// A door that swings open for whatever comes into its doorway and shuts again a moment after something leaves it.
+class DoorOpener : public UpdateFromEx {
+public:
+    Ref<SceneObject> doorBoneTra; ///< The hinge; at rest it stands at local Euler angles (0, 0, -90).
+    float openAngle = 120.0f;     ///< Degrees.
+    float openSpeed = 0.5f;       ///< Seconds of a swing.
+    float closeDelay = 1.0f;      ///< Real seconds from the last leaving to the closing.
+    bool isClosed = true;         ///< False from an arrival until something leaves.
+
+protected:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void Swing(float angle, std::function<void()> done = {});
+    Routine CloseLater();
+
+    bool isOpen = false; ///< The swing open has ended and the door has not begun to close.
+    RoutineHandle closing;
+};
+
+} // namespace vorrel
