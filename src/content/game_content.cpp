@@ -13,6 +13,7 @@
 #include "content/scenes/load_scene.h"
 #include "content/scenes/pv_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/scenes/walker_lab_scene.h"
 #include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
@@ -48,6 +49,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(PVTimeChecker::pvScene, PVScene());
     catalog.AddScene(SceneName::CharacterEdit, CharacterEditScene());
     catalog.AddScene(SceneName::CityFuture, CityFutureScene());
+    catalog.AddScene(SceneName::WalkerLab, WalkerLabScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

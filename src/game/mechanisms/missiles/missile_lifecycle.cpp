@@ -312,7 +312,7 @@ void SendMissileMessage(SceneObject& to, std::string_view name, const MissileVal
             handled = receiver->OnMissileMessage(name, value) || handled;
     }
     if (!handled)
-        LogError("no receiver of the message \"{}\" on \"{}\"", name, to.name);
+        LogWarning("no receiver of the message \"{}\" on \"{}\"", name, to.name);
 }
 
 } // namespace vorrel::kestro
