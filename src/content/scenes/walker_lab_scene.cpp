@@ -172,9 +172,9 @@ void AddHoseRig(Scene& scene)
 {
     SceneObject& rig = scene.Add("Hose Rig", hoseRig);
     SceneObject& near = AddMesh(rig, "Near Post", models::RobotShin(), {0, 0, 0});
-    near.SetLocalRotation(AngleAxis(-90, axis::forward));
+    near.SetLocalRotation(AngleAxis(90, axis::forward));
     SceneObject& far = AddMesh(rig, "Far Post", models::RobotShin(), {4, 0, 0});
-    far.SetLocalRotation(AngleAxis(-90, axis::forward));
+    far.SetLocalRotation(AngleAxis(90, axis::forward));
 
     SceneObject& arm = rig.AddChild("Arm", {0, models::robot::shin, 0});
     arm.Add<SimpleRotate>().angleStep = 2;
