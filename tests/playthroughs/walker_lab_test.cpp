@@ -1,9 +1,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
 #include "game/core/scene_name.h"
 #include "game/mechanisms/missiles/missile_guidance.h"
 #include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_npc1.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
@@ -72,12 +75,15 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(1.0f);
-    std::vector<strida::StridaStepper5*> walkers = FindAll<strida::StridaStepper5>();
-    ASSERT_EQ(walkers.size(), 2u);
-    for (const strida::StridaStepper5* walker : walkers)
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 12u) << "two that roam, a grid of nine and one to drive";
+    ASSERT_NE(FindObject("Walker Grid"), nullptr);
+    EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
+    for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
         EXPECT_NEAR(walker->Object().Position().y, 3.2f, 0.6f) << "standing on its legs";
 
-    const SceneObject& walker = walkers.front()->Object();
+    const std::vector<strida::StridaNpc1*> roaming = FindAll<strida::StridaNpc1>();
+    ASSERT_EQ(roaming.size(), 2u);
+    const SceneObject& walker = roaming.front()->mc3->strida->Object();
     game.Teleport(walker.Position() + Vec3(3, -walker.Position().y, 0));
     game.RunFor(0.5f);
     const float near = Distance(walker.Position(), game.Position());
@@ -108,6 +114,41 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
     }
     game.Tap("Jump");
     EXPECT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title; }, 5.0f));
+}
+
+TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChange)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const strida::MoveControl1& control = *FindFirst<strida::MoveControl1>();
+    const SceneObject& body = control.strida->Object();
+    const Vec3 walkerStart = body.Position();
+    const Vec3 deerStart = game.Position();
+
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.SetKey(Key::LeftShift, true);
+    game.RunFor(3.0f);
+    game.SetKey(Key::LeftShift, false);
+    EXPECT_GT(Distance(body.Position(), walkerStart), 6.0f) << "it runs ahead";
+    EXPECT_LT(Distance(game.Position(), deerStart), 0.3f) << "while the deer waits";
+
+    game.TapKey(Key::Digit5);
+    game.Step();
+    EXPECT_EQ(control.speed, 1.0f) << "wounded";
+    const SceneObject& panel = *FindObject("Gait Panel");
+    const Color fifth = panel.Children()[4]->Get<Image>()->color;
+    const Color first = panel.Children()[0]->Get<Image>()->color;
+    EXPECT_GT(fifth.g, fifth.r + 0.2f) << "its button is green";
+    EXPECT_LT(first.g, first.r + 0.2f);
+
+    game.SetKey(Key::W, false);
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.RunFor(1.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
+    EXPECT_FALSE(panel.IsActive());
 }
 
 } // namespace

@@ -11,22 +11,30 @@
 #include "content/walker_lab/lab_sounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widgets/button.h"
 #include "game/mechanisms/missiles/missile_range.h"
 #include "game/mechanisms/walking/char_info.h"
+#include "game/mechanisms/walking/focus_grabber.h"
+#include "game/mechanisms/walking/gait_control.h"
+#include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/simple_rotate.h"
 #include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_performance_test.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/mechanisms/walking/strida_transform_copier.h"
 #include "game/mechanisms/walking/walker_bake.h"
+#include "game/mechanisms/walking/walker_focus_switch.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
+#include "game/world/zones/zones.h"
 
 namespace vorrel {
 namespace {
@@ -43,6 +51,12 @@ constexpr Vec3 wallSize{14, 4, 1};
 constexpr float missileHeight = 1.5f; ///< Above the pad.
 constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
+constexpr Vec3 drivenWalker{24, 0, 30};
+constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
+constexpr int gridWidth = 3;
+constexpr Vec3 deerStart{0, 0, 14};
+constexpr const char* gaitNames[] = {"lab.gait.boxer", "lab.gait.agile", "lab.gait.confident", "lab.gait.heavy",
+                                     "lab.gait.wounded"};
 constexpr const char* deerBody = "Deer";
 constexpr const char* beaconName = "Homing Beacon";
 /// In no row of the collision matrix: rays see it, and bodies pass through it.
@@ -195,24 +209,99 @@ void AddHoseRig(Scene& scene)
     tube.color = palette::orange;
 }
 
-void BuildLabWalker(SceneObject& root)
+/// Off the layers that the feet stand on, or a walker would climb its own body.
+StridaStepper5& AddWalkerBody(SceneObject& root)
 {
-    // Off the layers that the feet stand on, or a walker would climb its own body.
-    StridaStepper5& stepper = AddRobotWalker(root, Layer::EnemyRagdoll);
+    return AddRobotWalker(root, Layer::EnemyRagdoll);
+}
+
+/// A walker that stands where it is put, for the grid.
+void BuildStandingWalker(SceneObject& root)
+{
+    StridaStepper5& stepper = AddWalkerBody(root);
     SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
     auto& control = marker.Add<MoveControl3>();
     control.strida = stepper;
     control.height = models::robot::bodyHeight;
-    control.speed = 2;
+    BakeWalker(stepper);
+}
+
+/// A walker that roams and flees whoever comes near.
+void BuildLabWalker(SceneObject& root)
+{
+    BuildStandingWalker(root);
+    SceneObject& marker = *root.FindChild("Marker");
+    marker.Get<MoveControl3>()->speed = 2;
     marker.Add<CharInfo>().team = "walkers";
     marker.Add<StridaNpc1>();
-    BakeWalker(stepper);
+}
+
+Template StandingWalkerTemplate()
+{
+    static const Template source("Walker Lab/Standing Walker", BuildStandingWalker);
+    return source;
 }
 
 Template LabWalkerTemplate()
 {
     static const Template source("Walker Lab/Walker", BuildLabWalker);
     return source;
+}
+
+void AddWalkerGrid(Scene& scene)
+{
+    auto& grid = scene.Add("Walker Grid").Add<StridaPerformanceTest>();
+    grid.models = {StandingWalkerTemplate()};
+    grid.pos = gridSpacing;
+    grid.width = gridWidth;
+}
+
+/// The gait buttons, one a preset, in the order of the digit keys.
+SceneObject& AddGaitPanel(const CityRules& rules)
+{
+    constexpr Vec2 buttonSize{220, 56};
+    SceneObject& panel =
+        ui::AddPanel(rules.hud.manager->Object(), "Gait Panel",
+                     ui::At(anchor::left, {150, 0}, {buttonSize.x + 32, 5 * (buttonSize.y + 10) + 22}));
+    for (int i = 0; i < 5; ++i) {
+        Image& face =
+            ui::AddRounded(panel, "Gait", ui::At(anchor::top, {0, -16 - float(i) * (buttonSize.y + 10)}, buttonSize),
+                           12, palette::steel);
+        face.Object().Add<Button>();
+        ui::AddLabel(face.Object(), gaitNames[i], ui::Filling({10, 4}), ui::type::body).color = palette::ink;
+    }
+    return panel;
+}
+
+/// A walker that the keys drive once Tab hands them over: W A S D, Left Shift, Space, and 1 to 5 for its gait.
+void AddDrivenWalker(Scene& scene, const CityRules& rules)
+{
+    SceneObject& root = scene.Add("Driven Walker", drivenWalker);
+    StridaStepper5& stepper = AddWalkerBody(root);
+    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
+    auto& focus = marker.Add<FocusGrabber>();
+    auto& control = marker.Add<MoveControl1>();
+    control.strida = stepper;
+    control.focusGrabber = focus;
+    control.height = models::robot::bodyHeight;
+    control.camPosition = {-12, 5, 0};
+    control.cam = root.AddChild("Walker Camera").Add<Camera>();
+    BakeWalker(stepper);
+
+    auto& gaits = marker.Add<GaitControl>();
+    auto& driving = scene.Add("Walker Focus").Add<WalkerFocusSwitch>();
+    driving.walker = focus;
+    driving.walkerCamera = control.cam;
+    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
+        if (SceneObject* body = hub->Object().FindChild(deerBody))
+            driving.playerBody = body->Get<Rigidbody>();
+    }
+    if (rules.hud.manager) {
+        gaits.panelWithButtons = AddGaitPanel(rules);
+        driving.panel = gaits.panelWithButtons;
+        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.drive_hint",
+                                  ui::At(anchor::top, {0, -84}, {700, 40}), ui::type::body));
+    }
 }
 
 void AddWalkers()
@@ -229,6 +318,11 @@ void MeetTheDeer(Scene& scene)
     SceneObject* body = hub ? hub->Object().FindChild(deerBody) : nullptr;
     if (!body)
         return;
+    hub->Object().SetPosition(deerStart);
+    if (Zones* zones = FindFirst<Zones>()) {
+        if (SceneObject* spawn = zones->ZoneInfos[ZoneType::Other].SpawnTransform.Get())
+            spawn->SetPosition(deerStart);
+    }
     hub->Object().Add<CharInfo>().team = "deer";
     VHitbox* hitbox = body->GetInChildren<VHitbox>();
 
@@ -274,6 +368,8 @@ void BuildWalkerLab(Scene& scene)
     AddMissileRange(scene);
     AddHoseRig(scene);
     AddWalkers();
+    AddWalkerGrid(scene);
+    AddDrivenWalker(scene, rules);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);
