@@ -285,6 +285,7 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
     control.focusGrabber = focus;
     control.height = models::robot::bodyHeight;
     control.camPosition = {-12, 5, 0};
+    control.camPitch = 0.3f; // Radians down, so that the walker stands in the middle of the view.
     control.cam = root.AddChild("Walker Camera").Add<Camera>();
     BakeWalker(stepper);
 

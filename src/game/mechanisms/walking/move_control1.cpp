@@ -60,14 +60,7 @@ void MoveControl1::FixedUpdateMe()
     const bool hasLegs = !engine.steps.empty();
     const float targetHeight = bodyTargetHeight(engine, true);
 
-    float limit = speed;
-    if (focused && Input().KeyState(Key::LeftShift).isHeld) {
-        limit = speed * runSpeedMultiplier;
-        engine.runJumpTime = runJumpTime;
-    } else {
-        engine.runJumpTime = 0;
-    }
-    engine.horizontalMotor.maxSpeed = limit;
+    const float limit = applyRunLimit(engine, focused && Input().KeyState(Key::LeftShift).isHeld);
     runJumpClock(engine, dt);
 
     bool hasInput = false;
@@ -113,12 +106,7 @@ void MoveControl1::FixedUpdateMe()
         oldCam = oldCam + (wantedCamera - oldCam) * camApproachFactor;
         cam->Object().SetPose(oldCam + q * camPosition, camRot);
     }
-    if (hasLegs)
-        turnMarkerToward(wanted);
-    else
-        marker.SetRotation(strida->targetRot);
-    strida->targetPos = marker.Position();
-    strida->targetRot = marker.Rotation();
+    writeTargets(wanted, hasLegs);
 }
 
 } // namespace vorrel::strida

@@ -43,12 +43,7 @@ void MoveControl3::FixedUpdateMe()
     const Quat wanted = inclineBodyToLegs ? MUtil::qToAxesYX(EM::mix(chassisRot * up, upByLegs, inclineBodyToLegsRatio),
                                                              chassisRot * Vec3(1, 0, 0))
                                           : chassisRot;
-    if (docked > 0)
-        turnMarkerToward(wanted);
-    else
-        marker.SetRotation(strida->targetRot);
-    strida->targetPos = marker.Position();
-    strida->targetRot = marker.Rotation();
+    writeTargets(wanted, docked > 0);
 }
 
 } // namespace vorrel::strida

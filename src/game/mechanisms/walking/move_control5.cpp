@@ -92,14 +92,7 @@ void MoveControl5::FixedUpdateMe()
     const int docked = plantedLegs(engine);
     const float targetHeight = bodyTargetHeight(engine, false);
 
-    float limit = speed;
-    if (InputUtility::GetButton("Human")) {
-        limit = speed * runSpeedMultiplier;
-        engine.runJumpTime = runJumpTime;
-    } else {
-        engine.runJumpTime = 0;
-    }
-    engine.horizontalMotor.maxSpeed = limit;
+    const float limit = applyRunLimit(engine, InputUtility::GetButton("Human"));
 
     runJumpClock(engine, dt);
 
@@ -155,12 +148,7 @@ void MoveControl5::FixedUpdateMe()
         camera->Object().SetPose(oldCam + bodyCam * camPosition, camRot);
     }
 
-    if (docked > 0)
-        turnMarkerToward(W);
-    else
-        marker.SetRotation(strida->targetRot);
-    strida->targetPos = marker.Position();
-    strida->targetRot = marker.Rotation();
+    writeTargets(W, docked > 0);
     drawGizmos();
 }
 
@@ -218,6 +206,25 @@ void MoveControl5::turnMarkerToward(const Quat& wanted)
     if (d.w < c)
         d = EM::normalizeWithFixedW(d, c);
     marker.SetRotation(R * d);
+}
+
+float MoveControl5::applyRunLimit(Stepper5& engine, bool running) const
+{
+    engine.runJumpTime = running ? runJumpTime : 0;
+    const float limit = running ? speed * runSpeedMultiplier : speed;
+    engine.horizontalMotor.maxSpeed = limit;
+    return limit;
+}
+
+void MoveControl5::writeTargets(const Quat& wanted, bool turns)
+{
+    SceneObject& marker = Object();
+    if (turns)
+        turnMarkerToward(wanted);
+    else
+        marker.SetRotation(strida->targetRot);
+    strida->targetPos = marker.Position();
+    strida->targetRot = marker.Rotation();
 }
 
 void MoveControl5::drawGizmos() const

@@ -76,6 +76,10 @@ protected:
     Vec3 clampInBody(const Vec3& wanted, float limit) const;
     /// Turns the marker toward `wanted` by at most bodyRotReactionSpeed degrees.
     void turnMarkerToward(const Quat& wanted);
+    /// The speed limit, raised while running, given to the engine with the run's jump boost.
+    float applyRunLimit(Stepper5& engine, bool running) const;
+    /// Turns the marker toward `wanted`, or back to the engine's target when it cannot turn, and hands its pose on.
+    void writeTargets(const Quat& wanted, bool turns);
 };
 
 /// Turns the robot's target marker so that its forward follows the camera's view: the stick is camera-relative.
