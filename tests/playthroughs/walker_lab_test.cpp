@@ -7,6 +7,7 @@
 #include "game/mechanisms/missiles/missile_range.h"
 #include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control3.h"
+#include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
@@ -116,7 +117,7 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
     EXPECT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title; }, 5.0f));
 }
 
-TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChange)
+TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChangeAndWhoseLegGoesLimp)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(0.5f);
@@ -143,6 +144,20 @@ TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChange)
     EXPECT_LT(first.g, first.r + 0.2f);
 
     game.SetKey(Key::W, false);
+    // E lets a leg go limp: the walker walks on the other; E again blends it back in over a second.
+    const strida::StridaStepper5& stepper = *control.strida;
+    const strida::StridaMix& mixer = *FindFirst<strida::StridaMix>();
+    game.TapKey(Key::E);
+    game.RunFor(0.5f);
+    EXPECT_EQ(stepper.engine.steps.size(), 1u);
+    game.TapKey(Key::E);
+    game.RunFor(0.5f);
+    EXPECT_NEAR(mixer.progress, 0.5f, 0.1f);
+    EXPECT_EQ(stepper.engine.steps.size(), 1u) << "not until the blend is done";
+    game.RunFor(0.7f);
+    EXPECT_EQ(stepper.engine.steps.size(), 2u);
+    EXPECT_FALSE(mixer.IsEnabled());
+
     game.TapKey(Key::Tab);
     game.SetKey(Key::W, true);
     game.RunFor(1.0f);

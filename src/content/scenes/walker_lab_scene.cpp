@@ -10,6 +10,7 @@
 #include "content/walker_lab/lab_models.h"
 #include "content/walker_lab/lab_sounds.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
@@ -24,8 +25,11 @@
 #include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/simple_rotate.h"
+#include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
 #include "game/mechanisms/walking/strida_performance_test.h"
+#include "game/mechanisms/walking/strida_ragdoll3.h"
+#include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/mechanisms/walking/strida_transform_copier.h"
@@ -273,6 +277,44 @@ SceneObject& AddGaitPanel(const CityRules& rules)
     return panel;
 }
 
+/// Gives the parts of a leg bodies, capsules and joints, so that it can hang limp from the walker's body and be
+/// blended back into its walk.
+StridaRagdoll3& MakeLegLimp(StridaStepper5& stepper, SceneObject& leg)
+{
+    constexpr float partMass = 120;
+    constexpr float thickness = 0.22f;
+    const float lengths[] = {models::robot::thigh, models::robot::shin, 0.6f};
+    SceneObject* previous = nullptr;
+    Joint* toBody = nullptr;
+    const std::vector<SceneObject*> parts = leg.Children();
+    for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) {
+        SceneObject& part = *parts[i];
+        part.SetLayer(Layer::EnemyRagdoll);
+        part.Add<Rigidbody>().SetMass(partMass);
+        auto& capsule = part.Add<CapsuleCollider>();
+        capsule.along = CapsuleCollider::Axis::X;
+        capsule.height = lengths[i];
+        capsule.radius = thickness;
+        capsule.centre = {lengths[i] / 2, 0, 0};
+        auto& joint = part.Add<SwingJoint>();
+        joint.twistAxis = axis::right;
+        joint.swingLimit = 70;
+        if (previous) {
+            joint.Connect(previous->Get<Rigidbody>());
+        } else {
+            joint.SetEnabled(false); // Until the leg goes limp.
+            toBody = &joint;
+        }
+        previous = &part;
+    }
+    leg.Add<StridaRagdollSwitch>();
+    leg.Add<StridaMix>().SetEnabled(false);
+    auto& limp = leg.Add<StridaRagdoll3>();
+    limp.stepper = stepper;
+    limp.bodyJoint = toBody;
+    return limp;
+}
+
 /// A walker that the keys drive once Tab hands them over: W A S D, Left Shift, Space, and 1 to 5 for its gait.
 void AddDrivenWalker(Scene& scene, const CityRules& rules)
 {
@@ -288,11 +330,15 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
     control.camPitch = 0.3f; // Radians down, so that the walker stands in the middle of the view.
     control.cam = root.AddChild("Walker Camera").Add<Camera>();
     BakeWalker(stepper);
+    StridaRagdoll3* limp = nullptr;
+    if (SceneObject* leg = stepper.Object().FindChild("Left Leg"))
+        limp = &MakeLegLimp(stepper, *leg);
 
     auto& gaits = marker.Add<GaitControl>();
     auto& driving = scene.Add("Walker Focus").Add<WalkerFocusSwitch>();
     driving.walker = focus;
     driving.walkerCamera = control.cam;
+    driving.limpLeg = limp;
     if (VorrelManager* hub = FindFirst<VorrelManager>()) {
         if (SceneObject* body = hub->Object().FindChild(deerBody))
             driving.playerBody = body->Get<Rigidbody>();

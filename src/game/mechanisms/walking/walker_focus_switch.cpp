@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/mechanisms/walking/focus_grabber.h"
+#include "game/mechanisms/walking/strida_ragdoll3.h"
 #include "game/player/vinput_manager.h"
 
 namespace vorrel::strida {
@@ -12,6 +13,8 @@ void WalkerFocusSwitch::UpdateMe()
 {
     if (Input().KeyState(Key::Tab).wentDown)
         SetDriving(!driving);
+    if (driving && limpLeg && Input().KeyState(Key::E).wentDown)
+        limpLeg->start();
 }
 
 void WalkerFocusSwitch::FixedUpdateMe()

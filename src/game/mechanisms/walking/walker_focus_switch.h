@@ -10,6 +10,7 @@ class Rigidbody;
 namespace vorrel::strida {
 
 class FocusGrabber;
+class StridaRagdoll3;
 
 /// Hands the keys between the player and a walker with its own camera: Tab takes the walker's controls, Tab again
 /// gives them back. While it drives, the player is held still and `panel` shows.
@@ -19,8 +20,9 @@ public:
 
     Ref<FocusGrabber> walker;
     Ref<Camera> walkerCamera;
-    Ref<SceneObject> panel;    ///< Optional.
-    Ref<Rigidbody> playerBody; ///< Held still while the walker is driven, since both answer to W A S D.
+    Ref<SceneObject> panel;      ///< Optional.
+    Ref<Rigidbody> playerBody;   ///< Held still while the walker is driven, since both answer to W A S D.
+    Ref<StridaRagdoll3> limpLeg; ///< Optional: E lets it go limp, and E again blends it back, while driving.
     bool driving = false;
     Vec3 heldAt;
 
