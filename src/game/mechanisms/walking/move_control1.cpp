@@ -39,14 +39,8 @@ void MoveControl1::OnEnabled()
 
 void MoveControl1::OnFirstFrame()
 {
-    if (!cam)
-        return;
-    if (strida) {
-        SceneObject& bodyObject = strida->body ? *strida->body : strida->Object();
-        bodyRigid = bodyObject.Get<Rigidbody>();
-    }
-    if (!focusGrabber)
-        focusGrabber = Object().Get<FocusGrabber>();
+    if (cam)
+        findBodyAndFocus();
 }
 
 void MoveControl1::FixedUpdateMe()

@@ -15,10 +15,7 @@ using EM = ExtensionMethods;
 
 void MoveControl3::OnFirstFrame()
 {
-    if (strida) {
-        SceneObject& bodyObject = strida->body ? *strida->body : strida->Object();
-        bodyRigid = bodyObject.Get<Rigidbody>();
-    }
+    findBodyAndFocus();
 }
 
 void MoveControl3::FixedUpdateMe()

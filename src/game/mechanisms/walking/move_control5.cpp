@@ -50,8 +50,12 @@ void MoveControl5::OnEnabled()
 
 void MoveControl5::OnFirstFrame()
 {
-    if (!cam())
-        return;
+    if (cam())
+        findBodyAndFocus();
+}
+
+void MoveControl5::findBodyAndFocus()
+{
     if (strida) {
         SceneObject& bodyObject = strida->body ? *strida->body : strida->Object();
         bodyRigid = bodyObject.Get<Rigidbody>();

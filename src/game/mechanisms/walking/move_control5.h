@@ -65,6 +65,8 @@ protected:
     void OnFirstFrame() override;
 
     // The steps that the sample controllers share.
+    /// The walker's body and the own focus owner, when none was given.
+    void findBodyAndFocus();
     void calcUpByLegs();
     static int plantedLegs(const Stepper5& engine);
     /// The legs' mean height plus `height`, raised or lowered by a jump. Planted legs count their feet, swinging legs
