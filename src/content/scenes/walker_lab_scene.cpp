@@ -252,9 +252,12 @@ Template LabWalkerTemplate()
     return source;
 }
 
-void AddWalkerGrid(Scene& scene)
+void AddWalkerGrid(Scene& scene, const CityRules& rules)
 {
     auto& grid = scene.Add("Walker Grid").Add<StridaPerformanceTest>();
+    if (rules.hud.manager) // Its status line: the model, how many stand and the frame rate.
+        grid.txtInfo = &ui::Outlined(ui::AddText(rules.hud.manager->Object(), "Grid Status",
+                                                 ui::At(anchor::bottom, {0, 24}, {700, 36}), ui::type::small));
     grid.models = {StandingWalkerTemplate()};
     grid.pos = gridSpacing;
     grid.width = gridWidth;
@@ -415,7 +418,7 @@ void BuildWalkerLab(Scene& scene)
     AddMissileRange(scene);
     AddHoseRig(scene);
     AddWalkers();
-    AddWalkerGrid(scene);
+    AddWalkerGrid(scene, rules);
     AddDrivenWalker(scene, rules);
     MeetTheDeer(scene);
     HideTutorial(rules);

@@ -3,9 +3,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/core/update_manager.h"
 #include "game/mechanisms/walking/char_info.h"
+#include "game/mechanisms/walking/demo_helpers.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
 #include "game/mechanisms/walking/move_control1.h"
@@ -177,6 +179,31 @@ TEST_F(SampleControls, ACopierCarriesItsTargetAtItsOffsetUnlessLetGo)
     carrier.SetPosition({9, 0, 0});
     world.RunFrames();
     EXPECT_THAT(load.Position(), IsNear(Vec3(5, 1, 0), 1e-4f));
+}
+
+TEST_F(SampleControls, AKeyButtonGreysWhileItsLabelsKeyIsHeldAndACameraKeepsItsOffset)
+{
+    SceneObject& button = NewObject("Button");
+    button.Add<Image>();
+    button.Add<Button>();
+    button.AddChild("Label").Add<Text>().text = "Q";
+    button.Add<ButtonHighlight>();
+    Input().FeedKey(Key::Q, true);
+    world.RunFrames(2);
+    EXPECT_LT(button.Get<Image>()->color.r, 0.9f);
+    Input().FeedKey(Key::Q, false);
+    world.RunFrames(2);
+    EXPECT_EQ(button.Get<Image>()->color.r, 1.0f);
+
+    SceneObject& followed = NewObject("Followed");
+    auto& follow = NewObject("Follow").Add<CamControl1>();
+    follow.camera = NewObject("Camera").Add<Camera>();
+    follow.camera->Object().SetPosition({0, 3, -5});
+    follow.input = followed;
+    world.RunFrames();
+    followed.SetPosition({10, 0, 0});
+    world.RunFrames();
+    EXPECT_THAT(follow.camera->Object().Position(), IsNear(Vec3(10, 3, -5), 1e-5f));
 }
 
 } // namespace
