@@ -22,6 +22,8 @@ int main(int argc, char** argv)
     CLI::App flags("Vorrel: a deer swings through a city on its stretching neck, and wrecks it.", "vorrel");
     flags.set_version_flag("--version", "vorrel " VORREL_VERSION, "Print the version and exit");
     flags.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    bool walkerLab = false;
+    flags.add_flag("--walker-lab", walkerLab, "Open the walker lab instead of the title");
     AddProgramFlags(flags, options);
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
@@ -29,7 +31,7 @@ int main(int argc, char** argv)
     try {
         Application application(options);
         RegisterGameContent(Resources());
-        Scenes().Load(SceneName::Title);
+        Scenes().Load(walkerLab ? SceneName::WalkerLab : SceneName::Title);
         application.Run();
     } catch (const FatalError& error) {
         LogError("{}", error.what());

@@ -22,6 +22,7 @@
 #include "content/scenes/pv_scene.h"
 #include "content/scenes/space_scene.h"
 #include "content/scenes/title_scene.h"
+#include "content/scenes/walker_lab_scene.h"
 #include "content/vehicles/mounts.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "game/core/controller_manager.h"
@@ -63,6 +64,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(SceneName::Space, SpaceScene());
     catalog.AddScene(minigames::boardGameScene, BoardGameScene());
     catalog.AddScene(minigames::cubePuzzleScene, CubePuzzleScene());
+    catalog.AddScene(SceneName::WalkerLab, WalkerLabScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

@@ -16,6 +16,7 @@
 #include "game/mechanisms/walking/move_control5.h"
 #include "game/mechanisms/walking/robo_ride.h"
 #include "game/mechanisms/walking/step2_event.h"
+#include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/mechanisms/walking/surface_detectors.h"
 #include "game/mechanisms/walking/walker_bake.h"
@@ -43,6 +44,12 @@ SceneObject& AddMesh(SceneObject& parent, std::string name, MeshPtr mesh, const 
     SceneObject& part = parent.AddChild(std::move(name), at, turn);
     part.Add<MeshRenderer>().mesh = std::move(mesh);
     return part;
+}
+
+/// Its +X points down, out of the torso's underside.
+Quat HoseOutletTurn()
+{
+    return LookRotation(axis::forward, axis::right);
 }
 
 MotorBean Motor(float distanceToSpeed, float maxSpeed, float speedDifToAccel, float maxAccel)
@@ -77,6 +84,25 @@ void AddFootEffects(SceneObject& foot)
     foot.Add<DustGenerator>().dust = RobotDustTemplate();
 }
 
+/// A hydraulic hose from under the torso to a clamp half-way down the shin, bending as the leg moves.
+void AddHose(SceneObject& body, SceneObject& shin, int side)
+{
+    constexpr float hoseRadius = 0.08f;
+    const Vec3 outlet{-0.35f, -0.75f, 0.55f * float(side)};
+    SceneObject& clamp = shin.AddChild("Hose Clamp", {robot::shin * 0.45f, 0, -0.22f * float(side)});
+    clamp.SetLocalRotation(Euler(0, 0, 180)); // The hose arrives heading up the shin.
+    SceneObject& hose = body.AddChild("Hose", outlet, HoseOutletTurn());
+    hose.Add<MeshRenderer>();
+    auto& tube = hose.Add<StridaSkelBezierMesh>();
+    tube.target = clamp;
+    tube.stepsCount = 8;
+    tube.radiusSteps = 6;
+    tube.radius = hoseRadius;
+    tube.radius1 = 0.5f;
+    tube.radius2 = 0.6f;
+    tube.color = Color(0.16f, 0.17f, 0.2f);
+}
+
 void AddLeg(SceneObject& body, int side)
 {
     const Vec3 hip{robot::hip.x, robot::hip.y, robot::hip.z * float(side)};
@@ -93,9 +119,10 @@ void AddLeg(SceneObject& body, int side)
     limb.targetPosRel = Vec3(0.1f, -robot::bodyHeight, 1.0f * float(side)) - hip;
     // The limb poses its first children as its thigh, shin and foot.
     AddMesh(leg, "Thigh", models::RobotThigh());
-    AddMesh(leg, "Shin", models::RobotShin());
+    SceneObject& shin = AddMesh(leg, "Shin", models::RobotShin());
     AddFootEffects(AddMesh(leg, "Foot", models::RobotFoot()));
     leg.Add<Step2Event>();
+    AddHose(body, shin, side);
 }
 
 void AddGun(SceneObject& body, SceneObject& aimPoint, FocusGrabber& focus)
@@ -141,23 +168,10 @@ VHitColliderSpecial& AddRam(SceneObject& body)
 
 void BuildRideRobot(SceneObject& root)
 {
-    SceneObject& body = root.AddChild("Body", {0, robot::bodyHeight, 0});
+    StridaStepper5& stepper = AddRobotWalker(root, Layer::PlayerRagdoll);
+    SceneObject& body = stepper.Object();
     SceneObject& marker = root.AddChild("Marker", {0, robot::bodyHeight, 0});
     SceneObject& aimPoint = root.AddChild("Aim Point", {30, robot::bodyHeight, 0});
-
-    body.SetLayer(Layer::PlayerRagdoll);
-    auto& hull = body.Add<BoxCollider>();
-    hull.size = robot::bodySize;
-    hull.centre = {0, 0.2f, 0};
-    auto& rigid = body.Add<Rigidbody>();
-    rigid.SetMass(mass);
-    rigid.SetDrag(0.2f, 3);
-    auto& stepper = body.Add<StridaStepper5>();
-    TuneEngine(stepper.engine);
-    body.Add<StridaSurfaceDetector2>().detector.layer = footing;
-    AddMesh(body, "Torso", models::RobotTorso());
-    for (int side : {1, -1})
-        AddLeg(body, side);
 
     auto& focus = marker.Add<FocusGrabber>();
     focus.grab = true; // A copy exists only while it is ridden.
@@ -229,6 +243,25 @@ void BuildDust(SceneObject& root)
 }
 
 } // namespace
+
+strida::StridaStepper5& AddRobotWalker(SceneObject& root, Layer layer)
+{
+    SceneObject& body = root.AddChild("Body", {0, robot::bodyHeight, 0});
+    body.SetLayer(layer);
+    auto& hull = body.Add<BoxCollider>();
+    hull.size = robot::bodySize;
+    hull.centre = {0, 0.2f, 0};
+    auto& rigid = body.Add<Rigidbody>();
+    rigid.SetMass(mass);
+    rigid.SetDrag(0.2f, 3);
+    auto& stepper = body.Add<StridaStepper5>();
+    TuneEngine(stepper.engine);
+    body.Add<StridaSurfaceDetector2>().detector.layer = footing;
+    AddMesh(body, "Torso", models::RobotTorso());
+    for (int side : {1, -1})
+        AddLeg(body, side);
+    return stepper;
+}
 
 Template RideRobotTemplate()
 {

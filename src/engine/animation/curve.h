@@ -6,6 +6,11 @@
 
 namespace vorrel {
 
+inline float Mix(float from, float to, float t)
+{
+    return from + (to - from) * t;
+}
+
 inline Vec3 Mix(const Vec3& from, const Vec3& to, float t)
 {
     return from + (to - from) * t;

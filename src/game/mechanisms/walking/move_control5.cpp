@@ -50,8 +50,12 @@ void MoveControl5::OnEnabled()
 
 void MoveControl5::OnFirstFrame()
 {
-    if (!cam())
-        return;
+    if (cam())
+        findBodyAndFocus();
+}
+
+void MoveControl5::findBodyAndFocus()
+{
     if (strida) {
         SceneObject& bodyObject = strida->body ? *strida->body : strida->Object();
         bodyRigid = bodyObject.Get<Rigidbody>();
@@ -89,38 +93,12 @@ void MoveControl5::FixedUpdateMe()
     const bool focused = focusGrabber && focusGrabber->grab;
     calcUpByLegs();
 
-    int docked = 0;
-    float heightSum = 0;
-    for (const Step2* leg : engine.steps) {
-        docked += leg->dockedState ? 1 : 0;
-        heightSum += leg->dockedState ? leg->posAbs.y : leg->bestTargetProgressiveAbs.y;
-    }
-    const float heightMul = jumpPreparing ? jumpPrepareHeightMul : jumpInProgress ? jumpTargetHeightMul : 1.0f;
-    const float targetHeight =
-        engine.steps.empty() ? height : heightSum / float(engine.steps.size()) + heightMul * height;
+    const int docked = plantedLegs(engine);
+    const float targetHeight = bodyTargetHeight(engine, false);
 
-    float limit = speed;
-    if (InputUtility::GetButton("Human")) {
-        limit = speed * runSpeedMultiplier;
-        engine.runJumpTime = runJumpTime;
-    } else {
-        engine.runJumpTime = 0;
-    }
-    engine.horizontalMotor.maxSpeed = limit;
+    const float limit = applyRunLimit(engine, InputUtility::GetButton("Human"));
 
-    if (jumpStrengthCurTime < jumpPrepareTime) {
-        if (jumpStrengthCurTime > 0) {
-            engine.verticalMotor.copyFrom(jumpMotor);
-            jumpInProgress = true;
-        }
-        jumpStrengthCurTime += dt;
-        if (jumpStrengthCurTime >= jumpPrepareTime) {
-            engine.verticalMotor.copyFrom(previousVerticalMotor);
-            jumpInProgress = false;
-        }
-    }
-    if (jumpStrengthCurTime >= jumpPrepareTime)
-        previousVerticalMotor.copyFrom(engine.verticalMotor);
+    runJumpClock(engine, dt);
 
     bool hasInput = false;
     Vec3 offset;
@@ -135,10 +113,7 @@ void MoveControl5::FixedUpdateMe()
             dir = Normalized(Vec3(s.y, 0, -s.x));
         }
         const float k = limit / engine.horizontalMotor.distanceToSpeed;
-        float forward = dir.x * k;
-        forward = forward > 0 ? std::min(forward, limit) : std::max(forward, -limit * rearSpeedMultiplyer);
-        const float side = MyMath::clamp(dir.z * k, -limit * strafeSpeedMultiplyer, limit * strafeSpeedMultiplyer);
-        offset = bodyRigid->Object().Rotation() * Vec3(forward, dir.y * k, side);
+        offset = clampInBody(bodyRigid->Object().Rotation() * (dir * k), limit);
     }
 
     SceneObject& marker = Object();
@@ -177,20 +152,83 @@ void MoveControl5::FixedUpdateMe()
         camera->Object().SetPose(oldCam + bodyCam * camPosition, camRot);
     }
 
-    if (docked > 0) {
-        const float c = float(std::cos(double(bodyRotReactionSpeed) * 0.5 / 180.0 * 3.141592653589793));
-        Quat d = EM::conjug(R) * W;
-        if (d.w < 0)
-            d = EM::scale(d, -1);
-        if (d.w < c)
-            d = EM::normalizeWithFixedW(d, c);
-        marker.SetRotation(R * d);
-    } else {
-        marker.SetRotation(strida->targetRot);
+    writeTargets(W, docked > 0);
+    drawGizmos();
+}
+
+int MoveControl5::plantedLegs(const Stepper5& engine)
+{
+    int docked = 0;
+    for (const Step2* leg : engine.steps)
+        docked += leg->dockedState ? 1 : 0;
+    return docked;
+}
+
+float MoveControl5::bodyTargetHeight(const Stepper5& engine, bool footOfEveryLeg) const
+{
+    float heightSum = 0;
+    for (const Step2* leg : engine.steps)
+        heightSum += leg->dockedState || footOfEveryLeg ? leg->posAbs.y : leg->bestTargetProgressiveAbs.y;
+    const float heightMul = jumpPreparing ? jumpPrepareHeightMul : jumpInProgress ? jumpTargetHeightMul : 1.0f;
+    return engine.steps.empty() ? height : heightSum / float(engine.steps.size()) + heightMul * height;
+}
+
+void MoveControl5::runJumpClock(Stepper5& engine, float dt)
+{
+    if (jumpStrengthCurTime < jumpPrepareTime) {
+        if (jumpStrengthCurTime > 0) {
+            engine.verticalMotor.copyFrom(jumpMotor);
+            jumpInProgress = true;
+        }
+        jumpStrengthCurTime += dt;
+        if (jumpStrengthCurTime >= jumpPrepareTime) {
+            engine.verticalMotor.copyFrom(previousVerticalMotor);
+            jumpInProgress = false;
+        }
     }
+    if (jumpStrengthCurTime >= jumpPrepareTime)
+        previousVerticalMotor.copyFrom(engine.verticalMotor);
+}
+
+Vec3 MoveControl5::clampInBody(const Vec3& wanted, float limit) const
+{
+    const Quat body = bodyRigid->Object().Rotation();
+    const Vec3 local = EM::conjug(body) * wanted;
+    const float forward = local.x > 0 ? std::min(local.x, limit) : std::max(local.x, -limit * rearSpeedMultiplyer);
+    const float side = MyMath::clamp(local.z, -limit * strafeSpeedMultiplyer, limit * strafeSpeedMultiplyer);
+    return body * Vec3(forward, local.y, side);
+}
+
+void MoveControl5::turnMarkerToward(const Quat& wanted)
+{
+    SceneObject& marker = Object();
+    const Quat R = marker.Rotation();
+    const float c = float(std::cos(double(bodyRotReactionSpeed) * 0.5 / 180.0 * 3.141592653589793));
+    Quat d = EM::conjug(R) * wanted;
+    if (d.w < 0)
+        d = EM::scale(d, -1);
+    if (d.w < c)
+        d = EM::normalizeWithFixedW(d, c);
+    marker.SetRotation(R * d);
+}
+
+float MoveControl5::applyRunLimit(Stepper5& engine, bool running) const
+{
+    engine.runJumpTime = running ? runJumpTime : 0;
+    const float limit = running ? speed * runSpeedMultiplier : speed;
+    engine.horizontalMotor.maxSpeed = limit;
+    return limit;
+}
+
+void MoveControl5::writeTargets(const Quat& wanted, bool turns)
+{
+    SceneObject& marker = Object();
+    if (turns)
+        turnMarkerToward(wanted);
+    else
+        marker.SetRotation(strida->targetRot);
     strida->targetPos = marker.Position();
     strida->targetRot = marker.Rotation();
-    drawGizmos();
 }
 
 void MoveControl5::drawGizmos() const

@@ -13,6 +13,7 @@ namespace vorrel::strida {
 
 class FocusGrabber;
 class StridaStepper5;
+class Stepper5;
 
 /// The ridden robot's controller. Its own object is the robot's target marker: once a physics step it goes to the
 /// engine's imaginary centre plus a stick offset, at `height` above the legs, turns at a limited speed towards a level
@@ -63,8 +64,24 @@ protected:
     void OnEnabled() override;
     void OnFirstFrame() override;
 
-private:
+    // The steps that the sample controllers share.
+    /// The walker's body and the own focus owner, when none was given.
+    void findBodyAndFocus();
     void calcUpByLegs();
+    static int plantedLegs(const Stepper5& engine);
+    /// The legs' mean height plus `height`, raised or lowered by a jump. Planted legs count their feet, swinging legs
+    /// their targets, unless `footOfEveryLeg`.
+    float bodyTargetHeight(const Stepper5& engine, bool footOfEveryLeg) const;
+    /// Puts the jump motor in while a jump runs and the remembered vertical motor back after it.
+    void runJumpClock(Stepper5& engine, float dt);
+    /// Caps a world offset in the body's frame: forward to `limit`, backward and sideways to their shares of it.
+    Vec3 clampInBody(const Vec3& wanted, float limit) const;
+    /// Turns the marker toward `wanted` by at most bodyRotReactionSpeed degrees.
+    void turnMarkerToward(const Quat& wanted);
+    /// The speed limit, raised while running, given to the engine with the run's jump boost.
+    float applyRunLimit(Stepper5& engine, bool running) const;
+    /// Turns the marker toward `wanted`, or back to the engine's target when it cannot turn, and hands its pose on.
+    void writeTargets(const Quat& wanted, bool turns);
 };
 
 /// Turns the robot's target marker so that its forward follows the camera's view: the stick is camera-relative.

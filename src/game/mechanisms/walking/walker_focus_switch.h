@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/update_from_ex.h"
+
+namespace vorrel {
+class Camera;
+class Rigidbody;
+} // namespace vorrel
+
+namespace vorrel::strida {
+
+class FocusGrabber;
+class StridaRagdoll3;
+
+/// Hands the keys between the player and a walker with its own camera: Tab takes the walker's controls, Tab again
+/// gives them back. While it drives, the player is held still and `panel` shows.
+class WalkerFocusSwitch : public UpdateFromEx {
+public:
+    static constexpr int drivingPriority = 50; ///< Above the game's own cameras.
+
+    Ref<FocusGrabber> walker;
+    Ref<Camera> walkerCamera;
+    Ref<SceneObject> panel;      ///< Optional.
+    Ref<Rigidbody> playerBody;   ///< Held still while the walker is driven, since both answer to W A S D.
+    Ref<StridaRagdoll3> limpLeg; ///< Optional: E lets it go limp, and E again blends it back, while driving.
+    bool driving = false;
+    Vec3 heldAt;
+
+    void UpdateMe() override;
+    void FixedUpdateMe() override;
+    void SetDriving(bool isDriving);
+
+protected:
+    void OnFirstFrame() override { SetDriving(driving); }
+};
+
+} // namespace vorrel::strida

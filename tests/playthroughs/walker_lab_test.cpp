@@ -1,0 +1,170 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
+#include "game/core/scene_name.h"
+#include "game/mechanisms/missiles/missile_guidance.h"
+#include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control3.h"
+#include "game/mechanisms/walking/strida_mix.h"
+#include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_skel_bezier.h"
+#include "game/mechanisms/walking/strida_stepper5.h"
+#include "support/player_game.h"
+
+namespace vorrel {
+namespace {
+
+using kestro::KestroMissile;
+
+KestroMissile* Missile()
+{
+    return FindFirst<KestroMissile>();
+}
+
+int DeerHits()
+{
+    int hits = 0;
+    for (const kestro::MissileBlowOff* part : FindAll<kestro::MissileBlowOff>())
+        hits += part->hits;
+    return hits;
+}
+
+TEST(WalkerLab, AMissileRoundsTheBlastWallAndThrowsTheDeer)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.Step();
+    ASSERT_NE(Missile(), nullptr);
+    const Ref<SceneObject> first = &Missile()->Object();
+    const Vec3 start = first->Position();
+
+    // The wall stands between the pad and the deer: the missile lays nodes beside it and passes it on one side.
+    float widest = 0;
+    bool laidNodes = false;
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            if (!first)
+                return true;
+            widest = std::max(widest, std::abs(first->Position().x));
+            laidNodes = laidNodes || !first->Get<kestro::CreateAvoidanceNode>()->m_nodes.empty();
+            return false;
+        },
+        25.0f));
+    EXPECT_TRUE(laidNodes);
+    EXPECT_GT(widest, 7.0f) << "round the wall's end, 7 m from its middle";
+    EXPECT_EQ(DeerHits(), 1) << "it ends on the deer, not on the wall";
+
+    // The bang outlives the missile by 5 s.
+    const AudioSource* bang = nullptr;
+    for (AudioSource* source : FindAll<AudioSource>()) {
+        if (source->Object().name == "AudioSource_SE")
+            bang = source;
+    }
+    ASSERT_NE(bang, nullptr);
+    const Ref<SceneObject> bangObject = &bang->Object();
+    game.RunFor(4.5f);
+    EXPECT_TRUE(bangObject);
+    game.RunFor(1.0f);
+    EXPECT_FALSE(bangObject);
+
+    ASSERT_NE(Missile(), nullptr) << "the pad has placed the next one, 4 s after the last was gone";
+    EXPECT_LT(Distance(Missile()->Object().Position(), start), 20.0f);
+}
+
+TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(1.0f);
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 12u) << "two that roam, a grid of nine and one to drive";
+    ASSERT_NE(FindObject("Walker Grid"), nullptr);
+    EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
+    for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
+        EXPECT_NEAR(walker->Object().Position().y, 3.2f, 0.6f) << "standing on its legs";
+
+    const std::vector<strida::StridaNpc1*> roaming = FindAll<strida::StridaNpc1>();
+    ASSERT_EQ(roaming.size(), 2u);
+    const SceneObject& walker = roaming.front()->mc3->strida->Object();
+    game.Teleport(walker.Position() + Vec3(3, -walker.Position().y, 0));
+    game.RunFor(0.5f);
+    const float near = Distance(walker.Position(), game.Position());
+    game.RunFor(5.0f);
+    EXPECT_GT(Distance(walker.Position(), game.Position()), near + 4.0f) << "it walks away from the deer";
+
+    strida::StridaSkelBezierMesh* hose = nullptr;
+    for (strida::StridaSkelBezierMesh* tube : FindAll<strida::StridaSkelBezierMesh>()) {
+        if (tube->Object().name == "Hose" && tube->startCap)
+            hose = tube;
+    }
+    ASSERT_NE(hose, nullptr);
+    ASSERT_EQ(hose->poss.size(), 12u);
+    const Vec3 from = hose->poss.front();
+    const Vec3 to = hose->poss.back();
+    game.SetKey(Key::Right, true);
+    game.RunFor(1.0f);
+    game.SetKey(Key::Right, false);
+    game.Step();
+    EXPECT_GT(Distance(hose->poss.front(), from), 0.5f) << "the arm swung its end";
+    EXPECT_THAT(hose->poss.back(), IsNear(to, 1e-3f)) << "the other end stays on its post";
+
+    game.Tap("Menu");
+    game.RunFor(0.5f);
+    for (int i = 0; i < 4; ++i) {
+        game.Tap("Down");
+        game.Step(3);
+    }
+    game.Tap("Jump");
+    EXPECT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::Title; }, 5.0f));
+}
+
+TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChangeAndWhoseLegGoesLimp)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const strida::MoveControl1& control = *FindFirst<strida::MoveControl1>();
+    const SceneObject& body = control.strida->Object();
+    const Vec3 walkerStart = body.Position();
+    const Vec3 deerStart = game.Position();
+
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.SetKey(Key::LeftShift, true);
+    game.RunFor(3.0f);
+    game.SetKey(Key::LeftShift, false);
+    EXPECT_GT(Distance(body.Position(), walkerStart), 6.0f) << "it runs ahead";
+    EXPECT_LT(Distance(game.Position(), deerStart), 0.3f) << "while the deer waits";
+
+    game.TapKey(Key::Digit5);
+    game.Step();
+    EXPECT_EQ(control.speed, 1.0f) << "wounded";
+    const SceneObject& panel = *FindObject("Gait Panel");
+    const Color fifth = panel.Children()[4]->Get<Image>()->color;
+    const Color first = panel.Children()[0]->Get<Image>()->color;
+    EXPECT_GT(fifth.g, fifth.r + 0.2f) << "its button is green";
+    EXPECT_LT(first.g, first.r + 0.2f);
+
+    game.SetKey(Key::W, false);
+    // E lets a leg go limp: the walker walks on the other; E again blends it back in over a second.
+    const strida::StridaStepper5& stepper = *control.strida;
+    const strida::StridaMix& mixer = *FindFirst<strida::StridaMix>();
+    game.TapKey(Key::E);
+    game.RunFor(0.5f);
+    EXPECT_EQ(stepper.engine.steps.size(), 1u);
+    game.TapKey(Key::E);
+    game.RunFor(0.5f);
+    EXPECT_NEAR(mixer.progress, 0.5f, 0.1f);
+    EXPECT_EQ(stepper.engine.steps.size(), 1u) << "not until the blend is done";
+    game.RunFor(0.7f);
+    EXPECT_EQ(stepper.engine.steps.size(), 2u);
+    EXPECT_FALSE(mixer.IsEnabled());
+
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.RunFor(1.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
+    EXPECT_FALSE(panel.IsActive());
+}
+
+} // namespace
+} // namespace vorrel
