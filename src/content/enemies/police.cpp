@@ -83,7 +83,7 @@ void BuildHorse(SceneObject& root)
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Gallop", "Close In"});
     AddCharge(body, {.name = "Gallop", .windUp = 1.0f, .speed = 15.0f, .length = 22.0f, .next = "Rest"});
     AddCloseIn(body, "Close In", 8.5f, 3.2f, "Kick");
-    AddStrike(body, {.name = "Kick", .attackIndex = 1, .windUp = 0.6f, .lunge = 1.0f, .radius = 1.0f, .next = "Rest"});
+    AddStrike(body, {.name = "Kick", .windUp = 0.6f, .lunge = 1.0f, .radius = 1.0f, .next = "Rest"});
     AddRest(body, "Rest", 1.5f);
 }
 

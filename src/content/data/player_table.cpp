@@ -1,0 +1,58 @@
+#include "content/data/player_table.h"
+
+#include "engine/storage/data_node.h"
+
+#include <fmt/format.h>
+
+namespace vorrel::data {
+namespace {
+
+constexpr int maxProbesInARing = 32; ///< Each probe casts a ray every frame.
+
+float Positive(const DataNode& field)
+{
+    const float value = field.AsFloat();
+    if (!(value > 0.0f))
+        field.Reject("must be more than 0");
+    return value;
+}
+
+std::vector<PlayerTuning::ProbeRing> ReadRings(const DataNode& list)
+{
+    std::vector<PlayerTuning::ProbeRing> rings;
+    for (const DataNode& row : list.Items()) {
+        PlayerTuning::ProbeRing ring{.Spread = row["Spread"].AsFloat(), .Count = row["Count"].AsInt()};
+        if (ring.Count < 1 || ring.Count > maxProbesInARing)
+            row["Count"].Reject(fmt::format("a ring holds 1 to {} probes", maxProbesInARing));
+        // The aim reads the first probe as the line of sight.
+        if (rings.empty() && (ring.Spread != 0.0f || ring.Count != 1))
+            row.Reject("the first ring must be the line of sight: one probe with a spread of 0");
+        if (!rings.empty() && !(ring.Spread > rings.back().Spread && ring.Spread < 90.0f))
+            row["Spread"].Reject("the rings must widen, and stay under 90 degrees");
+        rings.push_back(ring);
+    }
+    if (rings.empty())
+        list.Reject("the neck needs at least the line of sight");
+    return rings;
+}
+
+} // namespace
+
+PlayerTuning ReadPlayerTuning(const DataNode& file)
+{
+    const DataNode neck = file["Neck"];
+    return {
+        .Durability = Positive(file["Durability"]),
+        .NeckReach = Positive(neck["Reach"]),
+        .NeckProbeWait = Positive(neck["ProbeWait"]),
+        .NeckProbeRings = ReadRings(neck["ProbeRings"]),
+    };
+}
+
+std::shared_ptr<const PlayerTuning> Player()
+{
+    static const auto table = std::make_shared<PlayerTuning>(ReadPlayerTuning(DataNode::Load("tables/player.json")));
+    return table;
+}
+
+} // namespace vorrel::data

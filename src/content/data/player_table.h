@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace vorrel {
+class DataNode;
+}
+
+namespace vorrel::data {
+
+/// What a designer tunes on the deer, from tables/player.json.
+struct PlayerTuning {
+    /// Divides every blow to the deer: nothing heals it in a city, so its health has to last through the waves of D,
+    /// C and B. Tough enough that a newcomer who kicks and shoots but never rolls comes into level B with some left.
+    float Durability = 1.0f;
+
+    /// A ring of the neck's aiming probes about the line of sight, so that a near miss still finds its tower.
+    struct ProbeRing {
+        float Spread = 0.0f; ///< Degrees off the line of sight.
+        int Count = 1;
+    };
+    float NeckReach = 0.0f;     ///< Metres from the deer's sight that the antlers reach.
+    float NeckProbeWait = 0.0f; ///< Seconds that a probe keeps a hit that it has lost, so the mark does not flicker.
+    std::vector<ProbeRing> NeckProbeRings; ///< The first is the line of sight itself: one probe, no spread.
+};
+
+std::shared_ptr<const PlayerTuning> Player();
+PlayerTuning ReadPlayerTuning(const DataNode& file); ///< What Player reads from its file.
+
+} // namespace vorrel::data
