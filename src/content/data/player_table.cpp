@@ -36,6 +36,29 @@ std::vector<PlayerTuning::ProbeRing> ReadRings(const DataNode& list)
     return rings;
 }
 
+NeckSwing ReadSwing(const DataNode& swing)
+{
+    NeckSwing read{
+        .firstSpring = Positive(swing["FirstSpring"]),
+        .springGainPerSecond = Positive(swing["SpringGainPerSecond"]),
+        .strongestSpring = Positive(swing["StrongestSpring"]),
+        .throwTurnTime = Positive(swing["ThrowTurnTime"]),
+        .fastestThrowTurn = Positive(swing["FastestThrowTurn"]),
+        .kickOffSpeed = Positive(swing["KickOffSpeed"]),
+        .windUpHop = Positive(swing["WindUpHop"]),
+        .releaseLift = Positive(swing["ReleaseLift"]),
+        .releaseBoost = Positive(swing["ReleaseBoost"]),
+        .fastestRelease = Positive(swing["FastestRelease"]),
+        .climbReach = Positive(swing["ClimbReach"]),
+        .climbInset = Positive(swing["ClimbInset"]),
+        .climbOverSpeed = Positive(swing["ClimbOverSpeed"]),
+        .leastClimbAcross = Positive(swing["LeastClimbAcross"]),
+    };
+    if (read.strongestSpring < read.firstSpring)
+        swing["StrongestSpring"].Reject("must be at least FirstSpring");
+    return read;
+}
+
 } // namespace
 
 PlayerTuning ReadPlayerTuning(const DataNode& file)
@@ -46,6 +69,9 @@ PlayerTuning ReadPlayerTuning(const DataNode& file)
         .NeckReach = Positive(neck["Reach"]),
         .NeckProbeWait = Positive(neck["ProbeWait"]),
         .NeckProbeRings = ReadRings(neck["ProbeRings"]),
+        .NeckSecondsPerMetre = Positive(neck["SecondsPerMetre"]),
+        .NeckWindUpSeconds = Positive(neck["WindUpSeconds"]),
+        .Swing = ReadSwing(neck["Swing"]),
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/player/neck/head_controller.h"
+
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct PlayerTuning {
     float NeckReach = 0.0f;     ///< Metres from the deer's sight that the antlers reach.
     float NeckProbeWait = 0.0f; ///< Seconds that a probe keeps a hit that it has lost, so the mark does not flicker.
     std::vector<ProbeRing> NeckProbeRings; ///< The first is the line of sight itself: one probe, no spread.
+    float NeckSecondsPerMetre = 0.0f;      ///< Of the head's flight out to what it sticks to.
+    float NeckWindUpSeconds = 0.0f;        ///< Of the head's pull back before it shoots.
+    NeckSwing Swing;
 };
 
 std::shared_ptr<const PlayerTuning> Player();

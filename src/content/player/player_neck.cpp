@@ -94,8 +94,10 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     head.spring = spring;
     head.stuckPosiObj_original = StickMarker();
     head.stretchSound = sounds::NeckStretch();
-    head.animSpeed_back = 0.16f;
-    head.neckSpeed = 0.006f;
+    const auto tuning = data::Player();
+    head.animSpeed_back = tuning->NeckWindUpSeconds;
+    head.neckSpeed = tuning->NeckSecondsPerMetre;
+    head.swing = tuning->Swing;
     head.backAnimBuffer = {-45.0f, 0.0f, 0.0f};
     head.frontAnimBuffer = {20.0f, 0.0f, 0.0f};
     head.headStuckRotationBuffer = {70.0f, 180.0f, 0.0f};

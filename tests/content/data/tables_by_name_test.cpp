@@ -87,8 +87,13 @@ TEST(EnemyAttacks, AreFoundByTheirNameInTheShippedTable)
 TEST(PlayerTable, RefusesANeckThatCannotAim)
 {
     const auto table = [](std::string_view rings) {
-        return fmt::format(R"({{"Durability": 3.5, "Neck": {{"Reach": 60, "ProbeWait": 0.25, "ProbeRings": [{}]}}}})",
-                           rings);
+        const std::string swing = R"({"FirstSpring": 600,
+            "SpringGainPerSecond": 800, "StrongestSpring": 15000, "ThrowTurnTime": 0.06, "FastestThrowTurn": 12,
+            "KickOffSpeed": 15, "WindUpHop": 5.5, "ReleaseLift": 4, "ReleaseBoost": 1.15, "FastestRelease": 38,
+            "ClimbReach": 5, "ClimbInset": 1.4, "ClimbOverSpeed": 2, "LeastClimbAcross": 0.3})";
+        return fmt::format(R"({{"Durability": 3.5, "Neck": {{"Reach": 60, "ProbeWait": 0.25, "SecondsPerMetre": 0.006,
+                           "WindUpSeconds": 0.16, "ProbeRings": [{}], "Swing": {}}}}})",
+                           rings, swing);
     };
     const data::PlayerTuning read = data::ReadPlayerTuning(
         DataNode::Parse(table(R"({"Spread": 0, "Count": 1}, {"Spread": 2, "Count": 6})"), "tables/player.json"));
