@@ -19,10 +19,8 @@ public:
     /// Knocks a body along a direction and up a little, with a spin.
     static void ImpactForce(Rigidbody& aRigidBody, const Vec3& aDirection, float aStrength);
 
-    static int ImpactCount() { return impactCounter; }
-
 private:
-    static inline int impactCounter = 0;
+    static inline int impactCounter = 0; ///< Named by the design; counted, and read by nothing yet.
 };
 
 } // namespace vorrel

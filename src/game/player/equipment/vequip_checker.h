@@ -43,7 +43,6 @@ public:
     bool IsEquiped() const { return !CurrentEquipTypes.empty(); }
     bool CanEquip() const;
     bool CanUnquip() const;
-    VEquipChanger* PendingPickUp() const { return currentVEquipChanger.Get(); }
 
     void StateChanged(VSTATE vSTATE);
     void EquipParentSetup();
