@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/enemies/behaviours/approaches.h"
 #include "game/world/enemies/behaviours/attack_choices.h"

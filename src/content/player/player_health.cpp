@@ -1,4 +1,4 @@
-#include "content/data/player_table.h"
+#include "content/data/player_tuning.h"
 #include "content/player/player_parts.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/collider.h"

@@ -1,5 +1,5 @@
 #include "content/data/data_assets.h"
-#include "content/data/player_table.h"
+#include "content/data/player_tuning.h"
 
 #include "engine/base/fatal_error.h"
 #include "engine/storage/data_node.h"

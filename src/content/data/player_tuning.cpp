@@ -1,4 +1,4 @@
-#include "content/data/player_table.h"
+#include "content/data/player_tuning.h"
 
 #include "engine/storage/data_node.h"
 
