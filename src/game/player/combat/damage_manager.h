@@ -37,6 +37,7 @@ public:
     static void VehicleActivateRigidbody(SceneObject& target);
 
     /// A traffic car stops following its path.
+    /// Named by the design; nothing in the game calls it yet.
     static void StopVehicle(SceneObject& target);
 };
 
