@@ -59,6 +59,25 @@ NeckSwing ReadSwing(const DataNode& swing)
     return read;
 }
 
+PlayerTuning::Movement ReadMovement(const DataNode& legs)
+{
+    return {
+        .gravity = Positive(legs["Gravity"]),
+        .walkSpeed = Positive(legs["WalkSpeed"]),
+        .trotSpeed = Positive(legs["TrotSpeed"]),
+        .runSpeed = Positive(legs["RunSpeed"]),
+        .runDelay = Positive(legs["RunDelay"]),
+        .runBuildUp = Positive(legs["RunBuildUp"]),
+        .rollSpeed = Positive(legs["RollSpeed"]),
+        .rollTime = Positive(legs["RollTime"]),
+        .acceleration = Positive(legs["Acceleration"]),
+        .airAcceleration = Positive(legs["AirAcceleration"]),
+        .turnSpeed = Positive(legs["TurnSpeed"]),
+        .jumpHeightUnit = Positive(legs["JumpHeightUnit"]),
+        .jumpHeightMultiplier = Positive(legs["JumpHeightMultiplier"]),
+    };
+}
+
 } // namespace
 
 PlayerTuning ReadPlayerTuning(const DataNode& file)
@@ -66,6 +85,7 @@ PlayerTuning ReadPlayerTuning(const DataNode& file)
     const DataNode neck = file["Neck"];
     return {
         .Durability = Positive(file["Durability"]),
+        .Legs = ReadMovement(file["Movement"]),
         .NeckReach = Positive(neck["Reach"]),
         .NeckProbeWait = Positive(neck["ProbeWait"]),
         .NeckProbeRings = ReadRings(neck["ProbeRings"]),

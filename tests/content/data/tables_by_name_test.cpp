@@ -2,6 +2,7 @@
 #include "content/data/player_tuning.h"
 
 #include "engine/base/fatal_error.h"
+#include "engine/storage/assets.h"
 #include "engine/storage/data_node.h"
 #include "game/player/combat/deer_attack_data.h"
 #include "game/world/enemies/enemy_data.h"
@@ -9,6 +10,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace vorrel {
 namespace {
@@ -86,14 +88,11 @@ TEST(EnemyAttacks, AreFoundByTheirNameInTheShippedTable)
 
 TEST(PlayerTable, RefusesANeckThatCannotAim)
 {
+    // The shipped table with other rings.
     const auto table = [](std::string_view rings) {
-        const std::string swing = R"({"FirstSpring": 600,
-            "SpringGainPerSecond": 800, "StrongestSpring": 15000, "ThrowTurnTime": 0.06, "FastestThrowTurn": 12,
-            "KickOffSpeed": 15, "WindUpHop": 5.5, "ReleaseLift": 4, "ReleaseBoost": 1.15, "FastestRelease": 38,
-            "ClimbReach": 5, "ClimbInset": 1.4, "ClimbOverSpeed": 2, "LeastClimbAcross": 0.3})";
-        return fmt::format(R"({{"Durability": 3.5, "Neck": {{"Reach": 60, "ProbeWait": 0.25, "SecondsPerMetre": 0.006,
-                           "WindUpSeconds": 0.16, "ProbeRings": [{}], "Swing": {}}}}})",
-                           rings, swing);
+        nlohmann::json file = nlohmann::json::parse(ReadAsset("tables/player.json"));
+        file["Neck"]["ProbeRings"] = nlohmann::json::parse(fmt::format("[{}]", rings));
+        return file.dump();
     };
     const data::PlayerTuning read = data::ReadPlayerTuning(
         DataNode::Parse(table(R"({"Spread": 0, "Count": 1}, {"Spread": 2, "Count": 6})"), "tables/player.json"));
