@@ -38,8 +38,12 @@ std::vector<Enemy> ReadKinds(const DataNode& list)
         kind.DeadRagdoll = DeadBodyTemplate(kind.enemyType);
         kind.Voices_Damaged = sounds::EnemyVoices(kind.enemyType).damaged;
         kind.Voices_Dead = sounds::EnemyVoices(kind.enemyType).dead;
-        for (const DataNode& attack : row["EnemyAttackList"].Items())
+        for (const DataNode& attack : row["EnemyAttackList"].Items()) {
+            // The templates find an attack by its name.
+            if (std::ranges::count(kind.EnemyAttackList, attack["AttackName"].AsString(), &EnemyAttack::AttackName))
+                attack["AttackName"].Reject("a second attack of this name");
             kind.EnemyAttackList.push_back(ReadAttack(attack));
+        }
     }
     return kinds;
 }
