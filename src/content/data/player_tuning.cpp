@@ -53,6 +53,9 @@ NeckSwing ReadSwing(const DataNode& swing)
         .climbInset = Positive(swing["ClimbInset"]),
         .climbOverSpeed = Positive(swing["ClimbOverSpeed"]),
         .leastClimbAcross = Positive(swing["LeastClimbAcross"]),
+        .getUpTurnTime = Positive(swing["GetUpTurnTime"]),
+        .keptMomentum = Positive(swing["KeptMomentum"]),
+        .fastestGetUp = Positive(swing["FastestGetUp"]),
     };
     if (read.strongestSpring < read.firstSpring)
         swing["StrongestSpring"].Reject("must be at least FirstSpring");

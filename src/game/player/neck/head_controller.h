@@ -18,7 +18,8 @@ class RayController;
 class Rigidbody;
 class SpringJoint;
 
-/// How the swing feels. Designer data: the deer's template fills it from its table.
+/// How the swing, the climb onto a roof and the getting up feel. Designer data: the deer's template fills it from
+/// its table.
 struct NeckSwing {
     // The pull grows for as long as the antlers hold, in newtons per metre.
     float firstSpring = 0.0f;
@@ -43,6 +44,11 @@ struct NeckSwing {
     float climbInset = 0.0f;       ///< Metres in from the body, towards the hold, where it stands.
     float climbOverSpeed = 0.0f;   ///< m/s on over the roof.
     float leastClimbAcross = 0.0f; ///< Metres: a hold straight above is up a wall, with no roof between.
+
+    // Getting up from limp keeps some of the fall's speed, and turns the deer towards the view.
+    float getUpTurnTime = 0.0f; ///< Seconds.
+    float keptMomentum = 0.0f;  ///< Of the limp body's speed.
+    float fastestGetUp = 0.0f;  ///< m/s.
 };
 
 /// The deer's neck, on its body: it shoots the head at the aimed point, sticks the antlers there and reels the limp
