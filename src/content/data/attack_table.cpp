@@ -3,32 +3,40 @@
 #include "engine/storage/data_node.h"
 #include "game/player/combat/deer_attack_data.h"
 
-namespace vorrel::data {
-namespace {
+#include <fmt/format.h>
 
-DeerAttackDataScriptable LoadAttacks()
+#include <optional>
+
+namespace vorrel::data {
+DeerAttackDataScriptable ReadAttackList(const DataNode& list)
 {
-    DeerAttackDataScriptable table;
-    for (const DataNode& row : DataNode::Load("tables/attacks.json")["AttackList"].Items()) {
+    std::vector<std::optional<DeerAttack>> rows(attackTypeCount);
+    for (const DataNode& row : list.Items()) {
         const auto type = row["vAttackType"].AsEnum<VAttackType>();
-        if (std::size_t(type) != table.AttackList.size())
-            row["vAttackType"].Reject("the rows must come in the order of their types");
-        table.AttackList.push_back({
+        std::optional<DeerAttack>& place = rows.at(std::size_t(type));
+        if (place)
+            row["vAttackType"].Reject("a second row for this type");
+        place = DeerAttack{
             .vAttackType = type,
             .Damage = row["Damage"].AsInt(),
             .DamageInterval = row["DamageInterval"].AsFloat(),
             .activateRagdoll = row["activateRagdoll"].AsBool(),
             .effectType = row["effectType"].AsEnum<EffectType>(),
-        });
+        };
+    }
+    DeerAttackDataScriptable table;
+    for (int type = 0; type < attackTypeCount; ++type) {
+        if (!rows[type])
+            list.Reject(fmt::format("no row for \"{}\"", EnumName(VAttackType(type))));
+        table.AttackList.push_back(*rows[type]);
     }
     return table;
 }
 
-} // namespace
-
 std::shared_ptr<const DeerAttackDataScriptable> Attacks()
 {
-    static const auto table = std::make_shared<DeerAttackDataScriptable>(LoadAttacks());
+    static const auto table =
+        std::make_shared<DeerAttackDataScriptable>(ReadAttackList(DataNode::Load("tables/attacks.json")["AttackList"]));
     return table;
 }
 

@@ -2,8 +2,13 @@
 
 #include "content/enemies/enemy_templates.h"
 #include "content/sounds/enemy_voices.h"
+#include "engine/base/fatal_error.h"
 #include "engine/storage/data_node.h"
 #include "game/world/enemies/enemy_data.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace vorrel::data {
 namespace {
@@ -33,8 +38,12 @@ std::vector<Enemy> ReadKinds(const DataNode& list)
         kind.DeadRagdoll = DeadBodyTemplate(kind.enemyType);
         kind.Voices_Damaged = sounds::EnemyVoices(kind.enemyType).damaged;
         kind.Voices_Dead = sounds::EnemyVoices(kind.enemyType).dead;
-        for (const DataNode& attack : row["EnemyAttackList"].Items())
+        for (const DataNode& attack : row["EnemyAttackList"].Items()) {
+            // The templates find an attack by its name.
+            if (std::ranges::count(kind.EnemyAttackList, attack["AttackName"].AsString(), &EnemyAttack::AttackName))
+                attack["AttackName"].Reject("a second attack of this name");
             kind.EnemyAttackList.push_back(ReadAttack(attack));
+        }
     }
     return kinds;
 }
@@ -75,6 +84,16 @@ std::shared_ptr<const EnemyDataScriptable> Enemies()
 {
     static const auto table = std::make_shared<EnemyDataScriptable>(LoadEnemies());
     return table;
+}
+
+int EnemyAttackIndex(EnemyType enemyType, std::string_view attackName)
+{
+    const std::vector<EnemyAttack>& attacks = Enemies()->EnemyList.at(std::size_t(enemyType)).EnemyAttackList;
+    const auto row = std::ranges::find(attacks, attackName, &EnemyAttack::AttackName);
+    if (row == attacks.end())
+        throw FatalError(fmt::format("tables/enemies.json: EnemyList: {} has no attack named \"{}\"",
+                                     EnumName(enemyType), attackName));
+    return int(row - attacks.begin());
 }
 
 } // namespace vorrel::data

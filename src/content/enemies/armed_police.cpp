@@ -1,6 +1,7 @@
 #include "content/enemies/armed_police.h"
 
 #include "content/creatures/bestiary.h"
+#include "content/data/data_assets.h"
 #include "content/enemies/police.h"
 #include "content/enemies/tactics.h"
 #include "content/equipment/gun_models.h"
@@ -104,7 +105,7 @@ void BuildGunPandaCar(SceneObject& root)
     SceneObject& gun = AddGunModel(*car.chest, {0.0f, 1.12f, -0.45f}, RoofGun(), 1.2f);
     auto& burst = gun.Add<EnemyGunWithoutHit>();
     burst.gunType = GunType::SubMachineGun;
-    burst.attackIndex = 1;
+    burst.attackIndex = data::EnemyAttackIndex(body.controller.enemyType, "Burst");
     burst.enemyController = body.controller;
     burst.isRapid = true;
     for (const Vec3& muzzle : RoofGun().muzzles)

@@ -5,7 +5,7 @@
 #include "content/models/palette.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/world/enemies/behaviours/animator_behaviours.h"
 #include "game/world/enemies/behaviours/mode_behaviours.h"
 #include "game/world/enemies/behaviours/player_targeting.h"

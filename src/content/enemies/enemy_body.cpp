@@ -1,6 +1,6 @@
 #include "content/enemies/enemy_body.h"
 
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/equipment/grabbable.h"
 #include "game/world/enemies/agent_animation_controller.h"
 #include "game/world/enemies/enemy_agent_controller.h"

@@ -32,7 +32,7 @@ void BuildBigCow(SceneObject& root)
     patience.duration = 3.0f;
     patience._AttackedState = "Toss";
     patience._NotAttackedState = hunt;
-    AddStrike(body, {.name = "Toss", .attackIndex = 1, .windUp = 1.0f, .lunge = 1.5f, .radius = 1.5f, .next = hunt});
+    AddStrike(body, {.name = "Toss", .windUp = 1.0f, .lunge = 1.5f, .radius = 1.5f, .next = hunt});
 }
 
 /// A water cannon from afar, and from near a stomp that shakes the whole street.
@@ -43,9 +43,7 @@ void BuildElephant(SceneObject& root)
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 4.0f), "Stomp", "Spray");
     AddSpray(body, {.name = "Spray", .next = "Close In"});
     AddCloseIn(body, "Close In", 4.5f, Reach(body, 3.0f), "Stomp");
-    AddStrike(
-        body,
-        {.name = "Stomp", .attackIndex = 1, .windUp = 1.1f, .radius = 5.0f, .shakesGround = true, .next = "Rest"});
+    AddStrike(body, {.name = "Stomp", .windUp = 1.1f, .radius = 5.0f, .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 2.5f);
 }
 
@@ -79,8 +77,7 @@ void BuildBigSaru(SceneObject& root)
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Close In", "Close In", "Barge"});
     AddCloseIn(body, "Close In", 6.5f, Reach(body, 3.5f), "Pound");
     AddStrike(body, {.name = "Pound", .windUp = 0.9f, .radius = 4.0f, .shakesGround = true, .next = "Rest"});
-    AddCharge(body,
-              {.name = "Barge", .attackIndex = 1, .windUp = 1.2f, .speed = 13.0f, .length = 18.0f, .next = "Rest"});
+    AddCharge(body, {.name = "Barge", .windUp = 1.2f, .speed = 13.0f, .length = 18.0f, .next = "Rest"});
     AddRest(body, "Rest", 1.8f);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/world/enemies/behaviours/approaches.h"
 #include "game/world/enemies/behaviours/attack_choices.h"
@@ -83,7 +83,7 @@ void BuildHorse(SceneObject& root)
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Gallop", "Close In"});
     AddCharge(body, {.name = "Gallop", .windUp = 1.0f, .speed = 15.0f, .length = 22.0f, .next = "Rest"});
     AddCloseIn(body, "Close In", 8.5f, 3.2f, "Kick");
-    AddStrike(body, {.name = "Kick", .attackIndex = 1, .windUp = 0.6f, .lunge = 1.0f, .radius = 1.0f, .next = "Rest"});
+    AddStrike(body, {.name = "Kick", .windUp = 0.6f, .lunge = 1.0f, .radius = 1.0f, .next = "Rest"});
     AddRest(body, "Rest", 1.5f);
 }
 

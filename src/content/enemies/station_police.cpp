@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/destroy_after.h"
 #include "game/player/equipment/collider_assistant.h"
 #include "game/player/health/vhitbox.h"

@@ -1,5 +1,6 @@
 #include "content/enemies/tactics.h"
 
+#include "content/data/data_assets.h"
 #include "content/enemies/attack_particles.h"
 #include "content/enemies/warning_signs.h"
 #include "engine/animation/animator_controller.h"
@@ -83,7 +84,7 @@ void AddStrikeVolume(EnemyBody& body, const Strike& strike)
     auto& hit = volume.Add<EnemyHitCollider>();
     hit.hitType = anyPart;
     hit.enemyType = body.controller.enemyType;
-    hit.attackIndex = strike.attackIndex;
+    hit.attackIndex = data::EnemyAttackIndex(hit.enemyType, strike.name);
 
     body.root.Add<Fighter>().ListenTo(*body.creature.animator);
     body.creature.animator->AddStateHook<AttackStateMachineBehaviour>("Attack");
@@ -91,13 +92,13 @@ void AddStrikeVolume(EnemyBody& body, const Strike& strike)
 
 /// Hurts for as long as it is active, which at first it is not.
 template <class Shape>
-Shape& AddStandingVolume(EnemyBody& body, const Vec3& position, int attackIndex)
+Shape& AddStandingVolume(EnemyBody& body, const Vec3& position, std::string_view attackName)
 {
     SceneObject& volume = AddAttackVolume(body, position);
     volume.SetActive(false);
     auto& hit = volume.Add<EnemyHitColliderSpecial>();
     hit.enemyType = body.controller.enemyType;
-    hit.attackIndex = attackIndex;
+    hit.attackIndex = data::EnemyAttackIndex(hit.enemyType, attackName);
     auto& shape = volume.Add<Shape>();
     shape.SetTrigger(true);
     return shape;
@@ -152,7 +153,7 @@ void AddStrike(EnemyBody& body, const Strike& strike)
 void AddCharge(EnemyBody& body, const Charge& charge)
 {
     const float width = body.creature.size.x + 0.3f;
-    auto& bumper = AddStandingVolume<BoxCollider>(body, Front(body), charge.attackIndex);
+    auto& bumper = AddStandingVolume<BoxCollider>(body, Front(body), charge.name);
     bumper.size = {width, 2.0f * deerHeight, 1.5f};
 
     AddWindUp(body, charge.name, charge.windUp, AddWarningLane(body.root, width, charge.length))
@@ -163,7 +164,7 @@ void AddCharge(EnemyBody& body, const Charge& charge)
 
 void AddDischarge(EnemyBody& body, const Discharge& discharge)
 {
-    auto& field = AddStandingVolume<SphereCollider>(body, axis::up * deerHeight, discharge.attackIndex);
+    auto& field = AddStandingVolume<SphereCollider>(body, axis::up * deerHeight, discharge.name);
     field.radius = discharge.radius;
 
     AddWindUp(body, discharge.name, discharge.windUp, AddWarningRing(body.root, {}, discharge.radius))

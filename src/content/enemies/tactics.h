@@ -22,9 +22,9 @@ void AddRest(EnemyBody& body, std::string name, float seconds, StateLink next = 
 void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, StateLink next = hunt);
 
 /// The creature's own attack animation, once, which hurts in front of it.
+/// Each hurts with the kind's attack of its own name (tables/enemies.json).
 struct Strike {
     std::string name;
-    int attackIndex = 0;
     float windUp = 0.5f;
     float lunge = 0.0f;        ///< How fast it goes forward meanwhile.
     float radius = 0.7f;       ///< Of what it hurts.
@@ -36,7 +36,6 @@ void AddStrike(EnemyBody& body, const Strike& strike);
 /// A run in a straight line that hurts whatever it meets.
 struct Charge {
     std::string name;
-    int attackIndex = 0;
     float windUp = 0.9f;
     float speed = 12.0f;
     float length = 14.0f;
@@ -47,7 +46,6 @@ void AddCharge(EnemyBody& body, const Charge& charge);
 /// Stands and crackles, and hurts all round it again and again.
 struct Discharge {
     std::string name;
-    int attackIndex = 0;
     float windUp = 1.0f;
     float radius = 4.0f;
     float duration = 2.0f;

@@ -11,7 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/equipment/vequip_changer.h"
 #include "kits/auto_rotate/auto_rotate.h"
 #include "kits/modelling/model_builder.h"

@@ -11,10 +11,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/player/checkers/vtreasure_checker.h"
 #include "game/player/combat/treasure_chest.h"
-#include "game/player/equipment/jukebox.h"
 #include "game/player/equipment/jump_boosters.h"
 #include "game/player/equipment/vequip_boots.h"
 #include "game/player/equipment/vequip_checker.h"
+#include "game/player/equipment/vequip_juke.h"
 #include "game/player/equipment/vequipment.h"
 #include "game/player/human/vhuman.h"
 

@@ -16,13 +16,13 @@
 #include "game/player/equipment/collider_assistant.h"
 #include "game/player/equipment/dragon_fire.h"
 #include "game/player/equipment/fire_breathers.h"
-#include "game/player/equipment/fish.h"
-#include "game/player/equipment/flight_unit.h"
-#include "game/player/equipment/jukebox.h"
 #include "game/player/equipment/jump_boosters.h"
 #include "game/player/equipment/plain_guns.h"
-#include "game/player/equipment/rocket_pods.h"
 #include "game/player/equipment/vequip_boots.h"
+#include "game/player/equipment/vequip_fish.h"
+#include "game/player/equipment/vequip_flight_unit.h"
+#include "game/player/equipment/vequip_juke.h"
+#include "game/player/equipment/vequip_rocket_pods.h"
 
 namespace vorrel::equipment {
 namespace {

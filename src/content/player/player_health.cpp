@@ -1,3 +1,4 @@
+#include "content/data/player_tuning.h"
 #include "content/player/player_parts.h"
 #include "content/sounds/player_sounds.h"
 #include "engine/physics/collider.h"
@@ -11,9 +12,7 @@ namespace vorrel::player {
 
 void AddHealth(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
-    // Nothing heals the deer in a city, so its health has to last through the waves of D, C and B. Tough enough that a
-    // newcomer who kicks and shoots but never rolls comes into level B with some of it left.
-    hub.Object().Add<VStatus>().Durability = 3.5f;
+    hub.Object().Add<VStatus>().Durability = data::Player()->Durability;
     deer.animator->AddStateHook<VRollingStateBehavior>("Roll");
 
     SceneObject& point = body.AddChild("Hit Box Point", axis::up * bodyMiddle);

@@ -1,3 +1,4 @@
+#include "content/data/player_tuning.h"
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
 #include "content/sounds/player_sounds.h"
@@ -9,8 +10,6 @@
 
 namespace vorrel::player {
 namespace {
-
-constexpr float gravity = 22.0f; ///< m/s². Well above the real one, which makes a jump feel like floating.
 
 void AddSolidBody(VorrelManager& hub, SceneObject& body)
 {
@@ -53,9 +52,22 @@ void AddFootsteps(SceneObject& body, const Deer& deer)
 void AddLegs(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
     AddSolidBody(hub, body);
-    body.Add<GravityController>().localGravity = axis::down * gravity;
+    const data::PlayerTuning::Movement& tuned = data::Player()->Legs;
+    body.Add<GravityController>().localGravity = axis::down * tuned.gravity;
     auto& animal = body.Add<AnimalLocomotion>();
-    animal.gravity = gravity;
+    animal.gravity = tuned.gravity;
+    animal.walkSpeed = tuned.walkSpeed;
+    animal.trotSpeed = tuned.trotSpeed;
+    animal.runSpeed = tuned.runSpeed;
+    animal.runDelay = tuned.runDelay;
+    animal.runBuildUp = tuned.runBuildUp;
+    animal.rollSpeed = tuned.rollSpeed;
+    animal.rollTime = tuned.rollTime;
+    animal.acceleration = tuned.acceleration;
+    animal.airAcceleration = tuned.airAcceleration;
+    animal.turnSpeed = tuned.turnSpeed;
+    animal.jumpHeightUnit = tuned.jumpHeightUnit;
+    animal.jumpHeightMultiplier = tuned.jumpHeightMultiplier;
     animal.legs.hipHeight = bodyMiddle;
     animal.legs.layers = animal.legs.layers | Layer::EnemyHitCollider;
     body.Add<AnimalInput>();

@@ -1,3 +1,4 @@
+#include "content/data/player_tuning.h"
 #include "content/models/palette.h"
 #include "content/player/player_parts.h"
 #include "content/player/stick_marker.h"
@@ -16,27 +17,19 @@
 namespace vorrel::player {
 namespace {
 
-constexpr float reach = 60.0f;
-
-/// Rings of probes about the line of sight, so that a near miss still finds its tower.
-struct ProbeRing {
-    float spread; ///< Degrees.
-    int count;
-};
-constexpr ProbeRing probeRings[] = {{0.0f, 1}, {2.0f, 6}, {4.5f, 8}, {8.0f, 8}};
-
 SceneObject& AddProbes(SceneObject& sight)
 {
+    const auto tuning = data::Player();
     SceneObject& probes = sight.AddChild("Probes");
-    for (const auto& [spread, count] : probeRings) {
+    for (const auto& [spread, count] : tuning->NeckProbeRings) {
         for (int i = 0; i < count; ++i) {
             // From the top, then to either side in turn: a higher hold makes the better swing.
             const float around = 360.0f / float(count) * float((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f);
             const Quat direction = AngleAxis(around, axis::forward) * Euler(-spread, 0.0f, 0.0f);
             auto& probe = probes.AddChild("Probe", {}, direction).Add<RaycastDraw>();
             probe.startDistance = 0.0f;
-            probe.distance = reach;
-            probe.waitTime = 0.25f;
+            probe.distance = tuning->NeckReach;
+            probe.waitTime = tuning->NeckProbeWait;
         }
     }
     return probes;
@@ -47,7 +40,7 @@ RayController& AddAim(SceneObject& body, SceneObject& sight)
     auto& aim = body.Add<RayController>();
     aim.raycastDrawsParent = AddProbes(sight);
     aim.fromTra = sight;
-    aim.toTra = sight.AddChild("Far Point", axis::forward * reach);
+    aim.toTra = sight.AddChild("Far Point", axis::forward * data::Player()->NeckReach);
     aim.ignoreLayer = ~(Layer::Default | Layer::EnemyHitCollider | Layer::Ground);
     aim.target_on = icons::TargetOn();
     aim.target_off = icons::TargetOff();
@@ -101,8 +94,10 @@ void AddNeck(VorrelManager& hub, SceneObject& body, const Deer& deer, SceneObjec
     head.spring = spring;
     head.stuckPosiObj_original = StickMarker();
     head.stretchSound = sounds::NeckStretch();
-    head.animSpeed_back = 0.16f;
-    head.neckSpeed = 0.006f;
+    const auto tuning = data::Player();
+    head.animSpeed_back = tuning->NeckWindUpSeconds;
+    head.neckSpeed = tuning->NeckSecondsPerMetre;
+    head.swing = tuning->Swing;
     head.backAnimBuffer = {-45.0f, 0.0f, 0.0f};
     head.frontAnimBuffer = {20.0f, 0.0f, 0.0f};
     head.headStuckRotationBuffer = {70.0f, 180.0f, 0.0f};

@@ -14,7 +14,7 @@
 #include "game/mechanisms/walking/hitscanner.h"
 #include "game/mechanisms/walking/motors.h"
 #include "game/mechanisms/walking/move_control5.h"
-#include "game/mechanisms/walking/robo_ride.h"
+#include "game/mechanisms/walking/robo_seat.h"
 #include "game/mechanisms/walking/step2_event.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"

@@ -6,7 +6,7 @@
 #include "content/vehicles/vehicle_models.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/vhit_collider_special.h"
 #include "game/player/equipment/dragon_fire.h"
 #include "game/player/riding/vvehicle.h"

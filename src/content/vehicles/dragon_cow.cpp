@@ -3,7 +3,7 @@
 #include "content/models/palette.h"
 #include "content/sounds/ride_sounds.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/vehicles/animals/cow_fly.h"
 #include "kits/modelling/model_builder.h"
 

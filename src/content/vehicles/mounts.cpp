@@ -6,7 +6,7 @@
 #include "content/vehicles/dragon_cow.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/vhit_collider_special.h"
 #include "game/player/equipment/fire_breathers.h"
 #include "game/player/riding/vvehicle.h"

@@ -27,6 +27,18 @@ World::~World()
     current = nullptr;
 }
 
+// The order of a frame is decided here, and only here:
+//  1. the services' BeginFrame: input is read, sound and requests are served; then scene changes; first-frame hooks.
+//  2. each physics step due (0.02 s of game time, capped): physics' BeginStep, the components' step hooks (the game's
+//     UpdateManager walks its buckets Order0 to Order3 with FixedUpdateMe here), physics' SolveStep (solve, then the
+//     contact and trigger callbacks), routines that wait for a step. Then physics' AfterSteps moves drawn bodies.
+//  3. pointer events (BeforeFrameHooks); the components' frame hooks (UpdateManager: UpdateMe, bucket by bucket, then
+//     the newcomers join); routines that wait for a frame or for seconds; tweens (AfterRoutines).
+//  4. timelines (Direct), animators (Animate), IK (SolveIk), the puppet (MapPuppet), the late hooks (UpdateManager:
+//     LateUpdateMe), then Present (cameras, particles, trails, screen followers), and the services' Present (sound).
+//  5. drawing; routines that wait for the end of the frame; destruction of what was doomed.
+// Components of one hook run in the order in which they were enabled, so UpdateManager's walk sits among the other
+// components of the scene by its own enabling; inside it the buckets go in UpdateOrder.
 void World::RunFrame(double realSeconds, const std::function<void()>& draw)
 {
     using Wait = RunningRoutine::Wait;

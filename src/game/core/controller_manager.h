@@ -19,6 +19,7 @@ public:
     void ChangeCTRL(CTRLType ctrl);
 
     /// Within the last tenth of a second of game time.
+    /// Named by the design; nothing in the game calls it yet.
     bool IsMovedMouse() const;
 
 protected:

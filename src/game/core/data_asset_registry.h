@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/core/singleton_behaviour.h"
-#include "game/core/vorrel_setting.h"
+#include "game/core/vorrel_setting_scriptable.h"
 
 namespace vorrel {
 

@@ -21,6 +21,7 @@ public:
     static bool GetButtonUp(std::string_view name);
 
     /// A menu's confirm: Jump, or a click while the pointer is over the button.
+    /// Named by the design; nothing in the game calls it yet.
     static bool GetButtonDown_OK(bool isPointerIn);
 
     /// The arrow keys also answer to the D-pad. Meant for them: any other key that is not down writes a log line.

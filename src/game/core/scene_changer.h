@@ -16,7 +16,9 @@ public:
     static void Reload();
 
     // For binding to buttons.
+    /// Named by the design; nothing in the game calls it yet.
     void Load_ForEvent(const std::string& sceneName) { Load(sceneName); }
+    /// Named by the design; nothing in the game calls it yet.
     void Reload_ForEvent() { Reload(); }
 };
 

@@ -8,7 +8,7 @@
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/core/language_utility.h"
 #include "game/core/save_key_utility.h"
 #include "game/player/camera/camera_shake.h"

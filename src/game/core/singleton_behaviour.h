@@ -20,8 +20,6 @@ public:
         return _instance.Get();
     }
 
-    static void SetInstance(T* instance) { _instance = instance; }
-
 protected:
     void OnCreated() override
     {

@@ -35,7 +35,7 @@ void UpdateManager::RemoveUpdatable(IUpdatable* updatable)
         return;
 
     // Its own bucket first; then the others, as an order that changed in between must not leave a slot dangling.
-    const int own = IsBucket(updatable->GetUpdateOrder()) ? updatable->GetUpdateOrder() : 0;
+    const int own = IsBucket(updatable->GetUpdateOrder()) ? updatable->GetUpdateOrder() : int(UpdateOrder::OrderStart);
     for (int offset = 0; offset < int(UpdateOrder::Max); ++offset) {
         const int bucket = (own + offset) % int(UpdateOrder::Max);
         if (!EmptySlot(manager->container[bucket], updatable))
@@ -48,7 +48,7 @@ void UpdateManager::RemoveUpdatable(IUpdatable* updatable)
 
 void UpdateManager::ClearList()
 {
-    for (int bucket = 0; bucket < int(UpdateOrder::Max); ++bucket) {
+    for (int bucket = int(UpdateOrder::OrderStart); bucket < int(UpdateOrder::Max); ++bucket) {
         if (bucket != ApplicationUpdateOrder::Singleton)
             container[bucket].clear();
     }

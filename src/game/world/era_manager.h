@@ -14,9 +14,9 @@ public:
     static constexpr float travelSeconds = 7.0f; ///< Real time, as the game is paused meanwhile.
 
     EraType _CurrentEra = EraType::Normal;
-    Ref<Animator> animator;      ///< Optional: frozen when a travel starts.
-    Ref<SceneObject> wormhole;   ///< The portal's warp, shown as it starts.
-    Ref<SceneObject> wormhole2;  ///< The warp to the deer boss's stage.
+    Ref<Animator> animator;     ///< Optional: frozen when a travel starts.
+    Ref<SceneObject> wormhole;  ///< The portal's warp, shown as it starts.
+    Ref<SceneObject> wormhole2; ///< The warp to the deer boss's stage.
 
     /// Normal in a scene without an era manager.
     static EraType CurrentEra() { return Instance() ? Instance()->_CurrentEra : EraType::Normal; }
@@ -28,6 +28,7 @@ public:
     /// eras only put on the show.
     void GoTo();
     void GoTo(const std::string& sceneName);
+    /// Named by the design; nothing in the game calls it yet.
     void GoToBossDeer();
 
 private:

@@ -31,7 +31,6 @@ public:
     static int Hour();
     static int Minute();
     static void SetHour(int hour) { ChangeTime(hour, Minute()); }
-    static void SetMinute(int minute) { ChangeTime(Hour(), minute); }
 
     /// Back on the first day, at the start of that minute.
     static void ChangeTime(int hour, int minute);

@@ -16,6 +16,7 @@ constexpr float StartTime(TimeState state)
     return std::size_t(state) < hours.size() ? hours[std::size_t(state)] : 0.0f;
 }
 
+/// Named by the design; nothing in the game calls it yet.
 constexpr TimeState NextState(TimeState state)
 {
     return state == TimeState::Night ? TimeState::Morning : TimeState(int(state) + 1);

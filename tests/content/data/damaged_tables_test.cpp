@@ -1,4 +1,5 @@
 #include "content/data/data_assets.h"
+#include "content/data/player_tuning.h"
 
 #include "drive/temporary_folder.h"
 #include "engine/base/fatal_error.h"
@@ -28,6 +29,7 @@ const Table tables[] = {
     {"tables/attacks.json", [] { data::Attacks(); }},
     {"tables/enemies.json", [] { data::Enemies(); }},
     {"tables/guns.json", [] { data::Effects(); }},
+    {"tables/player.json", [] { data::Player(); }},
     {"text/en.json", [] { Phrase("key.mount"); }},
 };
 

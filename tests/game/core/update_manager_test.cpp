@@ -33,6 +33,7 @@ protected:
         });
         return *Instantiate(ticking).Get<Ticker>();
     }
+    Ticker& AddTicker(char letter, UpdateOrder order) { return AddTicker(letter, int(order)); }
 
     std::string TraceOfFrame()
     {
@@ -47,25 +48,25 @@ protected:
 
 TEST_F(Scheduler, TicksByBucketFromTheFrameAfterJoining)
 {
-    AddTicker('a', 2);
-    AddTicker('b', 0);
-    AddTicker('c', 2);
-    AddTicker('s', 4);
+    AddTicker('a', UpdateOrder::Order2);
+    AddTicker('b', UpdateOrder::Order0);
+    AddTicker('c', UpdateOrder::Order2);
+    AddTicker('s', UpdateOrder::Static);
     EXPECT_EQ(TraceOfFrame(), "BAC");
     EXPECT_EQ(TraceOfFrame(), "bacBAC");
 }
 
 TEST_F(Scheduler, SurvivesChangesDuringAWalk)
 {
-    Ticker& a = AddTicker('a', 0);
-    Ticker& b = AddTicker('b', 0);
-    AddTicker('c', 0);
+    Ticker& a = AddTicker('a', UpdateOrder::Order0);
+    Ticker& b = AddTicker('b', UpdateOrder::Order0);
+    AddTicker('c', UpdateOrder::Order0);
     TraceOfFrame();
     a.onUpdate = [&] {
         b.SetEnabled(false);
         a.SetEnabled(false);
         a.SetEnabled(true);
-        AddTicker('d', 0).SetEnabled(false);
+        AddTicker('d', UpdateOrder::Order0).SetEnabled(false);
     };
     EXPECT_EQ(TraceOfFrame(), "acCA");
     EXPECT_EQ(TraceOfFrame(), "caCA");
@@ -73,9 +74,9 @@ TEST_F(Scheduler, SurvivesChangesDuringAWalk)
 
 TEST_F(Scheduler, ForgetsADestroyedComponentWhoseOrderHadChanged)
 {
-    Ticker& a = AddTicker('a', 1);
+    Ticker& a = AddTicker('a', UpdateOrder::Order1);
     TraceOfFrame();
-    a.order = 3;
+    a.order = int(UpdateOrder::Order3);
     a.Object().DestroyLater();
     TraceOfFrame();
     EXPECT_EQ(TraceOfFrame(), "");
@@ -93,10 +94,10 @@ TEST_F(Scheduler, RefusesAnOrderOutsideTheBuckets)
 
 TEST_F(Scheduler, ClearListSparesSingletonsAndNewcomers)
 {
-    AddTicker('a', 0);
-    AddTicker('b', 1);
+    AddTicker('a', UpdateOrder::Order0);
+    AddTicker('b', UpdateOrder::Order1);
     TraceOfFrame();
-    AddTicker('c', 2);
+    AddTicker('c', UpdateOrder::Order2);
     manager.ClearList();
     EXPECT_EQ(TraceOfFrame(), "bBC");
 }

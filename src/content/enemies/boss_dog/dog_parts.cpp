@@ -7,7 +7,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/mechanisms/switches/switch.h"
 #include "game/player/equipment/grabbable.h"
 

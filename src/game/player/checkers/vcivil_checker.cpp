@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/core/input_utility.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/human/vhuman.h"

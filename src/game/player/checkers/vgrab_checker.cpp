@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/player/combat/fighter.h"
 #include "game/player/vorrel_manager.h"
 #include "game/ui/touch/touch_button_manager.h"

@@ -40,6 +40,7 @@ public:
     static SceneObject& TargetOf(const Collider& collider);
 
     /// A traffic car stops following its path.
+    /// Named by the design; nothing in the game calls it yet.
     static void StopVehicle(SceneObject& target);
 
 private:

@@ -14,15 +14,15 @@ public:
 
     /// An impact at the hit point, from its pool or else freshly loaded; null when there is no such impact.
     /// With `aDelete` it goes back to its pool when its particles are done.
+    /// Named by the design; nothing in the game calls it yet.
     static SceneObject* AddImpact(const std::string& anImpact, const HitData& aHitData, bool aDelete = true);
 
     /// Knocks a body along a direction and up a little, with a spin.
+    /// Named by the design; nothing in the game calls it yet.
     static void ImpactForce(Rigidbody& aRigidBody, const Vec3& aDirection, float aStrength);
 
-    static int ImpactCount() { return impactCounter; }
-
 private:
-    static inline int impactCounter = 0;
+    static inline int impactCounter = 0; ///< Named by the design; counted, and read by nothing yet.
 };
 
 } // namespace vorrel

@@ -29,9 +29,12 @@ public:
     /// The pick-up of that item, 1 m above the point; null when the player carries no such item.
     SceneObject* Drop(VEquipType eType, const Vec3& pos);
 
+    /// Named by the design; nothing in the game calls it yet.
     void DropKatana(const Vec3& pos);
+    /// Named by the design; nothing in the game calls it yet.
     void DropLightSaber(const Vec3& pos);
 
+    /// Named by the design; nothing in the game calls it yet.
     static bool IsUnlockedAll();
 
 protected:

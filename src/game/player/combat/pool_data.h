@@ -27,7 +27,6 @@ public:
     void Destroy();
 
     std::size_t FreeCount() const { return freeObjects.size(); }
-    std::size_t InUseCount() const { return inUseObjects.size(); }
 
 private:
     void CreateObject();

@@ -19,7 +19,6 @@ public:
 
     void Enable();
     void Disable();
-    bool IsReady() const { return is_ready; }
     bool IsCutting() const { return is_cutting; }
 
     void UpdateMe() override;

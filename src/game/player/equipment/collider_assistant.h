@@ -12,7 +12,9 @@ public:
     Event<Collider&> OnTrigEnter, OnTrigStay, OnTrigExit;
     Event<const Collision&> OnCollEnter, OnCollStay, OnCollExit;
 
+    /// Named by the design; nothing in the game calls it yet.
     void Enable_Collider(bool b);
+    /// Named by the design; nothing in the game calls it yet.
     void Trigger_Switch(bool b);
 
 protected:

@@ -29,6 +29,4 @@ enum class GunType {
     Santa,
 };
 
-constexpr int gunTypeCount = int(GunType::Santa) + 1;
-
 } // namespace vorrel

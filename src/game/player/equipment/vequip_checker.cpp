@@ -7,7 +7,7 @@
 
 #include "engine/time/clock.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/core/save_key_utility.h"
 #include "game/mechanisms/switches/key_manager.h"
 #include "game/player/equipment/vequip_boots.h"

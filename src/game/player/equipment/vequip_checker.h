@@ -26,7 +26,8 @@ public:
 
     Ref<SceneObject> EquipParent;       ///< The head mount.
     Ref<SceneObject> EquipParent_Spine; ///< The back mount.
-    // Where the mounts go for each body; a missing one leaves the mount on the deer.
+    // Where the mounts go for each body; a missing one leaves the mount on the deer. The loaf's are named by the
+    // design; nothing reads them yet.
     Ref<SceneObject> Head_Normal, Head_Human, Head_Ride, Head_Bread;
     Ref<SceneObject> Spine_Normal, Spine_Human, Spine_Ride, Spine_Bread;
     Ref<SceneObject> AntlersParent; ///< Hidden while a gun is worn.
@@ -42,8 +43,8 @@ public:
 
     bool IsEquiped() const { return !CurrentEquipTypes.empty(); }
     bool CanEquip() const;
+    /// Named by the design; nothing in the game calls it yet.
     bool CanUnquip() const;
-    VEquipChanger* PendingPickUp() const { return currentVEquipChanger.Get(); }
 
     void StateChanged(VSTATE vSTATE);
     void EquipParentSetup();

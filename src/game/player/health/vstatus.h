@@ -17,6 +17,7 @@ public:
     /// Takes 100, whatever the durability.
     void KillDeer();
 
+    /// Named by the design; nothing in the game calls it yet.
     void ChangeHeartSize(int heartCount);
     void DeerDie();
 

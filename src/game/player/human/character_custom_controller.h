@@ -16,6 +16,7 @@ public:
     void Setup();
     void ChangeGender();
     void SaveToFile();
+    /// Named by the design; nothing in the game calls it yet.
     void HitSun();
     void SetMouthOpen(float weight);
 

@@ -38,6 +38,7 @@ public:
     CharacterCustomization();
 
     void Setup();
+    /// Named by the design; nothing in the game calls it yet.
     void StartupSerializationApply();
 
     void SetBodyShape(BodyShapeType type, float weight, const std::vector<std::string>& forPart = {},
@@ -46,6 +47,7 @@ public:
     void SetMouthOpen(float weight);
     void SetFaceShapeByArray(const std::map<FaceShapeType, float>& shapes);
     void RecalculateBodyShapes();
+    /// Named by the design; nothing in the game calls it yet.
     float GetBodyShapeWeight(const std::string& name) const;
 
     void SetElementByIndex(ClothesPartType type, int index);
@@ -64,7 +66,11 @@ public:
     Color GetBodyColor(BodyColorPart part) const { return bodyColors[std::size_t(part)]; }
     void ResetBodyColors();
     void ResetBodyMaterial();
-    const BodyMaterial* GetBodyMaterialInstance() const { return _bodyMaterialInstance ? &*_bodyMaterialInstance : nullptr; }
+    /// Named by the design; nothing in the game calls it yet.
+    const BodyMaterial* GetBodyMaterialInstance() const
+    {
+        return _bodyMaterialInstance ? &*_bodyMaterialInstance : nullptr;
+    }
 
     void ResetAll();
     void ResetSkin();
@@ -80,6 +86,7 @@ public:
     void ClearFromFile();
 
     BodyInfo Randomize(bool isFemale);
+    /// Named by the design; nothing in the game calls it yet.
     BodyInfo GetBodyInfo() const;
 
 protected:

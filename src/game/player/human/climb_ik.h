@@ -48,7 +48,6 @@ public:
     void RunIK(const HitRecord& topHit, LayerMask climbingMask);
 
     float HandWeight() const { return handWeight; }
-    bool CanRunIk() const { return canRunIk; }
 
 protected:
     void OnSolveIk() override;

@@ -25,6 +25,7 @@ public:
     bool bDropped = false; ///< Let go in the air: no ladder until the feet are on the ground.
     Ref<LookAtIk> lookAt;  ///< Turns the head to where the stick points while the climb stands still.
 
+    /// Named by the design; nothing in the game calls it yet.
     LayerMask LadderMask() const { return m_LadderMask; }
 
     ClimbLadderAbility();

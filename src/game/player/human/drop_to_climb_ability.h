@@ -15,7 +15,9 @@ public:
     std::string inputKeyToDrop = "Fire3";
     float m_LeastDrop = 1.9f; ///< Metres of free fall below the edge, or it is only a step down.
 
+    /// Named by the design; nothing in the game calls it yet.
     LayerMask DroppableLayer() const { return m_DroppableLayer; }
+    /// Named by the design; nothing in the game calls it yet.
     bool AutomaticDrop() const { return m_AutomaticDrop; }
 
     DropToClimbAbility();

@@ -48,7 +48,6 @@ public:
     float MaxAngleSlope() const { return m_MaxAngleSlope; }
     Rigidbody& Body() const { return *m_Rigidbody; }
     CapsuleCollider& Capsule() const { return *m_Capsule; }
-    Animator* BodyAnimator() const { return m_Animator.Get(); }
 
     void OnEnterNewAbility(ThirdPersonAbility& ability);
     void OnExitActiveAbility(ThirdPersonAbility& ability);

@@ -11,10 +11,10 @@ class AnimatorManager;
 class ThirdPersonAbility : public UpdateFromEx {
 public:
     bool Active = false;
-    std::string m_EnterState;           ///< Animator state played on entry.
-    float m_TransitionDuration = 0.1f;  ///< Seconds.
-    Vec3 m_RootMotionMultiplier{1.0f};  ///< Per axis.
-    bool m_FinishOnAnimationEnd = false; ///< Stop when the playing state's animation has finished.
+    std::string m_EnterState;                             ///< Animator state played on entry.
+    float m_TransitionDuration = 0.1f;                    ///< Seconds.
+    Vec3 m_RootMotionMultiplier{1.0f};                    ///< Per axis.
+    bool m_FinishOnAnimationEnd = false;                  ///< Stop when the playing state's animation has finished.
     std::vector<Ref<ThirdPersonAbility>> IgnoreAbilities; ///< Running abilities that this one may interrupt.
     bool m_UseRootMotion = true;
     bool m_UseRotationRootMotion = false;
@@ -24,7 +24,6 @@ public:
 
     bool UseRootMotion() const { return m_UseRootMotion; }
     Vec3 RootMotionMultiplier() const { return m_RootMotionMultiplier; }
-    const std::string& CurrentStatePlaying() const { return m_CurrentStatePlaying; }
 
     virtual bool TryEnterAbility() { return false; }
     virtual void OnEnterAbility();

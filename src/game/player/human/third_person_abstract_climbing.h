@@ -31,7 +31,9 @@ public:
     float m_PositioningSmoothnessTime = 0.1f;  ///< Seconds of the glide.
     LayerMask m_LadderMask = Layer::Ladder;    ///< Never a ledge.
 
+    /// Named by the design; nothing in the game calls it yet.
     LayerMask ClimbingMask() const { return m_ClimbableMask; }
+    /// Named by the design; nothing in the game calls it yet.
     SceneObject* CurrentLedgeTransform() const { return m_CurrentLedgeTransform.Get(); }
 
     void OnEnterAbility() override;

@@ -18,6 +18,7 @@ public:
 
     void OnStateExit(Animator&) override
     {
+        /// Named by the design; nothing in the game calls it yet.
         ExitEvents();
         VorrelManager::Instance()->HeadControllerScript->GetUpFinished();
     }

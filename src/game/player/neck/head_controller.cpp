@@ -24,35 +24,11 @@
 namespace vorrel {
 namespace {
 
-// The pull grows for as long as the antlers hold, in newtons per metre.
-constexpr float firstSpring = 600.0f;
-constexpr float springGainPerSecond = 800.0f;
-constexpr float strongestSpring = 15000.0f;
-
-constexpr float throwTurnTime = 0.06f;    ///< Seconds by which the body trails the wind-up and the thrust.
-constexpr float fastestThrowTurn = 12.0f; ///< rad/s.
-
-constexpr float kickOffSpeed = 15.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
-constexpr float windUpHop = 5.5f;     ///< m/s. Keeps a standing deer off the ground until the neck pulls.
-
-// Letting go on the swing throws the deer on, a little faster and higher than it went, so that it can reach the next
-// hold before it falls too far.
-constexpr float releaseLift = 4.0f;     ///< m/s upwards.
-constexpr float releaseBoost = 1.15f;   ///< Times the speed along the swing.
-constexpr float fastestRelease = 38.0f; ///< m/s; the boost takes nothing beyond this.
-
 // A deer flying on from a swing lands on its feet: it stands up as soon as its body comes down to walkable ground.
 constexpr float landingReach = 1.1f;        ///< Metres below the body's middle.
 constexpr float landingLookAhead = 0.06f;   ///< Seconds of the fall that the reach grows by.
 constexpr float risingTooFastToLand = 1.5f; ///< m/s upwards: the swing still carries it up.
 constexpr float flatEnoughToLand = 0.6f;    ///< The upward part of the ground's normal.
-
-// A deer that hangs under the edge of a roof that its antlers hold climbs onto it with Jump: the eaves would stop a
-// jump straight up.
-constexpr float climbReach = 5.0f;       ///< Metres from the body up to the hold, at the most.
-constexpr float climbInset = 1.4f;       ///< Metres in from the body, towards the hold, where it stands.
-constexpr float climbOverSpeed = 2.0f;   ///< m/s on over the roof.
-constexpr float leastClimbAcross = 0.3f; ///< Metres: a hold straight above is up a wall, with no roof between.
 
 } // namespace
 
@@ -91,12 +67,12 @@ void HeadController::GetButtonDown_Jump()
     if (ledge) {
         const Vec3 over = Normalized(Horizontal(*ledge - Object().Position()));
         StandUpNear(*capsule, *ledge + axis::up * animal->legs.hipHeight, Heading(over), animal->legs.layers);
-        rig->SetVelocity(over * climbOverSpeed);
+        rig->SetVelocity(over * swing.climbOverSpeed);
         animal->GiveFoothold();
         return;
     }
     if (kicksOff) {
-        rig->SetVelocity(Horizontal(rig->Velocity()) + axis::up * std::max(rig->Velocity().y, kickOffSpeed));
+        rig->SetVelocity(Horizontal(rig->Velocity()) + axis::up * std::max(rig->Velocity().y, swing.kickOffSpeed));
         animal->GiveFoothold();
     }
     animal->RequestJump();
@@ -180,7 +156,7 @@ void HeadController::headMove_Long(const Vec3& point)
     isFlyingOn = true;
     Rigidbody& pelvis = RagdollPuppet().Pelvis();
     if (wasStanding)
-        pelvis.AddForce(axis::up * windUpHop, ForceMode::VelocityChange);
+        pelvis.AddForce(axis::up * swing.windUpHop, ForceMode::VelocityChange);
 
     const Vec3 eye = VorrelManager::Instance()->VorrelCamera->Object().Position();
     const Vec3 aim = ToEuler(LookRotation(point - eye)) + lookBuffer;
@@ -200,8 +176,8 @@ void HeadController::TurnBodyForThrow()
 {
     // By its spin: a body that is simply put at a new angle ends up with its legs in the nearest wall.
     Rigidbody& pelvis = RagdollPuppet().Pelvis();
-    const Vec3 spin = SpinFor(*throwRotation * Inverse(pelvis.Object().Rotation()), throwTurnTime);
-    pelvis.AddTorque(ClampLength(spin, fastestThrowTurn) - pelvis.AngularVelocity(), ForceMode::VelocityChange);
+    const Vec3 spin = SpinFor(*throwRotation * Inverse(pelvis.Object().Rotation()), swing.throwTurnTime);
+    pelvis.AddTorque(ClampLength(spin, swing.fastestThrowTurn) - pelvis.AngularVelocity(), ForceMode::VelocityChange);
 }
 
 Routine HeadController::FlyHead(float flightTime)
@@ -257,7 +233,8 @@ void HeadController::PinHead()
 void HeadController::springUpdate()
 {
     const float held = Time().Now() - lastStuckTime;
-    spring->spring = isStuck ? std::min(firstSpring + springGainPerSecond * held, strongestSpring) : 0.0f;
+    spring->spring =
+        isStuck ? std::min(swing.firstSpring + swing.springGainPerSecond * held, swing.strongestSpring) : 0.0f;
 }
 
 std::optional<Vec3> HeadController::LedgeToClimb() const
@@ -266,10 +243,10 @@ std::optional<Vec3> HeadController::LedgeToClimb() const
     const Vec3 hold = headTransform->Position();
     const float below = hold.y - body.y;
     const Vec3 across = Horizontal(hold - body);
-    if (below < 0.0f || below > climbReach || Length(across) < leastClimbAcross)
+    if (below < 0.0f || below > swing.climbReach || Length(across) < swing.leastClimbAcross)
         return std::nullopt;
     const Vec3 over = Normalized(across);
-    const Vec3 above = body + over * climbInset + axis::up * (below + 1.0f);
+    const Vec3 above = body + over * swing.climbInset + axis::up * (below + 1.0f);
     const auto roof = physics::Raycast({above, axis::down}, below + 1.0f, {animal->legs.layers});
     if (!roof || roof->normal.y < flatEnoughToLand || roof->point.y < body.y)
         return std::nullopt;
@@ -282,8 +259,8 @@ void HeadController::LiftOnRelease()
     if (!puppet.IsSimulated())
         return;
     const Vec3 velocity = puppet.Velocity();
-    const Vec3 flung = ClampLength(velocity * releaseBoost, std::max(Length(velocity), fastestRelease));
-    puppet.Pelvis().AddForce(flung - velocity + axis::up * releaseLift, ForceMode::VelocityChange);
+    const Vec3 flung = ClampLength(velocity * swing.releaseBoost, std::max(Length(velocity), swing.fastestRelease));
+    puppet.Pelvis().AddForce(flung - velocity + axis::up * swing.releaseLift, ForceMode::VelocityChange);
 }
 
 void HeadController::LandOnFeetNearGround()

@@ -18,6 +18,39 @@ class RayController;
 class Rigidbody;
 class SpringJoint;
 
+/// How the swing, the climb onto a roof and the getting up feel. Designer data: the deer's template fills it from
+/// its table.
+struct NeckSwing {
+    // The pull grows for as long as the antlers hold, in newtons per metre.
+    float firstSpring = 0.0f;
+    float springGainPerSecond = 0.0f;
+    float strongestSpring = 0.0f;
+
+    float throwTurnTime = 0.0f;    ///< Seconds by which the body trails the wind-up and the thrust.
+    float fastestThrowTurn = 0.0f; ///< rad/s.
+
+    float kickOffSpeed = 0.0f; ///< m/s. A jump from a hold just under the eaves clears the roof.
+    float windUpHop = 0.0f;    ///< m/s. Keeps a standing deer off the ground until the neck pulls.
+
+    // Letting go on the swing throws the deer on, a little faster and higher than it went, so that it can reach the
+    // next hold before it falls too far.
+    float releaseLift = 0.0f;    ///< m/s upwards.
+    float releaseBoost = 1.0f;   ///< Times the speed along the swing.
+    float fastestRelease = 0.0f; ///< m/s; the boost takes nothing beyond this.
+
+    // A deer that hangs under the edge of a roof that its antlers hold climbs onto it with Jump: the eaves would stop
+    // a jump straight up.
+    float climbReach = 0.0f;       ///< Metres from the body up to the hold, at the most.
+    float climbInset = 0.0f;       ///< Metres in from the body, towards the hold, where it stands.
+    float climbOverSpeed = 0.0f;   ///< m/s on over the roof.
+    float leastClimbAcross = 0.0f; ///< Metres: a hold straight above is up a wall, with no roof between.
+
+    // Getting up from limp keeps some of the fall's speed, and turns the deer towards the view.
+    float getUpTurnTime = 0.0f; ///< Seconds.
+    float keptMomentum = 0.0f;  ///< Of the limp body's speed.
+    float fastestGetUp = 0.0f;  ///< m/s.
+};
+
 /// The deer's neck, on its body: it shoots the head at the aimed point, sticks the antlers there and reels the limp
 /// body in. It also makes the deer go limp and get up again.
 class HeadController : public UpdateFromEx {
@@ -35,6 +68,7 @@ public:
     float animSpeed_back = 0.2f;   ///< Seconds of wind-up.
     float animSpeed_front = 0.05f; ///< Seconds of thrust.
     Ease headBackEase = Ease::OutQuad;
+    NeckSwing swing;
 
     // Euler angles: the body's turn away from the line of sight.
     Vec3 lookBuffer;

@@ -10,13 +10,6 @@
 #include "kits/puppet/puppet.h"
 
 namespace vorrel {
-namespace {
-
-constexpr float getUpTurnTime = 0.4f;
-constexpr float keptMomentum = 0.85f;
-constexpr float fastestGetUp = 32.0f; ///< m/s.
-
-} // namespace
 
 void HeadController::ActivateRagDoll(bool isDead)
 {
@@ -66,7 +59,7 @@ void HeadController::GetUpFinished()
     headMove_Return();
     EnableAnimatedBody(true);
     const Vec3 eye = VorrelManager::Instance()->VorrelCamera->Object().Position();
-    animal->TurnTo(Heading(Object().Position() - eye), getUpTurnTime);
+    animal->TurnTo(Heading(Object().Position() - eye), swing.getUpTurnTime);
 }
 
 void HeadController::ModifyPuppetPelvisPosition()
@@ -122,7 +115,7 @@ void HeadController::StandBodyUp()
     const Vec3 spine = pelvis.Object().Forward();
     const float heading = Heading(spine - pelvis.Object().Up() * spine.y);
     StandUpNear(*capsule, pelvis.WorldCentreOfMass(), heading, animal->legs.layers);
-    rig->SetVelocity(ClampLength(RagdollPuppet().Velocity() * keptMomentum, fastestGetUp));
+    rig->SetVelocity(ClampLength(RagdollPuppet().Velocity() * swing.keptMomentum, swing.fastestGetUp));
 }
 
 Puppet& HeadController::RagdollPuppet() const

@@ -26,9 +26,6 @@ public:
     float swooshAbove = 12.0f;  ///< m/s: a slower release makes no swoosh.
     float streaksAbove = 15.0f; ///< m/s.
 
-    /// 0 when still or on the feet, 1 at `loudAt` or faster.
-    float Rush() const { return rush; }
-
     void UpdateMe() override;
 
 protected:

@@ -1,7 +1,7 @@
 #include "game/player/riding/vmount_checker.h"
 
 #include "engine/physics/collider.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "kits/locomotion/animal_rider.h"
 
 namespace vorrel {

@@ -12,7 +12,6 @@ class VVehicleChecker : public UpdateFromEx {
 public:
     bool CanRide() const;
     bool IsRiding() const { return bool(lastVehicleChanger); }
-    VehicleChanger* Changer() const { return lastVehicleChanger.Get(); }
 
     bool RideCheck();
     bool GetOffCheck();

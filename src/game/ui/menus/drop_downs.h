@@ -48,8 +48,10 @@ public:
     SettingType settingType = SettingType::Other;
     Ref<SceneObject> toggle;
     Ref<SceneObject> slider;
+    /// Named by the design; nothing in the game reads it yet.
     std::vector<Ref<Text>> textList;
 
+    /// Named by the design; nothing in the game calls it yet.
     void Update_Setting() {}
 };
 

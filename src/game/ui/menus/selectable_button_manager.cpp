@@ -11,12 +11,6 @@ int SelectableButtonManager::CurrentButtonIndex()
     return manager ? manager->currentButtonIndex : 0;
 }
 
-void SelectableButtonManager::SetCurrentButtonIndex(int index)
-{
-    if (SelectableButtonManager* manager = Instance())
-        manager->currentButtonIndex = index;
-}
-
 bool SelectableButtonManager::ExistButtons()
 {
     const SelectableButtonManager* manager = Instance();

@@ -12,7 +12,6 @@ public:
     std::vector<Ref<SelectableButton>> SelectableButtonList; ///< In the order in which their panels opened.
 
     static int CurrentButtonIndex();
-    static void SetCurrentButtonIndex(int index);
 
     static bool ExistButtons();
 

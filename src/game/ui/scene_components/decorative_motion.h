@@ -16,8 +16,6 @@ public:
     float hitDist = 1.0f;  ///< Metres ahead that it looks.
     float hitRange = 1.0f; ///< The radius of what it looks for.
 
-    SceneObject* FollowedPoint() const { return fallowTarget.Get(); }
-
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;

@@ -33,7 +33,7 @@ protected:
 class RigidbodySleep : public UpdateFromEx {
 public:
     float remainTime = 5.0f;           ///< Seconds of game time.
-    float remainTime_collider = 10.0f; ///< Kept for scenes that set it; nothing reads it.
+    float remainTime_collider = 10.0f; ///< Named by the design; nothing reads it.
 
     void UpdateMe() override;
 
@@ -58,6 +58,7 @@ class resetPosition : public Component {
 public:
     Vec3 position;
 
+    /// Named by the design; nothing in the game calls it yet.
     void resetPos() { Object().SetPosition(position); }
 };
 

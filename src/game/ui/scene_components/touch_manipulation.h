@@ -43,6 +43,7 @@ public:
     Vec2 rotationSpeed{1.0f, 1.0f}; ///< Degrees a pixel: x for the tilt, y for the turn.
     bool reverse = false;
 
+    /// Named by the design; nothing in the game calls it yet.
     void DirectionChange() { reverse = !reverse; }
 
 protected:

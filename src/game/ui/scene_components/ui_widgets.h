@@ -37,6 +37,7 @@ public:
 /// Writes a slider's value, to two decimals, into the text on its object.
 class SliderValueToText : public Component {
 public:
+    /// Named by the design; nothing in the game calls it yet.
     void SetText(const Slider& slider);
 
 protected:
@@ -53,6 +54,7 @@ public:
     int ValuetoGet = 0;
     std::string AnimationSelected;
 
+    /// Named by the design; nothing in the game calls it yet.
     void ChangeText();
 
 protected:

@@ -14,6 +14,7 @@ public:
 /// Kept for panels that name it; it does nothing.
 class GameQuit : public Component {
 public:
+    /// Named by the design; nothing in the game calls it yet.
     void Quit() {}
 };
 

@@ -24,7 +24,7 @@ public:
     Vec2 minMaxDeformationRange{0.0f, 1.0f};   ///< Metres that a dent reaches at those two speeds.
     float deformationClampValue = std::numeric_limits<float>::max(); ///< A limit on the scale of hit speeds.
     bool limitDeformationToChunks = false;
-    float startTimer = 0.1f; ///< Seconds after the start in which hits are ignored.
+    float startTimer = 0.1f;              ///< Seconds after the start in which hits are ignored.
     Ref<MeshRenderer> overrideMeshFilter; ///< Unless set, the renderer on the same object.
 
     MeshDeformer();
@@ -37,6 +37,7 @@ public:
     void DeformMesh(const Vec3& point, const Vec3& velocity);
 
     /// Gives up the chunks and shows the mesh as it was loaded; hits are then ignored until the next set-up.
+    /// Named by the design; nothing in the game calls it yet.
     void resetDeformation();
     void ClearChunks();
 

@@ -14,6 +14,7 @@ public:
     void ChangeTire_SF(bool withTween);
 
     /// Does the same as ChangeTire_SF.
+    /// Named by the design; nothing in the game calls it yet.
     void ChangeTire_Normal(bool withTween) { ChangeTire_SF(withTween); }
 
 private:

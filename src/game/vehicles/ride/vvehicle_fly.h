@@ -10,10 +10,10 @@ namespace vorrel {
 class VVehicleFly : public UpdateFromEx {
 public:
     float TurnForce = 3.0f;
-    float ForwardForce = 10.0f;         ///< m/s² at full forward input.
-    float TurnTiltForce = 30.0f;        ///< Degrees of roll at full turn.
-    float turnTiltForcePercent = 1.5f;  ///< How much forward input takes off the turn.
-    static constexpr float upTime = 1.0f;    ///< Seconds of climbing after take-off.
+    float ForwardForce = 10.0f;               ///< m/s² at full forward input.
+    float TurnTiltForce = 30.0f;              ///< Degrees of roll at full turn.
+    float turnTiltForcePercent = 1.5f;        ///< How much forward input takes off the turn.
+    static constexpr float upTime = 1.0f;     ///< Seconds of climbing after take-off.
     static constexpr float liftPower = 50.0f; ///< m/s² up or down at full lift.
     float drag = 2.0f; ///< Of the body in flight: without it a car would coast upwards for ever after a climb.
 
@@ -25,6 +25,7 @@ public:
     float startTime = 0.0f;
 
     /// Climbs by itself again, from now.
+    /// Named by the design; nothing in the game calls it yet.
     void StartUp();
 
     void FixedUpdateMe() override;

@@ -26,6 +26,7 @@ public:
     /// Adds the sources and starts the loops, silent until the first tick.
     void StartSound();
     /// Takes every source off the object.
+    /// Named by the design; nothing in the game calls it yet.
     void StopSound();
 
     void UpdateMe() override;

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/world/destructibles/power_plant.h"
 #include "kits/auto_rotate/auto_rotate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/core/update_from_ex.h"
 #include "game/world/zone_type.h"
 

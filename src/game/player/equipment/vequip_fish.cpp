@@ -1,4 +1,4 @@
-#include "game/player/equipment/fish.h"
+#include "game/player/equipment/vequip_fish.h"
 
 namespace vorrel {
 

@@ -1,4 +1,4 @@
-#include "game/mechanisms/walking/robo_ride.h"
+#include "game/mechanisms/walking/robo_seat.h"
 
 #include "engine/render/camera.h"
 

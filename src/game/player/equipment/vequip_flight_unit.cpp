@@ -1,4 +1,4 @@
-#include "game/player/equipment/flight_unit.h"
+#include "game/player/equipment/vequip_flight_unit.h"
 
 #include "engine/time/clock.h"
 #include "game/core/input_utility.h"

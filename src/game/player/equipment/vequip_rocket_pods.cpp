@@ -1,4 +1,4 @@
-#include "game/player/equipment/rocket_pods.h"
+#include "game/player/equipment/vequip_rocket_pods.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"

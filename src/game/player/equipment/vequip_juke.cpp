@@ -1,4 +1,4 @@
-#include "game/player/equipment/jukebox.h"
+#include "game/player/equipment/vequip_juke.h"
 
 #include "game/audio/bgm_manager.h"
 #include "game/player/vorrel_manager.h"
