@@ -10,7 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "game/mechanisms/props/bowl_controller.h"
 #include "game/mechanisms/props/door_opener.h"
 #include "game/mechanisms/props/heli_rotor.h"

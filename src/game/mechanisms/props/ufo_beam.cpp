@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/time/clock.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 #include "kits/puppet/puppet.h"
 #include "kits/tween/tweens.h"
 

@@ -1,7 +1,7 @@
 #include "game/world/npc/animal_audio_manager.h"
 
 #include "engine/base/log.h"
-#include "game/core/constants.h"
+#include "game/core/constant_scriptable.h"
 
 namespace vorrel::Pastora {
 
