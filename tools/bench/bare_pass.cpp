@@ -114,7 +114,6 @@ struct Vertex {
 void AddLump(std::vector<Vertex>& vertices, const glm::vec3& base, float width, float height, const glm::vec3& color)
 {
     const glm::vec3 top = base + glm::vec3(0.0f, height, 0.0f);
-    const glm::vec3 bottom = base;
     const glm::vec3 middle = base + glm::vec3(0.0f, height * 0.5f, 0.0f);
     const std::array<glm::vec3, 4> around{middle + glm::vec3(width, 0, 0), middle + glm::vec3(0, 0, width),
                                           middle + glm::vec3(-width, 0, 0), middle + glm::vec3(0, 0, -width)};
@@ -127,7 +126,7 @@ void AddLump(std::vector<Vertex>& vertices, const glm::vec3& base, float width, 
         const glm::vec3& left = around[std::size_t(side)];
         const glm::vec3& right = around[std::size_t((side + 1) % 4)];
         face(top, right, left);
-        face(bottom, left, right);
+        face(base, left, right);
     }
 }
 

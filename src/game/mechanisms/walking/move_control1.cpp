@@ -32,7 +32,8 @@ float Held(Key key)
 
 void MoveControl1::OnEnabled()
 {
-    UpdateFromEx::OnEnabled();
+    // Past MoveControl5's own, which would read the camera that it finds itself: this control is given its own.
+    UpdateFromEx::OnEnabled(); // NOLINT(bugprone-parent-virtual-call)
     if (cam)
         oldCam = cam->Object().Position();
 }

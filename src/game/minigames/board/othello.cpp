@@ -31,7 +31,7 @@ void Othello::Init()
         Log("ない");
         return;
     }
-    board.assign(std::size_t(MATRIX_NUM * MATRIX_NUM), {});
+    board.assign(std::size_t(MATRIX_NUM) * std::size_t(MATRIX_NUM), {});
     const Vec3 scale = Object().LocalScale();
     const Vec3 origin = cellTemplate->Position();
     const Quat turn = cellTemplate->Rotation();
@@ -45,7 +45,7 @@ void Othello::Init()
             cell->x = x;
             cell->y = y;
             cell->othello = this;
-            board[std::size_t(x + y * MATRIX_NUM)] = cell;
+            board[std::size_t(x) + std::size_t(y) * std::size_t(MATRIX_NUM)] = cell;
         }
     }
     cellTemplate->DestroyLater();
@@ -65,7 +65,7 @@ OthelloCell* Othello::Cell(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= MATRIX_NUM || y >= MATRIX_NUM || board.empty())
         return nullptr;
-    return board[std::size_t(x + y * MATRIX_NUM)].Get();
+    return board[std::size_t(x) + std::size_t(y) * std::size_t(MATRIX_NUM)].Get();
 }
 
 bool Othello::Check(int x, int y, Stone stone) const
