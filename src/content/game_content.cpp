@@ -1,5 +1,6 @@
 #include "content/game_content.h"
 
+#include "content/residents/fire_accidents.h"
 #include "content/residents/town_life.h"
 
 #include "content/effects/effect_templates.h"
@@ -69,6 +70,7 @@ void RegisterGameContent(Catalog& catalog)
     RegisterRobotTemplates(catalog);
     RegisterMountTemplates(catalog);
     RegisterTownLifeTemplates(catalog);
+    RegisterFireTemplates(catalog);
 }
 
 } // namespace vorrel

@@ -152,7 +152,7 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     AddSounds(root, *creature.animator, kind);
     if (role.isHungry)
         AddAppetite(root, creature);
-    else
+    else if (!role.isStill)
         AddWanderer(root, kind, role, puppet);
 }
 
