@@ -11,6 +11,8 @@
 #include "game/world/time_manager.h"
 #include "support/player_game.h"
 
+#include <set>
+
 namespace vorrel {
 namespace {
 
@@ -43,7 +45,17 @@ TEST(SchoolDay, PupilsComeInAtTheGateSitAtTheirDesksAndGoToLunchAtNoon)
 
     TimeManager::ChangeTime(11, 59);
     const Vec3 lunch = city::place::lunchSpot.position;
-    EXPECT_TRUE(game.RunUntil([&] { return CountIn(CharacterState::GoLunch, lunch, 5.0f) >= 4; }, 90.0f))
+    // Out of class they mind the animals about them again: a panda may go after a rabbit on the way.
+    std::set<const WanderScript*> lunched;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            for (const WanderScript* pupil : Pupils()) {
+                if (pupil->state == CharacterState::GoLunch && Distance(pupil->Object().Position(), lunch) < 5.0f)
+                    lunched.insert(pupil);
+            }
+            return lunched.size() >= 3;
+        },
+        55.0f))
         << "the lunch bell takes them to the lunch spot";
 }
 

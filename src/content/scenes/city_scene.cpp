@@ -11,6 +11,7 @@
 #include "content/equipment/city_treasure.h"
 #include "content/residents/day_schedule.h"
 #include "content/residents/fire_accidents.h"
+#include "content/residents/pedestrians.h"
 #include "content/residents/town_life.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
@@ -54,6 +55,7 @@ void BuildCityScene(Scene& scene)
     AddStationPolice(scene);
     AddTownspeople(scene);
     AddTownLife(scene);
+    AddPedestrians(scene);
     AddFireAccidents(scene, city);
     AddDaySchedule(scene);
     AddParkedVehicles(scene);
