@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* walkerPath = "Prefabs/Residents/Walker Human";
 constexpr float walkingSpeed = 1.0f; ///< Of the locomotion: about 1.3 m/s.
-constexpr int walkersPerRound = 4;
+constexpr int walkersPerRound = 6;
 constexpr std::array walkedBlocks{city::block::homesNorth, city::block::homesWest, city::block::homesEast,
                                   city::block::school};
 
@@ -60,10 +60,11 @@ void AddPedestrians(Scene& scene)
     for (const city::Block& block : walkedBlocks) {
         const std::vector<WayPoint*> round = AddRound(people, block);
         for (int i = 0; i < walkersPerRound; ++i) {
-            // Spread along the sides, every other one walking the other way round.
+            // Spread along the sides, the second lap of them walking the other way round.
             const WayPoint& from = *round[std::size_t(i) % round.size()];
-            const WayPoint& to = *from.NextPoint[std::size_t(i / 2 % 2)];
-            const Vec3 at = Lerp(from.Object().Position(), to.Object().Position(), 0.5f);
+            const WayPoint& to = *from.NextPoint[i >= int(round.size()) ? 1 : 0];
+            const bool isSecondLap = i >= int(round.size());
+            const Vec3 at = Lerp(from.Object().Position(), to.Object().Position(), isSecondLap ? 0.25f : 0.5f);
             SceneObject& person = Instantiate(Resources().FindTemplate(walkerPath),
                                               {at, LookRotation(to.Object().Position() - at), &people});
             person.Get<AgentAIController>()->target = to.Object();

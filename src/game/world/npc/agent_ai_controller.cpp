@@ -1,6 +1,7 @@
 #include "game/world/npc/agent_ai_controller.h"
 
 #include "game/world/npc/agent_des_check.h"
+#include "game/world/npc/agent_steering.h"
 #include "game/world/npc/way_point.h"
 
 namespace vorrel {
@@ -60,12 +61,8 @@ void AgentAIController::SetTarget(SceneObject* newTarget)
 
 void AgentAIController::UpdateTargetTransform()
 {
-    NavMeshAgent* walker = Agent();
-    if (!walker || !walker->IsOnNavMesh() || !target)
-        return;
-    targetPosition = target->Position();
-    walker->SetDestination(targetPosition);
-    walker->isStopped = false;
+    if (const std::optional<Vec3> at = FollowTarget(Agent(), target.Get()))
+        targetPosition = *at;
 }
 
 bool AgentAIController::TargetisMoving() const

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/navigation/nav_mesh_link.h"
 #include "engine/time/clock.h"
+#include "game/world/npc/agent_steering.h"
 #include "game/world/npc/feed.h"
 #include "game/world/npc/npc_manager.h"
 #include "game/world/npc/npc_root.h"
@@ -215,12 +216,8 @@ void NPCAIControl::SetDestination(const Vec3& point)
 
 void NPCAIControl::UpdateTargetTransform()
 {
-    NavMeshAgent* walker = Agent();
-    if (!walker || !walker->IsOnNavMesh() || !target)
-        return;
-    targetPosition = target->Position();
-    walker->SetDestination(targetPosition);
-    walker->isStopped = false;
+    if (const std::optional<Vec3> at = FollowTarget(Agent(), target.Get()))
+        targetPosition = *at;
 }
 
 void NPCAIControl::StopAnimal()
