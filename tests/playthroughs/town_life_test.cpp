@@ -106,7 +106,7 @@ TEST(TownLife, HungryCowsWalkToTheirHayAndEatItUpInTenBitesFourSecondsApartGrowi
     EXPECT_FALSE(eater->IsEating());
 }
 
-TEST(TownLife, PupilsArriveInTheParkFiveToNineSecondsApartAndSetOffForSchool)
+TEST(TownLife, PupilsArriveAtTheSchoolGateFiveToNineSecondsApartAndSetOffForTheirDesks)
 {
     Park game;
     std::vector<float> arrivals;
