@@ -1,5 +1,7 @@
 #include "content/game_content.h"
 
+#include "content/residents/fire_accidents.h"
+#include "content/residents/pedestrians.h"
 #include "content/residents/town_life.h"
 
 #include "content/effects/effect_templates.h"
@@ -76,6 +78,8 @@ void RegisterGameContent(Catalog& catalog)
     RegisterRobotTemplates(catalog);
     RegisterMountTemplates(catalog);
     RegisterTownLifeTemplates(catalog);
+    RegisterFireTemplates(catalog);
+    RegisterPedestrianTemplates(catalog);
 }
 
 } // namespace vorrel

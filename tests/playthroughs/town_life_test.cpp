@@ -56,7 +56,27 @@ TEST(TownLife, AKickThrowsATownspersonWhoSparksAndLosesLifeWhereItLands)
         15.0f))
         << "it is thrown, lands with a spark and gets up again";
     EXPECT_LT(person->life, 100.0f);
-    EXPECT_GT(person->life, 80.0f) << "a knock costs a thousandth of its impulse";
+    EXPECT_GT(person->life, 0.0f) << "one kick hurts but does not kill";
+}
+
+TEST(TownLife, AFewKicksKillATownspersonWhoLiesLimp)
+{
+    Park game;
+    const Ref<NPCRoot> person = game.Find("Hungry Human");
+    int kicks = 0;
+    for (; kicks < 6 && !person->IsDead(); ++kicks) {
+        // Where it stands, or where its body lies.
+        const Vec3 there = Horizontal(person->GetPuppet()->Pelvis().Object().Position());
+        // From the far side, so that each kick throws it back towards the middle of the island.
+        game.Teleport(there + Normalized(there) * 1.6f);
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(20);
+        game.Tap("Attack");
+        game.RunFor(5.0f);
+    }
+    EXPECT_TRUE(person->IsDead()) << "after " << kicks << " kicks";
+    EXPECT_LE(kicks, 5);
+    EXPECT_EQ(person->GetPuppet()->GetState(), Puppet::State::Dead);
 }
 
 TEST(TownLife, HungryCowsWalkToTheirHayAndEatItUpInTenBitesFourSecondsApartGrowingWithEach)
@@ -86,7 +106,7 @@ TEST(TownLife, HungryCowsWalkToTheirHayAndEatItUpInTenBitesFourSecondsApartGrowi
     EXPECT_FALSE(eater->IsEating());
 }
 
-TEST(TownLife, PupilsArriveInTheParkFiveToNineSecondsApartAndSetOffForSchool)
+TEST(TownLife, PupilsArriveAtTheSchoolGateFiveToNineSecondsApartAndSetOffForTheirDesks)
 {
     Park game;
     std::vector<float> arrivals;

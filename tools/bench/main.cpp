@@ -18,8 +18,11 @@
 #include "game/player/vorrel_manager.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/fires/fire_manager.h"
+#include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/wander_script.h"
+#include "game/world/time_manager.h"
 #include "program_flags.h"
 
 #include <sched.h>
@@ -223,12 +226,17 @@ void QuietCity(const ApplicationOptions& shared, int rounds, Report& report, std
 void LivingTown(const ApplicationOptions& shared, int rounds, Report& report)
 {
     constexpr int standing = 60;
-    constexpr int extraAnimals = 10;
+    constexpr int extraAnimals = 16;
     constexpr Vec3 park{-122.0f, 0.2f, 84.0f};
-    const Vec3 faraway = city::place::ballPitch.position + Vec3(-11.0f, 0.1f, -12.0f); ///< Nobody plays there yet.
+    const Vec3 faraway =
+        city::place::ballPitch.position + Vec3(-11.0f, 0.1f, -12.0f); ///< Nobody plays there before four.
     GameFixture game(Opening(shared));
     WaitForPlay(game);
     game.Teleport(park);
+    // The school day at its busiest: the pupils walk to lunch, and a house burns with the fire fighter on the way.
+    TimeManager::ChangeTime(11, 59);
+    if (FireManager* fires = FireManager::Instance())
+        fires->StartFireAccident();
     // The town brings its pupils in one by one; a few more animals make the park as full as it gets.
     const NPCType newcomers[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Cow, NPCType::Rabbit, NPCType::Penguin};
     for (int i = 0; i < extraAnimals; ++i)
@@ -238,15 +246,16 @@ void LivingTown(const ApplicationOptions& shared, int rounds, Report& report)
     const auto animals = std::ranges::count_if(
         Pastora::WanderScript::AllAnimals(), [](const auto& animal) { return animal && animal->IsActiveAndEnabled(); });
     const auto characters = FindAll<NPCRoot>().size();
+    const auto walkers = FindAll<AgentAIController>().size();
     std::vector<double> before, after;
     for (int round = 0; round < rounds; ++round) {
         game.timings = {};
         Play(game, measured, false);
         before.push_back(game.timings.simulation.Median());
     }
-    report.Add(
-        fmt::format("living town, {} characters of which {} wander: all but drawing, median", characters, animals),
-        Median(before), 2.0, "ms");
+    report.Add(fmt::format("living town, {} characters, {} wander, {} walk rounds: all but drawing, median", characters,
+                           animals, walkers),
+               Median(before), 2.0, "ms");
 
     const Template idle = Resources().FindTemplate(ResidentPath(NPCType::Cow, "Hungry"));
     for (int i = 0; i < standing; ++i)

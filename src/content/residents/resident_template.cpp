@@ -45,6 +45,9 @@ constexpr std::array<Traits, npcTypeCount> traits{{
     {2, 30, 30, 25, 100, 10, 10, 20, 1.0f, 5.5f}, // Panda
 }};
 
+/// Newton-seconds of a knock for each point of life: a kick that throws one across the street takes a good part of
+/// its life where it lands, and a few of them kill it.
+constexpr float knockToughness = 25.0f;
 constexpr float footstepRunSpeed = 2.5f; ///< m/s: faster steps sound as strides.
 constexpr Vec3 jawOpen{28.0f, 0.0f, 0.0f};
 constexpr float agentRadiusPerSize = 0.25f;
@@ -146,13 +149,14 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     npc.walkSpeed = kindTraits.walkSpeed;
     npc.runSpeed = kindTraits.runSpeed;
     npc.turnSpeed = 240.0f;
+    npc.toughness = knockToughness;
 
     root.Add<NPCMoveSpeed>().animator = *creature.animator;
     root.Add<NPCBodyWaker>().puppet = puppet;
     AddSounds(root, *creature.animator, kind);
     if (role.isHungry)
         AddAppetite(root, creature);
-    else
+    else if (!role.isStill)
         AddWanderer(root, kind, role, puppet);
 }
 

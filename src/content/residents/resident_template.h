@@ -10,6 +10,7 @@ struct ResidentRole {
     bool isHungry = false;                       ///< Goes for food of its kind and eats it, and otherwise stands about.
     CharacterState state = CharacterState::None; ///< For a wanderer: its activity of the day.
     int colourway = 0;                           ///< A person's clothes.
+    bool isStill = false; ///< Has no mind of its own: it stands, or walks where its agent is sent.
 };
 
 /// A townsperson or an animal of the kind: its body, ragdoll, brain, sounds and the way it tilts on slopes.

@@ -77,10 +77,10 @@ constexpr Placing eaters[] = {
 /// From the eater that it is put out for: out of reach, so that the eater walks up to it.
 constexpr Vec2 foodOffset{5.0f, 5.0f};
 
-/// They come in at the park's gate and walk to school.
+/// They come in at the school's gate and walk to their desks.
 constexpr NPCType pupils[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Panda,
                               NPCType::Human,  NPCType::Human,   NPCType::Cow};
-constexpr Vec2 parkGate{-96.0f, 72.0f};
+constexpr Vec2 arrivals{-66.0f, -84.0f}; ///< Just outside the school's gate.
 
 SceneObject& Put(const std::string& path, SceneObject& parent, const Vec2& at, float heading)
 {
@@ -109,7 +109,8 @@ void AddPupils(SceneObject& root)
     for (std::size_t i = 0; i < std::size(pupils); ++i) {
         const city::Place& desk = city::place::schoolDesks[i % city::place::schoolDesks.size()];
         SceneObject& chair = schedule.AddChild("Chair", desk.position, desk.Rotation());
-        const city::Place home = city::OnBlock(parkGate.x, parkGate.y + 2.0f * float(i), city::east);
+        const city::Place home =
+            city::OnBlock(arrivals.x + 1.5f * float(i % 3), arrivals.y + 1.5f * float(i / 3), city::south);
         SceneObject& door = schedule.AddChild("Home", home.position, home.Rotation());
         config.characters.push_back({Resources().FindTemplate(ResidentPath(pupils[i], "Pupil")), chair, door});
     }

@@ -15,7 +15,7 @@ std::string ResidentPath(NPCType kind, std::string_view role = "");
 std::string FeedPath(NPCType kind);
 
 /// The managers of the town's characters, with the animals and their food in the park and on the farm, and the pupils
-/// who arrive in the park one by one and walk to their desks at school.
+/// who arrive at the school's gate one by one and walk to their desks.
 void AddTownLife(Scene& scene);
 
 } // namespace vorrel

@@ -11,6 +11,9 @@
 #include "content/enemies/station_police.h"
 #include "content/equipment/city_treasure.h"
 #include "content/minigames/school_games.h"
+#include "content/residents/day_schedule.h"
+#include "content/residents/fire_accidents.h"
+#include "content/residents/pedestrians.h"
 #include "content/residents/town_life.h"
 #include "content/robot/story_mechanisms.h"
 #include "content/scenes/city_details.h"
@@ -46,7 +49,7 @@ void BuildCityScene(Scene& scene)
     AddBreadCutscene(scene, rules.cutscenes);
     AddGunCutscene(scene, rules.cutscenes);
     AddCitySky(scene);
-    city::BuildCity(scene);
+    SceneObject& city = city::BuildCity(scene);
     AddStoryMechanisms(scene, rules);
     AddDogArena(scene, rules);
     city::AddTimePortal(scene, *EraManager::Instance(), rules.zones);
@@ -54,6 +57,9 @@ void BuildCityScene(Scene& scene)
     AddStationPolice(scene);
     AddTownspeople(scene);
     AddTownLife(scene);
+    AddPedestrians(scene);
+    AddFireAccidents(scene, city);
+    AddDaySchedule(scene);
     AddParkedVehicles(scene);
     AddMounts(scene);
     AddTraffic(scene, EraType::Normal);

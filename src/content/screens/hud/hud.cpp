@@ -41,6 +41,7 @@ Hud AddHud(Scene& scene)
     AddDisasterLetter(canvas, hud);
     AddMoneyCounter(canvas);
     AddEnemyCount(canvas);
+    AddPopularity(canvas);
     AddMapAndClock(canvas, hud);
     AddDeveloperReadOuts(canvas);
     AddBossBar(canvas);

@@ -9,6 +9,8 @@ void AddDisasterLetter(SceneObject& canvas, Hud& hud);
 void AddPlayerHealth(SceneObject& canvas, Hud& hud);
 void AddMoneyCounter(SceneObject& canvas);
 void AddEnemyCount(SceneObject& canvas);
+/// What the town thinks of a kind of character, for a moment after each change.
+void AddPopularity(SceneObject& canvas);
 /// The frame rate and the music's quiet timer, with the developer switch on.
 void AddDeveloperReadOuts(SceneObject& canvas);
 void AddMapAndClock(SceneObject& canvas, Hud& hud);

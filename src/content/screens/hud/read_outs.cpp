@@ -9,6 +9,7 @@
 #include "game/ui/enemy_counter.h"
 #include "game/ui/fps_ui.h"
 #include "game/ui/money_manager.h"
+#include "game/ui/popularity_display.h"
 
 namespace vorrel::ui {
 namespace {
@@ -81,6 +82,18 @@ void AddEnemyCount(SceneObject& canvas)
     AddPill(canvas, "Enemies", At(anchor::topRight, {-222, -screenMargin}, {216, pillHeight}), icons::PoliceCap())
         .Object()
         .Add<EnemyCounter>();
+}
+
+void AddPopularity(SceneObject& canvas)
+{
+    SceneObject& holder = canvas.AddChild("Popularity");
+    auto& display = holder.Add<PopularityDisplay>();
+    // Under the enemy count, beside the map.
+    SceneObject& panel = AddPanel(holder, "Popularity Panel", At(anchor::topRight, {-222, -86}, {216, 76}));
+    AddLabel(panel, "hud.popularity", At(anchor::top, {0, -4}, {200, 28}), type::small);
+    display.value = AddText(panel, "Standing", At(anchor::bottom, {0, 6}, {208, 36}), type::small);
+    display.panel = panel;
+    panel.SetActive(false);
 }
 
 void AddDeveloperReadOuts(SceneObject& canvas)

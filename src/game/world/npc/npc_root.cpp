@@ -7,8 +7,6 @@
 namespace vorrel {
 namespace {
 
-/// Damage of a knock is its impulse, in newton-seconds, divided by this.
-constexpr float impulsePerLife = 1000.0f;
 constexpr int deathNotices = 5;
 constexpr float deathNoticeSeconds = 10.0f;
 
@@ -81,7 +79,8 @@ void NPCRoot::OnRagdollHit(const Collision& collision, float impulse)
 {
     if (impulse < HitEffectManager::minCollisionImpulse)
         return;
-    Damage(impulse / impulsePerLife);
+    if (toughness > 0.0f)
+        Damage(impulse / toughness);
     if (!noHitEffect)
         HitEffectManager::PlayEffect(collision.point);
 }

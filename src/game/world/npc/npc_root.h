@@ -17,10 +17,11 @@ public:
     Ref<SceneObject> head; ///< Emotions pop up above it; eating stretches it.
     bool noHitEffect = false;
     float life = 100.0f;
-    float maxLife = 100.0f;   ///< Taken from `life` when it starts.
-    float walkSpeed = 5.0f;   ///< m/s.
-    float runSpeed = 10.0f;   ///< m/s, when it hurries to food.
-    float turnSpeed = 100.0f; ///< Degrees a second, when it hurries to food.
+    float toughness = 1000.0f; ///< Newton-seconds of a knock for each point of life that it costs.
+    float maxLife = 100.0f;    ///< Taken from `life` when it starts.
+    float walkSpeed = 5.0f;    ///< m/s.
+    float runSpeed = 10.0f;    ///< m/s, when it hurries to food.
+    float turnSpeed = 100.0f;  ///< Degrees a second, when it hurries to food.
 
     /// Finds the parts below the object once. Every accessor calls it, so it answers before the start too.
     void Init();

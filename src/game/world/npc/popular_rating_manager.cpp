@@ -16,6 +16,7 @@ void PopularRatingManager::AddRating(NPCRoot& npc, int delta)
     ratingDict[npc.npcType] = Rating(npc.npcType) + delta;
     if (npc.head)
         EmotionManager::PlayEmotion(delta > 0 ? EmotionType::Love : EmotionType::Trouble, *npc.head, false);
+    changed(npc.npcType);
 }
 
 int PopularRatingManager::Rating(NPCType kind)

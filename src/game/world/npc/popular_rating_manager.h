@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "game/core/singleton_behaviour.h"
 #include "game/world/npc/npc_type.h"
 
@@ -21,6 +22,8 @@ constexpr const char* PopulationRating = "PopulationRating";
 /// Trouble otherwise.
 class PopularRatingManager : public SceneSingleton<PopularRatingManager, UpdateFromEx, false> {
 public:
+    Event<NPCType> changed; ///< After every change, with the kind that it was for.
+
     void AddRating(NPCRoot& npc, int delta);
 
     /// A kind never rated is given a score of 0.

@@ -1,0 +1,170 @@
+#include "content/residents/fire_accidents.h"
+
+#include "content/city/city_places.h"
+#include "content/effects/layers.h"
+#include "content/models/palette.h"
+#include "content/residents/resident_template.h"
+#include "content/residents/town_life.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/world/fires/fire.h"
+#include "game/world/fires/fire_building.h"
+#include "game/world/fires/fire_fighter.h"
+#include "game/world/fires/fire_manager.h"
+#include "game/world/fires/fire_vanisher.h"
+#include "game/world/fires/fire_victim.h"
+#include "kits/modelling/model_builder.h"
+
+namespace vorrel {
+namespace {
+
+using namespace palette;
+
+constexpr const char* firePath = "Prefabs/Fire";
+constexpr const char* victimPath = "Prefabs/Residents/Trapped Human";
+constexpr const char* fighterPath = "Prefabs/Residents/Fire Fighter";
+
+/// In front of a house's door, far enough that the fire grows for about a minute before it reaches the walls.
+constexpr Vec3 fireSpot{0.0f, 0.2f, 7.0f};
+constexpr Vec3 victimSpots[] = {{-1.3f, 0.0f, 5.4f}, {1.3f, 0.0f, 5.6f}};
+constexpr int fighterColourway = 2;
+constexpr Vec3 fighterPost{63.0f, 0.0f, -41.5f}; ///< On the fire station's forecourt, beside the engine.
+constexpr Vec3 hoseAt{0.25f, 1.05f, 0.35f};
+constexpr float hoseReach = 14.0f; ///< Metres of wet air in front of the nozzle, within the spraying range.
+
+/// The flames are the second child, so that they grow with the fire alone: the first child, the smoke, grows with
+/// the square of its size and towers over a big fire.
+void BuildFire(SceneObject& root)
+{
+    auto& heat = root.Add<SphereCollider>();
+    heat.radius = 0.5f;
+    heat.SetTrigger(true);
+    root.Add<Fire>();
+
+    SceneObject& smoke = root.AddChild("Smoke");
+    effects::AddSystem(
+        smoke,
+        {.rate = 6.0f,
+         .maxParticles = 60,
+         .direction = axis::forward,
+         .angle = {0.0f, 15.0f},
+         .radius = {0.0f, 0.05f},
+         .lifetime = {3.0f, 4.5f},
+         .speed = {0.12f, 0.2f},
+         .spin = {10.0f, 40.0f},
+         .size = {0.08f, 0.14f},
+         .sizeOverLife = {0.4f, 0.9f, 1.0f, 1.1f, 0.0f},
+         .colors = {slate, steel, ink.Shaded(1.6f)},
+         .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.8f), Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0.0f)}},
+        {.loops = true});
+    SceneObject& flames = root.AddChild("Flames");
+    effects::AddSystem(
+        flames,
+        {.rate = 40.0f,
+         .maxParticles = 80,
+         .direction = axis::forward,
+         .angle = {0.0f, 25.0f},
+         .radius = {0.0f, 0.35f},
+         .lifetime = {0.5f, 0.9f},
+         .speed = {0.8f, 1.5f},
+         .spin = {60.0f, 200.0f},
+         .size = {0.25f, 0.5f},
+         .sizeOverLife = {0.6f, 1.0f, 0.8f, 0.0f},
+         .colors = {yellow, orange, red},
+         .colorOverLife = {Color(1.2f, 1.1f, 0.8f, 1.0f), Color(1, 1, 1, 1), Color(0.8f, 0.5f, 0.4f, 0.6f)},
+         .sprite = Sprite::Star,
+         .blending = Blending::Additive},
+        {.loops = true});
+}
+
+MeshPtr HoseNozzle()
+{
+    ModelBuilder nozzle;
+    nozzle.Use(red).Rod({0, 0, -0.25f}, {0, 0, 0.2f}, 0.05f, 0.04f, 6);
+    nozzle.Use(steel).Rod({0, 0, 0.2f}, {0, 0, 0.42f}, 0.035f, 0.02f, 6);
+    nozzle.Use(yellow).Rod({0, -0.05f, -0.05f}, {0, -0.16f, -0.08f}, 0.02f, 0.02f, 4);
+    return nozzle.Finish();
+}
+
+ParticleSettings HoseWater()
+{
+    return {.rate = 60.0f,
+            .maxParticles = 120,
+            .direction = axis::forward,
+            .angle = {0.0f, 4.0f},
+            .lifetime = {0.9f, 1.1f},
+            .speed = {13.0f, 15.0f},
+            .gravity = 0.35f,
+            .size = {0.12f, 0.3f},
+            .sizeOverLife = {0.4f, 1.0f, 1.4f},
+            .colors = {blue, Lerp(blue, white, 0.5f), white},
+            .colorOverLife = {Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0.5f)}};
+}
+
+void BuildFireFighter(SceneObject& root)
+{
+    BuildResident(root, NPCType::Human, {.colourway = fighterColourway, .isStill = true});
+    auto& agent = *root.Get<NavMeshAgent>();
+    agent.speed = 5.0f;
+    agent.stoppingDistance = 1.0f;
+
+    SceneObject& hose = root.AddChild("Hose", hoseAt);
+    hose.Add<MeshRenderer>().mesh = HoseNozzle();
+    SceneObject& jet = hose.AddChild("Water", {0, 0, 0.42f});
+    ParticleSystem& water = effects::AddSystem(jet, HoseWater(), {.loops = true, .waitsForPlay = true});
+    SceneObject& wet = hose.AddChild("Wet Air", {0, 0, 0.5f + 0.5f * hoseReach});
+    auto& volume = wet.Add<BoxCollider>();
+    volume.size = {2.5f, 3.0f, hoseReach};
+    volume.SetTrigger(true);
+    wet.Add<FireVanisher>().stream = water;
+
+    auto& fighter = root.Add<FireFighter>();
+    fighter.navMeshAgent = agent;
+    fighter.water = water;
+    auto& aim = root.Add<LookAtIk>();
+    aim.bones = {AdjustedBone(hose)};
+    aim.active = false;
+    aim.limit = 170.0f;
+    fighter.aimIK = aim;
+}
+
+void AddFireBuilding(SceneObject& house, FireManager& manager)
+{
+    auto& building = house.Add<FireBuilding>();
+    building.firePosition = house.AddChild("Fire Spot", fireSpot);
+    for (const Vec3& spot : victimSpots) {
+        SceneObject& person =
+            Instantiate(Resources().FindTemplate(victimPath), {house.TransformPoint(spot), house.Rotation()});
+        building.victims.emplace_back(*person.Get<FireVictim>());
+    }
+    manager.fireBuildings.emplace_back(building);
+}
+
+} // namespace
+
+void RegisterFireTemplates(Catalog& catalog)
+{
+    catalog.AddTemplate(firePath, BuildFire);
+    catalog.AddTemplate(victimPath, [](SceneObject& root) {
+        BuildResident(root, NPCType::Human, {.colourway = int(root.Id()), .isStill = true});
+        root.Add<FireVictim>();
+    });
+    catalog.AddTemplate(fighterPath, BuildFireFighter);
+}
+
+void AddFireAccidents(Scene& scene, SceneObject& city)
+{
+    auto& manager = scene.Add("Fire Manager").Add<FireManager>();
+    manager.firePrefab = Resources().FindTemplate(firePath);
+    if (SceneObject* homes = city.FindChild("Homes")) {
+        for (SceneObject* house : homes->Children()) {
+            if (house->name == "House")
+                AddFireBuilding(*house, manager);
+        }
+    }
+    const city::Place post = city::OnBlock(fighterPost.x, fighterPost.z, city::north);
+    manager.fireFighter =
+        Instantiate(Resources().FindTemplate(fighterPath), {post.position, post.Rotation()}).Get<FireFighter>();
+}
+
+} // namespace vorrel

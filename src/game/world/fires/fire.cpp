@@ -1,0 +1,72 @@
+#include "game/world/fires/fire.h"
+
+#include "engine/math/rotation.h"
+#include "engine/physics/collider.h"
+#include "engine/time/clock.h"
+#include "game/world/destructibles/object_has_health_bar.h"
+#include "game/world/fires/fire_manager.h"
+#include "game/world/fires/fireable.h"
+#include "game/world/npc/npc_root.h"
+
+namespace vorrel {
+namespace {
+
+const Vec3 upright{-90.0f, 0.0f, 0.0f}; ///< The flames' +Z points at the sky.
+
+} // namespace
+
+void Fire::OnFirstFrame()
+{
+    FireManager::Fires().emplace_back(*this);
+}
+
+void Fire::UpdateMe()
+{
+    fireSize = std::min(fireSize + sizeupSpeed * Time().Delta(), maxSize);
+    Object().SetLocalScale(Vec3(fireSize));
+    if (!Object().Children().empty())
+        Object().Children().front()->SetLocalScale(Vec3(fireSize));
+    Object().SetRotation(Euler(upright));
+}
+
+void Fire::OnTriggerStay(Collider& other)
+{
+    if (other.IsTrigger())
+        return; // Water, zones and other fires are not burnt.
+    const float damage = damegePerSecond * Time().Delta();
+    if (auto* health = other.Object().Get<ObjectHasHealthBar>())
+        health->GetDamage(damage);
+    else if (auto* npc = other.Object().GetInParents<NPCRoot>())
+        npc->Damage(damage);
+}
+
+void Fire::OnTriggerExit(Collider& other)
+{
+    if (other.IsTrigger())
+        return;
+    auto* fireable = other.Object().Get<Fireable>();
+    if (!fireable || fireable->fire)
+        return;
+    FireManager::PopFire(other.ClosestPoint(Object().Position()), &other.Object());
+}
+
+void Fire::Water(float volume)
+{
+    if (isOut)
+        return;
+    fireSize -= volume;
+    if (fireSize > 0.0f)
+        return;
+    isOut = true;
+    FireManager::Forget(*this);
+    Object().DestroyLater();
+}
+
+void Fire::OnDestroyed()
+{
+    // Burnt down with its building rather than put out: a fire that no longer burns must not hold the fighter.
+    FireManager::Forget(*this);
+    UpdateFromEx::OnDestroyed();
+}
+
+} // namespace vorrel

@@ -1,0 +1,137 @@
+#include "content/city/city_places.h"
+#include "engine/scene/find.h"
+#include "game/world/fires/fire.h"
+#include "game/world/fires/fire_fighter.h"
+#include "game/world/fires/fire_manager.h"
+#include "game/world/fires/fire_victim.h"
+#include "game/world/npc/npc_root.h"
+#include "game/world/npc/police.h"
+#include "game/world/npc/popular_rating_manager.h"
+#include "game/world/npc/wander_script.h"
+#include "game/world/time_manager.h"
+#include "support/player_game.h"
+
+#include <set>
+
+namespace vorrel {
+namespace {
+
+using Pastora::WanderScript;
+
+std::vector<WanderScript*> Pupils()
+{
+    std::vector<WanderScript*> pupils;
+    for (WanderScript* animal : FindAll<WanderScript>()) {
+        if (animal->state != CharacterState::None)
+            pupils.push_back(animal);
+    }
+    return pupils;
+}
+
+int CountIn(CharacterState activity, const Vec3& near, float within)
+{
+    return int(std::ranges::count_if(Pupils(), [&](const WanderScript* pupil) {
+        return pupil->state == activity && Distance(pupil->Object().Position(), near) < within;
+    }));
+}
+
+TEST(SchoolDay, PupilsComeInAtTheGateSitAtTheirDesksAndGoToLunchAtNoon)
+{
+    PlayerGame game;
+    const Vec3 desks = city::place::schoolDesks[1].position;
+    EXPECT_EQ(TimeManager::Hour(), 8) << "a fresh start runs the morning";
+    ASSERT_TRUE(game.RunUntil([&] { return CountIn(CharacterState::InClass, desks, 8.0f) >= 4; }, 120.0f))
+        << "by mid-morning most pupils sit in class";
+
+    TimeManager::ChangeTime(11, 59);
+    const Vec3 lunch = city::place::lunchSpot.position;
+    // Out of class they mind the animals about them again: a panda may go after a rabbit on the way.
+    std::set<const WanderScript*> lunched;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            for (const WanderScript* pupil : Pupils()) {
+                if (pupil->state == CharacterState::GoLunch && Distance(pupil->Object().Position(), lunch) < 5.0f)
+                    lunched.insert(pupil);
+            }
+            return lunched.size() >= 3;
+        },
+        55.0f))
+        << "the lunch bell takes them to the lunch spot";
+}
+
+TEST(SchoolDay, AfterSchoolTheyWrestleAndPlayBallThenGoShopping)
+{
+    PlayerGame game;
+    ASSERT_TRUE(game.RunUntil([] { return Pupils().size() >= 4; }, 60.0f));
+    TimeManager::ChangeTime(15, 59);
+    game.RunFor(2.0f);
+    const auto pupils = Pupils();
+    EXPECT_EQ(std::ranges::count(pupils, CharacterState::Sumo, &WanderScript::state), 2);
+    EXPECT_GE(std::ranges::count(pupils, CharacterState::Soccer, &WanderScript::state), 2);
+    EXPECT_TRUE(game.RunUntil(
+        [] { return CountIn(CharacterState::Sumo, city::place::sumoRing.position, city::place::sumoRingRadius) > 0; },
+        60.0f))
+        << "the wrestlers get into the ring";
+
+    TimeManager::ChangeTime(17, 29);
+    game.RunFor(2.0f);
+    EXPECT_TRUE(std::ranges::all_of(
+        Pupils(), [](const WanderScript* pupil) { return pupil->state == CharacterState::GoShopping; }));
+}
+
+TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
+{
+    PlayerGame game;
+    TimeManager::ChangeTime(8, 59);
+    ASSERT_TRUE(game.RunUntil([] { return !FireManager::Fires().empty(); }, 5.0f)) << "nine o'clock starts a fire";
+    const Ref<Fire> fire = FireManager::Fires().front();
+    const float firstSize = fire->fireSize;
+    game.RunFor(5.0f);
+    EXPECT_NEAR(fire->fireSize - firstSize, 0.5f, 0.05f) << "it grows by a tenth a second";
+
+    std::vector<FireVictim*> victims;
+    for (FireVictim* victim : FindAll<FireVictim>()) {
+        if (victim->Object().IsActive())
+            victims.push_back(victim);
+    }
+    ASSERT_EQ(victims.size(), 2u) << "the burning house shows its two trapped people";
+    auto* rating = PopularRatingManager::Instance();
+    const int before = rating->Rating(NPCType::Human);
+    game.RunFor(3.5f);
+    EXPECT_GT(rating->Rating(NPCType::Human), before) << "a burning victim moves the rating";
+
+    NPCRoot& carried = *victims.front()->nPCRoot;
+    carried.Object().SetPosition(carried.Object().Position() + Vec3(12, 0, 0));
+    game.Step(2);
+    EXPECT_TRUE(victims.front()->isRescued);
+    const float lifeWhenRescued = carried.life;
+    game.RunFor(9.0f);
+    EXPECT_FLOAT_EQ(carried.life, lifeWhenRescued);
+
+    const FireFighter& fighter = *FindFirst<FireFighter>();
+    EXPECT_TRUE(game.RunUntil([&] { return fighter.water->IsPlaying(); }, 60.0f)) << "the fighter arrives and sprays";
+    EXPECT_TRUE(game.RunUntil([&] { return !fire; }, 30.0f)) << "and puts it out";
+}
+
+TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    const std::vector<Police*> officers = FindAll<Police>();
+    ASSERT_FALSE(officers.empty());
+    game.Teleport(city::place::policeStationDoor.position + Vec3(-30, 0, 6));
+    TimeManager::ChangeTime(9, 59);
+    game.RunFor(2.0f); // A real second is a minute of the day.
+    for (const Police* officer : officers)
+        EXPECT_EQ(officer->CurrentState(), Police::State::Attack);
+    EXPECT_TRUE(game.RunUntil(
+        [&] { return std::ranges::any_of(officers, [](const Police* officer) { return officer->guns[0]->isFire; }); },
+        30.0f))
+        << "within 10 m they fire";
+    game.RunFor(Police::chaseTime);
+    for (const Police* officer : officers)
+        EXPECT_NE(officer->CurrentState(), Police::State::Attack) << "a minute later they give up";
+}
+
+} // namespace
+} // namespace vorrel
