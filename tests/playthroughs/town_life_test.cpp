@@ -65,12 +65,15 @@ TEST(TownLife, AFewKicksKillATownspersonWhoLiesLimp)
     const Ref<NPCRoot> person = game.Find("Hungry Human");
     int kicks = 0;
     for (; kicks < 6 && !person->IsDead(); ++kicks) {
-        // Where it stands, or where its body lies.
-        const Vec3 there = Horizontal(person->GetPuppet()->Pelvis().Object().Position());
-        // From the far side, so that each kick throws it back towards the middle of the island.
-        game.Teleport(there + Normalized(there) * 1.6f);
-        game.Aim(there + Vec3(0, 1, 0));
+        // From the far side of where it stands or its body lies, so that each kick throws it back towards the middle
+        // of the island; the deer squares up first, and then steps up again to where a person who walks on has got.
+        const auto there = [&] { return Horizontal(person->GetPuppet()->Pelvis().Object().Position()); };
+        game.Teleport(there() + Normalized(there()) * 1.6f);
+        game.Aim(there() + Vec3(0, 1, 0));
         game.Step(20);
+        game.Teleport(there() + Normalized(there()) * 1.6f);
+        game.Aim(there() + Vec3(0, 1, 0));
+        game.Step();
         game.Tap("Attack");
         game.RunFor(5.0f);
     }
