@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -9,6 +10,8 @@
 #include "game/mechanisms/walking/strida_ragdoll2.h"
 #include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
+#include "game/mechanisms/walking/strida_switcher_wip.h"
+#include "game/mechanisms/walking/strida_transform_copier.h"
 
 #include "support/test_world.h"
 
@@ -162,6 +165,100 @@ TEST_F(Ragdolls, AnAnimationStateHoldsTheRagdollWhileItPlays)
     world.RunFrames(3);
     EXPECT_FALSE(ragdoll.isRagdoll);
     EXPECT_TRUE(armBody.IsKinematic());
+}
+
+/// A walker whose body a copier follows, and a figure with an animator, two mixers and a ragdoll of one part.
+class Switcher : public Ragdolls {
+protected:
+    void SetUp() override
+    {
+        auto& trunk = FloatingBody(walker);
+        stepper.bodyRigid = trunk;
+        copier.target = figure.AddChild("Hull");
+        FloatingBody(*copier.target);
+        const ClipPtr still = Share({.length = 1, .loops = true});
+        animator.controller = MakeController(
+            {{.name = "Idle_simple", .clip = still},
+             {.name = "Simple_jump", .clip = Share({.length = 3})},
+             {.name = "Revive", .clip = Share({.length = 1})}},
+            {{.from = "Idle_simple", .to = "Simple_jump", .conditions = {when::Triggered("Jump2")}, .fade = 0},
+             {.from = "Simple_jump", .to = "Idle_simple", .fade = 0, .exitTime = 1},
+             {.to = "Revive", .conditions = {when::Triggered("Revive")}, .fade = 0},
+             {.from = "Revive", .to = "Idle_simple", .fade = 0, .exitTime = 1}});
+        switcher.animationToRagdoll = figure.Add<StridaMix>();
+        switcher.allToStepper = figure.Add<StridaMix>();
+        switcher.ragdoller = ragdoll;
+        switcher.stepper = stepper;
+        switcher.animator = animator;
+        switcher.geometry = figure;
+        switcher.animationDisplacement = {0, -1, 0};
+        world.RunFrames(3);
+    }
+
+    void Tap(Key key)
+    {
+        Input().FeedKey(key, true);
+        world.RunFrames();
+        Input().FeedKey(key, false);
+        world.RunFrames();
+    }
+
+    SceneObject& walker = NewObject("Walker");
+    StridaStepper5& stepper = walker.Add<StridaStepper5>();
+    StridaTransformCopier& copier = walker.Add<StridaTransformCopier>();
+    SceneObject& figure = NewObject("Figure");
+    Animator& animator = figure.Add<Animator>();
+    StridaRagdollSwitch& ragdoll = figure.Add<StridaRagdollSwitch>();
+    StridaSwitcherWIP& switcher = walker.Add<StridaSwitcherWIP>();
+};
+
+TEST_F(Switcher, EDropsTheWalkerAsARagdollAndEAgainLetsItGetUpIntoItsWalk)
+{
+    EXPECT_TRUE(switcher.stepperIsTurnedOn());
+    EXPECT_THAT(figure.Position(), IsNear(walker.Position() + Vec3(0, -1, 0), 1e-4f)) << "the figure follows";
+
+    Tap(Key::E);
+    EXPECT_FALSE(switcher.stepperIsTurnedOn());
+    EXPECT_EQ(copier.transition, 1);
+    EXPECT_TRUE(ragdoll.isRagdoll);
+    EXPECT_FALSE(copier.target->Get<Rigidbody>()->IsKinematic());
+    EXPECT_FALSE(animator.IsEnabled());
+    EXPECT_FALSE(switcher.allToStepper->IsEnabled());
+    figure.SetPosition({3, 0, 0});
+    world.RunFrames();
+    EXPECT_THAT(walker.Position(), IsNear(Vec3(3, 1, 0), 1e-4f)) << "the walker follows the fallen figure";
+
+    Tap(Key::E);
+    EXPECT_TRUE(switcher.stepperIsTurnedOn());
+    EXPECT_FALSE(ragdoll.isRagdoll);
+    EXPECT_TRUE(animator.IsEnabled());
+    world.RunFor(0.4f);
+    EXPECT_EQ(animator.CurrentState(), "Revive");
+    EXPECT_GT(switcher.allToStepper->progress, 0.2f) << "the walk blends in as the revival plays";
+    EXPECT_LT(switcher.allToStepper->progress, 0.9f);
+    world.RunFor(1.5f);
+    EXPECT_EQ(animator.CurrentState(), "Idle_simple");
+    EXPECT_EQ(switcher.allToStepper->progress, 1);
+    EXPECT_FALSE(ragdoll.IsEnabled());
+    EXPECT_FALSE(switcher.animationToRagdoll->IsEnabled()) << "nothing holds the revival's pose once it is up";
+}
+
+TEST_F(Switcher, QJumpsOnlyFromIdleAndTheMiddleThirdOfTheJumpShowsTheAnimationAlone)
+{
+    Tap(Key::Q);
+    ASSERT_EQ(animator.CurrentState(), "Simple_jump");
+    world.RunFor(1.5f - animator.NormalizedTime() * 3);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 0.05f);
+    EXPECT_EQ(switcher.allToStepper->progress, 0);
+    Tap(Key::Q); // Not idle: no second jump.
+    world.RunFor(1.7f);
+    EXPECT_EQ(animator.CurrentState(), "Idle_simple");
+    EXPECT_EQ(switcher.allToStepper->progress, 1);
+
+    Tap(Key::E);
+    Tap(Key::Q); // A ragdoll does not jump.
+    EXPECT_FALSE(animator.IsEnabled());
+    EXPECT_TRUE(ragdoll.isRagdoll);
 }
 
 } // namespace
