@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
@@ -9,8 +10,10 @@
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
+#include "game/mechanisms/walking/strida_switcher_wip.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -76,7 +79,8 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(1.0f);
-    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 12u) << "two that roam, a grid of nine and one to drive";
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 13u)
+        << "two that roam, a grid of nine, one to drive and one that falls and jumps";
     ASSERT_NE(FindObject("Walker Grid"), nullptr);
     EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
     for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
@@ -164,6 +168,34 @@ TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChangeAndWhoseLegGoesL
     game.SetKey(Key::W, false);
     EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
     EXPECT_FALSE(panel.IsActive());
+}
+
+TEST(WalkerLab, EDropsAWalkerAsARagdollEAgainRaisesItAndQMakesItJump)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(1.0f);
+    const strida::StridaSwitcherWIP& switcher = *FindFirst<strida::StridaSwitcherWIP>();
+    const SceneObject& hull = *switcher.geometry->FindChild("Hull");
+    const float standing = hull.Position().y;
+    EXPECT_GT(standing, 2.8f);
+
+    game.TapKey(Key::Q);
+    game.RunFor(0.6f);
+    EXPECT_GT(hull.Position().y, standing + 0.8f) << "in the air";
+    game.RunFor(1.5f);
+    EXPECT_NEAR(hull.Position().y, standing, 0.3f) << "landed and walking";
+
+    game.TapKey(Key::E);
+    game.RunFor(2.0f);
+    EXPECT_TRUE(switcher.ragdoller->isRagdoll);
+    EXPECT_FALSE(switcher.animator->IsEnabled());
+    EXPECT_LT(hull.Position().y, standing - 1.0f) << "fallen";
+
+    game.TapKey(Key::E);
+    game.RunFor(2.5f);
+    EXPECT_FALSE(switcher.ragdoller->isRagdoll);
+    EXPECT_EQ(switcher.animator->CurrentState(), "Idle_simple");
+    EXPECT_NEAR(hull.Position().y, standing, 0.3f) << "up again";
 }
 
 } // namespace

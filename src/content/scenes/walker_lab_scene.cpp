@@ -9,6 +9,7 @@
 #include "content/screens/style.h"
 #include "content/walker_lab/lab_models.h"
 #include "content/walker_lab/lab_sounds.h"
+#include "content/walker_lab/ragdoll_walker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -56,6 +57,7 @@ constexpr float missileHeight = 1.5f; ///< Above the pad.
 constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
+constexpr Vec3 ragdollWalker{8, 0, 28};
 constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
 constexpr int gridWidth = 3;
 constexpr Vec3 deerStart{0, 0, 14};
@@ -420,6 +422,7 @@ void BuildWalkerLab(Scene& scene)
     AddWalkers();
     AddWalkerGrid(scene, rules);
     AddDrivenWalker(scene, rules);
+    AddRagdollWalker(scene, ragdollWalker);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);

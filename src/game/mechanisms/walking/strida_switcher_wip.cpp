@@ -9,6 +9,7 @@
 #include "game/mechanisms/walking/strida_skel.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
 #include "game/mechanisms/walking/strida_transform_copier.h"
+#include "game/player/vinput_manager.h"
 
 #include <algorithm>
 
@@ -18,6 +19,13 @@ namespace {
 constexpr float reviveHold = 0.5f;
 constexpr float dyingSpeedUp = 1.5f; ///< The falling body keeps going a little faster than the walker did.
 const Quat quarterTurn = AngleAxis(90, axis::up);
+
+/// The keys are its own only while they are the player's, and not handed to a walker that is being driven.
+bool KeysAreFree()
+{
+    const VInputManager* player = VInputManager::Instance();
+    return !player || player->IsEnableInput;
+}
 
 float Yaw(const Quat& rotation)
 {
@@ -174,13 +182,14 @@ void StridaSwitcherWIP::UpdateMe()
     if (!animator)
         return;
     const std::uint32_t state = StateHash(animator->CurrentState());
-    if (Input().KeyState(Key::E).wentDown) {
+    const bool keys = KeysAreFree();
+    if (keys && Input().KeyState(Key::E).wentDown) {
         if (stepperIsTurnedOn())
             die();
         else
             revive();
     }
-    if (Input().KeyState(Key::Q).wentDown && animator->IsEnabled() && state == Idle_simple)
+    if (keys && Input().KeyState(Key::Q).wentDown && animator->IsEnabled() && state == Idle_simple)
         beginSimpleJump();
     followGeometry();
     blendByState(state, animator->NormalizedTime());
