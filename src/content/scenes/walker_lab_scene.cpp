@@ -353,6 +353,8 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
         driving.panel = gaits.panelWithButtons;
         ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.drive_hint",
                                   ui::At(anchor::top, {0, -84}, {700, 40}), ui::type::body));
+        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.ragdoll_hint",
+                                  ui::At(anchor::top, {0, -122}, {700, 40}), ui::type::body));
     }
 }
 
