@@ -6,6 +6,7 @@
 #include "game/core/scene_name.h"
 #include "game/mechanisms/missiles/missile_guidance.h"
 #include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/missiles/seeker_missile.h"
 #include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_mix.h"
@@ -196,6 +197,19 @@ TEST(WalkerLab, EDropsAWalkerAsARagdollEAgainRaisesItAndQMakesItJump)
     EXPECT_FALSE(switcher.ragdoller->isRagdoll);
     EXPECT_EQ(switcher.animator->CurrentState(), "Idle_simple");
     EXPECT_NEAR(hull.Position().y, standing, 0.3f) << "up again";
+}
+
+TEST(WalkerLab, ASeekerFromItsPadChasesTheWalkerThatTabDrives)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const SceneObject& quarry = FindFirst<strida::MoveControl1>()->strida->Object();
+    const kestro::SeekerMissile3D2* seeker = FindFirst<kestro::SeekerMissile3D2>();
+    ASSERT_NE(seeker, nullptr);
+    const float start = Distance(seeker->Object().Position(), quarry.Position());
+    game.RunFor(1.0f);
+    EXPECT_EQ(seeker->target.Get(), &quarry);
+    EXPECT_LT(Distance(seeker->Object().Position(), quarry.Position()), start - 4);
 }
 
 } // namespace

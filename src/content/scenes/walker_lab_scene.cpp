@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/missiles/seeker_missile.h"
 #include "game/mechanisms/walking/char_info.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
@@ -58,6 +59,8 @@ constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
 constexpr Vec3 ragdollWalker{8, 0, 28};
+constexpr Vec3 seekerPad{24, 0, 10}; ///< Short of the driven walker, which its seekers chase.
+constexpr float seekerSpeed = 7;
 constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
 constexpr int gridWidth = 3;
 constexpr Vec3 deerStart{0, 0, 14};
@@ -185,6 +188,32 @@ void AddMissileRange(Scene& scene)
     SceneObject& wall = scene.Add("Blast Wall", wallPosition + Vec3(0, wallSize.y / 2, 0));
     wall.Add<MeshRenderer>().mesh = models::BlastWall(wallSize);
     wall.Add<BoxCollider>().size = wallSize;
+}
+
+/// A small seeker that leaves its pad toward +Z and chases whatever is marked as the enemy, with a smoke trail.
+void BuildSeeker(SceneObject& root)
+{
+    root.Add<MeshRenderer>().mesh = models::HomingMissile();
+    root.Add<BoxCollider>().size = {0.3f, 0.3f, 1.6f};
+    auto& body = root.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetMass(5);
+    body.SetVelocity({0, 0, seekerSpeed});
+    effects::AddSystem(root.AddChild("Trail", {0, 0, -0.9f}), SmokeTrail(), {.loops = true});
+    auto& seeker = root.Add<kestro::SeekerMissile3D2>();
+    seeker.searchRange = 30;
+}
+
+/// The pad sends a seeker after the body of the walker that Tab drives, and another a few seconds after the last is
+/// gone.
+void AddSeekerRange(Scene& scene, SceneObject& quarry)
+{
+    quarry.tag = kestro::SeekerMissile3D2::targetTag;
+    static const Template seeker("Walker Lab/Seeker", BuildSeeker);
+    SceneObject& range = scene.Add("Seeker Range", seekerPad);
+    AddMesh(range, "Seeker Pad", models::LaunchPad());
+    auto& launcher = range.AddChild("Launcher", {0, missileHeight, 0}).Add<kestro::MissileRange>();
+    launcher.missile = seeker;
 }
 
 /// Two posts joined by a hose of twelve points; the arrow keys swing the near post's arm, and the hose follows.
@@ -325,6 +354,7 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
 {
     SceneObject& root = scene.Add("Driven Walker", drivenWalker);
     StridaStepper5& stepper = AddWalkerBody(root);
+    AddSeekerRange(scene, stepper.Object());
     SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
     auto& focus = marker.Add<FocusGrabber>();
     auto& control = marker.Add<MoveControl1>();

@@ -32,8 +32,8 @@ float Held(Key key)
 
 void MoveControl2::OnEnabled()
 {
-    UpdateFromEx::OnEnabled();
-    // A controller without its camera stays idle instead of failing here.
+    MoveControl5::OnEnabled();
+    // Its own camera, not the main one; a controller without it stays idle instead of failing here.
     if (cam)
         oldCam = cam->Object().Position();
 }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(Ragdolls, AMixerShowsTheProceduralPoseAtOneAndTheEarlierPoseAtZero)
 {
-    for (auto [progress, expected] :
+    for (const auto& [progress, expected] :
          {std::pair{1.0f, Vec3(4, 0, 0)}, {0.0f, Vec3(0, 1, 0)}, {0.5f, Vec3(2, 0.5f, 0)}}) {
         SceneObject& root = NewObject("Walker");
         SceneObject& part = root.AddChild("Part");
