@@ -23,11 +23,6 @@ constexpr float nearestAim = 1;      ///< Metres from the centre within which an
 constexpr float cameraFollow = 0.1f; ///< Share of the way to its wanted place the camera goes each step.
 constexpr float topFacing = 0.5f;    ///< A normal at least this far up is the top of something.
 
-float Held(Key key)
-{
-    return Input().KeyState(key).isHeld ? 1.0f : 0.0f;
-}
-
 } // namespace
 
 void MoveControl2::OnEnabled()
@@ -77,13 +72,7 @@ void MoveControl2::FixedUpdateMe()
     Vec3 offset;
     const Quat body = bodyRigid->Object().Rotation();
     if (focused) {
-        jumpPreparing = Input().KeyState(Key::Space).isHeld;
-        if (jumpPreparing)
-            jumpStrengthCurTime = 0;
-        const float w = std::max(Held(Key::W), debugMoveForward ? 1.0f : 0.0f);
-        const float s = Held(Key::S);
-        const float a = Held(Key::A);
-        const float d = Held(Key::D);
+        const auto [w, s, a, d] = readKeys(debugMoveForward);
         hasInput = w + s + a + d > 0;
         const Vec3 local = localWasd ? Vec3(w - s, 0, a - d) : Inverse(body) * Vec3(d - a, 0, w - s);
         const float k = limit / engine.horizontalMotor.distanceToSpeed;

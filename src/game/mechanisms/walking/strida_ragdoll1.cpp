@@ -30,10 +30,7 @@ void StridaRagdoll1::Prepare()
         for (Rigidbody* body : walker.GetAllInChildren<Rigidbody>(Inactive::Include))
             cache3.emplace_back(body);
     }
-    for (Rigidbody* body : Object().GetAllInChildren<Rigidbody>(Inactive::Include)) {
-        SceneObject& part = body->Object();
-        bodyParts.push_back({&part, body, part.Get<Collider>(), part.LocalPosition(), part.LocalRotation()});
-    }
+    bodyParts = CollectRagdollParts(Object());
     setKinematic(true);
     if (usedByStepper) {
         // A joint without a partner would tie the part to the world, so a detached one is switched off instead.
@@ -46,12 +43,7 @@ void StridaRagdoll1::Prepare()
 
 void StridaRagdoll1::setKinematic(bool kinematic)
 {
-    for (RagdollState& part : bodyParts) {
-        if (part.rigidbody)
-            part.rigidbody->SetKinematic(kinematic);
-        if (part.collider)
-            part.collider->SetEnabled(!kinematic);
-    }
+    SetPartsKinematic(bodyParts, kinematic);
 }
 
 void StridaRagdoll1::startRagdoll()
