@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
@@ -5,12 +6,15 @@
 #include "game/core/scene_name.h"
 #include "game/mechanisms/missiles/missile_guidance.h"
 #include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/missiles/seeker_missile.h"
 #include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
+#include "game/mechanisms/walking/strida_switcher_wip.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -76,7 +80,8 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(1.0f);
-    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 12u) << "two that roam, a grid of nine and one to drive";
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 13u)
+        << "two that roam, a grid of nine, one to drive and one that falls and jumps";
     ASSERT_NE(FindObject("Walker Grid"), nullptr);
     EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
     for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
@@ -164,6 +169,47 @@ TEST(WalkerLab, TabHandsTheKeysToAWalkerWhoseGaitTheDigitsChangeAndWhoseLegGoesL
     game.SetKey(Key::W, false);
     EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
     EXPECT_FALSE(panel.IsActive());
+}
+
+TEST(WalkerLab, EDropsAWalkerAsARagdollEAgainRaisesItAndQMakesItJump)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(1.0f);
+    const strida::StridaSwitcherWIP& switcher = *FindFirst<strida::StridaSwitcherWIP>();
+    const SceneObject& hull = *switcher.geometry->FindChild("Hull");
+    const float standing = hull.Position().y;
+    EXPECT_GT(standing, 2.8f);
+
+    game.TapKey(Key::Q);
+    game.RunFor(0.6f);
+    EXPECT_GT(hull.Position().y, standing + 0.8f) << "in the air";
+    game.RunFor(1.5f);
+    EXPECT_NEAR(hull.Position().y, standing, 0.3f) << "landed and walking";
+
+    game.TapKey(Key::E);
+    game.RunFor(2.0f);
+    EXPECT_TRUE(switcher.ragdoller->isRagdoll);
+    EXPECT_FALSE(switcher.animator->IsEnabled());
+    EXPECT_LT(hull.Position().y, standing - 1.0f) << "fallen";
+
+    game.TapKey(Key::E);
+    game.RunFor(2.5f);
+    EXPECT_FALSE(switcher.ragdoller->isRagdoll);
+    EXPECT_EQ(switcher.animator->CurrentState(), "Idle_simple");
+    EXPECT_NEAR(hull.Position().y, standing, 0.3f) << "up again";
+}
+
+TEST(WalkerLab, ASeekerFromItsPadChasesTheWalkerThatTabDrives)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const SceneObject& quarry = FindFirst<strida::MoveControl1>()->strida->Object();
+    const kestro::SeekerMissile3D2* seeker = FindFirst<kestro::SeekerMissile3D2>();
+    ASSERT_NE(seeker, nullptr);
+    const float start = Distance(seeker->Object().Position(), quarry.Position());
+    game.RunFor(1.0f);
+    EXPECT_EQ(seeker->target.Get(), &quarry);
+    EXPECT_LT(Distance(seeker->Object().Position(), quarry.Position()), start - 4);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "content/screens/style.h"
 #include "content/walker_lab/lab_models.h"
 #include "content/walker_lab/lab_sounds.h"
+#include "content/walker_lab/ragdoll_walker.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
 #include "game/mechanisms/missiles/missile_range.h"
+#include "game/mechanisms/missiles/seeker_missile.h"
 #include "game/mechanisms/walking/char_info.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
@@ -56,6 +58,9 @@ constexpr float missileHeight = 1.5f; ///< Above the pad.
 constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
+constexpr Vec3 ragdollWalker{8, 0, 28};
+constexpr Vec3 seekerPad{24, 0, 10}; ///< Short of the driven walker, which its seekers chase.
+constexpr float seekerSpeed = 7;
 constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
 constexpr int gridWidth = 3;
 constexpr Vec3 deerStart{0, 0, 14};
@@ -183,6 +188,32 @@ void AddMissileRange(Scene& scene)
     SceneObject& wall = scene.Add("Blast Wall", wallPosition + Vec3(0, wallSize.y / 2, 0));
     wall.Add<MeshRenderer>().mesh = models::BlastWall(wallSize);
     wall.Add<BoxCollider>().size = wallSize;
+}
+
+/// A small seeker that leaves its pad toward +Z and chases whatever is marked as the enemy, with a smoke trail.
+void BuildSeeker(SceneObject& root)
+{
+    root.Add<MeshRenderer>().mesh = models::HomingMissile();
+    root.Add<BoxCollider>().size = {0.3f, 0.3f, 1.6f};
+    auto& body = root.Add<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetMass(5);
+    body.SetVelocity({0, 0, seekerSpeed});
+    effects::AddSystem(root.AddChild("Trail", {0, 0, -0.9f}), SmokeTrail(), {.loops = true});
+    auto& seeker = root.Add<kestro::SeekerMissile3D2>();
+    seeker.searchRange = 30;
+}
+
+/// The pad sends a seeker after the body of the walker that Tab drives, and another a few seconds after the last is
+/// gone.
+void AddSeekerRange(Scene& scene, SceneObject& quarry)
+{
+    quarry.tag = kestro::SeekerMissile3D2::targetTag;
+    static const Template seeker("Walker Lab/Seeker", BuildSeeker);
+    SceneObject& range = scene.Add("Seeker Range", seekerPad);
+    AddMesh(range, "Seeker Pad", models::LaunchPad());
+    auto& launcher = range.AddChild("Launcher", {0, missileHeight, 0}).Add<kestro::MissileRange>();
+    launcher.missile = seeker;
 }
 
 /// Two posts joined by a hose of twelve points; the arrow keys swing the near post's arm, and the hose follows.
@@ -323,6 +354,7 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
 {
     SceneObject& root = scene.Add("Driven Walker", drivenWalker);
     StridaStepper5& stepper = AddWalkerBody(root);
+    AddSeekerRange(scene, stepper.Object());
     SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
     auto& focus = marker.Add<FocusGrabber>();
     auto& control = marker.Add<MoveControl1>();
@@ -351,6 +383,8 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
         driving.panel = gaits.panelWithButtons;
         ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.drive_hint",
                                   ui::At(anchor::top, {0, -84}, {700, 40}), ui::type::body));
+        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.ragdoll_hint",
+                                  ui::At(anchor::top, {0, -122}, {700, 40}), ui::type::body));
     }
 }
 
@@ -420,6 +454,7 @@ void BuildWalkerLab(Scene& scene)
     AddWalkers();
     AddWalkerGrid(scene, rules);
     AddDrivenWalker(scene, rules);
+    AddRagdollWalker(scene, ragdollWalker);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);

@@ -23,17 +23,11 @@ constexpr float mouseSteering = 0.04f;
 /// Radians of yaw a step while the debug turn is on.
 constexpr float debugTurn = 0.015f;
 
-float Held(Key key)
-{
-    return Input().KeyState(key).isHeld ? 1.0f : 0.0f;
-}
-
 } // namespace
 
 void MoveControl1::OnEnabled()
 {
-    // Past MoveControl5's own, which would read the camera that it finds itself: this control is given its own.
-    UpdateFromEx::OnEnabled(); // NOLINT(bugprone-parent-virtual-call)
+    MoveControl5::OnEnabled(); // Then its own camera in place of the main one.
     if (cam)
         oldCam = cam->Object().Position();
 }
@@ -61,13 +55,7 @@ void MoveControl1::FixedUpdateMe()
     bool hasInput = false;
     Vec3 offset;
     if (focused) {
-        jumpPreparing = Input().KeyState(Key::Space).isHeld;
-        if (jumpPreparing)
-            jumpStrengthCurTime = 0;
-        const float w = std::max(Held(Key::W), debugMoveForward ? 1.0f : 0.0f);
-        const float s = Held(Key::S);
-        const float a = Held(Key::A);
-        const float d = Held(Key::D);
+        const auto [w, s, a, d] = readKeys(debugMoveForward);
         hasInput = w + s + a + d > 0;
         const Vec3 dir = Normalized(Vec3(w - s, 0, a - d));
         const float k = limit / engine.horizontalMotor.distanceToSpeed;

@@ -156,6 +156,16 @@ void MoveControl5::FixedUpdateMe()
     drawGizmos();
 }
 
+MoveControl5::Wasd MoveControl5::readKeys(bool forward)
+{
+    jumpPreparing = Input().KeyState(Key::Space).isHeld;
+    if (jumpPreparing)
+        jumpStrengthCurTime = 0;
+    const auto held = [](Key key) { return Input().KeyState(key).isHeld ? 1.0f : 0.0f; };
+    return {
+        .w = std::max(held(Key::W), forward ? 1.0f : 0.0f), .s = held(Key::S), .a = held(Key::A), .d = held(Key::D)};
+}
+
 int MoveControl5::plantedLegs(const Stepper5& engine)
 {
     int docked = 0;

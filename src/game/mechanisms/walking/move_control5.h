@@ -82,6 +82,13 @@ protected:
     float applyRunLimit(Stepper5& engine, bool running) const;
     /// Turns the marker toward `wanted`, or back to the engine's target when it cannot turn, and hands its pose on.
     void writeTargets(const Quat& wanted, bool turns);
+
+    /// W A S D, each 1 while held.
+    struct Wasd {
+        float w = 0, s = 0, a = 0, d = 0;
+    };
+    /// The keyboard's walking keys, W also held while `forward`; Space held crouches for a jump.
+    Wasd readKeys(bool forward);
 };
 
 /// Turns the robot's target marker so that its forward follows the camera's view: the stick is camera-relative.

@@ -5,14 +5,31 @@
 
 namespace vorrel::strida {
 
+std::vector<RagdollState> CollectRagdollParts(const SceneObject& root)
+{
+    std::vector<RagdollState> parts;
+    for (Rigidbody* body : root.GetAllInChildren<Rigidbody>(Inactive::Include)) {
+        SceneObject& part = body->Object();
+        // A part starts from the pose it has now, so that holding it before any ragdoll ended keeps it in place.
+        parts.push_back({&part, body, part.Get<Collider>(), part.LocalPosition(), part.LocalRotation()});
+    }
+    return parts;
+}
+
+void SetPartsKinematic(const std::vector<RagdollState>& parts, bool kinematic)
+{
+    for (const RagdollState& part : parts) {
+        if (part.rigidbody)
+            part.rigidbody->SetKinematic(kinematic);
+        if (part.collider)
+            part.collider->SetEnabled(!kinematic);
+    }
+}
+
 void StridaRagdollSwitch::collectParts()
 {
     collected = true;
-    for (Rigidbody* body : Object().GetAllInChildren<Rigidbody>(Inactive::Include)) {
-        SceneObject& part = body->Object();
-        // A part starts from the pose it has now, so that holding it before any ragdoll ended keeps it in place.
-        bodyParts.push_back({&part, body, part.Get<Collider>(), part.LocalPosition(), part.LocalRotation()});
-    }
+    bodyParts = CollectRagdollParts(Object());
     setKinematic(true);
 }
 
@@ -20,12 +37,7 @@ void StridaRagdollSwitch::setKinematic(bool kinematic)
 {
     if (!collected)
         collectParts();
-    for (RagdollState& part : bodyParts) {
-        if (part.rigidbody)
-            part.rigidbody->SetKinematic(kinematic);
-        if (part.collider)
-            part.collider->SetEnabled(!kinematic);
-    }
+    SetPartsKinematic(bodyParts, kinematic);
 }
 
 void StridaRagdollSwitch::startRagdoll()

@@ -20,6 +20,11 @@ struct RagdollState {
     Quat storedRotation;
 };
 
+/// A part for every rigid body below `root`, itself included, with the collider on its object and its pose now.
+std::vector<RagdollState> CollectRagdollParts(const SceneObject& root);
+/// Posed by code with the colliders off, or simulated with the colliders on.
+void SetPartsKinematic(const std::vector<RagdollState>& parts, bool kinematic);
+
 /// Turns every rigid body below its object from posed by code (kinematic, colliders off) to simulated, and back.
 class StridaRagdollSwitch : public OrderedComponent {
 public:

@@ -11,6 +11,7 @@
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
 #include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_npc1.h"
 #include "game/mechanisms/walking/strida_performance_test.h"
@@ -56,6 +57,44 @@ TEST_F(SampleControls, WAndAWalkDiagonallyInTheCamerasFrame)
     EXPECT_NEAR(offset.z, 0.7071f * 2, 1e-3f) << "left, within the side cap of 1.6";
     Input().FeedKey(Key::W, false);
     Input().FeedKey(Key::A, false);
+}
+
+TEST_F(SampleControls, WInWorldAxesAsksAFacingWalkerForItsLeftWithinTheSideCap)
+{
+    auto& control = Walker<MoveControl2>();
+    control.cam = NewObject("Camera").Add<Camera>();
+    control.strida->engine.horizontalMotor.distanceToSpeed = 1;
+    control.strida->Object().SetRotation(AngleAxis(0, axis::up)); // Its +X is world +X.
+    Input().FeedKey(Key::W, true);
+    world.RunFor(0.1f);
+    Input().FeedKey(Key::W, false);
+    const Vec3 offset = control.Object().Position() - control.strida->engine.imCenter;
+    EXPECT_NEAR(offset.x, 0, 1e-3f);
+    EXPECT_NEAR(offset.z, 2 * 0.8f, 1e-3f) << "world +Z is the body's left, capped sideways";
+
+    control.localWasd = true;
+    Input().FeedKey(Key::W, true);
+    world.RunFor(0.1f);
+    Input().FeedKey(Key::W, false);
+    const Vec3 local = control.Object().Position() - control.strida->engine.imCenter;
+    EXPECT_NEAR(local.x, 2, 1e-3f) << "in body axes W is straight ahead";
+    EXPECT_NEAR(local.z, 0, 1e-3f);
+}
+
+TEST_F(SampleControls, ThePointerTurnsAWalkerOnlyWhenItAimsClearOfItsCentre)
+{
+    EXPECT_FALSE(MoveControl2::headingToward({0.8f, 0, 0}, {}).has_value()) << "0.8 m off: heading kept";
+    const auto heading = MoveControl2::headingToward({0, 0.5f, 5}, {});
+    ASSERT_TRUE(heading.has_value());
+    EXPECT_THAT(*heading * Vec3(1, 0, 0), IsNear(Normalized(Vec3(0, 0.5f, 5)), 1e-4f)) << "its X points at the aim";
+
+    struct Case {
+        Vec3 point, normal, origin, expected;
+    };
+    for (const Case& c : {Case{{2, 3, 0}, {0, 1, 0}, {2, 1, 0}, {2, 1, 0}},  // a box's top: the origin's height
+                          Case{{2, 3, 0}, {1, 0, 0}, {2, 1, 0}, {2, 3, 0}},  // its side: where it was hit
+                          Case{{2, 0, 0}, {0, 1, 0}, {2, 1, 0}, {2, 0, 0}}}) // below the origin: as hit
+        EXPECT_THAT(MoveControl2::aimPointOf(c.point, c.normal, c.origin), IsNear(c.expected, 1e-5f));
 }
 
 TEST_F(SampleControls, APausedClockLeavesTheMouseCameraAtANumber)
