@@ -257,7 +257,7 @@ void AddParkPhysicsToys(Scene& scene)
     AddRoller(scene, middle.Offset({-6.0f, 0, 1.0f}, 90.0f));
     AddRocket(scene, middle.Offset({0.0f, 0, -4.0f}));
     AddMilkPusher(scene, middle.Offset({-4.0f, 0, -3.5f}, 30.0f));
-    AddSpawnerAndFollower(scene, middle.Offset({5.0f, 0, 8.5f}, 180.0f));
+    AddSpawnerAndFollower(scene, middle.Offset({6.5f, 0, -7.5f}, -40.0f));
     AddBoosterRobot(scene, middle.Offset({-3.5f, 0, 4.0f}, 160.0f));
 }
 
