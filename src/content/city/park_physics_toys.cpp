@@ -33,6 +33,18 @@ void Eyes(ModelBuilder& b, const Vec3& at, float size)
     });
 }
 
+/// An upright capsule standing on the object's origin, with a body of the given mass.
+Rigidbody& StandingBody(SceneObject& object, float radius, float height, float mass)
+{
+    auto& collider = object.Add<CapsuleCollider>();
+    collider.radius = radius;
+    collider.height = height;
+    collider.centre = {0, height * 0.5f, 0};
+    Rigidbody& body = object.Add<Rigidbody>();
+    body.SetMass(mass);
+    return body;
+}
+
 /// A paddling pool with a rubber duck that bobs on its water and drifts into the rim.
 void AddPoolAndDuck(Scene& scene, const Place& at)
 {
@@ -71,12 +83,7 @@ void AddTop(Scene& scene, const Place& at)
     b.Use(wood).Rod({0, 0.6f, 0}, {0, 0.85f, 0}, 0.05f, 0.04f, 5);
     Eyes(b, {0.15f, 0.48f, 0.32f}, 0.06f);
     AddMesh(top, b.Finish());
-    auto& collider = top.Add<CapsuleCollider>();
-    collider.radius = 0.45f;
-    collider.height = 0.9f;
-    collider.centre = {0, 0.45f, 0};
-    Rigidbody& body = top.Add<Rigidbody>();
-    body.SetMass(2.0f);
+    Rigidbody& body = StandingBody(top, 0.45f, 0.9f, 2.0f);
     body.SetFreeAxes({0, 1, 0}, {0, 1, 0}); // A top that stays upright; only its spin is free.
     body.SetMaxAngularSpeed(30.0f);
     top.Add<VisibilityNotifier>();
@@ -123,12 +130,7 @@ void AddRocket(Scene& scene, const Place& at)
     b.Use(glass).Ellipsoid({0, 0.95f, 0.22f}, {0.1f, 0.1f, 0.05f}, 6);
     Eyes(b, {0.08f, 1.2f, 0.2f}, 0.05f);
     AddMesh(rocket, b.Finish());
-    auto& collider = rocket.Add<CapsuleCollider>();
-    collider.radius = 0.3f;
-    collider.height = 1.6f;
-    collider.centre = {0, 0.8f, 0};
-    Rigidbody& body = rocket.Add<Rigidbody>();
-    body.SetMass(3.0f);
+    Rigidbody& body = StandingBody(rocket, 0.3f, 1.6f, 3.0f);
     body.SetDrag(0.6f, 2.0f);
     auto& force = rocket.Add<RocketForce>();
     force.head = rocket.AddChild("Nose", {0, 1.6f, 0});
