@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/park_physics_toys.h"
 #include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/cutscenes/bread_cutscene.h"
@@ -67,6 +68,7 @@ void BuildCityScene(Scene& scene)
     AddCityDetails(scene);
     AddSchoolGames(scene);
     city::AddParkToys(scene);
+    city::AddParkPhysicsToys(scene);
 }
 
 } // namespace
