@@ -3,6 +3,7 @@
 #include "content/city/build_city.h"
 #include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
+#include "content/city/works_capstan.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
@@ -61,6 +62,7 @@ void BuildCityScene(Scene& scene)
     AddCityDetails(scene);
     AddSchoolGames(scene);
     city::AddParkToys(scene);
+    city::AddWorksCapstan(scene);
 }
 
 } // namespace
