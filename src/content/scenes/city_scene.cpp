@@ -1,6 +1,7 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/night_lights.h"
 #include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/city/works_capstan.h"
@@ -63,6 +64,7 @@ void BuildCityScene(Scene& scene)
     AddSchoolGames(scene);
     city::AddParkToys(scene);
     city::AddWorksCapstan(scene);
+    city::AddNightLights(scene);
 }
 
 } // namespace
