@@ -42,10 +42,11 @@ MaterialPtr NewMaterial(const Color& color, float glow)
     return material;
 }
 
-/// A sheep that leans on the capstan's bar until something hits it, then fights like any other.
+/// A sheep that leans on the capstan's bar until something hits it, then fights like any other. It is no part of the
+/// police waves, so knocking it down leaves their count alone.
 void BuildPusher(SceneObject& root)
 {
-    EnemyBody body = AddEnemyBody(root, EnemyType::Sheep, AddSheep(root));
+    EnemyBody body = AddEnemyBody(root, EnemyType::Other, AddSheep(root));
     body.graph.AddState("Push").With<OutputVorrelTransform>(body.player);
     AddRest(body, "Attacked", 0.6f);
     AddHunt(body, 5.0f, 2.5f, "Butt");

@@ -2,6 +2,7 @@
 
 #include "content/city/build_city.h"
 #include "content/city/night_lights.h"
+#include "content/city/park_giraffes.h"
 #include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/city/works_capstan.h"
@@ -65,6 +66,7 @@ void BuildCityScene(Scene& scene)
     city::AddParkToys(scene);
     city::AddWorksCapstan(scene);
     city::AddNightLights(scene);
+    city::AddParkGiraffes(scene);
 }
 
 } // namespace
