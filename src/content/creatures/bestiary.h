@@ -19,6 +19,8 @@ Creature AddRidingCow(SceneObject& body);
 Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
 Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
 Creature AddBigMonkey(SceneObject& body);
+/// Tall and patched, for the park; while its animator's "attack" is set it swings its neck once.
+Creature AddGiraffe(SceneObject& body);
 
 /// The two fish hover: their bodies are well above the origin.
 Creature AddDunkleosteus(SceneObject& body);

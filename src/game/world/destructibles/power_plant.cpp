@@ -16,7 +16,8 @@ void PowerPlant::OFF(const std::vector<Ref<MeshRenderer>>& renderers)
 
 void PowerPlant::SetLit(bool isLit)
 {
-    Building->glowStrength = isLit ? 1.0f : 0.0f;
+    if (Building)
+        Building->glowStrength = isLit ? 1.0f : 0.0f;
     if (Environment* environment = Environment::Current())
         environment->reflectionIntensity = isLit ? 1.0f : 0.0f;
     if (Saru)
