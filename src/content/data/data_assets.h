@@ -21,7 +21,11 @@ DeerAttackDataScriptable ReadAttackList(const DataNode& list);
 std::shared_ptr<const EnemyDataScriptable> Enemies();
 std::shared_ptr<const EffectDataScriptable> Effects();
 
-/// The place of a kind's attack in its EnemyAttackList, found by the attack's name; one that the table lacks throws.
+/// No attack row: the index of a strike by a kind that the table leaves out.
+inline constexpr int noAttack = -1;
+
+/// The place of a kind's attack in its EnemyAttackList, found by the attack's name; a name that a kind of the table
+/// lacks throws, and a kind that the table leaves out has noAttack.
 int EnemyAttackIndex(EnemyType enemyType, std::string_view attackName);
 
 } // namespace vorrel::data

@@ -89,6 +89,9 @@ std::shared_ptr<const EnemyDataScriptable> Enemies()
 int EnemyAttackIndex(EnemyType enemyType, std::string_view attackName)
 {
     const std::vector<EnemyAttack>& attacks = Enemies()->EnemyList.at(std::size_t(enemyType)).EnemyAttackList;
+    // A kind that the table leaves out, as the capstan's sheep are, strikes without harm.
+    if (attacks.empty())
+        return noAttack;
     const auto row = std::ranges::find(attacks, attackName, &EnemyAttack::AttackName);
     if (row == attacks.end())
         throw FatalError(fmt::format("tables/enemies.json: EnemyList: {} has no attack named \"{}\"",
