@@ -85,9 +85,9 @@ void CamTargetController::Cut()
     camPivot->GetInParents<VFreeLookCamera>()->Snap();
 }
 
-void CamTargetController::LookDownFromBehind(std::optional<float> tilt)
+void CamTargetController::LookDownFromBehind(std::optional<float> tilt, SceneObject* ride)
 {
-    camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt);
+    camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt, ride);
 }
 
 void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)

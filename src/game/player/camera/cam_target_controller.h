@@ -47,7 +47,7 @@ public:
     void Cut();
 
     /// Holds the view tilted down by at least that many degrees and behind the player, or lets it go with none.
-    void LookDownFromBehind(std::optional<float> tilt);
+    void LookDownFromBehind(std::optional<float> tilt, SceneObject* ride = nullptr);
 
     void LateUpdateMe() override;
 

@@ -45,8 +45,9 @@ void VFreeLookCamera::AimAt(const Vec3& point)
     Snap();
 }
 
-void VFreeLookCamera::LookDownFromBehind(std::optional<float> tilt)
+void VFreeLookCamera::LookDownFromBehind(std::optional<float> tilt, SceneObject* ride)
 {
+    heldBehind = tilt ? ride : nullptr;
     if (tilt && !leastTilt)
         tiltBeforeRide = m_TiltAngle;
     else if (!tilt && leastTilt)
@@ -90,7 +91,8 @@ void VFreeLookCamera::HandleRotationMovement()
     m_TiltAngle = std::clamp(m_TiltAngle - (invertY ? -turn.y : turn.y), -m_TiltMin, m_TiltMax);
     if (leastTilt && m_Target) {
         m_TiltAngle = std::max(m_TiltAngle, *leastTilt);
-        const float behind = Heading(m_Target->Forward());
+        // The deer's own body need not turn with the ride that carries it, so the ride's heading counts.
+        const float behind = Heading(heldBehind ? heldBehind->Forward() : m_Target->Forward());
         m_LookAngle =
             Repeat(m_LookAngle + DeltaAngle(m_LookAngle, behind) * Damping(swingBehind, Time().Delta()), 360.0f);
     }

@@ -32,9 +32,9 @@ public:
     void AimAt(const Vec3& point);
 
     /// For a ride that is pushed along the camera's up: from now on the view looks down by at least `tilt` degrees and
-    /// swings round behind the target's heading, so that up on the stick is ahead. None lets the view go, back to the
-    /// tilt that it had before.
-    void LookDownFromBehind(std::optional<float> tilt);
+    /// swings round behind the ride's heading (the target's, without a ride), so that up on the stick is ahead. None
+    /// lets the view go, back to the tilt that it had before.
+    void LookDownFromBehind(std::optional<float> tilt, SceneObject* ride = nullptr);
 
     void UpdateMe() override;
     void FixedUpdateMe() override { FollowIn(UpdateType::FixedUpdate); }
@@ -49,6 +49,7 @@ private:
     void TurnTowardsAngles(float part);
 
     std::optional<float> leastTilt;
+    Ref<SceneObject> heldBehind; ///< The ride whose tail the view swings round to.
     float tiltBeforeRide = 0.0f;
     float m_LookAngle = 0.0f;
     float m_TiltAngle = 0.0f;

@@ -33,7 +33,7 @@ void VVehicle::RideOn()
     if (const VehicleManager* vehicles = VehicleManager::Instance(); player && vehicles)
         player->CamTargetCTRL->FrameRide(Object(), vehicles->VehicleCamZ(vehicleType));
     if (player && cameraTilt)
-        player->CamTargetCTRL->LookDownFromBehind(cameraTilt);
+        player->CamTargetCTRL->LookDownFromBehind(cameraTilt, &Object());
     if (vHitColliderSpecial)
         vHitColliderSpecial->IsActive = true;
     if (player && vHitBoxTransform)
