@@ -27,6 +27,7 @@
 #include "support/player_game.h"
 #include "support/test_ground.h"
 
+#include <chrono>
 #include <thread>
 
 namespace vorrel {
@@ -193,7 +194,8 @@ TEST(Riding, ACrashLeavesADentThatStaysOnTheParkedCar)
     // until they are ready a crash leaves no mark.
     const MeshDeformer* deformer = game.Ride()->GetInChildren<MeshDeformer>();
     ASSERT_NE(deformer, nullptr);
-    for (int wait = 0; wait < 2000 && deformer->ChunkCount() == 0; ++wait) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (deformer->ChunkCount() == 0 && std::chrono::steady_clock::now() < limit) {
         game.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

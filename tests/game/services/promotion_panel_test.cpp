@@ -16,6 +16,9 @@
 #include "support/loopback_http_server.h"
 #include "support/test_world.h"
 
+#include <chrono>
+#include <thread>
+
 namespace vorrel::com::pelidor::tolvane::webview {
 namespace {
 
@@ -37,10 +40,11 @@ std::string HugePngHeader()
     return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
-/// The network takes time on the machine's own clock, while a test world's frames take none.
+/// The network takes time on the machine's own clock, while a test world's frames take none. The limit is generous:
+/// on a machine busy with every other test at once, a long list and its pictures have been seen to take over 15 s.
 bool WaitForNetwork(TestWorld& world)
 {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (World::Get<HttpClient>().Pending() > 0 && std::chrono::steady_clock::now() < limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         world.RunFrames();

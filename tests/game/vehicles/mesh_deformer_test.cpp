@@ -4,6 +4,7 @@
 #include "kits/modelling/model_builder.h"
 #include "support/test_world.h"
 
+#include <chrono>
 #include <set>
 #include <thread>
 
@@ -54,10 +55,12 @@ TEST(DeformChunks, HoldEveryVertexOnceAndNoMoreThanTheLimit)
     }
 }
 
-/// Workers run in real time, which the stepped clock knows nothing of.
+/// Workers run in real time, which the stepped clock knows nothing of. The limit allows for a machine that is busy
+/// with every other test at once.
 bool RunUntilInRealTime(TestWorld& world, const std::function<bool()>& condition)
 {
-    for (int attempt = 0; attempt < 1000; ++attempt) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < limit) {
         world.RunFrames(1);
         if (condition())
             return true;
@@ -91,7 +94,9 @@ struct Slab {
             if (Distance(base[index], point) < Distance(base[nearest], point))
                 nearest = index;
         }
-        const auto moved = [&] { return Distance(deformer->DeformingMesh()->vertices[nearest].position, base[nearest]); };
+        const auto moved = [&] {
+            return Distance(deformer->DeformingMesh()->vertices[nearest].position, base[nearest]);
+        };
         if (!RunUntilInRealTime(world, [&] { return !moves || moved() > 0.0f; }))
             ADD_FAILURE() << "nothing moved";
         return moved();
@@ -113,7 +118,7 @@ TEST(MeshDeformer, ADentReachesWithTheHitsSpeedAndMovesTheNearestMost)
         world.RunFor(0.2f); // Past the start, in which hits are ignored.
         EXPECT_FLOAT_EQ(slab.deformer->ClampInUse(), 1.0f);
 
-        const Vec3 corner{0.1f, 0.01f, 0.1f}; // Where four of the slab's tiles meet.
+        const Vec3 corner{0.1f, 0.01f, 0.1f};              // Where four of the slab's tiles meet.
         slab.deformer->DeformMesh(corner, {0, -25.5f, 0}); // Reaches half a metre.
         EXPECT_NEAR(slab.MovedNear(world, corner), 0.5f, 0.001f) << "threaded " << threaded;
         EXPECT_NEAR(slab.MovedNear(world, {0.3f, 0.01f, 0.1f}), 0.5f * (1.0f - 0.2f / 0.5f), 0.001f);
