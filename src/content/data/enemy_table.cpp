@@ -30,6 +30,7 @@ const std::map<AttackMove::Kind, std::vector<std::pair<std::string_view, float A
     {AttackMove::Kind::Discharge,
      {{"WindUp", &AttackMove::WindUp}, {"Reach", &AttackMove::Reach}, {"Duration", &AttackMove::Duration}}},
     {AttackMove::Kind::Spray, {{"WindUp", &AttackMove::WindUp}, {"Duration", &AttackMove::Duration}}},
+    {AttackMove::Kind::Animated, {{"Radius", &AttackMove::Radius}}},
 };
 
 AttackMove ReadMove(const DataNode& move)
