@@ -50,7 +50,7 @@ void BuildPusher(SceneObject& root)
     body.graph.AddState("Push").With<OutputVorrelTransform>(body.player);
     AddRest(body, "Attacked", 0.6f);
     AddHunt(body, 5.0f, 2.5f, "Butt");
-    AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
+    AddStrike(body, {.name = "Butt", .next = "Rest", .movesLike = EnemyType::Sheep});
     AddRest(body, "Rest", 1.4f);
 }
 

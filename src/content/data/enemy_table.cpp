@@ -1,5 +1,6 @@
 #include "content/data/data_assets.h"
 
+#include "content/data/table_checks.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/sounds/enemy_voices.h"
 #include "engine/base/fatal_error.h"
@@ -9,9 +10,46 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace vorrel::data {
 namespace {
+
+/// The rules' table and, beside each of its attack rows, the move that makes it.
+struct EnemyTable {
+    EnemyDataScriptable rules;
+    std::vector<std::vector<std::optional<AttackMove>>> moves; ///< By EnemyType, then as EnemyAttackList.
+};
+
+/// The numbers that each kind of move has; Lunge may be left out, for a strike that stands still.
+const std::map<AttackMove::Kind, std::vector<std::pair<std::string_view, float AttackMove::*>>> moveNumbers{
+    {AttackMove::Kind::Strike,
+     {{"WindUp", &AttackMove::WindUp}, {"Lunge", &AttackMove::Lunge}, {"Radius", &AttackMove::Radius}}},
+    {AttackMove::Kind::Charge,
+     {{"WindUp", &AttackMove::WindUp}, {"Speed", &AttackMove::Speed}, {"Length", &AttackMove::Length}}},
+    {AttackMove::Kind::Discharge,
+     {{"WindUp", &AttackMove::WindUp}, {"Reach", &AttackMove::Reach}, {"Duration", &AttackMove::Duration}}},
+    {AttackMove::Kind::Spray, {{"WindUp", &AttackMove::WindUp}, {"Duration", &AttackMove::Duration}}},
+    {AttackMove::Kind::Animated, {{"Radius", &AttackMove::Radius}}},
+};
+
+AttackMove ReadMove(const DataNode& move)
+{
+    AttackMove read{.kind = move["Kind"].AsEnum<AttackMove::Kind>()};
+    const auto& numbers = moveNumbers.at(read.kind);
+    for (const std::string& field : move.Fields()) {
+        if (field != "Kind" &&
+            std::ranges::find(numbers, field, &std::pair<std::string_view, float AttackMove::*>::first) ==
+                numbers.end())
+            move[field].Reject(fmt::format("a {} has no such number", EnumName(read.kind)));
+    }
+    for (const auto& [field, number] : numbers) {
+        if (field == "Lunge" && !move.Has(field))
+            continue;
+        read.*number = Positive(move[field]);
+    }
+    return read;
+}
 
 EnemyAttack ReadAttack(const DataNode& row)
 {
@@ -25,8 +63,9 @@ EnemyAttack ReadAttack(const DataNode& row)
 }
 
 /// The file lists the kinds in any order; one that it leaves out keeps an empty row.
-std::vector<Enemy> ReadKinds(const DataNode& list)
+std::vector<Enemy> ReadKinds(const DataNode& list, std::vector<std::vector<std::optional<AttackMove>>>& moves)
 {
+    moves.assign(enemyTypeCount, {});
     std::vector<Enemy> kinds(enemyTypeCount);
     for (int type = 0; type < enemyTypeCount; ++type)
         kinds[type].enemyType = EnemyType(type);
@@ -43,6 +82,8 @@ std::vector<Enemy> ReadKinds(const DataNode& list)
             if (std::ranges::count(kind.EnemyAttackList, attack["AttackName"].AsString(), &EnemyAttack::AttackName))
                 attack["AttackName"].Reject("a second attack of this name");
             kind.EnemyAttackList.push_back(ReadAttack(attack));
+            moves[int(kind.enemyType)].push_back(attack.Has("Move") ? std::optional(ReadMove(attack["Move"]))
+                                                                    : std::nullopt);
         }
     }
     return kinds;
@@ -68,22 +109,29 @@ std::vector<EnemySpawn> ReadLevels(const DataNode& list)
     return levels;
 }
 
-EnemyDataScriptable LoadEnemies()
+EnemyTable LoadEnemies()
 {
     const DataNode file = DataNode::Load("tables/enemies.json");
-    return {
-        .EnemyList = ReadKinds(file["EnemyList"]),
+    EnemyTable table;
+    table.rules = {
+        .EnemyList = ReadKinds(file["EnemyList"], table.moves),
         .EnemySpawnList = ReadLevels(file["EnemySpawnList"]),
         .EnemySpawnList_Future = ReadLevels(file["EnemySpawnList_Future"]),
     };
+    return table;
+}
+
+const std::shared_ptr<const EnemyTable>& Table()
+{
+    static const std::shared_ptr<const EnemyTable> table = std::make_shared<EnemyTable>(LoadEnemies());
+    return table;
 }
 
 } // namespace
 
 std::shared_ptr<const EnemyDataScriptable> Enemies()
 {
-    static const auto table = std::make_shared<EnemyDataScriptable>(LoadEnemies());
-    return table;
+    return {Table(), &Table()->rules};
 }
 
 int EnemyAttackIndex(EnemyType enemyType, std::string_view attackName)
@@ -97,6 +145,17 @@ int EnemyAttackIndex(EnemyType enemyType, std::string_view attackName)
         throw FatalError(fmt::format("tables/enemies.json: EnemyList: {} has no attack named \"{}\"",
                                      EnumName(enemyType), attackName));
     return int(row - attacks.begin());
+}
+
+const AttackMove& EnemyAttackMove(EnemyType enemyType, std::string_view attackName, AttackMove::Kind kind)
+{
+    const int index = EnemyAttackIndex(enemyType, attackName);
+    const std::optional<AttackMove>* move =
+        index == noAttack ? nullptr : &Table()->moves.at(std::size_t(enemyType)).at(std::size_t(index));
+    if (!move || !*move || (*move)->kind != kind)
+        throw FatalError(fmt::format("tables/enemies.json: EnemyList: {}'s attack \"{}\" needs a Move of the Kind {}",
+                                     EnumName(enemyType), attackName, EnumName(kind)));
+    return **move;
 }
 
 } // namespace vorrel::data

@@ -1,6 +1,6 @@
 #include "content/data/player_tuning.h"
 
-#include "engine/storage/data_node.h"
+#include "content/data/table_checks.h"
 
 #include <fmt/format.h>
 
@@ -8,14 +8,6 @@ namespace vorrel::data {
 namespace {
 
 constexpr int maxProbesInARing = 32; ///< Each probe casts a ray every frame.
-
-float Positive(const DataNode& field)
-{
-    const float value = field.AsFloat();
-    if (!(value > 0.0f))
-        field.Reject("must be more than 0");
-    return value;
-}
 
 std::vector<PlayerTuning::ProbeRing> ReadRings(const DataNode& list)
 {

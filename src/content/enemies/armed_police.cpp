@@ -82,6 +82,7 @@ void BuildGunRabbit(SceneObject& root)
     SceneObject& gun = AddGunModel(*rabbit.chest, {0.16f, 0.05f, 0.22f}, PolicePistol(), scale);
     auto& shooter = gun.Add<EnemyGun>();
     shooter.gunType = GunType::DesertEagle;
+    shooter.attackIndex = data::EnemyAttackIndex(body.controller.enemyType, "Shot");
     const Vec3 muzzle = PolicePistol().muzzles.front();
     shooter.FireFXParent.emplace_back(gun.AddChild("Muzzle", muzzle));
     AddLaserSight(gun, shooter, muzzle);
@@ -116,7 +117,7 @@ void BuildGunPandaCar(SceneObject& root)
     // It stops to fire a burst, then rams where the deer was.
     AddHunt(body, 8.0f, 18.0f, "Burst");
     body.graph.AddState("Burst").With<AgentLookAtDeer>(240.0f).With<AgentAttack>().With<TimeTransition>(1.2f, "Ram");
-    AddCharge(body, {.name = "Ram", .windUp = 1.0f, .speed = 14.0f, .length = 14.0f, .next = "Stall"});
+    AddCharge(body, {.name = "Ram", .next = "Stall"});
     body.graph.AddState("Stall").With<TimeTransition>(1.8f, 2.6f, "Reverse");
     body.graph.AddState("Reverse").With<AgentApproach>(-3.0f).With<TimeTransition>(1.0f, hunt);
 }

@@ -1,5 +1,6 @@
 #include "content/enemies/beam_gun.h"
 
+#include "content/data/data_assets.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/enemies/enemy_hit_collider_special.h"
@@ -82,8 +83,9 @@ Template BeamWaveTemplate()
 
 } // namespace
 
-KoalaBeam& AddBeamGun(EnemyBody& body, SceneObject& mount, int attackIndex, const Color& colour, float lag)
+KoalaBeam& AddBeamGun(EnemyBody& body, SceneObject& mount, std::string_view attackName, const Color& colour, float lag)
 {
+    const int attackIndex = data::EnemyAttackIndex(body.controller.enemyType, attackName);
     SceneObject& muzzle = mount.AddChild("Beam Muzzle");
     auto& beam = muzzle.Add<KoalaBeam>();
     beam.speed = lag;

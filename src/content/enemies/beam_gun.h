@@ -7,6 +7,7 @@ namespace vorrel {
 
 /// A beam that comes out of `mount`, turns after the player with a lag and hurts with the kind's attack of that
 /// index. Its BeamParam on the same object gives the colour.
-KoalaBeam& AddBeamGun(EnemyBody& body, SceneObject& mount, int attackIndex, const Color& colour, float lag = 1.0f);
+KoalaBeam& AddBeamGun(EnemyBody& body, SceneObject& mount, std::string_view attackName, const Color& colour,
+                      float lag = 1.0f);
 
 } // namespace vorrel

@@ -1,6 +1,7 @@
 #include "content/enemies/future_deer.h"
 
 #include "content/creatures/deer.h"
+#include "content/data/data_assets.h"
 #include "content/enemies/beam_gun.h"
 #include "content/enemies/tactics.h"
 #include "content/enemies/warning_signs.h"
@@ -21,10 +22,11 @@ namespace {
 
 constexpr EnemyBuild nimble{.turnSpeed = 260.0f, .acceleration = 16.0f, .tumbles = false};
 constexpr float secondRoundHP = 50.0f;
-constexpr float kickRadius = 1.6f;
-constexpr float kickWindUp = 0.45f; ///< Time enough to roll away.
-constexpr int kickAttack = 0;
-constexpr int beamAttack = 1;
+/// Its kick is a move of its own, with the wind-up and the radius of its row.
+const data::AttackMove& Kick(const EnemyBody& body)
+{
+    return data::EnemyAttackMove(body.controller.enemyType, "Kick", data::AttackMove::Kind::Strike);
+}
 
 SceneObject& AddKickVolume(EnemyBody& body)
 {
@@ -33,9 +35,9 @@ SceneObject& AddKickVolume(EnemyBody& body)
     volume.SetActive(false);
     auto& hit = volume.Add<EnemyHitColliderSpecial>();
     hit.enemyType = body.controller.enemyType;
-    hit.attackIndex = kickAttack;
+    hit.attackIndex = data::EnemyAttackIndex(hit.enemyType, "Kick");
     auto& sphere = volume.Add<SphereCollider>();
-    sphere.radius = kickRadius;
+    sphere.radius = Kick(body).Radius;
     sphere.SetTrigger(true);
     return volume;
 }
@@ -62,13 +64,13 @@ void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBea
     GraphState& chase = turning(body.graph.AddState(hunt))
                             .With<OutputVorrelTransform>(body.player)
                             .With<AgentMoveToObject>(body.player, round.speed, 0.8f)
-                            .With<DeerDistanceTransition>(kickRadius + 0.4f, windUp);
+                            .With<DeerDistanceTransition>(Kick(body).Radius + 0.4f, windUp);
     if (beam)
         chase.With<TimeTransition>(3.5f, 5.0f, firing);
     turning(body.graph.AddState(windUp))
         .With<ActivateOtherObject>(warning, true, false)
         .With<AgentLookAtDeer>(300.0f)
-        .With<TimeTransition>(kickWindUp, kicking);
+        .With<TimeTransition>(Kick(body).WindUp, kicking);
     turning(body.graph.AddState(kicking))
         .With<AgentAnimatorSetBool>("isAttacking", true)
         .With<ActivateOtherObject>(kick, true, false)
@@ -97,7 +99,7 @@ EnemyBody AddFutureDeerBody(SceneObject& root, EnemyType type)
 KoalaBeam& AddAntlerBeam(EnemyBody& body)
 {
     SceneObject& mount = body.creature.head->AddChild("Antler Beam", {0, Deer::antlerReach * 0.6f, 0.2f});
-    return AddBeamGun(body, mount, beamAttack, palette::magenta, 1.2f);
+    return AddBeamGun(body, mount, "Antler Beam", palette::magenta, 1.2f);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void BuildBigCow(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Cow_Big, AddBigCow(root), giant);
     AddHunt(body, 4.5f, 14.0f, "Charge");
-    AddCharge(body, {.name = "Charge", .windUp = 1.4f, .speed = 12.0f, .length = 18.0f, .next = "Pant"});
+    AddCharge(body, {.name = "Charge", .next = "Pant"});
 
     auto& patience = body.graph.AddState("Pant").Add<AgentGetDamage>();
     patience.enemyController = body.controller;
@@ -32,7 +32,7 @@ void BuildBigCow(SceneObject& root)
     patience.duration = 3.0f;
     patience._AttackedState = "Toss";
     patience._NotAttackedState = hunt;
-    AddStrike(body, {.name = "Toss", .windUp = 1.0f, .lunge = 1.5f, .radius = 1.5f, .next = hunt});
+    AddStrike(body, {.name = "Toss", .next = hunt});
 }
 
 /// A water cannon from afar, and from near a stomp that shakes the whole street.
@@ -43,7 +43,7 @@ void BuildElephant(SceneObject& root)
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 4.0f), "Stomp", "Spray");
     AddSpray(body, {.name = "Spray", .next = "Close In"});
     AddCloseIn(body, "Close In", 4.5f, Reach(body, 3.0f), "Stomp");
-    AddStrike(body, {.name = "Stomp", .windUp = 1.1f, .radius = 5.0f, .shakesGround = true, .next = "Rest"});
+    AddStrike(body, {.name = "Stomp", .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 2.5f);
 }
 
@@ -52,7 +52,7 @@ void BuildDunkleosteus(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Dunkleosteus, AddDunkleosteus(root), giant);
     AddHunt(body, 6.0f, Reach(body, 4.0f), "Bite");
-    AddStrike(body, {.name = "Bite", .windUp = 0.9f, .lunge = 7.0f, .radius = 1.3f, .next = "Count"});
+    AddStrike(body, {.name = "Bite", .next = "Count"});
     body.graph.AddState("Count").With<OrderTransition>(std::vector<StateLink>{"Bite", "Rest"});
     AddRest(body, "Rest", 2.0f, "Swim Off");
     AddRetreat(body, "Swim Off", 6.0f, 1.5f);
@@ -63,8 +63,7 @@ void BuildEel(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Eel, AddEel(root), {.turnSpeed = 240.0f, .tumbles = false});
     AddHunt(body, 6.5f, Reach(body, 1.5f), "Shock");
-    AddDischarge(body,
-                 {.name = "Shock", .windUp = 1.0f, .radius = Reach(body, 2.5f), .duration = 2.0f, .next = "Rest"});
+    AddDischarge(body, {.name = "Shock", .next = "Rest"});
     AddRest(body, "Rest", 2.5f);
 }
 
@@ -76,8 +75,8 @@ void BuildBigSaru(SceneObject& root)
     AddHunt(body, 5.5f, 14.0f, "Choose");
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Close In", "Close In", "Barge"});
     AddCloseIn(body, "Close In", 6.5f, Reach(body, 3.5f), "Pound");
-    AddStrike(body, {.name = "Pound", .windUp = 0.9f, .radius = 4.0f, .shakesGround = true, .next = "Rest"});
-    AddCharge(body, {.name = "Barge", .windUp = 1.2f, .speed = 13.0f, .length = 18.0f, .next = "Rest"});
+    AddStrike(body, {.name = "Pound", .shakesGround = true, .next = "Rest"});
+    AddCharge(body, {.name = "Barge", .next = "Rest"});
     AddRest(body, "Rest", 1.8f);
 }
 

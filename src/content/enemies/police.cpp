@@ -29,7 +29,7 @@ void BuildSheep(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Sheep, AddSheep(root));
     AddHunt(body, 5.0f, 2.5f, "Butt");
-    AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
+    AddStrike(body, {.name = "Butt", .next = "Rest"});
     AddRest(body, "Rest", 1.4f);
 }
 
@@ -38,7 +38,7 @@ void BuildRabbit(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Rabbit, AddRabbit(root), {.turnSpeed = 600, .acceleration = 25});
     AddHunt(body, 8.0f, 4.0f, "Kick");
-    AddStrike(body, {.name = "Kick", .windUp = 0.5f, .lunge = 6.0f, .next = "Hop Off"});
+    AddStrike(body, {.name = "Kick", .next = "Hop Off"});
     AddRetreat(body, "Hop Off", 7.0f, 0.9f, "Rest");
     AddRest(body, "Rest", 1.2f);
 }
@@ -54,7 +54,7 @@ void BuildPandaCar(SceneObject& root)
     AddSiren(root);
 
     AddHunt(body, 8.0f, 12.0f, "Ram");
-    AddCharge(body, {.name = "Ram", .windUp = 1.2f, .speed = 14.0f, .length = 14.0f, .next = "Stall"});
+    AddCharge(body, {.name = "Ram", .next = "Stall"});
     body.graph.AddState("Stall").With<TimeTransition>(1.8f, 2.6f, "Reverse");
     body.graph.AddState("Reverse").With<AgentApproach>(-3.0f).With<TimeTransition>(1.0f, hunt);
 }
@@ -81,9 +81,9 @@ void BuildHorse(SceneObject& root)
     EnemyBody body = AddEnemyBody(root, EnemyType::Horse, AddHorse(root), {.turnSpeed = 240});
     AddHunt(body, 8.5f, 15.0f, "Choose");
     body.graph.AddState("Choose").With<OrderTransition>(std::vector<StateLink>{"Gallop", "Close In"});
-    AddCharge(body, {.name = "Gallop", .windUp = 1.0f, .speed = 15.0f, .length = 22.0f, .next = "Rest"});
+    AddCharge(body, {.name = "Gallop", .next = "Rest"});
     AddCloseIn(body, "Close In", 8.5f, 3.2f, "Kick");
-    AddStrike(body, {.name = "Kick", .windUp = 0.6f, .lunge = 1.0f, .radius = 1.0f, .next = "Rest"});
+    AddStrike(body, {.name = "Kick", .next = "Rest"});
     AddRest(body, "Rest", 1.5f);
 }
 
@@ -92,7 +92,7 @@ void BuildZebra(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Zebra, AddZebra(root));
     AddHunt(body, 7.5f, 7.0f, "Dash");
-    AddCharge(body, {.name = "Dash", .windUp = 0.75f, .speed = 14.0f, .length = 9.0f, .next = "Count"});
+    AddCharge(body, {.name = "Dash", .next = "Count"});
     body.graph.AddState("Count").With<OrderTransition>(std::vector<StateLink>{"Dash", "Dash", "Rest"});
     AddRest(body, "Rest", 3.0f);
 }

@@ -87,7 +87,7 @@ void BuildSpaceSheep(SceneObject& root)
     const Creature sheep = AddSuitedSheep(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Sheep, sheep);
     AddHunt(body, 5.0f, 2.5f, "Butt");
-    AddStrike(body, {.name = "Butt", .windUp = 0.65f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
+    AddStrike(body, {.name = "Butt", .next = "Rest"});
     AddRest(body, "Rest", 1.4f);
 }
 
@@ -104,7 +104,7 @@ void BuildSpaceBear(SceneObject& root)
     const Creature bear = AddSuitedBear(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Bear, bear, heavy);
     AddHunt(body, 5.0f, Reach(body, 1.6f), "Swat");
-    AddStrike(body, {.name = "Swat", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.5f, .next = "Rest"});
+    AddStrike(body, {.name = "Swat", .next = "Rest"});
     AddRest(body, "Rest", 1.6f);
 }
 
@@ -113,7 +113,7 @@ void BuildSpaceWalker(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Walker, AddSpaceWalker(root), heavy);
     AddHunt(body, 4.0f, 12.0f, "March");
-    AddCharge(body, {.name = "March", .windUp = 1.0f, .speed = 9.0f, .length = 14.0f, .next = "Rest"});
+    AddCharge(body, {.name = "March", .next = "Rest"});
     AddRest(body, "Rest", 1.5f);
 }
 
@@ -125,11 +125,12 @@ void BuildSpaceKoala(SceneObject& root)
     auto& events = root.Add<YouKoala>();
     events.fsm = body.graph;
     events.animator = *koala.animator;
-    KoalaBeam& beam = AddBeamGun(body, root.AddChild("Chest Beam", {0, koala.size.y * 0.6f, 0.6f}), 1, palette::cyan);
+    KoalaBeam& beam =
+        AddBeamGun(body, root.AddChild("Chest Beam", {0, koala.size.y * 0.6f, 0.6f}), "Beam", palette::cyan);
 
     AddHunt(body, 4.0f, 16.0f, "Choose");
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 2.5f), "Swipe", "Aim");
-    AddStrike(body, {.name = "Swipe", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.4f, .next = "Idle"});
+    AddStrike(body, {.name = "Swipe", .next = "Idle"});
     body.graph.AddState("Aim")
         .With<AgentAnimatorSetBool>("Laser", true)
         .With<AgentLookAtDeer>(90.0f)
@@ -149,7 +150,7 @@ void BuildSpaceMonkey(SceneObject& root)
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Saru, monkey, heavy);
     AddHunt(body, 5.5f, 14.0f, "Choose");
     AddCloseIn(body, "Choose", 6.5f, Reach(body, 3.5f), "Pound");
-    AddStrike(body, {.name = "Pound", .windUp = 0.9f, .radius = 4.0f, .shakesGround = true, .next = "Rest"});
+    AddStrike(body, {.name = "Pound", .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 1.8f);
 }
 
@@ -159,7 +160,7 @@ void BuildSpaceDog(SceneObject& root)
     const Creature dog = Suited(root, AddDog, {0, 0.05f, 0.08f}, 0.24f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Dog, dog, {.turnSpeed = 500, .acceleration = 22});
     AddHunt(body, 7.5f, 2.2f, "Bite");
-    AddStrike(body, {.name = "Bite", .windUp = 0.45f, .lunge = 3.0f, .radius = 0.7f, .next = "Dart Off"});
+    AddStrike(body, {.name = "Bite", .next = "Dart Off"});
     AddRetreat(body, "Dart Off", 7.0f, 0.8f, "Rest");
     AddRest(body, "Rest", 1.0f);
 }

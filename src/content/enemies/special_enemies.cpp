@@ -1,6 +1,7 @@
 #include "content/enemies/special_enemies.h"
 
 #include "content/creatures/bestiary.h"
+#include "content/data/data_assets.h"
 #include "content/enemies/attack_particles.h"
 #include "content/enemies/beam_gun.h"
 #include "content/enemies/tactics.h"
@@ -36,7 +37,7 @@ float Reach(const EnemyBody& body, float radius)
 void AddBrawl(EnemyBody& body, float speed)
 {
     AddHunt(body, speed, Reach(body, 0.8f), "Punch");
-    AddStrike(body, {.name = "Punch", .windUp = 0.5f, .lunge = 1.0f, .radius = 0.8f, .next = "Rest"});
+    AddStrike(body, {.name = "Punch", .next = "Rest"});
     AddRest(body, "Rest", 1.2f);
 }
 
@@ -96,11 +97,11 @@ void BuildKoala(SceneObject& root, EnemyType type, const Creature& creature, con
 {
     EnemyBody body = AddEnemyBody(root, type, creature, heavy);
     body.controller.isBoss = type != EnemyType::Koala_Big_Future_Mini;
-    KoalaBeam& beam =
-        AddBeamGun(body, body.root.AddChild("Chest Beam", {0, body.creature.size.y * 0.6f, 0.6f}), 1, beamColour, 0.8f);
+    KoalaBeam& beam = AddBeamGun(body, body.root.AddChild("Chest Beam", {0, body.creature.size.y * 0.6f, 0.6f}), "Beam",
+                                 beamColour, 0.8f);
     AddHunt(body, 4.0f, 16.0f, "Choose");
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 2.5f), "Swipe", "Beam");
-    AddStrike(body, {.name = "Swipe", .windUp = 0.8f, .lunge = 2.0f, .radius = 1.4f, .next = "Rest"});
+    AddStrike(body, {.name = "Swipe", .next = "Rest"});
     auto& hum = beam.Object().Add<AudioSource>();
     hum.clip = sounds::EffectSound(EffectType::LightSaber);
     hum.loops = hum.isSpatial = true;
@@ -147,14 +148,13 @@ void BuildMuscleSheep(SceneObject& root, EnemyType type, const Creature& creatur
     choice.distance_Spawn = Reach(body, 4.0f);
     AddShowOff(body, "Missiles", 1.5f);
     AddShowOff(body, "Summon", 1.6f);
-    AddStrike(body, {.name = "Blast", .windUp = 0.8f, .radius = 4.5f, .shakesGround = true, .next = "Rest"});
+    AddStrike(body, {.name = "Blast", .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 2.0f);
 }
 
 void BuildSheepMissile(SceneObject& root, EnemyType launcher)
 {
     constexpr float radius = 0.4f;
-    constexpr int missileAttack = 1;
     auto& renderer = root.AddChild("Cone").Add<MeshRenderer>();
     renderer.mesh = MissileMesh();
     root.SetLayer(Layer::Default);
@@ -172,7 +172,7 @@ void BuildSheepMissile(SceneObject& root, EnemyType launcher)
     trigger.SetTrigger(true);
     auto& hit = fuse.Add<SheepMissileHitCollider>();
     hit.enemyType = launcher;
-    hit.attackIndex = missileAttack;
+    hit.attackIndex = data::EnemyAttackIndex(launcher, "Missile");
     hit.sheepMissile = missile;
 }
 

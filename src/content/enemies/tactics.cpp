@@ -73,12 +73,17 @@ Vec3 Front(const EnemyBody& body)
     return {0.0f, deerHeight, body.creature.size.z * 0.5f};
 }
 
-void AddStrikeVolume(EnemyBody& body, const Strike& strike)
+const data::AttackMove& MoveOf(const EnemyBody& body, const std::string& attackName, data::AttackMove::Kind kind)
+{
+    return data::EnemyAttackMove(body.controller.enemyType, attackName, kind);
+}
+
+void AddStrikeVolume(EnemyBody& body, const Strike& strike, float radius)
 {
     SceneObject& volume = AddAttackVolume(body, Front(body));
     auto& capsule = volume.Add<CapsuleCollider>();
-    capsule.radius = strike.radius;
-    capsule.height = strike.radius * 2.0f;
+    capsule.radius = radius;
+    capsule.height = radius * 2.0f;
     capsule.SetEnabled(false);
 
     auto& hit = volume.Add<EnemyHitCollider>();
@@ -140,49 +145,55 @@ void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, S
 
 void AddStrike(EnemyBody& body, const Strike& strike)
 {
-    AddStrikeVolume(body, strike);
-    SceneObject& warning = strike.shakesGround ? AddWarningRing(body.root, Horizontal(Front(body)), strike.radius)
+    const data::AttackMove& move = data::EnemyAttackMove(strike.movesLike.value_or(body.controller.enemyType),
+                                                         strike.name, data::AttackMove::Kind::Strike);
+    AddStrikeVolume(body, strike, move.Radius);
+    SceneObject& warning = strike.shakesGround ? AddWarningRing(body.root, Horizontal(Front(body)), move.Radius)
                                                : AddWarningMark(body.root, body.creature.size.y + markGap);
-    AddWindUp(body, strike.name, strike.windUp, warning)
+    AddWindUp(body, strike.name, move.WindUp, warning)
         .With<ActivateOtherObject>(warning, strike.shakesGround, false)
         .With<AgentAttack>()
-        .With<AgentApproach>(strike.lunge)
+        .With<AgentApproach>(move.Lunge)
         .With<TimeTransition>(AttackClipLength(body), strike.next);
 }
 
 void AddCharge(EnemyBody& body, const Charge& charge)
 {
+    const data::AttackMove& move = MoveOf(body, charge.name, data::AttackMove::Kind::Charge);
     const float width = body.creature.size.x + 0.3f;
     auto& bumper = AddStandingVolume<BoxCollider>(body, Front(body), charge.name);
     bumper.size = {width, 2.0f * deerHeight, 1.5f};
 
-    AddWindUp(body, charge.name, charge.windUp, AddWarningLane(body.root, width, charge.length))
+    AddWindUp(body, charge.name, move.WindUp, AddWarningLane(body.root, width, move.Length))
         .With<ActivateOtherObject>(bumper.Object(), true, false)
-        .With<AgentApproach>(charge.speed)
-        .With<TimeTransition>(charge.length / charge.speed, charge.next);
+        .With<AgentApproach>(move.Speed)
+        .With<TimeTransition>(move.Length / move.Speed, charge.next);
 }
 
 void AddDischarge(EnemyBody& body, const Discharge& discharge)
 {
+    const data::AttackMove& move = MoveOf(body, discharge.name, data::AttackMove::Kind::Discharge);
+    const float radius = body.creature.size.z * 0.5f + move.Reach;
     auto& field = AddStandingVolume<SphereCollider>(body, axis::up * deerHeight, discharge.name);
-    field.radius = discharge.radius;
+    field.radius = radius;
 
-    AddWindUp(body, discharge.name, discharge.windUp, AddWarningRing(body.root, {}, discharge.radius))
+    AddWindUp(body, discharge.name, move.WindUp, AddWarningRing(body.root, {}, radius))
         .With<ActivateOtherObject>(field.Object(), true, false)
-        .With<GraphParticle>(AddSparks(body.root, discharge.radius), true, false)
+        .With<GraphParticle>(AddSparks(body.root, radius), true, false)
         .With<AgentAttack>()
-        .With<TimeTransition>(discharge.duration, discharge.next);
+        .With<TimeTransition>(move.Duration, discharge.next);
 }
 
 void AddSpray(EnemyBody& body, const Spray& spray)
 {
+    const data::AttackMove& move = MoveOf(body, spray.name, data::AttackMove::Kind::Spray);
     ParticleSystem& jet = AddWaterJet(body.root.AddChild("Water Jet", Front(body) + axis::up * 0.5f));
     jet.Object().Add<EnemyAttackParticle>().enemyType = body.controller.enemyType;
 
-    AddWindUp(body, spray.name, spray.windUp, AddWarningMark(body.root, body.creature.size.y + markGap))
+    AddWindUp(body, spray.name, move.WindUp, AddWarningMark(body.root, body.creature.size.y + markGap))
         .With<GraphParticle>(jet, true, false)
         .With<AgentLookAtDeer>(sprayingTurnSpeed)
-        .With<TimeTransition>(spray.duration, spray.next);
+        .With<TimeTransition>(move.Duration, spray.next);
 }
 
 } // namespace vorrel

@@ -2,6 +2,8 @@
 
 #include "content/enemies/enemy_body.h"
 
+#include <optional>
+
 // The moves that enemies' graphs are put together from. Speeds are in m/s, distances in metres, times in seconds.
 // Every attack begins in a state of its own name, in which the enemy takes aim and shows a warning.
 namespace vorrel {
@@ -21,24 +23,22 @@ void AddRest(EnemyBody& body, std::string name, float seconds, StateLink next = 
 /// Runs from the player for that long.
 void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, StateLink next = hunt);
 
+// Each attack below hurts with the kind's attack of its own name in tables/enemies.json, and takes its wind-up, reach
+// and the like from the "Move" of that row.
+
 /// The creature's own attack animation, once, which hurts in front of it.
-/// Each hurts with the kind's attack of its own name (tables/enemies.json).
 struct Strike {
     std::string name;
-    float windUp = 0.5f;
-    float lunge = 0.0f;        ///< How fast it goes forward meanwhile.
-    float radius = 0.7f;       ///< Of what it hurts.
     bool shakesGround = false; ///< It hurts all round, and warns with a ring.
     StateLink next;
+    /// For a kind that the table leaves out: the kind whose attack of the same name gives the move.
+    std::optional<EnemyType> movesLike;
 };
 void AddStrike(EnemyBody& body, const Strike& strike);
 
 /// A run in a straight line that hurts whatever it meets.
 struct Charge {
     std::string name;
-    float windUp = 0.9f;
-    float speed = 12.0f;
-    float length = 14.0f;
     StateLink next;
 };
 void AddCharge(EnemyBody& body, const Charge& charge);
@@ -46,18 +46,13 @@ void AddCharge(EnemyBody& body, const Charge& charge);
 /// Stands and crackles, and hurts all round it again and again.
 struct Discharge {
     std::string name;
-    float windUp = 1.0f;
-    float radius = 4.0f;
-    float duration = 2.0f;
     StateLink next;
 };
 void AddDischarge(EnemyBody& body, const Discharge& discharge);
 
-/// A jet of water from the head that follows the player slowly. It hurts with the kind's first attack.
+/// A jet of water from the head that follows the player slowly.
 struct Spray {
     std::string name;
-    float windUp = 0.9f;
-    float duration = 1.8f;
     StateLink next;
 };
 void AddSpray(EnemyBody& body, const Spray& spray);

@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "content/data/camera_tuning.h"
 #include "content/models/city/play_models.h"
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
@@ -18,53 +19,71 @@
 namespace vorrel::player {
 namespace {
 
-constexpr float sightAboveDeer = 1.25f; ///< Metres from the body's middle: the aim mark clears the antlers.
-constexpr float sightBesideDeer = 0.7f; ///< Seen from straight behind, the stretched neck would be a mere line.
-constexpr float firstTilt = 8.0f;
-constexpr float boomLength = 4.6f;
-constexpr float fieldOfView = 60.0f;
-
 /// Rig (turns) > Pivot (tilts) > Boom (the state's distance) > Mount (wheel and shake).
-VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer)
+VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const data::CameraTuning& tuning)
 {
+    const data::CameraTuning::Shape& shape = tuning.Rig;
     SceneObject& rig = hub.Object().AddChild("Camera Rig", axis::up * bodyMiddle);
-    SceneObject& pivot = rig.AddChild("Pivot", axis::up * sightAboveDeer, Euler(firstTilt, 0.0f, 0.0f));
-    SceneObject& boom = pivot.AddChild("Boom", {sightBesideDeer, 0.0f, -placer.distance});
-    SceneObject& mount = boom.AddChild("Mount", axis::back * (boomLength - placer.distance));
+    SceneObject& pivot = rig.AddChild("Pivot", axis::up * shape.sightAboveDeer, Euler(shape.firstTilt, 0.0f, 0.0f));
+    SceneObject& boom = pivot.AddChild("Boom", {shape.sightBesideDeer, 0.0f, -placer.distance});
+    SceneObject& mount = boom.AddChild("Mount", axis::back * (shape.boomLength - placer.distance));
     placer.camPivot = boom;
 
     auto& freeLook = rig.Add<VFreeLookCamera>();
     freeLook.m_Target = placer.camTarget;
     freeLook.pivot = pivot;
-    freeLook.m_MoveSpeed = 12.0f;
-    freeLook.longestLag = 1.0f;
-    freeLook.m_TurnSmoothing = 28.0f;
+    freeLook.m_MoveSpeed = tuning.Follow.moveSpeed;
+    freeLook.longestLag = tuning.Follow.longestLag;
+    freeLook.lagInAFall = tuning.Follow.lagInAFall;
+    freeLook.m_TurnSmoothing = tuning.Follow.turnSmoothing;
+    freeLook.m_TiltMax = tuning.Follow.tiltDown;
+    freeLook.m_TiltMin = tuning.Follow.tiltUp;
+    freeLook.swingBehind = tuning.Follow.swingBehind;
 
     auto& shake = mount.Add<CameraShake>();
-    shake.magnitude = 0.1f;
-    shake.duration = 0.2f;
+    shake.magnitude = tuning.Shake.magnitude;
+    shake.duration = tuning.Shake.duration;
+    shake.returnSpeed = tuning.Wheel.returnSpeed;
+    shake.nearest = tuning.Wheel.nearest;
+    shake.farthest = tuning.Wheel.farthest;
+    shake.wheelNotch = tuning.Wheel.notch;
+    shake.UITime = tuning.Wheel.indicatorSeconds;
     hub.CameraShakeScript = shake;
 
     mount.Add<ImpulseListener>();
     auto& view = mount.Add<VirtualCamera>();
-    view.lens.fieldOfView = fieldOfView;
+    view.lens.fieldOfView = tuning.FieldOfView.normal;
     view.boomStart = pivot;
-    mount.Add<GiantFraming>().shake = shake;
-    mount.Add<SwingLean>().view = view;
+    view.narrowestWall = tuning.Walls.narrowestWall;
+    view.clearance = tuning.Walls.clearance;
+    view.extendRate = tuning.Walls.extendRate;
+    auto& framing = mount.Add<GiantFraming>();
+    framing.shake = shake;
+    framing.tuning = tuning.Framing;
+    auto& lean = mount.Add<SwingLean>();
+    lean.view = view;
+    lean.tuning = tuning.Lean;
     return view;
 }
 
-CamTargetController& AddTargetPlacer(VorrelManager& hub, SceneObject& body, const Deer& deer)
+CamTargetController& AddTargetPlacer(VorrelManager& hub, SceneObject& body, const Deer& deer,
+                                     const data::CameraTuning& tuning)
 {
     SceneObject& anchor = body.AddChild("Camera Anchor", axis::up * bodyMiddle);
     auto& placer = hub.Object().Add<CamTargetController>();
     placer.camTarget = anchor.AddChild("Camera Target");
     placer.inNormalCamTargetParent = placer.inRideCamTargetParent = placer.inHumanCamTargetParent = anchor;
     placer.inPuppetCamTargetParent = hub.VorrelPuppet->Limb(deer.chest->name)->Object();
-    placer.FOV_Normal = placer.FOV_Human = fieldOfView;
-    placer.FOV_Ride = 66.0f;
-    placer.FOV_Ragdoll = 68.0f;
-    placer.FOVChangeSpeed = 0.6f;
+    placer.distance = tuning.Rig.distance;
+    placer.FOV_Normal = tuning.FieldOfView.normal;
+    placer.FOV_Human = tuning.FieldOfView.human;
+    placer.FOV_Ride = tuning.FieldOfView.ride;
+    placer.FOV_Ragdoll = tuning.FieldOfView.ragdoll;
+    placer.FOVChangeSpeed = tuning.FieldOfView.changeSeconds;
+    placer.glideTime = tuning.Glide.seconds;
+    placer.focusRate = tuning.Glide.rideFocusRate;
+    placer.rideRoom = tuning.Glide.rideRoom;
+    placer.sightAboveTheFallen = tuning.Glide.sightAboveTheFallen;
     return placer;
 }
 
@@ -94,8 +113,9 @@ void AddUnderwaterLook(SceneObject& eye)
 
 SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
 {
-    CamTargetController& placer = AddTargetPlacer(hub, body, deer);
-    VirtualCamera& view = AddRig(hub, placer);
+    const std::shared_ptr<const data::CameraTuning> tuning = data::Camera();
+    CamTargetController& placer = AddTargetPlacer(hub, body, deer, *tuning);
+    VirtualCamera& view = AddRig(hub, placer, *tuning);
     placer.VCam = view;
 
     SceneObject& eye = hub.Object().AddChild("Camera");
@@ -115,12 +135,12 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     fade.tStartDistance = 1.5f;
 
     auto& speed = hub.Object().Add<SpeedEffect>();
-    speed.requireSpeed = 16.0f;
+    speed.requireSpeed = tuning->SpeedLinesFrom;
     speed.camEffect = eye.AddChild("Speed Lines");
     AddSpeedLines(*speed.camEffect);
     speed.camEffect->SetActive(false);
     hub.SpeedEffectScript = speed;
-    return view.boomStart->AddChild("Sight", axis::right * sightBesideDeer);
+    return view.boomStart->AddChild("Sight", axis::right * tuning->Rig.sightBesideDeer);
 }
 
 } // namespace vorrel::player

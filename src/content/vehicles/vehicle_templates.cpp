@@ -1,5 +1,6 @@
 #include "content/vehicles/vehicle_templates.h"
 
+#include "content/data/camera_tuning.h"
 #include "content/models/palette.h"
 #include "content/sounds/engine_sounds.h"
 #include "content/vehicles/cow_rides.h"
@@ -29,19 +30,13 @@
 namespace vorrel {
 namespace {
 
-constexpr float triggerMargin = 2.0f;   ///< Metres around a parked vehicle within which Mount takes it.
-constexpr float getOffSide = 1.3f;      ///< Metres beside the hull where the deer is put down.
-constexpr float attackMargin = 0.25f;   ///< How far the ride's attack volume reaches beyond its hull.
-constexpr float skidLifetime = 6.0f;    ///< Seconds that a skid mark stays.
+constexpr float triggerMargin = 2.0f; ///< Metres around a parked vehicle within which Mount takes it.
+constexpr float getOffSide = 1.3f;    ///< Metres beside the hull where the deer is put down.
+constexpr float attackMargin = 0.25f; ///< How far the ride's attack volume reaches beyond its hull.
+constexpr float skidLifetime = 6.0f;  ///< Seconds that a skid mark stays.
 constexpr float propellerSpeed = 1400.0f;
 constexpr float parkedHullBottom = 0.05f;
 constexpr float highestCentreOfMass = 0.6f; ///< Metres above the ground.
-
-const std::map<VehicleType, float> cameraDistances{
-    {VehicleType::Car, 3.5f},  {VehicleType::Train, 7.0f}, {VehicleType::Other, 1.5f},
-    {VehicleType::Cow, 2.5f},  {VehicleType::Horse, 2.0f}, {VehicleType::Zebra, 2.0f},
-    {VehicleType::Dragon, 4.0f}, {VehicleType::Raccoon, 1.5f}, {VehicleType::Robo, 12.0f},
-};
 
 MeshRenderer& AddMesh(SceneObject& object, const MeshPtr& mesh)
 {
@@ -262,7 +257,7 @@ void AddVehicleManager(Scene& scene)
 {
     auto& manager = scene.Add("VehicleManager").Add<VehicleManager>();
     manager.WheelRayMask = Layer::Default | Layer::Scenery | Layer::Ground;
-    manager.VehicleCamZs = cameraDistances;
+    manager.VehicleCamZs = data::Camera()->RideDistances;
     for (int index = 0; index <= int(CityVehicleType::AKIRA); ++index)
         manager.CityVehicleList.push_back(Resources().FindTemplate(RideTemplatePath(CityVehicleType(index))));
 }

@@ -16,12 +16,6 @@ int RaycastVehicle::AddWheel(const Wheel& wheel)
     return state->AddWheel(wheel);
 }
 
-int RaycastVehicle::WheelCount() const
-{
-    btRaycastVehicle* vehicle = state->Vehicle();
-    return vehicle ? vehicle->getNumWheels() : 0;
-}
-
 RaycastVehicle::WheelState RaycastVehicle::StateOf(int wheel) const
 {
     const btWheelInfo& info = state->Vehicle()->getWheelInfo(wheel);

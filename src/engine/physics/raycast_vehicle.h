@@ -45,7 +45,6 @@ public:
 
     /// Returns the wheel's number.
     int AddWheel(const Wheel& wheel);
-    int WheelCount() const;
     WheelState StateOf(int wheel) const;
 
     /// In degrees; positive turns right.

@@ -86,14 +86,6 @@ std::string DataNode::AsString() const
     return value->get<std::string>();
 }
 
-Vec3 DataNode::AsVec3() const
-{
-    const std::vector<DataNode> items = Items();
-    if (items.size() != 3)
-        Reject("expected three numbers");
-    return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat()};
-}
-
 void DataNode::Reject(std::string_view problem) const
 {
     throw FatalError(fmt::format("{}: {}{}{}", file, path, path.empty() ? "" : ": ", problem));

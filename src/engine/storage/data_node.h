@@ -32,7 +32,6 @@ public:
     int AsInt() const;
     float AsFloat() const;
     std::string AsString() const;
-    Vec3 AsVec3() const;
 
     /// An enumerator, by name.
     template <class E>

@@ -5,12 +5,6 @@
 #include "kits/camera_rig/impulse_listener.h"
 
 namespace vorrel {
-namespace {
-
-constexpr float clearance = 0.35f; ///< Room for the near plane's corners.
-constexpr float extendRate = 5.0f; ///< Per second.
-
-} // namespace
 
 void VirtualCamera::Snap()
 {

@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> boomStart;
     LayerMask obstacleLayers = Layer::Ground | Layer::Default | Layer::Ledge;
     float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
+    float clearance = 0.35f;    ///< Metres kept off a wall: room for the near plane's corners.
+    float extendRate = 5.0f;    ///< Per second, at which the boom grows back once nothing is in the way.
 
     /// Puts the camera in place now, as at a cut.
     void Snap();

@@ -52,7 +52,6 @@ public:
     void SetState(State newState);
 
     /// Kinematic unless set.
-    Mode GetMode() const { return mode; }
     void SetMode(Mode newMode);
 
     /// A dead one is down.

@@ -10,6 +10,7 @@ class TimeControl : public Component {
 public:
     /// In seconds since its track took control.
     virtual void SetTime(double seconds) = 0;
+    // The design gives the interface these two callbacks, though no control of ours does anything in them.
     virtual void OnControlTimeStart() {}
     virtual void OnControlTimeStop() {}
 };

@@ -1,3 +1,4 @@
+#include "content/data/camera_tuning.h"
 #include "content/data/data_assets.h"
 #include "content/data/player_tuning.h"
 
@@ -30,6 +31,7 @@ const Table tables[] = {
     {"tables/enemies.json", [] { data::Enemies(); }},
     {"tables/guns.json", [] { data::Effects(); }},
     {"tables/player.json", [] { data::Player(); }},
+    {"tables/camera.json", [] { data::Camera(); }},
     {"text/en.json", [] { Phrase("key.mount"); }},
 };
 

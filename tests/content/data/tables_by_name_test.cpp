@@ -1,3 +1,4 @@
+#include "content/data/camera_tuning.h"
 #include "content/data/data_assets.h"
 #include "content/data/player_tuning.h"
 
@@ -115,6 +116,41 @@ TEST(PlayerTable, RefusesANeckThatCannotAim)
             ADD_FAILURE() << "read: " << rings;
         } catch (const FatalError& error) {
             EXPECT_THAT(error.what(), HasSubstr("tables/player.json"));
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+    }
+}
+
+TEST(CameraTable, RefusesAViewThatCannotWork)
+{
+    // The shipped table with one field set otherwise.
+    const auto table = [](const nlohmann::json::json_pointer& field, const nlohmann::json& value) {
+        nlohmann::json file = nlohmann::json::parse(ReadAsset("tables/camera.json"));
+        file[field] = value;
+        return DataNode::Parse(file.dump(), "tables/camera.json");
+    };
+    const data::CameraTuning read = data::ReadCameraTuning(table("/RideDistances/Robo"_json_pointer, 13));
+    EXPECT_EQ(read.RideDistances.at(VehicleType::Robo), 13.0f);
+    EXPECT_EQ(read.RideDistances.at(VehicleType::Car), 3.5f);
+    EXPECT_EQ(read.Framing.reach, 18.0f);
+
+    const struct {
+        const char* field;
+        nlohmann::json value;
+        const char* message;
+    } faults[] = {
+        {"/Wheel/Farthest", -3, "Wheel.Farthest: must be more than Nearest"},
+        {"/RideDistances/Boat", 2, "Boat: no kind of ride has this name"},
+        {"/FieldOfView/Ride", 180, "FieldOfView.Ride: must be less than 180"},
+        {"/Follow/LagInAFall", 1.5, "LagInAFall: is a part of LongestLag"},
+        {"/Walls/Clearance", 0, "Walls.Clearance: must be more than 0"},
+    };
+    for (const auto& [field, value, message] : faults) {
+        try {
+            data::ReadCameraTuning(table(nlohmann::json::json_pointer(field), value));
+            ADD_FAILURE() << "read: " << field;
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("tables/camera.json"));
             EXPECT_THAT(error.what(), HasSubstr(message));
         }
     }

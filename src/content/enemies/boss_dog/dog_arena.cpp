@@ -4,6 +4,7 @@
 #include "content/creatures/bestiary.h"
 #include "content/creatures/rig/enemy_animation.h"
 #include "content/cutscenes/stage.h"
+#include "content/data/data_assets.h"
 #include "content/effects/layers.h"
 #include "content/enemies/boss_dog/dog_models.h"
 #include "content/enemies/boss_dog/dog_parts.h"
@@ -54,13 +55,6 @@ struct Toughness {
 };
 
 /// The rows of the dog's attacks in the enemy table.
-namespace attack {
-constexpr int fist = 0;
-constexpr int slam = 1;
-constexpr int stamp = 2;
-constexpr int spin = 3;
-} // namespace attack
-
 /// In the dog's own frame, which faces the gate.
 constexpr Vec3 armRest{4.4f, 0.0f, 3.4f}; ///< Where the car in a resting arm's jaws stands.
 constexpr Vec3 bearBehindCar{0.0f, 1.1f, -1.9f};
@@ -68,9 +62,7 @@ constexpr float carScale = 0.6f;
 constexpr float fightReach = place::arenaRadius + 1.0f; ///< It fights the deer on its floor, not in the gate.
 constexpr float switchTravel = 0.3f;
 constexpr Vec3 slamPlace{0.0f, 0.05f, 6.0f}; ///< Where both fists and the chin come down.
-constexpr float slamRadius = 3.5f;
 constexpr Vec3 stampPlace{1.1f, 0.05f, 2.4f};
-constexpr float stampRadius = 2.2f;
 constexpr float warningHeight =
     1.4f; ///< Over a bear's head.                    ///< Seconds: quick, for a fist may be on its way.
 constexpr Vec3 switchPlace{10.0f, 0.0f, 4.0f};
@@ -113,9 +105,16 @@ BossDogHitBox& AddPart(SceneObject& object, BossDog& dog, BossDogHitType type, f
     return part;
 }
 
-/// A hit volume that the boss's animations switch on.
-void AddStrikeVolume(SceneObject& parent, const Vec3& position, float radius, HitType parts, int attackIndex)
+/// A hit volume that the boss's animations switch on, which hurts with the boss's attack of that name.
+/// Of the boss's attack of that name, from its row.
+float Radius(std::string_view attack)
 {
+    return data::EnemyAttackMove(EnemyType::BossDog, attack, data::AttackMove::Kind::Animated).Radius;
+}
+
+void AddStrikeVolume(SceneObject& parent, const Vec3& position, HitType parts, std::string_view attack)
+{
+    const float radius = Radius(attack);
     SceneObject& volume = parent.AddChild("Attack Volume", position);
     volume.SetLayer(Layer::EnemyVolume);
     auto& capsule = volume.Add<CapsuleCollider>();
@@ -125,7 +124,7 @@ void AddStrikeVolume(SceneObject& parent, const Vec3& position, float radius, Hi
     auto& hit = volume.Add<EnemyHitCollider>();
     hit.hitType = parts;
     hit.enemyType = EnemyType::BossDog;
-    hit.attackIndex = attackIndex;
+    hit.attackIndex = data::EnemyAttackIndex(EnemyType::BossDog, attack);
 }
 
 /// One arm: its fist with the police car on it, its rest pose, shoulder, pad and torn ragdoll.
@@ -150,7 +149,7 @@ void AddArm(SceneObject& boss, SceneObject& model, BossDog& dog, bool isRight)
     SceneObject& bear = fist.AddChild("Bear", bearBehindCar);
     bear.Add<MeshRenderer>().mesh = models::BearFist();
     AddSolid(bear, {2.2f, 2.0f, 2.4f});
-    AddStrikeVolume(fist, {0, 1.0f, 0}, 1.8f, isRight ? HitType::RIGHT_HAND : HitType::LEFT_HAND, attack::fist);
+    AddStrikeVolume(fist, {0, 1.0f, 0}, isRight ? HitType::RIGHT_HAND : HitType::LEFT_HAND, "Fist");
 
     SceneObject& car = fist.AddChild("Police Car" + suffix, {}, Yaw(90.0f * side));
     car.SetLocalScale(Vec3(carScale));
@@ -223,12 +222,12 @@ SceneObject& AddArmlessBody(SceneObject& boss)
     SceneObject& sweep = body.AddChild("Spin Sweep", {0, 2.0f, 0});
     sweep.SetLayer(Layer::EnemyVolume);
     auto& reach = sweep.Add<CapsuleCollider>();
-    reach.radius = 4.2f;
+    reach.radius = Radius("Spin");
     reach.height = 4.0f;
     reach.SetTrigger(true);
     auto& hurt = sweep.Add<EnemyHitColliderSpecial>();
     hurt.enemyType = EnemyType::BossDog;
-    hurt.attackIndex = attack::spin;
+    hurt.attackIndex = data::EnemyAttackIndex(EnemyType::BossDog, "Spin");
     hurt.IsActive = false;
     only.hitCollider = hurt;
 
@@ -312,12 +311,11 @@ SceneObject& AddBoss(Scene& scene, const city::Place& at)
     AddGraph(*controller.behaviourGraph, animator,
              {.right = AddWarningMark(*dog.BearSpine_R->FindChild("Bear"), warningHeight),
               .left = AddWarningMark(*dog.BearSpine_L->FindChild("Bear"), warningHeight),
-              .slam = AddWarningRing(whole, slamPlace, slamRadius),
-              .stamp = AddWarningRing(whole, stampPlace, stampRadius)});
+              .slam = AddWarningRing(whole, slamPlace, Radius("Slam")),
+              .stamp = AddWarningRing(whole, stampPlace, Radius("Stamp"))});
     AddSheepRider(model, dog);
-    AddStrikeVolume(whole, slamPlace + Vec3(0, 1.5f, 0), slamRadius, HitType::HEAD, attack::slam);
-    AddStrikeVolume(BoneOf(model, models::dog_bone::footR), {0, 0, 1.0f}, stampRadius, HitType::RIGHT_LEG,
-                    attack::stamp);
+    AddStrikeVolume(whole, slamPlace + Vec3(0, 1.5f, 0), HitType::HEAD, "Slam");
+    AddStrikeVolume(BoneOf(model, models::dog_bone::footR), {0, 0, 1.0f}, HitType::RIGHT_LEG, "Stamp");
     boss.Add<Fighter>().ListenTo(animator);
 
     dog.wayCube = AddWayCube(boss);

@@ -8,11 +8,6 @@
 namespace vorrel {
 namespace {
 
-constexpr float glideTime = 1.0f;
-constexpr float focusRate = 3.0f; ///< Per second, so that the view slides onto a ride in about the time of a glide.
-constexpr float sightAboveTheFallen = 0.1f; ///< Metres.
-constexpr float rideRoom = 1.1f;            ///< The ride's round fills this much less than the height of the view.
-
 Bounds DrawnBounds(const SceneObject& object)
 {
     Bounds bounds;

@@ -13,7 +13,11 @@ public:
     Ref<SceneObject> camTarget;
     Ref<SceneObject> camPivot; ///< Its local depth is the camera's distance.
     Ref<VirtualCamera> VCam;
-    float distance = 1.0f; ///< In metres.
+    float distance = 1.0f;  ///< In metres.
+    float glideTime = 0.0f; ///< Seconds that the target takes to its new anchor, and the pivot to its new depth.
+    float focusRate = 0.0f; ///< Per second, at which the view slides onto the middle of a ride.
+    float rideRoom = 0.0f;  ///< How much less than the height of the view a ride's round fills.
+    float sightAboveTheFallen = 0.0f; ///< Metres above the target that the pivot sinks to over a dead deer.
 
     Ref<SceneObject> inNormalCamTargetParent;
     Ref<SceneObject> inPuppetCamTargetParent;

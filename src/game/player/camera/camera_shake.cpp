@@ -8,11 +8,6 @@
 namespace vorrel {
 namespace {
 
-// In metres.
-constexpr float nearest = -2.5f;
-constexpr float farthest = 5.0f;
-constexpr float wheelNotch = 0.5f;
-
 void ShowDistanceIndicator(bool isShown)
 {
     if (const UIManager* hud = UIManager::Instance())

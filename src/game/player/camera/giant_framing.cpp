@@ -10,8 +10,8 @@ namespace vorrel {
 
 void GiantFraming::LateUpdateMe()
 {
-    pull = Lerp(pull, NeededPull(), Damping(easing, Time().Delta()));
-    shake->framing = Vec3(0.0f, pull * risePerPull, -pull);
+    pull = Lerp(pull, NeededPull(), Damping(tuning.easing, Time().Delta()));
+    shake->framing = Vec3(0.0f, pull * tuning.risePerPull, -pull);
 }
 
 float GiantFraming::NeededPull() const
@@ -22,19 +22,20 @@ float GiantFraming::NeededPull() const
     const Vec3 ahead = Normalized(Horizontal(Object().Forward()));
     if (ahead == Vec3())
         return 0.0f;
-    const float steepness = std::tan(Radians(headRoom));
+    const float steepness = std::tan(Radians(tuning.headRoom));
     float needed = 0.0f;
-    for (const Collider* part : physics::OverlapSphere(VorrelManager::VPosition(), reach, {Layer::EnemyHitCollider})) {
+    for (const Collider* part :
+         physics::OverlapSphere(VorrelManager::VPosition(), tuning.reach, {Layer::EnemyHitCollider})) {
         const Bounds body = part->WorldBounds();
-        if (body.Size().y < tallerThan)
+        if (body.Size().y < tuning.tallerThan)
             continue;
         // Measured as if the camera had not backed off, so that backing off does not ask for less of it.
         const float before = Dot(body.ClosestPoint(eye) - eye, ahead) - pull;
         if (before <= 0.0f)
             continue; // Beside or behind the camera, out of the picture.
-        needed = std::max(needed, (body.max.y - eye.y + pull * risePerPull) / steepness - before);
+        needed = std::max(needed, (body.max.y - eye.y + pull * tuning.risePerPull) / steepness - before);
     }
-    return std::clamp(needed, 0.0f, longestPull);
+    return std::clamp(needed, 0.0f, tuning.longestPull);
 }
 
 } // namespace vorrel

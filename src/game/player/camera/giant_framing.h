@@ -10,13 +10,17 @@ class CameraShake;
 /// is in the picture as well as the deer, rather than a wall of belly.
 class GiantFraming : public UpdateFromEx {
 public:
+    struct Tuning {
+        float reach = 0.0f;       ///< Metres from the deer within which an enemy is framed.
+        float tallerThan = 0.0f;  ///< Metres: smaller enemies fit the picture as it is.
+        float headRoom = 0.0f;    ///< Degrees above the middle of the view where the giant's top is kept.
+        float longestPull = 0.0f; ///< Metres that the camera backs off at most.
+        float risePerPull = 0.0f; ///< Metres up for each metre back, to look down on the fight.
+        float easing = 0.0f;      ///< Per second.
+    };
+
     Ref<CameraShake> shake;
-    float reach = 18.0f;       ///< Metres from the deer within which an enemy is framed.
-    float tallerThan = 3.0f;   ///< Metres: smaller enemies fit the picture as it is.
-    float headRoom = 24.0f;    ///< Degrees above the middle of the view where the giant's top is kept.
-    float longestPull = 9.0f;  ///< Metres that the camera backs off at most.
-    float risePerPull = 0.35f; ///< Metres up for each metre back, to look down on the fight.
-    float easing = 2.5f;       ///< Per second.
+    Tuning tuning;
 
     /// Metres that it has backed off now.
     float Pull() const { return pull; }

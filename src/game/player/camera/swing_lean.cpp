@@ -14,9 +14,10 @@ void SwingLean::LateUpdateMe()
     const Vec3 velocity = swings ? player->SpeedEffectScript->DeerSpeed() : Vec3();
     // Banks the way the deer goes, as a bird does in a turn.
     const float across = Dot(velocity, Object().Parent()->Right());
-    const float wantedRoll = -std::clamp(across * rollPerSpeed, -steepestRoll, steepestRoll);
-    const float wantedWidening = std::clamp((Length(velocity) - widenFrom) * widenPerSpeed, 0.0f, widest);
-    const float part = Damping(easing, Time().Delta());
+    const float wantedRoll = -std::clamp(across * tuning.rollPerSpeed, -tuning.steepestRoll, tuning.steepestRoll);
+    const float wantedWidening =
+        std::clamp((Length(velocity) - tuning.widenFrom) * tuning.widenPerSpeed, 0.0f, tuning.widest);
+    const float part = Damping(tuning.easing, Time().Delta());
     roll = Lerp(roll, wantedRoll, part);
     widening = Lerp(widening, wantedWidening, part);
     Object().SetLocalRotation(Euler(0.0f, 0.0f, roll));

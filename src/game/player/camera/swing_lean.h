@@ -9,13 +9,17 @@ class VirtualCamera;
 /// On the camera's mount: while the deer swings or flies, the view banks into the turn and widens with the speed.
 class SwingLean : public UpdateFromEx {
 public:
+    struct Tuning {
+        float rollPerSpeed = 0.0f;  ///< Degrees of bank for each m/s at which the deer crosses the view.
+        float steepestRoll = 0.0f;  ///< Degrees.
+        float widenFrom = 0.0f;     ///< m/s: below it the field of view stays as it is.
+        float widenPerSpeed = 0.0f; ///< Degrees of field for each m/s above that.
+        float widest = 0.0f;        ///< Degrees added at most.
+        float easing = 0.0f;        ///< Per second.
+    };
+
     Ref<VirtualCamera> view;
-    float rollPerSpeed = 0.5f;   ///< Degrees of bank for each m/s at which the deer crosses the view.
-    float steepestRoll = 12.0f;  ///< Degrees.
-    float widenFrom = 10.0f;     ///< m/s: below it the field of view stays as it is.
-    float widenPerSpeed = 0.45f; ///< Degrees of field for each m/s above that.
-    float widest = 14.0f;        ///< Degrees added at most.
-    float easing = 3.0f;         ///< Per second.
+    Tuning tuning;
 
     void LateUpdateMe() override;
 

@@ -11,11 +11,6 @@ namespace {
 
 constexpr Seconds settlingTime{0.5f}; ///< The mouse jumps when the window first catches it.
 
-/// The part of the longest lag by which it may trail above the target, which is low in the picture as it is.
-constexpr float lagInAFall = 0.25f;
-
-constexpr float swingBehind = 3.0f; ///< Per second: how fast a view held behind a ride follows its turns.
-
 /// In full sticks for one tick, +y up. A stick is a rate; the mouse has already travelled its way.
 Vec2 LookInput()
 {

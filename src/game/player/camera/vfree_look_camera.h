@@ -17,6 +17,8 @@ public:
     UpdateType updateType = UpdateType::LateUpdate; ///< The tick in which it follows.
     float m_MoveSpeed = 10.0f;                      ///< The rate, per second, at which it catches up.
     float longestLag = 2.0f;                        ///< Metres that it may fall behind, however fast the target is.
+    /// The part of the longest lag by which it may trail above the target, which is low in the picture as it is.
+    float lagInAFall = 0.0f;
 
     float m_TurnSpeed = 5.0f; ///< Degrees for a full stick in a thirtieth of a second.
     bool invertX = false;
@@ -24,6 +26,7 @@ public:
     float m_TurnSmoothing = 10.0f; ///< Per second; 0 turns at once.
     float m_TiltMax = 75.0f;       ///< Degrees downwards.
     float m_TiltMin = 45.0f;       ///< Degrees upwards.
+    float swingBehind = 0.0f;      ///< Per second: how fast a view held behind a ride follows its turns.
 
     /// Jumps to its target, as at a cut.
     void Snap();
