@@ -243,6 +243,10 @@ void BeatTheDogAndTravelToTheFuture(StoryPlayer& game)
         1.0f))
         << "a beam of light and a pin on the map show where the dog goes";
 
+    ASSERT_TRUE(game.WalkTo([&] { return held->Position(); }, 2.0f, 30.0f));
+    EXPECT_TRUE(game.RunUntil([] { return IsShown(Phrase("hud.carry_dog")); }, 2.0f))
+        << "by the dog, a prompt says how to carry it";
+
     // As a player would, it tries again from nearer or farther when the hand closes on nothing.
     for (const float reach : {1.2f, 0.9f, 0.6f, 1.5f, 0.3f}) {
         ASSERT_TRUE(game.WalkTo([&] { return held->Position(); }, reach, 30.0f));
