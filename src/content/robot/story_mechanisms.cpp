@@ -68,8 +68,8 @@ std::vector<Ref<MeshRenderer>> AddCableAlong(Scene& scene, std::span<const Vec2>
     constexpr float step = 0.25f; ///< How closely the kerbs are looked for, in metres.
     std::vector<Ref<MeshRenderer>> pieces;
     for (std::size_t corner = 1; corner < way.size(); ++corner) {
-        const Vec2 from = way[corner - 1];
-        const Vec2 to = way[corner];
+        const Vec2& from = way[corner - 1];
+        const Vec2& to = way[corner];
         const float length = Distance(from, to);
         Vec2 start = from;
         for (float along = step; length > 0.0f; along += step) {
