@@ -1,6 +1,7 @@
 #include "drive/game_fixture.h"
 #include "drive/screen_texts.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/phrases.h"
 #include "game/core/load_scene_acync.h"
@@ -83,6 +84,26 @@ TEST(CityHud, TheMapHasNorthAtTheTopAndItsMarkerPointsWhereTheCameraLooks)
     const ScreenRect shown = ScreenRectOf(marker);
     EXPECT_THAT(Normalized(shown.Centre() - middle), IsNear(Normalized(Vec2(56, -28)), 0.02f));
     EXPECT_THAT(shown.yAxis, IsNear(Vec2(1, 0), 0.1f));
+}
+
+TEST(CityHud, InSpaceTheMapShowsTheMoonsPlateAndNotTheCity)
+{
+    // At the plate's east rim, the marker stands far out towards the map's edge, where the city's map would put it
+    // near its middle; the picture is the moon's own.
+    TexturePtr cityPicture;
+    {
+        const GameFixture city;
+        cityPicture = FindFirst<DeerMapPosition>()->Object().Parent()->Get<Image>()->sprite;
+    }
+    GameFixture game({.scene = SceneName::Space});
+    const SceneObject& marker = FindFirst<DeerMapPosition>()->Object();
+    const ScreenRect map = ScreenRectOf(*marker.Parent());
+    EXPECT_NE(marker.Parent()->Get<Image>()->sprite, cityPicture);
+    game.Teleport({40, 0.2f, 0});
+    game.Step(5);
+    const float out = (ScreenRectOf(marker).Centre().x - map.Centre().x) / (map.size.x * Length(map.xAxis) / 2);
+    EXPECT_GT(out, 0.55f) << "the marker is scaled to the plate";
+    EXPECT_LT(out, 0.9f);
 }
 
 } // namespace

@@ -23,6 +23,7 @@ void PaintArena(GroundPainter& paint)
     paint.Use(Lerp(sand, orange, 0.12f), 2).Disc(centre, place::arenaRadius + 1.0f, wedges);
     paint.Use(white, 3).Hoop(centre, 23.0f, 23.5f, 32).Use(red, 3).Hoop(centre, 9.0f, 10.0f, 32, white);
     paint.Use(red.Shaded(0.9f), 3).Line({block::arena.Plot().min.x, centre.y}, centre - Vec2(23.5f, 0), 5.0f);
+    PaintPad(paint, place::timePortalPlates[1], 2.6f, indigo, 4); // On the carpet, where the beaten dog comes out.
 
     // A paw print, with its toes towards the gate.
     paint.Use(wood, 3).Disc(centre + Vec2(2.0f, 0), 3.6f, 12);

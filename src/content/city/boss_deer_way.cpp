@@ -1,6 +1,7 @@
 #include "content/city/boss_deer_way.h"
 
 #include "content/city/city_places.h"
+#include "content/models/light_beam.h"
 #include "content/models/palette.h"
 #include "content/templates/zone.h"
 #include "engine/render/mesh_renderer.h"
@@ -29,27 +30,6 @@ MeshPtr Pad()
     return mesh;
 }
 
-MeshPtr Beam()
-{
-    static const MeshPtr mesh = ModelBuilder()
-                                    .Use({palette::magenta, 1.0f, 1.0f})
-                                    .Rod({}, axis::up * beamHeight, zoneRadius * 0.5f, zoneRadius * 0.2f, 10)
-                                    .Finish();
-    return mesh;
-}
-
-MaterialPtr Glow()
-{
-    static const auto material = [] {
-        auto glow = std::make_shared<Material>();
-        glow->blending = Blending::Additive;
-        glow->isLit = false;
-        glow->color = Color(1.0f, 1.0f, 1.0f, 0.45f);
-        return glow;
-    }();
-    return material;
-}
-
 } // namespace
 
 void AddBossDeerWay(Scene& scene, EraManager& eras)
@@ -62,8 +42,9 @@ void AddBossDeerWay(Scene& scene, EraManager& eras)
     pad.Add<MeshRenderer>().mesh = Pad();
     pad.Add<AutoRotate>().speed = 30.0f;
     auto& beam = way.AddChild("Beam").Add<MeshRenderer>();
-    beam.mesh = Beam();
-    beam.material = Glow();
+    static const MeshPtr beamMesh = models::LightBeam(palette::magenta, zoneRadius * 0.5f, beamHeight);
+    beam.mesh = beamMesh;
+    beam.material = models::GlowLook();
     beam.castsShadow = false;
 
     SceneObject& warp = way.AddChild("Warp", axis::up * 2.0f);

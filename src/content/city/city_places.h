@@ -97,7 +97,9 @@ constexpr Place powerPlant = OnBlock(106, -63);
 inline constexpr std::array powerSources{OnBlock(94, -43), OnBlock(106, -43), OnBlock(118, -43)};
 constexpr Place timePortal = OnBlock(-4, -106); ///< On the ground in the middle of the frame.
 constexpr float timePortalRadius = 4.0f;        ///< Of the opening, whose middle is 3 m up.
-inline constexpr std::array timePortalPlates{OnBlock(-11, -97), OnBlock(3, -97)};
+/// The deer's plate, before the portal, and the dog's, out on the arena's forecourt, where the beaten dog is carried
+/// out of the gate. A cable along the streets joins the dog's plate to the portal.
+inline constexpr std::array timePortalPlates{OnBlock(-11, -97), OnBlock(68, 90, west)};
 constexpr Place robot = OnBlock(30, -106);
 inline constexpr std::array robotPlates{OnBlock(21, -95), OnBlock(27, -94), OnBlock(33, -94), OnBlock(39, -95)};
 constexpr Place airstrip = OnBlock(14, -133, east); ///< The threshold; the strip runs on to the quay.

@@ -18,4 +18,7 @@ Layout FarmLayout();
 Layout WorksLayout();
 Layout ArenaLayout();
 
+/// A round pad edged with hazard stripes, under a plate or a landing place; its stripes take the coat above.
+void PaintPad(GroundPainter& paint, const Place& place, float radius, const Color& floor, int coat = 2);
+
 } // namespace vorrel::city

@@ -19,13 +19,6 @@ using namespace palette;
 constexpr float runwayLength = 128.0f;
 constexpr float runwayWidth = 16.0f;
 
-/// A round pad edged with hazard stripes.
-void PaintPad(GroundPainter& paint, const Place& place, float radius, const Color& floor)
-{
-    const Vec2 centre = OnMap(place.position);
-    paint.Use(floor, 2).Disc(centre, radius).Use(yellow, 3).Hoop(centre, radius - 0.4f, radius, 20, ink);
-}
-
 void PaintAirstrip(GroundPainter& paint)
 {
     auto at = [](float across, float along) { return OnMap(place::airstrip.Offset({across, 0, along}).position); };
@@ -47,8 +40,7 @@ void PaintHarbour(GroundPainter& paint)
 {
     paint.Use(indigo.Shaded(1.5f)).Disc(OnMap(place::timePortal.position), 8.5f, 24);
     paint.Use({cyan, 0.5f}, 2).Hoop(OnMap(place::timePortal.position), 7.8f, 8.1f, 24);
-    for (const Place& plate : place::timePortalPlates)
-        PaintPad(paint, plate, 2.6f, indigo);
+    PaintPad(paint, place::timePortalPlates[0], 2.6f, indigo);
     PaintPad(paint, place::robot, 4.6f, slate);
     for (const Place& plate : place::robotPlates)
         PaintPad(paint, plate, 2.2f, slate);
@@ -123,6 +115,12 @@ void PutQuay(Layout& layout)
 }
 
 } // namespace
+
+void PaintPad(GroundPainter& paint, const Place& place, float radius, const Color& floor, int coat)
+{
+    const Vec2 centre = OnMap(place.position);
+    paint.Use(floor, coat).Disc(centre, radius).Use(yellow, coat + 1).Hoop(centre, radius - 0.4f, radius, 20, ink);
+}
 
 Layout WorksLayout()
 {

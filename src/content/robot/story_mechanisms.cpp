@@ -2,6 +2,7 @@
 
 #include "content/city/city_places.h"
 #include "content/cutscenes/stage.h"
+#include "content/models/light_beam.h"
 #include "content/robot/pressure_plate.h"
 #include "content/robot/robot_models.h"
 #include "content/robot/robot_sounds.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/mechanisms/switches/key_manager.h"
+#include "game/mechanisms/switches/portal_guide.h"
 #include "game/mechanisms/switches/switch.h"
 #include "game/mechanisms/switches/switch_watchers.h"
 #include "game/mechanisms/walking/move_control5.h"
@@ -49,14 +51,40 @@ MaterialPtr CableLook(const Color& color, bool isLit)
     return look;
 }
 
-std::vector<Ref<MeshRenderer>> AddCable(Scene& scene, const Vec3& from, const Vec3& to, const MaterialPtr& look)
+MeshRenderer& AddCable(Scene& scene, const Vec3& from, const Vec3& to, const MaterialPtr& look)
 {
     const Vec3 way = Horizontal(to - from);
     SceneObject& cable = scene.Add("Cable", from, LookRotation(way));
     auto& renderer = cable.Add<MeshRenderer>();
     renderer.mesh = models::GroundCable(Length(way));
     renderer.material = look;
-    return {renderer};
+    return renderer;
+}
+
+/// Lays a cable along the points on the map, in a piece for each stretch of street or block, so that it steps down
+/// and up the kerbs.
+std::vector<Ref<MeshRenderer>> AddCableAlong(Scene& scene, std::span<const Vec2> way, const MaterialPtr& look)
+{
+    constexpr float step = 0.25f; ///< How closely the kerbs are looked for, in metres.
+    std::vector<Ref<MeshRenderer>> pieces;
+    for (std::size_t corner = 1; corner < way.size(); ++corner) {
+        const Vec2& from = way[corner - 1];
+        const Vec2& to = way[corner];
+        const float length = Distance(from, to);
+        Vec2 start = from;
+        for (float along = step; length > 0.0f; along += step) {
+            const bool isLast = along >= length;
+            const Vec2 at = isLast ? to : Lerp(from, to, along / length);
+            const float height = city::GroundHeight(start);
+            if (!isLast && city::GroundHeight(at) == height)
+                continue;
+            pieces.emplace_back(&AddCable(scene, city::AtHeight(start, height), city::AtHeight(at, height), look));
+            if (isLast)
+                break;
+            start = at;
+        }
+    }
+    return pieces;
 }
 
 void RobotArrives(Stage& stage, Ref<SwitchCallRobo> watcher)
@@ -117,7 +145,33 @@ void AddRobotBay(Scene& scene, CityTimelineManager& cutscenes)
         scene, "Robot Arrives", place::robot, 7.0f, [called](Stage& stage) { RobotArrives(stage, called); });
 }
 
-void AddTimePortal(Scene& scene, CityTimelineManager& cutscenes)
+/// The dog's cable, from its plate out of the arena's forecourt, south down the street, along the high street on the
+/// side of the tram's stop, and south again to the harbour and the portal.
+const std::array dogCableWay{
+    city::OnMap(place::timePortalPlates[1].position),
+    Vec2(56, 90),
+    Vec2(56, 32),
+    Vec2(28, 32),
+    Vec2(28, -80),
+    Vec2(3, -80),
+    Vec2(3, -97),
+    city::OnMap(place::timePortal.position),
+};
+
+/// Over each plate, a beam of light in the plate's colour and a pin on the map, shown while the plate waits.
+std::vector<Ref<SceneObject>> AddPlateSigns(Scene& scene, const Hud& hud, const city::Place& plate, const Color& color)
+{
+    constexpr float beamRadius = 1.2f;
+    constexpr float beamHeight = 45.0f;
+    SceneObject& beam = scene.Add("Plate Beam", plate.position);
+    auto& light = beam.Add<MeshRenderer>();
+    light.mesh = models::LightBeam(color, beamRadius, beamHeight);
+    light.material = models::GlowLook();
+    light.castsShadow = false;
+    return {beam, AddMapPin(hud, plate.position, color)};
+}
+
+void AddTimePortal(Scene& scene, const CityRules& rules)
 {
     auto& watcher = scene.Add("Time Portal Plates").Add<SwitchTimeTravel>();
     watcher.on = CableLook(cyan, true);
@@ -126,14 +180,19 @@ void AddTimePortal(Scene& scene, CityTimelineManager& cutscenes)
         AddPressurePlate(scene, "Deer Plate", place::timePortalPlates[0], SwitchKeyType::Deer, deerCoat);
     watcher.switch_Dog = AddPressurePlate(scene, "Dog Plate", place::timePortalPlates[1], SwitchKeyType::Dog, orange);
     const Vec3 portal = place::timePortal.position;
-    watcher.Cable_Deer = AddCable(scene, place::timePortalPlates[0].position, portal, watcher.off);
-    watcher.Cable_Dog = AddCable(scene, place::timePortalPlates[1].position, portal, watcher.off);
+    watcher.Cable_Deer = {AddCable(scene, place::timePortalPlates[0].position, portal, watcher.off)};
+    watcher.Cable_Dog = AddCableAlong(scene, dogCableWay, watcher.off);
+
+    auto& guide = watcher.Object().Add<plates::PortalGuide>();
+    guide.portal = watcher;
+    guide.dogPlateSigns = AddPlateSigns(scene, rules.hud, place::timePortalPlates[1], orange);
+    guide.deerPlateSigns = AddPlateSigns(scene, rules.hud, place::timePortalPlates[0], deerCoat);
 
     SceneObject& veil = scene.Add("Time Portal", portal, place::timePortal.Rotation());
     veil.Add<MeshRenderer>().mesh = models::PortalVeil(place::timePortalRadius);
     veil.SetActive(false);
     watcher.portal = veil;
-    cutscenes.NormalPlayables[PlayableType::TimeTravel] =
+    rules.cutscenes.NormalPlayables[PlayableType::TimeTravel] =
         AddCutscene(scene, "Portal Opens", place::timePortal, 6.0f, PortalOpens);
 }
 
@@ -212,7 +271,7 @@ void AddRobotGauge(const CityRules& rules)
 void AddStoryMechanisms(Scene& scene, const CityRules& rules)
 {
     AddRobotBay(scene, rules.cutscenes);
-    AddTimePortal(scene, rules.cutscenes);
+    AddTimePortal(scene, rules);
     AddShowingRooms(scene, rules);
     AddRobotGauge(rules);
     GiveTheDeerItsKey();

@@ -22,8 +22,8 @@ using namespace ui;
 
 constexpr Vec3 cameraAt{-2.5f, 1.4f, -2.0f};
 constexpr Vec3 cameraLooksAt{-6.0f, 4.0f, 30.0f};
-constexpr float roofEdge = 6.0f;     ///< Along +Z, where the deer stand.
-constexpr float rollShift = -290.0f; ///< Pixels to the left, so that the roll leaves the deer in sight.
+constexpr float roofEdge = 6.0f;    ///< Along +Z, where the deer stand.
+constexpr float rollShift = 290.0f; ///< Pixels to the left, so that the roll leaves the deer in sight.
 const Vec3 towardsSun = Normalized(Vec3(-0.35f, 0.12f, 1.0f));
 
 /// The sun is low over the towers, pink through the haze, and the last windows are still lit.
@@ -95,7 +95,7 @@ void AddSkyline(Scene& scene)
 
 void AddTheTwoDeer(Scene& scene)
 {
-    SceneObject& hero = scene.Add("Deer", {-3.0f, 0, roofEdge}, Yaw(-20));
+    SceneObject& hero = scene.Add("Deer", {-2.6f, 0, roofEdge}, Yaw(-20));
     AddDeer(hero).animator->SetBool("Grounded", true);
     SceneObject& rival = scene.Add("Future Deer", {-1.2f, 0, roofEdge + 0.2f}, Yaw(-5));
     AddFutureDeer(rival).animator->SetBool("Grounded", true);
@@ -114,10 +114,11 @@ void AddEndingCredits(Scene& scene)
 {
     SceneObject& canvas = MakeCanvas(scene.Add("Ending"), Depth::Hud);
     AddCover(canvas, "Shade", palette::panel.WithAlpha(0.25f));
+    // Behind the names a veil, or the lit windows would swallow them.
     CreditScroller2& roll =
-        AddCreditsRoll(canvas, {{"credits.to_space", SceneName::Space}, {"credits.to_title", SceneName::Title}});
-    auto& view = *roll.Object().Get<RectTransform>();
-    view.SetAnchoredPosition(view.AnchoredPosition() + Vec2(rollShift, 0.0f));
+        AddCreditsRoll(canvas, {{"credits.to_space", SceneName::Space}, {"credits.to_title", SceneName::Title}},
+                       rollShift, palette::panel.WithAlpha(0.55f));
+    roll.thankYou->alpha = 0.0f; // The roll ends on thanks of its own, which would show twice.
     SceneObject& title = AddBox(canvas, "The End");
     AddLabel(title, "ending.first.title", CentredAt(anchor::centre, {330, 230}, {560, 120}), type::heading * 1.4f);
     AddLabel(title, "ending.first.subtitle", CentredAt(anchor::centre, {330, 140}, {560, 60}), type::large);

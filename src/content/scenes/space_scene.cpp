@@ -9,6 +9,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/ui/painter.h"
 #include "game/ui/scene_components/event_relays.h"
 #include "game/world/cutscenes/cleared_cutscene.h"
 #include "game/world/enemy_manager.h"
@@ -23,6 +24,11 @@ constexpr float moonRadius = 46.0f;
 constexpr float moonDepth = 12.0f;
 constexpr Color rock = Color::Hex(0xB9B6C9);
 constexpr Color dust = Color::Hex(0x8E8AA6);
+constexpr float mapReach = moonRadius + 14.0f; ///< Metres from the middle of the moon's plate to the map's edge.
+
+const Vec3 craters[] = {{14, 0, 10}, {-18, 0, -6}, {6, 0, -24}, {-10, 0, 22}, {28, 0, -14}};
+constexpr Vec3 basePlace{-22, 0, 18};
+constexpr Vec3 rocketPlace{24, 0, 20};
 
 /// Black sky full of stars, a hard white sun and violet shade.
 void AddSpaceLight(Scene& scene)
@@ -50,7 +56,6 @@ MeshPtr MoonMesh()
         model.Use(rock).Lathe(
             {{0.0f, 0.0f}, {moonRadius, 0.0f}, {moonRadius - 2.0f, -moonDepth * 0.6f}, {moonRadius * 0.4f, -moonDepth}},
             28);
-        const Vec3 craters[] = {{14, 0, 10}, {-18, 0, -6}, {6, 0, -24}, {-10, 0, 22}, {28, 0, -14}};
         for (const Vec3& crater : craters) {
             model.At(crater, [&] {
                 model.Use(dust).Lathe({{3.6f, 0.01f}, {3.2f, 0.35f}, {2.6f, 0.02f}}, 12);
@@ -155,14 +160,31 @@ void AddMoon(Scene& scene)
         rock.radius = 1.3f;
     }
 
-    Put(moon, "Base", BaseMesh(), {-22, 0, 18}, 120);
+    Put(moon, "Base", BaseMesh(), basePlace, 120);
     auto& dome = moon.Children().back()->Add<SphereCollider>();
     dome.radius = 6.0f;
-    Put(moon, "Rocket", RocketMesh(), {24, 0, 20}, 30);
+    Put(moon, "Rocket", RocketMesh(), rocketPlace, 30);
     auto& hull = moon.Children().back()->Add<CapsuleCollider>();
     hull.centre = axis::up * 11.0f;
     hull.radius = 2.0f;
     hull.height = 20.0f;
+}
+
+/// The map's picture of the plate, north up, in metres: its craters, the base and the rocket.
+TexturePtr PaintMoonMap()
+{
+    static const TexturePtr picture = [] {
+        const auto onPicture = [](const Vec3& point) { return Vec2(mapReach + point.x, mapReach - point.z); };
+        Painter painter(Vec2(2.0f * mapReach), 2.0f);
+        painter.Fill(Path::Box({}, Vec2(2.0f * mapReach), 12), Color::Hex(0x05040F));
+        painter.FillEdged(Path::Circle(onPicture({}), moonRadius), rock, 2.5f, dust);
+        for (const Vec3& crater : craters)
+            painter.Fill(Path::Circle(onPicture(crater), 3.4f), dust);
+        painter.FillEdged(Path::Circle(onPicture(basePlace), 6.0f), palette::white, 1.5f, palette::cyan);
+        painter.FillEdged(Path::Circle(onPicture(rocketPlace), 2.6f), palette::red, 1.2f, palette::white);
+        return painter.Finish();
+    }();
+    return picture;
 }
 
 void AddEarth(Scene& scene)
@@ -212,6 +234,7 @@ void BuildSpaceScene(Scene& scene)
         meter->maxLevel = DisasterLevel::E; // No waves, and one piece of music throughout.
     AddSpaceLight(scene);
     AddMoon(scene);
+    ShowOnMap(rules.hud, PaintMoonMap(), mapReach);
     AddEarth(scene);
     AddCityPolice(scene, rules.hud);
     AddCrew(scene);

@@ -38,6 +38,7 @@ public:
     static constexpr const char* ReachedSpace = "ReachedSpace";
     static constexpr const char* HintLeaveBreadSeen = "HintLeaveBreadSeen";
     static constexpr const char* HintClimbUpSeen = "HintClimbUpSeen";
+    static constexpr const char* HintCarryDogSeen = "HintCarryDogSeen";
 
     /// The save format's, written under VersionKey.
     static constexpr int Version = 1;

@@ -6,11 +6,15 @@
 
 namespace vorrel {
 
+Vec2 DeerMapPosition::OnCanvas(const Vec3& point) const
+{
+    const Vec2 part{InverseLerp(world00.x, world11.x, point.x), InverseLerp(world00.y, world11.y, point.z)};
+    return glm::mix(canvas00, canvas11, part);
+}
+
 void DeerMapPosition::UpdateMe()
 {
-    const Vec3 player = VorrelManager::VPosition();
-    const Vec2 part{InverseLerp(world00.x, world11.x, player.x), InverseLerp(world00.y, world11.y, player.z)};
-    Object().Get<RectTransform>()->SetAnchoredPosition(glm::mix(canvas00, canvas11, part));
+    Object().Get<RectTransform>()->SetAnchoredPosition(OnCanvas(VorrelManager::VPosition()));
     if (const Camera* camera = Camera::Main())
         TransformExtension::SetEulerAngleZ(Object(), -camera->Object().EulerAngles().y);
 }

@@ -12,7 +12,9 @@ public:
     Vec2 world00, world11;
     Vec2 canvas00, canvas11;
 
-    /// Beyond those points the marker waits at the map's edge.
+    /// The anchored position at which the map shows a point of the world; beyond the two points, its edge.
+    Vec2 OnCanvas(const Vec3& point) const;
+
     void UpdateMe() override;
 };
 

@@ -1,7 +1,10 @@
 #include "game/ui/first_time_hint.h"
 
+#include "engine/scene/find.h"
 #include "engine/storage/user_data.h"
 #include "engine/time/clock.h"
+#include "game/mechanisms/switches/switch.h"
+#include "game/player/checkers/vgrab_checker.h"
 #include "game/player/human/climbing_ability.h"
 #include "game/player/human/talvex.h"
 #include "game/player/human/vhuman.h"
@@ -46,6 +49,20 @@ bool ClimbUpHint::IsMoment() const
         return false;
     const auto* engine = hub->VHumanScript->Object().Get<TalvexController::Talvex>();
     return engine && dynamic_cast<const TalvexController::ClimbingSystem::ClimbingAbility*>(engine->ActiveAbility());
+}
+
+bool CarryDogHint::IsMoment() const
+{
+    const VorrelManager* hub = VorrelManager::Instance();
+    if (!hub || (hub->VGrabCheckerScript && hub->VGrabCheckerScript->isGrabing) ||
+        !VorrelManager::StateIsNormalOrHuman())
+        return false;
+    const Vec3 player = VorrelManager::VPosition();
+    for (const plates::SwitchKey* key : FindAll<plates::SwitchKey>()) {
+        if (key->KeyType == plates::SwitchKeyType::Dog && Distance(key->Object().Position(), player) < reach)
+            return true;
+    }
+    return false;
 }
 
 } // namespace vorrel

@@ -37,4 +37,13 @@ protected:
     bool IsMoment() const override;
 };
 
+/// While the deer stands by the beaten dog with empty hands: the human form carries it, and nothing else says so.
+class CarryDogHint : public FirstTimeHint {
+public:
+    float reach = 4.0f; ///< Metres from the dog within which the hint shows.
+
+protected:
+    bool IsMoment() const override;
+};
+
 } // namespace vorrel

@@ -14,6 +14,8 @@ namespace place = city::place;
 constexpr float mapReach = city::islandHalfWidth + 22.0f; ///< Metres from the middle to the map's edge.
 constexpr float mapSize = 176.0f;
 constexpr float mapRim = 6.0f;
+constexpr float pinSize = 18.0f;
+constexpr float pinRim = 3.0f;
 
 /// The picture's units are metres, with north at the top.
 Vec2 OnPicture(const Vec2& onMap)
@@ -81,17 +83,42 @@ void AddMapAndClock(SceneObject& canvas, Hud& hud)
     static const TexturePtr picture = PaintMap();
     const Vec2 size = Vec2(mapSize + 2.0f * mapRim) + Vec2(0, 40);
     SceneObject& panel = AddPanel(canvas, "Map", At(anchor::topRight, Vec2(-screenMargin), size));
-    SceneObject& map = AddImage(panel, "Picture", At(anchor::top, {0, -mapRim}, Vec2(mapSize)), picture).Object();
+    hud.map = AddImage(panel, "Picture", At(anchor::top, {0, -mapRim}, Vec2(mapSize)), picture);
 
-    auto& marker =
-        AddImage(map, "Deer", At(anchor::centre, {}, Vec2(26)), icons::MapMarker()).Object().Add<DeerMapPosition>();
-    marker.world00 = Vec2(-mapReach);
-    marker.world11 = Vec2(mapReach);
-    marker.canvas00 = Vec2(-mapSize / 2);
-    marker.canvas11 = Vec2(mapSize / 2);
+    auto& marker = AddImage(hud.map->Object(), "Deer", At(anchor::centre, {}, Vec2(26)), icons::MapMarker())
+                       .Object()
+                       .Add<DeerMapPosition>();
+    hud.mapMarker = marker;
+    ShowOnMap(hud, picture, mapReach);
 
     AddImage(panel, "Clock Icon", At(anchor::bottom, {-46, 8}, Vec2(32)), icons::Clock());
     hud.clock = AddText(panel, "Clock", At(anchor::bottom, {22, 6}, {92, 36}), type::body);
 }
 
 } // namespace vorrel::ui
+
+namespace vorrel {
+
+using namespace ui;
+
+SceneObject& AddMapPin(const Hud& hud, const Vec3& point, const Color& color)
+{
+    SceneObject& map = hud.map->Object();
+    Image& pin = AddRounded(map, "Pin", At(anchor::centre, hud.mapMarker->OnCanvas(point), Vec2(pinSize)), pinSize / 2,
+                            palette::white);
+    AddRounded(pin.Object(), "Colour", At(anchor::centre, {}, Vec2(pinSize - 2 * pinRim)), pinSize / 2 - pinRim, color);
+    pin.Object().SetActive(false);
+    return pin.Object();
+}
+
+void ShowOnMap(const Hud& hud, TexturePtr picture, float reach)
+{
+    hud.map->sprite = std::move(picture);
+    DeerMapPosition& marker = *hud.mapMarker;
+    marker.world00 = Vec2(-reach);
+    marker.world11 = Vec2(reach);
+    marker.canvas00 = Vec2(-mapSize / 2);
+    marker.canvas11 = Vec2(mapSize / 2);
+}
+
+} // namespace vorrel

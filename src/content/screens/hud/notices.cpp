@@ -74,6 +74,10 @@ void AddFirstTimeHints(SceneObject& canvas)
     auto& climb = canvas.AddChild("Climb Up Hint").Add<ClimbUpHint>();
     climb.saveKey = SaveKeyUtility::HintClimbUpSeen;
     climb.prompt = AddButtonPrompt(climb.Object(), "Forward", "hud.climb_up", 340);
+
+    auto& carry = canvas.AddChild("Carry Dog Hint").Add<CarryDogHint>();
+    carry.saveKey = SaveKeyUtility::HintCarryDogSeen;
+    carry.prompt = AddButtonPrompt(carry.Object(), "Human", "hud.carry_dog", 520);
 }
 
 void AddZonePrompts(SceneObject& canvas, Hud& hud)
