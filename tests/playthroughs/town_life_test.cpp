@@ -171,5 +171,46 @@ TEST(TownLife, APandaLetLooseAmongRabbitsRunsOneDownAndStrikesTenEveryHalfSecond
         EXPECT_NEAR(blows[i] - blows[i - 1], 0.5f, 0.05f);
 }
 
+TEST(TownLife, RammingATownspersonAtARunKnocksItDownWithASparkWhileWalkingIntoItOnlyNudges)
+{
+    // How far the stick is pushed, and the run-up: the full run needs a couple of seconds to build.
+    for (auto [stick, runUp, hurts] : {std::tuple{0.25f, 3.0f, false}, {1.0f, 20.0f, true}}) {
+        Park game;
+        NPCRoot& person = game.Find("Hungry Human");
+        // It stands still where it is, so that the deer meets it head on.
+        person.Object().Get<NPCAIBase>()->SetEnabled(false);
+        person.GetAgent()->isStopped = true;
+        game.RunFor(1.0f);
+        float hardest = 0.0f;
+        std::optional<std::pair<float, float>> ram; // Its impulse, and the life that it took.
+        person.GetPuppet()->collisionImpulse.Add([&](const Collision&, float impulse) {
+            hardest = std::max(hardest, impulse);
+            if (!ram && impulse >= HitEffectManager::minCollisionImpulse)
+                ram = {impulse, 100.0f - person.life};
+        });
+        const Vec3 there = person.Object().Position();
+        game.Teleport(there + Vec3(0, 0, -runUp));
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(10);
+        game.SetLeftStick({0, stick});
+        int sparks = 0;
+        for (int frame = 0; frame < 600 && !person.IsDown() && game.Position().z < there.z + 2.0f; ++frame) {
+            game.Aim(person.GetPuppet()->Pelvis().Object().Position() + Vec3(0, 0.5f, 0));
+            game.Step();
+            sparks = std::max(sparks, game.Sparks());
+        }
+        game.SetLeftStick({});
+        EXPECT_EQ(person.IsDown(), hurts) << "stick " << stick;
+        EXPECT_EQ(sparks > 0, hurts) << "stick " << stick;
+        EXPECT_EQ(hardest >= HitEffectManager::minCollisionImpulse, hurts) << "hardest " << hardest;
+        if (!hurts) {
+            EXPECT_EQ(person.life, 100.0f);
+            continue;
+        }
+        ASSERT_TRUE(ram.has_value());
+        EXPECT_NEAR(ram->second, ram->first / person.toughness, 0.01f) << "the ram costs its impulse";
+    }
+}
+
 } // namespace
 } // namespace vorrel
