@@ -1,3 +1,4 @@
+#include "content/city/city_places.h"
 #include "content/residents/town_life.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
@@ -6,6 +7,7 @@
 #include "game/world/npc/feed.h"
 #include "game/world/npc/hit_effect_manager.h"
 #include "game/world/npc/npc_ai_base.h"
+#include "game/world/npc/npc_ai_control.h"
 #include "game/world/npc/npc_eat.h"
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/wander_script.h"
@@ -210,6 +212,35 @@ TEST(TownLife, RammingATownspersonAtARunKnocksItDownWithASparkWhileWalkingIntoIt
         ASSERT_TRUE(ram.has_value());
         EXPECT_NEAR(ram->second, ram->first / person.toughness, 0.01f) << "the ram costs its impulse";
     }
+}
+
+TEST(TownLife, TheMountsGoTheirRoundsDrinkingLeapingTheFenceSwimmingThePondAndFlyingOverIt)
+{
+    Park game;
+    std::map<std::string, bool> seen;
+    const city::Area paddock = city::place::mountPaddock;
+    const Vec3 pond = city::place::pond.position;
+    for (int second = 0; second < 90 && seen.size() < 5; ++second) {
+        game.RunFor(1.0f);
+        for (NPCAIControl* mount : FindAll<NPCAIControl>()) {
+            const Vec3 at = mount->Object().Position();
+            const AnimalLocomotion& legs = *mount->animal;
+            if (mount->IsDoingAnAction() && paddock.Contains(city::OnMap(at)))
+                seen["a drink at the trough"] = true;
+            if (legs.CurrentTag() == AnimalLocomotion::Tag::Jump && std::abs(at.z - paddock.min.y) < 3.0f)
+                seen["a leap over the fence"] = true;
+            if (at.z < paddock.min.y - 2.0f && at.x > paddock.min.x && at.x < paddock.max.x)
+                seen["a mount out of the paddock"] = true;
+            if (legs.IsSwimming() && Distance(Horizontal(at), Horizontal(pond)) < city::place::pondRadius)
+                seen["a swim in the pond"] = true;
+            if (legs.IsFlying() && at.y > 5.0f)
+                seen["a flight over the pond"] = true;
+        }
+    }
+    std::string all;
+    for (const auto& [what, _] : seen)
+        all += what + "; ";
+    EXPECT_EQ(seen.size(), 5u) << all;
 }
 
 } // namespace
