@@ -124,6 +124,13 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     const FireFighter& fighter = *FindFirst<FireFighter>();
     EXPECT_TRUE(game.RunUntil([&] { return fighter.water->IsPlaying(); }, 60.0f)) << "the fighter arrives and sprays";
     EXPECT_TRUE(game.RunUntil([&] { return !fire; }, 30.0f)) << "and puts it out";
+    game.Step(2);
+    const NPCRoot& leftInside = *victims.back()->nPCRoot;
+    EXPECT_TRUE(victims.back()->isRescued) << "the one left inside is saved by the fire fighter";
+    EXPECT_GT(leftInside.life, 0.0f);
+    const float lifeWhenSaved = leftInside.life;
+    game.RunFor(FireVictim::burnInterval * 2.0f);
+    EXPECT_FLOAT_EQ(leftInside.life, lifeWhenSaved) << "and burns no more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)
