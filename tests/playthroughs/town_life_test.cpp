@@ -3,6 +3,7 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
+#include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
 #include "game/world/npc/hit_effect_manager.h"
@@ -12,6 +13,8 @@
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/wander_script.h"
 #include "support/player_game.h"
+
+#include <set>
 
 namespace vorrel {
 namespace {
@@ -241,6 +244,31 @@ TEST(TownLife, TheMountsGoTheirRoundsDrinkingLeapingTheFenceSwimmingThePondAndFl
     for (const auto& [what, _] : seen)
         all += what + "; ";
     EXPECT_EQ(seen.size(), 5u) << all;
+}
+
+TEST(TownLife, PedestriansWalkTheirRoundsTurningTheCornersOnAPlantedFootWithoutStopping)
+{
+    Park game;
+    const std::vector<AgentAIController*> walkers = FindAll<AgentAIController>();
+    ASSERT_FALSE(walkers.empty());
+    AgentAIController& walker = *walkers.front();
+    const Animator& animator = *walker.Object().GetInChildren<Animator>();
+    std::set<std::string> states;
+    float stood = 0.0f;
+    float longestStand = 0.0f;
+    Vec3 last = walker.Object().Position();
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        game.Step();
+        states.insert(animator.CurrentState());
+        const Vec3 now = walker.Object().Position();
+        stood = Distance(now, std::exchange(last, now)) < 1e-4f ? stood + 1.0f / 60.0f : 0.0f;
+        longestStand = std::max(longestStand, stood);
+    }
+    EXPECT_TRUE(states.contains("Locomotion.WalkRun"));
+    EXPECT_TRUE(states.contains("Locomotion.PlantNTurnLeft") || states.contains("Locomotion.PlantNTurnRight"))
+        << "a corner is turned on a planted foot";
+    EXPECT_LT(longestStand, 1.0f) << "it never stands about";
+    EXPECT_NE(walker.NextWayPoint(), nullptr);
 }
 
 } // namespace
