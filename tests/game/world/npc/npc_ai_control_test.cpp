@@ -192,5 +192,23 @@ TEST(NPCAIControl, OneThatCanFlyFliesALinkForFlightUpOntoARoofAndToAPointInTheAi
         << "it lands for a point on the ground";
 }
 
+TEST(NPCAIControl, LeapsALinkMadeForLeapingOverAWallInItsWay)
+{
+    Field field;
+    AddBlock({0, 0.4f, 0}, {40, 0.8f, 0.3f});
+    auto& link = NewObject("Leap").Add<NavMeshLink>();
+    link.area = 2;
+    link.start = {0, 0, -3};
+    link.end = {0, 0, 3};
+    WayPoint& beyond = Field::Point({0, 0, 10});
+    beyond.NextPoint = {beyond};
+    field.cow->Object().SetPosition({0, 0, -10});
+    field.cow->target = beyond.Object();
+    ASSERT_TRUE(field.world.RunUntil([&] { return field.Legs().CurrentTag() == AnimalLocomotion::Tag::Jump; }, 15.0f));
+    EXPECT_TRUE(field.Logged("Character jumps across a link"));
+    EXPECT_TRUE(field.world.RunUntil([&] { return field.Gap({0, 0, 10}) < 1.0f; }, 10.0f)) << "over the wall and on";
+    EXPECT_TRUE(field.cow->AgentActive()) << "its agent takes over again where it lands";
+}
+
 } // namespace
 } // namespace vorrel
