@@ -79,8 +79,33 @@ void NPCAIControl::OnFirstFrame()
     StartAgent();
 }
 
+void NPCAIControl::OnEnabled()
+{
+    UpdateFromEx::OnEnabled();
+    if (!isStarted)
+        return;
+    // Back from a ride: on its legs again, it takes up its round from the point it was making for.
+    if (NavMeshAgent* walker = Agent(); walker && !walker->IsEnabled())
+        RestoreAgent();
+    SetTarget(isWayPoint ? &isWayPoint->Object() : defaultTarget.Get());
+}
+
+void NPCAIControl::OnDisabled()
+{
+    if (animal) {
+        animal->SetFlying(false);
+        animal->WakeUp();
+        animal->Move({});
+    }
+    WaitToNextTargetC.Stop();
+    wakeC.Stop();
+    isFlyingOffMesh = flyPending = isWaiting = DoingAnAction = EnterAction = false;
+    UpdateFromEx::OnDisabled();
+}
+
 void NPCAIControl::StartAgent()
 {
+    isStarted = true;
     nPCRoot = Object().GetInParents<NPCRoot>();
     if (!animal)
         animal = Object().Get<AnimalLocomotion>();

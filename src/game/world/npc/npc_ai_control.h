@@ -72,6 +72,8 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnEnabled() override;
+    void OnDisabled() override; ///< A rider takes over: the legs come down and stop what they were doing.
     virtual void StartAgent();
 
 private:
@@ -114,6 +116,7 @@ private:
     bool isWaiting = false;
     bool isFlyingOffMesh = false;
     bool flyPending = false;
+    bool isStarted = false;
 };
 
 } // namespace vorrel

@@ -210,5 +210,30 @@ TEST(NPCAIControl, LeapsALinkMadeForLeapingOverAWallInItsWay)
     EXPECT_TRUE(field.cow->AgentActive()) << "its agent takes over again where it lands";
 }
 
+TEST(NPCAIControl, ARiderTakingOverBringsAFlyerDownAndItsRoundGoesOnAfterwards)
+{
+    Field field;
+    field.Legs().canFly = true;
+    WayPoint& sky = Field::Point({0, 10, 20});
+    sky.isAirPoint = true;
+    WayPoint& meadow = Field::Point({-10, 0, -10});
+    sky.NextPoint = {meadow};
+    meadow.NextPoint = {sky};
+    field.cow->target = meadow.Object();
+    ASSERT_TRUE(field.world.RunUntil([&] { return field.Legs().IsFlying() && field.cow->Object().Position().y > 3.0f; },
+                                     30.0f));
+    field.cow->SetEnabled(false);
+    EXPECT_FALSE(field.Legs().IsFlying()) << "a rider is not left hanging in the air";
+    ASSERT_TRUE(field.world.RunUntil([&] { return field.Legs().IsGrounded(); }, 5.0f));
+    field.world.RunFor(1.0f);
+    field.cow->SetEnabled(true);
+    EXPECT_TRUE(field.world.RunUntil(
+        [&] {
+            return Distance(field.cow->Object().Position(), {0, 10, 20}) < 1.0f;
+        },
+        20.0f))
+        << "it flies on to the point it was making for";
+}
+
 } // namespace
 } // namespace vorrel
