@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/world/fires/fire.h"
 #include "game/world/fires/fire_fighter.h"
@@ -72,6 +73,18 @@ TEST(SchoolDay, AfterSchoolTheyWrestleAndPlayBallThenGoShopping)
         [] { return CountIn(CharacterState::Sumo, city::place::sumoRing.position, city::place::sumoRingRadius) > 0; },
         60.0f))
         << "the wrestlers get into the ring";
+    const auto balls = FindAll<Rigidbody>();
+    const auto ball = std::ranges::find(balls, "Football", [](const Rigidbody* body) { return body->Object().name; });
+    ASSERT_NE(ball, balls.end());
+    Vec3 last = (*ball)->Object().Position();
+    float rolled = 0.0f;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            rolled += Distance((*ball)->Object().Position(), std::exchange(last, (*ball)->Object().Position()));
+            return rolled > 30.0f;
+        },
+        60.0f))
+        << "the players kick the ball about; it rolled " << rolled << " m";
 
     TimeManager::ChangeTime(17, 29);
     game.RunFor(2.0f);
@@ -111,6 +124,13 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     const FireFighter& fighter = *FindFirst<FireFighter>();
     EXPECT_TRUE(game.RunUntil([&] { return fighter.water->IsPlaying(); }, 60.0f)) << "the fighter arrives and sprays";
     EXPECT_TRUE(game.RunUntil([&] { return !fire; }, 30.0f)) << "and puts it out";
+    game.Step(2);
+    const NPCRoot& leftInside = *victims.back()->nPCRoot;
+    EXPECT_TRUE(victims.back()->isRescued) << "the one left inside is saved by the fire fighter";
+    EXPECT_GT(leftInside.life, 0.0f);
+    const float lifeWhenSaved = leftInside.life;
+    game.RunFor(FireVictim::burnInterval * 2.0f);
+    EXPECT_FLOAT_EQ(leftInside.life, lifeWhenSaved) << "and burns no more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)

@@ -1,15 +1,20 @@
+#include "content/city/city_places.h"
 #include "content/residents/town_life.h"
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
+#include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
 #include "game/world/npc/hit_effect_manager.h"
 #include "game/world/npc/npc_ai_base.h"
+#include "game/world/npc/npc_ai_control.h"
 #include "game/world/npc/npc_eat.h"
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/wander_script.h"
 #include "support/player_game.h"
+
+#include <set>
 
 namespace vorrel {
 namespace {
@@ -169,6 +174,101 @@ TEST(TownLife, APandaLetLooseAmongRabbitsRunsOneDownAndStrikesTenEveryHalfSecond
     ASSERT_EQ(blows.size(), std::size_t(std::ceil(preyFull / 10.0f))) << prey->Object().name;
     for (std::size_t i = 1; i < blows.size(); ++i)
         EXPECT_NEAR(blows[i] - blows[i - 1], 0.5f, 0.05f);
+}
+
+TEST(TownLife, RammingATownspersonAtARunKnocksItDownWithASparkWhileWalkingIntoItOnlyNudges)
+{
+    // How far the stick is pushed, and the run-up: the full run needs a couple of seconds to build.
+    for (auto [stick, runUp, hurts] : {std::tuple{0.25f, 3.0f, false}, {1.0f, 20.0f, true}}) {
+        Park game;
+        NPCRoot& person = game.Find("Hungry Human");
+        // It stands still where it is, so that the deer meets it head on.
+        person.Object().Get<NPCAIBase>()->SetEnabled(false);
+        person.GetAgent()->isStopped = true;
+        game.RunFor(1.0f);
+        float hardest = 0.0f;
+        std::optional<std::pair<float, float>> ram; // Its impulse, and the life that it took.
+        person.GetPuppet()->collisionImpulse.Add([&](const Collision&, float impulse) {
+            hardest = std::max(hardest, impulse);
+            if (!ram && impulse >= HitEffectManager::minCollisionImpulse)
+                ram = {impulse, 100.0f - person.life};
+        });
+        const Vec3 there = person.Object().Position();
+        game.Teleport(there + Vec3(0, 0, -runUp));
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(10);
+        game.SetLeftStick({0, stick});
+        int sparks = 0;
+        for (int frame = 0; frame < 600 && !person.IsDown() && game.Position().z < there.z + 2.0f; ++frame) {
+            game.Aim(person.GetPuppet()->Pelvis().Object().Position() + Vec3(0, 0.5f, 0));
+            game.Step();
+            sparks = std::max(sparks, game.Sparks());
+        }
+        game.SetLeftStick({});
+        EXPECT_EQ(person.IsDown(), hurts) << "stick " << stick;
+        EXPECT_EQ(sparks > 0, hurts) << "stick " << stick;
+        EXPECT_EQ(hardest >= HitEffectManager::minCollisionImpulse, hurts) << "hardest " << hardest;
+        if (!hurts) {
+            EXPECT_EQ(person.life, 100.0f);
+            continue;
+        }
+        ASSERT_TRUE(ram.has_value());
+        EXPECT_NEAR(ram->second, ram->first / person.toughness, 0.01f) << "the ram costs its impulse";
+    }
+}
+
+TEST(TownLife, TheMountsGoTheirRoundsDrinkingLeapingTheFenceSwimmingThePondAndFlyingOverIt)
+{
+    Park game;
+    std::map<std::string, bool> seen;
+    const city::Area paddock = city::place::mountPaddock;
+    const Vec3 pond = city::place::pond.position;
+    for (int second = 0; second < 90 && seen.size() < 5; ++second) {
+        game.RunFor(1.0f);
+        for (NPCAIControl* mount : FindAll<NPCAIControl>()) {
+            const Vec3 at = mount->Object().Position();
+            const AnimalLocomotion& legs = *mount->animal;
+            if (mount->IsDoingAnAction() && paddock.Contains(city::OnMap(at)))
+                seen["a drink at the trough"] = true;
+            if (legs.CurrentTag() == AnimalLocomotion::Tag::Jump && std::abs(at.z - paddock.min.y) < 3.0f)
+                seen["a leap over the fence"] = true;
+            if (at.z < paddock.min.y - 2.0f && at.x > paddock.min.x && at.x < paddock.max.x)
+                seen["a mount out of the paddock"] = true;
+            if (legs.IsSwimming() && Distance(Horizontal(at), Horizontal(pond)) < city::place::pondRadius)
+                seen["a swim in the pond"] = true;
+            if (legs.IsFlying() && at.y > 5.0f)
+                seen["a flight over the pond"] = true;
+        }
+    }
+    std::string all;
+    for (const auto& [what, _] : seen)
+        all += what + "; ";
+    EXPECT_EQ(seen.size(), 5u) << all;
+}
+
+TEST(TownLife, PedestriansWalkTheirRoundsTurningTheCornersOnAPlantedFootWithoutStopping)
+{
+    Park game;
+    const std::vector<AgentAIController*> walkers = FindAll<AgentAIController>();
+    ASSERT_FALSE(walkers.empty());
+    AgentAIController& walker = *walkers.front();
+    const Animator& animator = *walker.Object().GetInChildren<Animator>();
+    std::set<std::string> states;
+    float stood = 0.0f;
+    float longestStand = 0.0f;
+    Vec3 last = walker.Object().Position();
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        game.Step();
+        states.insert(animator.CurrentState());
+        const Vec3 now = walker.Object().Position();
+        stood = Distance(now, std::exchange(last, now)) < 1e-4f ? stood + 1.0f / 60.0f : 0.0f;
+        longestStand = std::max(longestStand, stood);
+    }
+    EXPECT_TRUE(states.contains("Locomotion.WalkRun"));
+    EXPECT_TRUE(states.contains("Locomotion.PlantNTurnLeft") || states.contains("Locomotion.PlantNTurnRight"))
+        << "a corner is turned on a planted foot";
+    EXPECT_LT(longestStand, 1.0f) << "it never stands about";
+    EXPECT_NE(walker.NextWayPoint(), nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/world/fires/fire_manager.h"
 #include "game/world/fires/fire_vanisher.h"
 #include "game/world/fires/fire_victim.h"
+#include "game/world/npc/npc_root.h"
 #include "kits/modelling/model_builder.h"
 
 namespace vorrel {
@@ -27,6 +28,9 @@ constexpr const char* fighterPath = "Prefabs/Residents/Fire Fighter";
 /// In front of a house's door, far enough that the fire grows for about a minute before it reaches the walls.
 constexpr Vec3 fireSpot{0.0f, 0.2f, 7.0f};
 constexpr Vec3 victimSpots[] = {{-1.3f, 0.0f, 5.4f}, {1.3f, 0.0f, 5.6f}};
+/// Burning 10 every 3 s, a trapped person lasts a minute: long enough for the fire fighter to come from the station
+/// to the farthest house and put the fire out, and for the deer to carry someone out first.
+constexpr float trappedLife = 200.0f;
 constexpr int fighterColourway = 2;
 constexpr Vec3 fighterPost{63.0f, 0.0f, -41.5f}; ///< On the fire station's forecourt, beside the engine.
 constexpr Vec3 hoseAt{0.25f, 1.05f, 0.35f};
@@ -147,6 +151,8 @@ void RegisterFireTemplates(Catalog& catalog)
     catalog.AddTemplate(firePath, BuildFire);
     catalog.AddTemplate(victimPath, [](SceneObject& root) {
         BuildResident(root, NPCType::Human, {.colourway = int(root.Id()), .isStill = true});
+        auto& npc = *root.Get<NPCRoot>();
+        npc.life = npc.maxLife = trappedLife;
         root.Add<FireVictim>();
     });
     catalog.AddTemplate(fighterPath, BuildFireFighter);

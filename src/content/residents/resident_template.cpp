@@ -135,6 +135,7 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     SceneObject& body = root.AddChild("Body");
     const Creature creature = AddResident(body, kind, role.colourway);
     Puppet& puppet = BuildPuppet(root.AddChild("Ragdoll"), *creature.model, creature.ragdoll, Layer::NPCRagdoll);
+    puppet.knocksWhole = true;
     AddTilt(body, creature);
     body.SetLocalScale(Vec3(scale));
     puppet.Object().SetLocalScale(Vec3(scale));

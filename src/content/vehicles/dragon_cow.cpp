@@ -72,6 +72,7 @@ void MakeDragonCow(SceneObject& root, const Creature& dragon, AnimalLocomotion& 
     Animator& animator = *dragon.animator;
     legs.jumped.Add(root, [&animator] { animator.SetBool("Fly", true); });
     legs.landed.Add(root, [&animator](float) { animator.SetBool("Fly", false); });
+    legs.flightChanged.Add(root, [&animator](bool flies) { animator.SetBool("Fly", flies); });
 }
 
 } // namespace vorrel

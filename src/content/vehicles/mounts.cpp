@@ -4,6 +4,7 @@
 #include "content/creatures/bestiary.h"
 #include "content/equipment/wearables.h"
 #include "content/vehicles/dragon_cow.h"
+#include "content/vehicles/mount_rounds.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/core/constant_scriptable.h"
@@ -13,8 +14,6 @@
 #include "game/vehicles/animals/raccoon_roll.h"
 #include "game/vehicles/animals/zebra_skin.h"
 #include "game/vehicles/swapping/vehicle_item_controller.h"
-#include "game/world/npc/npc_ai_control.h"
-#include "game/world/npc/way_point.h"
 #include "kits/ik/look_at_ik.h"
 #include "kits/locomotion/animal_rider.h"
 
@@ -52,9 +51,6 @@ void AddHumanRider(SceneObject& root, Mountable& mountable)
     mountable.mounted.Add(roll, &RaccoonRoll::Mounted);
     mountable.dismounted.Add(roll, &RaccoonRoll::DisMounted);
 }
-
-constexpr float paddockMargin = 3.0f; ///< Metres inside the fence.
-constexpr float cornerWait = 3.0f;    ///< Game seconds of grazing at each corner.
 
 void AddSolidBody(SceneObject& root)
 {
@@ -155,35 +151,6 @@ void RegisterMountTemplates(Catalog& catalog)
         catalog.AddTemplate(MountPath(kind), [&kind](SceneObject& root) { BuildMount(root, kind); });
 }
 
-namespace {
-
-/// Round the paddock's corners, standing a while at each; a ride takes over the legs until the rider gets off.
-void PatrolThePaddock(SceneObject& herd, const std::vector<SceneObject*>& mounts)
-{
-    const city::Area paddock = city::place::mountPaddock.Inset(paddockMargin);
-    const Vec2 corners[] = {paddock.min, {paddock.max.x, paddock.min.y}, paddock.max, {paddock.min.x, paddock.max.y}};
-    std::vector<WayPoint*> round;
-    for (const Vec2& corner : corners) {
-        auto& point = herd.AddChild("Paddock Corner", city::OnBlock(corner.x, corner.y).position).Add<WayPoint>();
-        point.waitTime = cornerWait;
-        round.push_back(&point);
-    }
-    for (std::size_t i = 0; i < round.size(); ++i)
-        round[i]->NextPoint = {*round[(i + 1) % round.size()]};
-    for (std::size_t i = 0; i < mounts.size(); ++i) {
-        SceneObject& mount = *mounts[i];
-        auto& agent = mount.Add<NavMeshAgent>();
-        agent.radius = 0.8f;
-        auto& patrol = mount.Add<NPCAIControl>();
-        patrol.defaultTarget = round[(i * 2) % round.size()]->Object();
-        auto& mountable = *mount.Get<Mountable>();
-        mountable.mounted.Add(patrol, [&patrol] { patrol.SetEnabled(false); });
-        mountable.dismounted.Add(patrol, [&patrol] { patrol.SetEnabled(true); });
-    }
-}
-
-} // namespace
-
 void AddMounts(Scene& scene)
 {
     SceneObject& herd = scene.Add("Mounts");
@@ -199,13 +166,19 @@ void AddMounts(Scene& scene)
         {&kinds[3], park.Offset({-8, 0, -2}, 120)},
     };
     std::vector<SceneObject*> paddocked;
+    SceneObject* parkRaccoon = nullptr;
+    SceneObject* parkDragon = nullptr;
     for (const auto& [kind, place] : places) {
         SceneObject& mount =
             Instantiate(Resources().FindTemplate(MountPath(*kind)), {place.position, place.Rotation(), &herd});
         if (city::place::mountPaddock.Contains(city::OnMap(place.position)))
             paddocked.push_back(&mount);
+        else if (kind->type == VehicleType::Raccoon)
+            parkRaccoon = &mount;
+        else if (kind->type == VehicleType::Dragon)
+            parkDragon = &mount;
     }
-    PatrolThePaddock(herd, paddocked);
+    AddMountRounds(herd, paddocked, parkRaccoon, parkDragon);
 }
 
 } // namespace vorrel

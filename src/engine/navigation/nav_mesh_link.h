@@ -10,6 +10,7 @@ class NavMeshLink : public Component {
 public:
     Vec3 start; ///< In the object's space.
     Vec3 end;
+    int area = 0; ///< What crosses it: 2 is a jump. Tag the object "Fly" for a flight.
 
     Vec3 WorldStart() const { return Object().TransformPoint(start); }
     Vec3 WorldEnd() const { return Object().TransformPoint(end); }

@@ -2,6 +2,7 @@
 
 #include "engine/math/spin.h"
 #include "engine/time/clock.h"
+#include "kits/locomotion/water_volume.h"
 
 namespace vorrel {
 namespace {
@@ -25,6 +26,11 @@ constexpr float tiltRate = 14.0f;     ///< Per second.
 constexpr float greatestLean = 7.0f;  ///< Degrees.
 constexpr float sharpTurn = 300.0f;   ///< Degrees a second that show as the full turn.
 constexpr float showRate = 18.0f;     ///< Per second: smooths what the animator is told.
+constexpr float movingSpeed = 0.3f;   ///< m/s over the ground that shows as moving.
+constexpr float fallingTime = 0.25f;  ///< Seconds in the air, not from a jump, before it is a fall.
+constexpr float swimGrip = 3.0f;      ///< m/s² per m/s of the swimming speed.
+constexpr float flyGrip = 12.0f;      ///< m/s².
+constexpr float swimSink = 2.0f;      ///< m/s up or down to the swimming depth.
 
 bool IsWithin(float seconds, float moment)
 {
@@ -54,6 +60,36 @@ void AnimalLocomotion::TurnTo(float newHeading, float seconds)
     turnTimeLeft = std::max(seconds, step);
 }
 
+void AnimalLocomotion::SetFlying(bool flies)
+{
+    flies = flies && canFly;
+    if (std::exchange(isFlying, flies) == flies)
+        return;
+    isGrounded = false;
+    flightChanged(flies);
+}
+
+void AnimalLocomotion::StartAction(bool isHeld)
+{
+    inAction = true;
+    actionEndsAt = isHeld ? std::numeric_limits<float>::max() : Time().Now() + actionSeconds;
+    SetActionShown(true);
+}
+
+void AnimalLocomotion::WakeUp()
+{
+    if (!std::exchange(inAction, false))
+        return;
+    actionEndsAt = never;
+    SetActionShown(false);
+}
+
+void AnimalLocomotion::SetActionShown(bool shows)
+{
+    if (animator)
+        animator->SetBool("Action", shows);
+}
+
 void AnimalLocomotion::OnCreated()
 {
     animator = Object().GetInChildren<Animator>();
@@ -76,21 +112,79 @@ void AnimalLocomotion::OnStep()
 {
     if (body->IsKinematic())
         return;
+    if (inAction && Time().Now() >= actionEndsAt)
+        WakeUp();
     Vec3 velocity = body->Velocity();
     const float speed = Length(Horizontal(velocity - carriedVelocity));
     Steer(speed);
+
+    const WaterVolume* water = isFlying || !canSwim ? nullptr : WaterVolume::At(Object().Position());
+    isSwimming = water != nullptr;
+    if (isFlying || isSwimming) {
+        velocity = isFlying ? Soar(velocity) : Swim(velocity, water->Surface());
+        isGrounded = isJumping = false;
+        carriedVelocity = {};
+        body->SetVelocity(velocity);
+        TurnBody(0.0f, speed);
+        ShowTag(speed);
+        return;
+    }
 
     const std::optional<Footing> footing = FindFooting(velocity);
     const float fallSpeed = -velocity.y;
     const bool touchesDown = footing && !isGrounded;
     velocity = footing ? Stride(velocity, *footing) : Fly(velocity);
     isGrounded = footing.has_value();
+    if (touchesDown) {
+        isJumping = false;
+        if (fallSpeed >= recoverSpeed)
+            recoversUntil = Time().Now() + recoverSeconds;
+    }
     UseRequests(velocity);
 
     body->SetVelocity(velocity);
     TurnBody(footing ? footing->pitch : 0.0f, speed);
+    ShowTag(speed);
     if (touchesDown)
         landed(fallSpeed);
+}
+
+Vec3 AnimalLocomotion::Swim(const Vec3& velocity, float surface)
+{
+    const float push = inAction ? 0.0f : std::min(1.0f, Length(wish) / fullWish);
+    const Vec3 wanted = Yaw(heading) * axis::forward * (swimSpeed * push);
+    const Vec3 paddled = MoveTowards(Horizontal(velocity), wanted, swimGrip * swimSpeed * step);
+    // It floats with its feet that deep, whatever the pool's floor does.
+    const float error = surface - swimDepth - Object().Position().y;
+    const float rise = std::clamp(error * legStiffness / step, -swimSink, swimSink);
+    return paddled + axis::up * (rise + gravity * step);
+}
+
+Vec3 AnimalLocomotion::Soar(const Vec3& velocity)
+{
+    const Vec3 wanted = inAction ? Vec3() : wish * flySpeed;
+    return MoveTowards(velocity, wanted, flyGrip * step) + axis::up * (gravity * step);
+}
+
+void AnimalLocomotion::ShowTag(float speed)
+{
+    Tag next = Tag::Idle;
+    if (inAction)
+        next = Tag::Action;
+    else if (isFlying)
+        next = Tag::Fly;
+    else if (isSwimming)
+        next = Tag::Swim;
+    else if (!isGrounded && isJumping)
+        next = Tag::Jump;
+    else if (!isGrounded && !IsWithin(fallingTime, stoodAt))
+        next = Tag::Fall;
+    else if (Time().Now() < recoversUntil)
+        next = Tag::Recover;
+    else if (speed > movingSpeed || Length(wish) > leastWish)
+        next = Tag::Locomotion;
+    if (std::exchange(tag, next) != next)
+        tagChanged(next);
 }
 
 void AnimalLocomotion::OnFrame()
@@ -104,7 +198,7 @@ void AnimalLocomotion::OnFrame()
     animator->SetFloat("Speed", shownSpeed);
     animator->SetFloat("Turn", shownTurn);
     animator->SetFloat("VerticalSpeed", isGrounded ? 0.0f : velocity.y);
-    animator->SetBool("Grounded", isGrounded || IsWithin(ledgeGrace, stoodAt));
+    animator->SetBool("Grounded", isGrounded || isSwimming || IsWithin(ledgeGrace, stoodAt));
 }
 
 std::optional<Footing> AnimalLocomotion::FindFooting(const Vec3& velocity) const
@@ -142,7 +236,7 @@ float AnimalLocomotion::WantedSpeed()
     trotTime = push >= fullWish ? trotTime + step : 0.0f;
     if (IsRolling())
         return std::max(rollSpeed, trotTime > runDelay ? runSpeed : 0.0f);
-    if (push <= leastWish)
+    if (push <= leastWish || inAction)
         return 0.0f;
     const float gait = push <= walkingWish ? walkSpeed * push / walkingWish
                                            : Lerp(walkSpeed, trotSpeed, InverseLerp(walkingWish, fullWish, push));
@@ -191,6 +285,7 @@ void AnimalLocomotion::UseRequests(Vec3& velocity)
         velocity.y = isGrounded ? takeOff : std::max(velocity.y, takeOff);
         jumpAskedAt = stoodAt = rolledAt = never;
         isGrounded = false;
+        isJumping = true;
         if (animator)
             animator->SetTrigger("Jump");
         jumped();

@@ -9,10 +9,13 @@ namespace vorrel {
 /// Walks, runs, jumps and rolls the Rigidbody on its object, whose origin is between the feet and which faces +Z.
 ///
 /// Give the body a frictionless collider that ends a step's height above the feet: the legs are rays that hold it up,
-/// so kerbs and stairs cannot snag it. It feeds the Animator's "Speed", "Turn", "VerticalSpeed", "Grounded", "Jump"
-/// and "Roll".
+/// so kerbs and stairs cannot snag it. It feeds the Animator's "Speed", "Turn", "VerticalSpeed", "Grounded", "Jump",
+/// "Roll" and "Action". One that can swim swims where its feet are in a WaterVolume; one that can fly flies when told.
 class AnimalLocomotion : public Component {
 public:
+    /// What the body is doing, as its animation shows it.
+    enum class Tag { Idle, Locomotion, Jump, Fall, Recover, Action, Fly, Swim };
+
     // Speeds in m/s.
     float walkSpeed = 1.8f;
     float trotSpeed = 6.0f;
@@ -31,15 +34,41 @@ public:
     float jumpHeightUnit = 0.25f; ///< A jump rises this many metres times the multiplier.
     float jumpHeightMultiplier = 7.0f;
 
+    bool canFly = false;
+    bool canSwim = false;       ///< Otherwise water is ground like any other.
+    float flySpeed = 9.0f;      ///< m/s.
+    float swimSpeed = 2.0f;     ///< m/s.
+    float swimDepth = 0.7f;     ///< Metres of the feet under the surface while it swims.
+    float actionSeconds = 4.0f; ///< How long an action lasts that is not held until it is woken.
+    float recoverSpeed = 9.0f;  ///< m/s: a landing at least this fast leaves it getting its breath back.
+    float recoverSeconds = 0.6f;
+
     GroundProbe legs;
 
     Event<> jumped;
+    Event<Tag> tagChanged;
+    Event<bool> flightChanged; ///< True as it takes off, false as it stops flying.
 
     /// Just after touching down, with the speed of the fall.
     Event<float> landed;
 
     /// Holds until the next call. The length, up to 1, picks the gait: a walk up to a half, then a trot, then the run.
-    void Move(const Vec3& direction) { wish = ClampLength(Horizontal(direction), 1.0f); }
+    /// In flight the height counts too, and the length is the part of the flying speed.
+    void Move(const Vec3& direction) { wish = ClampLength(isFlying ? direction : Horizontal(direction), 1.0f); }
+
+    /// Without `canFly` it never takes off. Gravity is held off while it flies.
+    void SetFlying(bool flies);
+    bool IsFlying() const { return isFlying; }
+    bool IsSwimming() const { return isSwimming; }
+
+    /// Stands still and plays the animator's "Action", for `actionSeconds` or, held, until it is woken.
+    void StartAction(bool isHeld);
+    bool IsInAction() const { return inAction; }
+
+    /// Ends an action at once.
+    void WakeUp();
+
+    Tag CurrentTag() const { return tag; }
 
     /// A request waits a moment for the feet to land, and is then forgotten.
     void RequestJump();
@@ -68,6 +97,10 @@ private:
     void UseRequests(Vec3& velocity);
     void TurnBody(float wantedPitch, float speed);
     bool IsRolling() const;
+    Vec3 Swim(const Vec3& velocity, float surface);
+    Vec3 Soar(const Vec3& velocity);
+    void ShowTag(float speed);
+    void SetActionShown(bool shows);
 
     static constexpr float never = -1000.0f;
 
@@ -89,7 +122,14 @@ private:
     float stoodAt = never;
     float shownSpeed = 0.0f;
     float shownTurn = 0.0f;
+    float actionEndsAt = never;
+    float recoversUntil = never;
+    Tag tag = Tag::Idle;
     bool isGrounded = false;
+    bool isFlying = false;
+    bool isSwimming = false;
+    bool inAction = false;
+    bool isJumping = false;
 };
 
 } // namespace vorrel

@@ -21,6 +21,14 @@ void LocomotionDriver::SetLocomotion(float newSpeed, float newDirection)
     wantedDirection = std::clamp(newDirection, -180.0f, 180.0f);
 }
 
+bool LocomotionDriver::IsTurningInPlace() const
+{
+    if (!animator)
+        return false;
+    const std::string& state = animator->CurrentState();
+    return state == turnOnSpotState || state == plantLeftState || state == plantRightState;
+}
+
 void LocomotionDriver::OnFrame()
 {
     const float seconds = Time().Delta();
@@ -40,7 +48,8 @@ void LocomotionDriver::OnFrame()
     const float turn = std::clamp(angularSpeed * seconds, -std::abs(wantedDirection), std::abs(wantedDirection));
     body.SetRotation(body.Rotation() * Euler(0.0f, turn, 0.0f));
     wantedDirection -= turn;
-    body.SetPosition(body.Position() + body.Forward() * (speed * metresPerSpeed * seconds));
+    if (!IsTurningInPlace())
+        body.SetPosition(body.Position() + body.Forward() * (speed * metresPerSpeed * seconds));
 }
 
 } // namespace vorrel

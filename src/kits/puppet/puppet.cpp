@@ -57,6 +57,34 @@ Vec3 Puppet::Velocity() const
     return momentum / Mass();
 }
 
+void Puppet::TakeKnock(const Collision& collision)
+{
+    const Rigidbody* striker = collision.other.Body();
+    if (!striker || Time().PreciseNow() == knockedAt)
+        return;
+    const float mass = Mass();
+    if (mass <= 0.0f)
+        return;
+    const bool isHeavy = striker->IsKinematic();
+    // What the step took from the striker gives back its velocity before the step; how fast it closed on the
+    // figure is counted from its centre towards the figure's.
+    const Vec3 strikerVelocity = striker->Velocity() + (isHeavy ? Vec3() : collision.impulse / striker->Mass());
+    const Vec3 towards = Normalized(Horizontal(Pelvis().Object().Position() - striker->Object().Position()));
+    Vec3 momentum;
+    for (const auto& limb : limbs)
+        momentum += limb->SteeredVelocity() * limb->body->Mass();
+    const float closing = Dot(strikerVelocity - momentum / mass, towards);
+    if (closing <= 0.0f)
+        return;
+    const float reduced = isHeavy ? mass : mass * striker->Mass() / (mass + striker->Mass());
+    const float impulse = reduced * closing;
+    knockedAt = Time().PreciseNow();
+    const Vec3 push = towards * (impulse / mass);
+    for (const auto& limb : limbs)
+        limb->body->SetVelocity(limb->body->Velocity() + push);
+    collisionImpulse(collision, impulse);
+}
+
 void Puppet::Freeze()
 {
     limpness = 0.0f;

@@ -43,7 +43,12 @@ public:
     /// lies still, its skeleton is moved to where it lies and it gets up.
     float knockOverSpeed = 2.0f;
 
-    /// A simulated limb ran into something; the number is the impulse in newton-seconds.
+    /// While it stands, a moving body that runs into a limb strikes the whole figure, as two masses meeting: the
+    /// steered limbs alone are too light to stop anything, so a body could push through a standing one unfelt.
+    bool knocksWhole = false;
+
+    /// A simulated limb ran into something; the number is the impulse in newton-seconds. With `knocksWhole`, a body
+    /// that strikes it standing gives the impulse of the whole figure.
     Event<const Collision&, float> collisionImpulse;
     Event<> lostBalance;
     Event<> regainedBalance;
@@ -71,6 +76,10 @@ public:
     /// Of the centre of mass.
     Vec3 Velocity() const;
 
+    /// A limb's report of a contact with a body while the figure stood: it takes the knock that the two masses
+    /// meeting would give, at most once in a step.
+    void TakeKnock(const Collision& collision);
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -94,6 +103,7 @@ private:
     Drive drive = Drive::None;
     float limpness = 0.0f; ///< 1 while limp; it runs down as the puppet rises.
     float secondsDown = 0.0f;
+    double knockedAt = -1.0; ///< Game time of the last whole knock.
 };
 
 } // namespace vorrel

@@ -74,6 +74,11 @@ Vec3 PuppetLimb::Disturbance() const
     return steeredVelocity ? (body->Velocity() - *steeredVelocity) * body->Mass() : Vec3();
 }
 
+Vec3 PuppetLimb::SteeredVelocity() const
+{
+    return steeredVelocity.value_or(body->Velocity());
+}
+
 void PuppetLimb::Sample()
 {
     body->SyncPose();
@@ -113,8 +118,14 @@ void PuppetLimb::NoteAnimatedPose()
 
 void PuppetLimb::OnCollisionEnter(const Collision& collision)
 {
+    const bool wasSteered = steeredVelocity.has_value();
     OnCollisionStay(collision);
-    if (auto* puppet = Object().GetInParents<Puppet>())
+    auto* puppet = Object().GetInParents<Puppet>();
+    if (!puppet)
+        return;
+    if (puppet->knocksWhole && wasSteered && collision.other.Body())
+        puppet->TakeKnock(collision);
+    else
         puppet->collisionImpulse(collision, Length(collision.impulse));
 }
 

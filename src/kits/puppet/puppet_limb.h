@@ -30,6 +30,9 @@ public:
     /// The momentum that loose bodies and forces have given it since it was steered.
     Vec3 Disturbance() const;
 
+    /// What it was sent off with in this step, or its velocity when it was not steered.
+    Vec3 SteeredVelocity() const;
+
     /// Takes note of the body's pose, for Map.
     void Sample();
 

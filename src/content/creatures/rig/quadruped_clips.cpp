@@ -2,6 +2,7 @@
 
 #include "content/creatures/rig/enemy_animation.h"
 #include "content/creatures/rig/envelope.h"
+#include "content/creatures/rig/resident_animation.h"
 #include "content/creatures/rig/shared_clips.h"
 
 namespace vorrel {
@@ -100,7 +101,8 @@ ControllerPtr QuadrupedController(const Anatomy& anatomy)
     return EnemyAnimation({.gaits = QuadrupedGaits(anatomy),
                            .attack = StampClip(anatomy),
                            .hit = FlinchClip(anatomy),
-                           .push = GaitClip(anatomy, {1.2f, walk, Shove}).clip});
+                           .push = GaitClip(anatomy, {1.2f, walk, Shove}).clip,
+                           .moves = {{"Action", GrazeClip(anatomy)}}});
 }
 
 } // namespace vorrel

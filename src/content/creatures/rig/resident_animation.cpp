@@ -14,6 +14,40 @@ AnimationClip WithEvent(AnimationClip clip, std::string name, float at)
     return clip;
 }
 
+constexpr float steppingSpeed = 0.1f; ///< "Speed" above which a steered walker walks.
+constexpr float spotTurn = 45.0f;     ///< Degrees a second of "AngularSpeed" that turn a standing walker on the spot.
+constexpr float sharpTurn = 70.0f;    ///< Degrees of "Direction" that make a walker plant a foot and turn.
+
+/// A walker that the locomotion drives leaves "Move" for these; nothing else sets their parameters.
+void AddSteeredWalk(std::vector<AnimatorState>& states, std::vector<AnimatorTransition>& transitions,
+                    const std::vector<BlendTree::Child>& gaits, const ClipPtr& idle)
+{
+    const ClipPtr& stepping = gaits.size() > 1 ? gaits[1].clip : idle;
+    states.push_back({resident::standing, idle});
+    states.push_back({.name = resident::walking, .blend = {"MoveSpeed", gaits, BlendTree::Pace::SquaredGroundSpeed}});
+    states.push_back({resident::turningOnSpot, stepping});
+    states.push_back({resident::plantTurnLeft, stepping});
+    states.push_back({resident::plantTurnRight, stepping});
+    const auto walks = when::Above("Speed", steppingSpeed);
+    const auto stands = when::Below("Speed", steppingSpeed);
+    transitions.push_back({"Move", resident::walking, {walks}, 0.2f});
+    transitions.push_back({resident::standing, resident::walking, {walks}, 0.2f});
+    transitions.push_back({resident::walking, resident::standing, {stands}, 0.3f});
+    for (const auto& way : {when::Above("AngularSpeed", spotTurn), when::Below("AngularSpeed", -spotTurn)}) {
+        transitions.push_back({resident::standing, resident::turningOnSpot, {way, stands}, 0.2f});
+        transitions.push_back({"Move", resident::turningOnSpot, {way, stands}, 0.2f});
+    }
+    transitions.push_back({resident::turningOnSpot, resident::walking, {walks}, 0.2f});
+    transitions.push_back({resident::turningOnSpot,
+                           resident::standing,
+                           {stands, when::Below("AngularSpeed", spotTurn), when::Above("AngularSpeed", -spotTurn)},
+                           0.3f});
+    transitions.push_back({resident::walking, resident::plantTurnLeft, {when::Below("Direction", -sharpTurn)}, 0.1f});
+    transitions.push_back({resident::walking, resident::plantTurnRight, {when::Above("Direction", sharpTurn)}, 0.1f});
+    for (const std::string& plant : {resident::plantTurnLeft, resident::plantTurnRight})
+        transitions.push_back({.from = plant, .to = resident::walking, .fade = 0.2f, .exitTime = 0.3f});
+}
+
 } // namespace
 
 ClipPtr GrazeClip(const Anatomy& anatomy)
@@ -106,6 +140,7 @@ ControllerPtr ResidentAnimation(const Anatomy& anatomy, const ResidentClips& cli
     std::vector<AnimatorState> states{
         {.name = "Move", .blend = {"MoveSpeed", gaits, BlendTree::Pace::SquaredGroundSpeed}}};
     std::vector<AnimatorTransition> transitions;
+    AddSteeredWalk(states, transitions, gaits, gaits.front().clip);
     const auto addWhile = [&](const std::string& parameter, const ClipPtr& clip, float fadeOut) {
         states.push_back({parameter, clip});
         transitions.push_back({"Move", parameter, {when::Is(parameter)}, 0.3f});

@@ -15,6 +15,14 @@ inline const std::string attack = "Attack";
 inline const std::string death = "Death"; ///< Never cleared: a dead animal stays down.
 inline const std::string sit = "Sit";     ///< At a desk.
 
+/// The states of a walker steered by speed and heading ("Speed", "AngularSpeed" and "Direction"): it stands, walks,
+/// turns on the spot, and plants a foot to turn sharply to either side as it walks.
+inline const std::string standing = "Locomotion.Idle";
+inline const std::string turningOnSpot = "Locomotion.TurnOnSpot";
+inline const std::string plantTurnLeft = "Locomotion.PlantNTurnLeft";
+inline const std::string plantTurnRight = "Locomotion.PlantNTurnRight";
+inline const std::string walking = "Locomotion.WalkRun";
+
 } // namespace resident
 
 /// The clips a townsperson or park animal plays, besides its gaits. Events name the sound hooks that they call:

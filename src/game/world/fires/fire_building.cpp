@@ -15,12 +15,12 @@ void FireBuilding::OnFirstFrame()
 
 void FireBuilding::StartFire()
 {
-    FireManager::PopFire(firePosition ? firePosition->Position() : Object().Position(), &Object());
+    Fire* fire = FireManager::PopFire(firePosition ? firePosition->Position() : Object().Position(), &Object());
     for (const Ref<FireVictim>& victim : victims) {
         if (!victim)
             continue;
         victim->Object().SetActive(true);
-        victim->StartFire();
+        victim->StartFire(fire);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/fires/fire_victim.h"
 
+#include "game/world/fires/fire.h"
 #include "game/world/npc/emotion_manager.h"
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/popular_rating_manager.h"
@@ -20,8 +21,10 @@ bool FireVictim::IsAlive() const
     return nPCRoot && !nPCRoot->IsDead();
 }
 
-void FireVictim::StartFire()
+void FireVictim::StartFire(Fire* trappedBy)
 {
+    fire = trappedBy;
+    isTrapped = trappedBy != nullptr;
     if (nPCRoot && nPCRoot->head)
         initialPosition = nPCRoot->head->Position(); // Where the building shows it, should it have been moved.
     StartRoutine(Trapped());
@@ -42,10 +45,16 @@ void FireVictim::UpdateMe()
 {
     if (isRescued || !nPCRoot || !nPCRoot->head)
         return;
-    if (Distance(nPCRoot->head->Position(), initialPosition) > rescueDistance) {
-        isRescued = true;
-        StartRoutine(Thank());
-    }
+    // Put out, the fire no longer holds it: the fire fighter has saved it.
+    const bool isPutOut = isTrapped && !fire && IsAlive();
+    if (isPutOut || Distance(nPCRoot->head->Position(), initialPosition) > rescueDistance)
+        Free();
+}
+
+void FireVictim::Free()
+{
+    isRescued = true;
+    StartRoutine(Thank());
 }
 
 Routine FireVictim::Thank()

@@ -4,10 +4,11 @@
 
 namespace vorrel {
 
+class Fire;
 class NPCRoot;
 
-/// Someone trapped in a burning building. Every 3 s it burns, which the town takes kindly to, until it dies or is
-/// carried 10 m from where its head was; then it thanks its rescuer, again and again.
+/// Someone trapped in a burning building. Every 3 s it burns, which the town takes kindly to, until it dies, is
+/// carried 10 m from where its head was or the fire that traps it is out; then it thanks its rescuer, again and again.
 class FireVictim : public UpdateFromEx {
 public:
     static constexpr float burnInterval = 3.0f;    ///< Game seconds.
@@ -20,8 +21,8 @@ public:
     bool isRescued = false;
     Ref<NPCRoot> nPCRoot; ///< Found on the object.
 
-    /// The building does it when it catches fire.
-    void StartFire();
+    /// The building does it when it catches fire; once that fire is out, it is free.
+    void StartFire(Fire* trappedBy = nullptr);
 
     void UpdateMe() override;
 
@@ -33,7 +34,11 @@ private:
     Routine Thank();
     bool IsAlive() const;
 
+    void Free();
+
     Vec3 initialPosition;
+    Ref<Fire> fire;
+    bool isTrapped = false; ///< By a fire, which may have gone out since.
 };
 
 } // namespace vorrel

@@ -26,6 +26,7 @@ public:
     void SetStoppingDistance(float distance);
     bool TargetisMoving() const;
     float RemainingDistance() const { return remainingDistance; }
+    const WayPoint* NextWayPoint() const { return isWayPoint.Get(); } ///< Of the current target, if it is one.
 
     /// Degrees of the line from the first point to the second, as atan2 of dy and dx.
     static float GetAim(const Vec2& from, const Vec2& to);

@@ -1,6 +1,7 @@
 #include "game/world/npc/wander_script.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
 #include "game/world/npc/npc_root.h"
@@ -17,6 +18,7 @@ constexpr float seatedDistance = 0.05f;
 constexpr float seatedAngle = 5.0f;
 constexpr float ballWait = 2.0f;
 constexpr float ballReached = 0.2f;
+constexpr float kickRest = 0.6f; ///< Seconds after a kick before the same chaser kicks again.
 constexpr float balanceWarpReach = 3.0f;
 
 } // namespace
@@ -388,11 +390,21 @@ Routine WanderScript::FollowBall(Ref<SceneObject> ball, int gait)
     moving = true;
     currentMoveSpeed = run.moveSpeed;
     currentTurnSpeed = run.turnSpeed;
+    float lastKick = -kickRest;
     while (ball && destination == ball && EnumExtend::isChaseState(state) &&
            Distance(Object().Position(), ball->Position()) > ballReached) {
         targetLocation = ball->Position();
-        if (!IsDown())
+        if (!IsDown()) {
             StepTowards(targetLocation, run.moveSpeed);
+            // Moved by hand, the body never shoves the ball itself: a chaser that gets to it kicks it on.
+            if (Time().Now() - lastKick >= kickRest && Distance(Object().Position(), targetLocation) <= kickReach) {
+                if (auto* body = ball->Get<Rigidbody>()) {
+                    body->AddForce(Horizontal(Object().Forward()) * kickSpeed + axis::up * kickLift,
+                                   ForceMode::VelocityChange);
+                    lastKick = Time().Now();
+                }
+            }
+        }
         co_await NextFrame{};
     }
     targetLocation = {};

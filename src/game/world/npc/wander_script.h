@@ -56,6 +56,9 @@ public:
     float maxToughness = 100.0f; ///< Taken from `toughness` when it is created.
     float agression = 0.0f;      ///< Percent chance to hunt smelled prey; above 0 it also fights back.
     float attackSpeed = 0.5f;    ///< Seconds between blows.
+    float kickReach = 0.7f;      ///< Metres from a chased ball within which it kicks it on along its facing.
+    float kickSpeed = 5.0f;      ///< m/s that a kick gives the ball.
+    float kickLift = 1.5f;       ///< m/s upwards.
     bool territorial = false;    ///< Hunts its own species too.
     bool stealthy = false;       ///< Nobody notices it.
     bool constainedToWanderZone = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "game/core/update_from_ex.h"
 
 #include <vector>
@@ -13,6 +14,9 @@ public:
     std::vector<Ref<WayPoint>> NextPoint;
     float waitTime = 0.0f;         ///< Game seconds that an animal on patrol stands here.
     float stoppingDistance = 0.0f; ///< Metres; 0 leaves the walker's own.
+    bool isAirPoint = false;       ///< In the air: one that can fly flies to it.
+
+    Event<> arrived; ///< A walker has got here.
 
     /// One of the next points at random, but never the one just left while there is another: with it and one more,
     /// the other every time. Null without next points.
