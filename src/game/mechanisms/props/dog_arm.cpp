@@ -2,10 +2,34 @@
 
 #include "engine/scene/world.h"
 #include "engine/time/clock.h"
+#include "kits/tween/tweens.h"
 
 #include <algorithm>
 
 namespace vorrel {
+
+namespace {
+
+constexpr float drawnIn = 0.15f; ///< Of an arm's length, where its punch starts.
+
+} // namespace
+
+void DogArm::OnFirstFrame()
+{
+    for (const Ref<SceneObject>& arm : Arms)
+        lengths.push_back(arm ? arm->LocalScale() : Vec3(1.0f));
+    StartRoutine(Punch());
+}
+
+void DogArm::ShowArm(SceneObject& arm, const Vec3& length)
+{
+    arm.SetActive(true);
+    if (punchTime <= 0.0f)
+        return;
+    Tween::KillAllOf(arm, false);
+    arm.SetLocalScale({length.x, length.y, length.z * drawnIn});
+    tween::Scale(arm, length, punchTime).SetEase(Ease::OutBack);
+}
 
 int DogArm::ShownCount() const
 {
@@ -23,8 +47,9 @@ Routine DogArm::Punch()
                 if (arm)
                     arm->SetActive(false);
             for (const int drawn : {first, second})
-                if (const Ref<SceneObject>& arm = Arms[std::size_t(drawn)])
-                    arm->SetActive(true);
+                if (const Ref<SceneObject>& arm = Arms[std::size_t(drawn)]; arm && !arm->IsActiveSelf())
+                    ShowArm(*arm,
+                            std::size_t(drawn) < lengths.size() ? lengths[std::size_t(drawn)] : arm->LocalScale());
             if (Wan)
                 Wan->Play();
         }

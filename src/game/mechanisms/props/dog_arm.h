@@ -14,16 +14,20 @@ public:
     Ref<SceneObject> RightArm; ///< Not used by the wall itself.
     Ref<AudioSource> Wan;      ///< The bark.
     std::vector<Ref<SceneObject>> Arms;
-    float interval = 1.0f; ///< Seconds.
+    float interval = 1.0f;  ///< Seconds.
+    float punchTime = 0.0f; ///< Seconds in which a drawn arm shoots out to its full length; 0 shows it at once.
 
     /// How many arms are out now.
     int ShownCount() const;
 
 protected:
-    void OnFirstFrame() override { StartRoutine(Punch()); }
+    void OnFirstFrame() override;
 
 private:
     Routine Punch();
+    void ShowArm(SceneObject& arm, const Vec3& length);
+
+    std::vector<Vec3> lengths; ///< Each arm's local scale at the start: its full length.
 };
 
 } // namespace vorrel
