@@ -71,6 +71,11 @@ void AddWorksCapstan(Scene& scene)
     auto& plant = scene.Add("Power Plant", place::powerPlant.position).Add<PowerPlant>();
     plant.CableOFF = GlowingMaterial(Color(0.35f, 0.35f, 0.4f, 1.0f), 0.0f);
     plant.Building = lamps;
+    // It sits on the plant's doorstep once the last source has stopped.
+    const Place doorstep = place::powerPlant.Offset({0, 0, 9.0f});
+    SceneObject& monkey = scene.Add("Power Plant Monkey", doorstep.position, doorstep.Rotation());
+    AddBigMonkey(monkey);
+    plant.Saru = monkey;
 
     const Place& at = place::powerSources.front();
     SceneObject& capstan = scene.Add("Capstan", at.position);
