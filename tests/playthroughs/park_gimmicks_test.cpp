@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
+#include "game/mechanisms/props/developing_area.h"
 #include "game/mechanisms/props/milk_fly.h"
 #include "game/world/npc/npc_root.h"
 #include "kits/puppet/puppet.h"
@@ -52,6 +53,31 @@ TEST(ParkGimmicks, TheJetCowFliesFifteenSecondsOverThePastureAndGetsUpAgain)
     game.RunFor(MilkFly::recovery + 0.1f);
     EXPECT_EQ(cow.puppet->GetState(), Puppet::State::Alive) << "it gets up 2 s after landing";
     EXPECT_FALSE(cow.Object().Get<NPCRoot>()->IsDead());
+}
+
+TEST(ParkGimmicks, TheSiteRobotStaysHomeWhileTheDeerIsOnTheSiteAndFollowsItOut)
+{
+    PlayerGame game;
+    game.RunFor(0.3f);
+    const DevelopingArea& site = *FindFirst<DevelopingArea>();
+    game.Teleport(site.Object().Position());
+    game.RunFor(4.0f);
+    const Vec3 parked = site.developper->Position();
+    game.RunFor(1.0f);
+    EXPECT_THAT(site.developper->Position(), IsNear(parked, 1e-3f)) << "on the site, it waits";
+
+    const Vec3 away = Normalized(Horizontal(city::place::jetCow.position - site.Object().Position()));
+    game.Aim(site.Object().Position() + away * 20.0f);
+    game.SetKey(Key::W, true);
+    game.RunFor(2.0f);
+    game.SetKey(Key::W, false);
+    game.RunFor(5.0f);
+    const Vec3 hitBox = site.vHitBox->Position();
+    EXPECT_NEAR(Distance(site.developper->Position(), hitBox), site.distance, 0.3f) << "it keeps its distance";
+    EXPECT_GT(Distance(site.developper->Position(), site.Object().Position()),
+              Distance(hitBox, site.Object().Position()))
+        << "on the far side of the deer from its site";
+    EXPECT_NEAR(site.buttomArm->Position().y, site.armY, 1e-3f) << "its cart stays on the ground";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/city/park_gimmicks.h"
 
 #include "content/city/city_places.h"
+#include "content/city/toy_parts.h"
 #include "content/creatures/rig/skeleton.h"
 #include "content/effects/layers.h"
 #include "content/effects/looks.h"
@@ -32,20 +33,6 @@ namespace vorrel::city {
 namespace {
 
 using namespace palette;
-
-void AddMesh(SceneObject& object, MeshPtr mesh)
-{
-    object.Add<MeshRenderer>().mesh = std::move(mesh);
-}
-
-/// A pair of eyes looking along +z.
-void Eyes(ModelBuilder& b, const Vec3& at, float size)
-{
-    b.Mirrored([&](int) {
-        b.Use(white).Ellipsoid(at, Vec3(size), 6);
-        b.Use(ink).Ellipsoid(at + Vec3(size * 0.1f, 0, size * 0.7f), Vec3(size * 0.55f), 5);
-    });
-}
 
 // The jet cow
 
@@ -147,7 +134,7 @@ MeshPtr DogWall()
                     b.Ellipsoid({}, {0.1f, 0.28f, 0.08f}, 5);
                 });
             });
-            Eyes(b, {0.14f, 0.1f, 0.2f}, 0.07f);
+            ToyEyes(b, {0.14f, 0.1f, 0.2f}, 0.07f);
         });
         b.At({x, holeHeight, 0.0f}, Euler(90, 0, 0), [&] {
             b.Use(ink).Lathe({{0.34f, -0.02f}, {0.34f, 0.02f}, {0, 0.02f}}, 10);
@@ -203,6 +190,7 @@ void AddDogArmWall(Scene& scene, const Place& at)
 
 constexpr float hoverHeight = 1.1f; ///< Of the robot's body above the ground at rest.
 constexpr float mastHeight = 0.75f;
+constexpr float followDistance = 7.0f; ///< Metres beyond the deer.
 
 MeshPtr SiteGround()
 {
@@ -243,7 +231,7 @@ MeshPtr RobotPod()
         b.Use(steel).Rod({0.3f, 0.12f, 0}, {0.7f, 0.18f, 0}, 0.04f, 0.04f, 4);
         b.Use(slate).Rod({0.7f, 0.12f, 0}, {0.7f, 0.26f, 0}, 0.07f, 0.07f, 6);
     });
-    Eyes(b, {0.16f, 0.05f, 0.3f}, 0.09f);
+    ToyEyes(b, {0.16f, 0.05f, 0.3f}, 0.09f);
     return b.Finish();
 }
 
@@ -312,6 +300,8 @@ void AddBuildingSite(Scene& scene, const Place& at)
     area.buttomArm = lower;
     // Wherever it follows the deer, its arm points the way back to the site.
     area.lookTarget = props;
+    // Far enough that, as the deer heads back to the site, its follower stays out of the camera's way.
+    area.distance = followDistance;
 }
 
 // The pond

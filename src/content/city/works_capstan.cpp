@@ -72,7 +72,7 @@ void AddWorksCapstan(Scene& scene)
     plant.CableOFF = GlowingMaterial(Color(0.35f, 0.35f, 0.4f, 1.0f), 0.0f);
     plant.Building = lamps;
     // It sits on the plant's doorstep once the last source has stopped.
-    const Place doorstep = place::powerPlant.Offset({0, 0, 9.0f});
+    const Place doorstep = place::powerPlant.Offset({6.0f, 0, 10.5f});
     SceneObject& monkey = scene.Add("Power Plant Monkey", doorstep.position, doorstep.Rotation());
     AddBigMonkey(monkey);
     plant.Saru = monkey;
