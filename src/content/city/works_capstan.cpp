@@ -72,9 +72,9 @@ void AddWorksCapstan(Scene& scene)
     plant.CableOFF = GlowingMaterial(Color(0.35f, 0.35f, 0.4f, 1.0f), 0.0f);
     plant.Building = lamps;
     // It sits on the plant's doorstep once the last source has stopped.
-    const Place doorstep = place::powerPlant.Offset({6.0f, 0, 10.5f});
+    const Place doorstep = place::powerPlant.Offset({3.0f, 0, 10.5f});
     SceneObject& monkey = scene.Add("Power Plant Monkey", doorstep.position, doorstep.Rotation());
-    AddBigMonkey(monkey);
+    AddWorkerMonkey(monkey);
     plant.Saru = monkey;
 
     const Place& at = place::powerSources.front();
