@@ -1,5 +1,6 @@
 #include "engine/scene/find.h"
 #include "game/mechanisms/props/physics_toys.h"
+#include "game/mechanisms/props/trampoline.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -22,6 +23,24 @@ TEST(ParkToys, WalkingUpToTheRocketLiftsItAndItSettlesWhenTheKeysAreLetGo)
     EXPECT_GT(highest, pad.y + 0.5f) << "a key held fires it";
     EXPECT_LT(Distance(game.Position(), pad), 5.0f) << "the deer walked up to it";
     EXPECT_TRUE(game.RunUntil([&] { return rocket.Position().y < pad.y + 0.2f; }, 6.0f)) << "and it comes back down";
+}
+
+TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
+{
+    for (const bool isLimp : {false, true}) {
+        ProvingGround game;
+        constexpr float matTop = 0.8f;
+        game.AddBlock({0, matTop * 0.5f, 6}, {3, matTop, 3}).Add<Trampoline>().force = 500.0f;
+        game.Teleport({0, 2.5f, 6});
+        if (isLimp)
+            game.Head().ActivateRagDoll(false);
+        game.Step(3);
+        float lowest = 10.0f, highest = 0.0f;
+        std::ignore = game.RunUntil([&] { return lowest = std::min(lowest, game.Position().y), false; }, 0.8f);
+        std::ignore = game.RunUntil([&] { return highest = std::max(highest, game.Position().y), false; }, 1.0f);
+        EXPECT_LT(lowest, matTop + 1.0f) << "it came down on the mat, limp " << isLimp;
+        EXPECT_GT(highest, lowest + 0.8f) << "and was thrown up again, limp " << isLimp;
+    }
 }
 
 } // namespace

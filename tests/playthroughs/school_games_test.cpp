@@ -5,6 +5,8 @@
 #include "game/minigames/school/bomb_ball.h"
 #include "game/minigames/school/chair_game_player.h"
 #include "game/minigames/school/soccer_manager.h"
+#include "game/world/npc/emotion_manager.h"
+#include "game/world/npc/npc_root.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -47,8 +49,13 @@ TEST(SchoolGames, TheOtherTeamWarpsInOnTimeAndTheBombCountsDownFromFifteen)
     runTo(6.0f);
     EXPECT_LT(first->Position().y, mark.y - 0.05f);
     EXPECT_GT(first->Position().y, mark.y - 3.0f);
+    const Ref<SceneObject> head = first->Get<NPCRoot>()->head;
+    const auto wonders = [&] { return std::ranges::count(EmotionManager::Instance()->Current(), head) > 0; };
+    runTo(7.9f);
+    EXPECT_FALSE(wonders());
     runTo(8.1f);
     EXPECT_NEAR(first->Position().y, mark.y, 0.02f) << "and stands on its mark at 8 s";
+    EXPECT_TRUE(wonders()) << "with a question over its head";
     EXPECT_EQ(bomb.timerText->text.substr(0, 2), "6.");
 
     runTo(15.2f);

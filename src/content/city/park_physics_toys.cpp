@@ -1,6 +1,7 @@
 #include "content/city/park_physics_toys.h"
 
 #include "content/city/city_places.h"
+#include "content/city/toy_parts.h"
 #include "content/effects/layers.h"
 #include "content/models/palette.h"
 #include "engine/physics/collider.h"
@@ -18,20 +19,6 @@ using namespace palette;
 
 constexpr float poolRadius = 2.2f;
 constexpr float poolDepth = 0.5f;
-
-void AddMesh(SceneObject& object, MeshPtr mesh)
-{
-    object.Add<MeshRenderer>().mesh = std::move(mesh);
-}
-
-/// A pair of eyes looking along +z, for the toys that have a face.
-void Eyes(ModelBuilder& b, const Vec3& at, float size)
-{
-    b.Mirrored([&](int) {
-        b.Use(white).Ellipsoid(at, Vec3(size), 6);
-        b.Use(ink).Ellipsoid(at + Vec3(size * 0.1f, 0, size * 0.7f), Vec3(size * 0.55f), 5);
-    });
-}
 
 /// An upright capsule standing on the object's origin, with a body of the given mass.
 Rigidbody& StandingBody(SceneObject& object, float radius, float height, float mass)
@@ -64,7 +51,7 @@ void AddPoolAndDuck(Scene& scene, const Place& at)
     ModelBuilder d;
     d.Use(yellow).Ellipsoid({0, 0, 0}, {0.25f, 0.18f, 0.32f}, 8).Ellipsoid({0, 0.25f, 0.15f}, Vec3(0.15f), 8);
     d.Use(orange).Ellipsoid({0, 0.22f, 0.32f}, {0.08f, 0.035f, 0.09f}, 5);
-    Eyes(d, {0.07f, 0.3f, 0.26f}, 0.04f);
+    ToyEyes(d, {0.07f, 0.3f, 0.26f}, 0.04f);
     AddMesh(duck, d.Finish());
     duck.Add<SphereCollider>().radius = 0.25f;
     Rigidbody& body = duck.Add<Rigidbody>();
@@ -81,7 +68,7 @@ void AddTop(Scene& scene, const Place& at)
     b.Use(red).Lathe({{0, 0}, {0.45f, 0.35f}, {0.5f, 0.45f}, {0.1f, 0.6f}, {0, 0.6f}}, 8);
     b.Use(yellow).Lathe({{0.46f, 0.36f}, {0.51f, 0.42f}, {0.3f, 0.54f}}, 8);
     b.Use(wood).Rod({0, 0.6f, 0}, {0, 0.85f, 0}, 0.05f, 0.04f, 5);
-    Eyes(b, {0.15f, 0.48f, 0.32f}, 0.06f);
+    ToyEyes(b, {0.15f, 0.48f, 0.32f}, 0.06f);
     AddMesh(top, b.Finish());
     Rigidbody& body = StandingBody(top, 0.45f, 0.9f, 2.0f);
     body.SetFreeAxes({0, 1, 0}, {0, 1, 0}); // A top that stays upright; only its spin is free.
@@ -128,7 +115,7 @@ void AddRocket(Scene& scene, const Place& at)
     for (int fin = 0; fin < 3; ++fin)
         b.Use(red).At({}, Yaw(120.0f * float(fin)), [&] { b.Box({0, 0.3f, 0.3f}, {0.04f, 0.45f, 0.25f}); });
     b.Use(glass).Ellipsoid({0, 0.95f, 0.22f}, {0.1f, 0.1f, 0.05f}, 6);
-    Eyes(b, {0.08f, 1.2f, 0.2f}, 0.05f);
+    ToyEyes(b, {0.08f, 1.2f, 0.2f}, 0.05f);
     AddMesh(rocket, b.Finish());
     Rigidbody& body = StandingBody(rocket, 0.3f, 1.6f, 3.0f);
     body.SetDrag(0.6f, 2.0f);
@@ -154,7 +141,7 @@ void AddMilkPusher(Scene& scene, const Place& at)
     b.Use(white).Box({0, 0.6f, 0}, {0.7f, 1.2f, 0.7f});
     b.Use(blue).Box({0, 0.6f, 0.36f}, {0.5f, 0.35f, 0.02f});
     b.Use(white).At({0, 1.2f, 0}, Euler(0, 0, 45), [&] { b.Box({}, {0.5f, 0.5f, 0.7f}); });
-    Eyes(b, {0.13f, 0.95f, 0.36f}, 0.07f);
+    ToyEyes(b, {0.13f, 0.95f, 0.36f}, 0.07f);
     AddMesh(carton, b.Finish());
     carton.Add<BoxCollider>().size = {0.7f, 1.4f, 0.7f};
     SceneObject& blast = carton.AddChild("Blast Zone", {0, 0.8f, 0});
@@ -173,7 +160,7 @@ void AddSpawnerAndFollower(Scene& scene, const Place& at)
     b.Use(red).Rod({}, {0, 1.6f, 0}, 0.35f, 0.3f, 8);
     b.Use(Paint(glass, 0.3f)).Ellipsoid({0, 2.1f, 0}, Vec3(0.5f), 10);
     b.Use(yellow).Ellipsoid({0, 2.62f, 0}, Vec3(0.1f), 6);
-    Eyes(b, {0.15f, 1.3f, 0.3f}, 0.07f);
+    ToyEyes(b, {0.15f, 1.3f, 0.3f}, 0.07f);
     AddMesh(tower, b.Finish());
     auto& towerShape = tower.Add<CapsuleCollider>();
     towerShape.height = 2.6f;
@@ -196,7 +183,7 @@ void AddSpawnerAndFollower(Scene& scene, const Place& at)
     ModelBuilder p;
     p.Use(blue).Ellipsoid({}, {0.12f, 0.1f, 0.16f}, 6);
     p.Use(orange).Rod({0, 0.02f, 0.14f}, {0, 0.02f, 0.22f}, 0.03f, 0.0f, 4);
-    Eyes(p, {0.05f, 0.05f, 0.1f}, 0.03f);
+    ToyEyes(p, {0.05f, 0.05f, 0.1f}, 0.03f);
     AddMesh(bird, p.Finish());
     bird.Add<RelativePosition>().target = tower;
 }
@@ -209,7 +196,7 @@ void AddBoosterRobot(Scene& scene, const Place& at)
     b.Use(steel).Box({0, 0.5f, 0}, {0.5f, 0.6f, 0.35f}, 0.05f).Box({0, 0.98f, 0}, {0.4f, 0.32f, 0.34f}, 0.05f);
     b.Mirrored([&](int) { b.Use(slate).Rod({0.14f, 0.2f, 0}, {0.14f, 0, 0}, 0.07f, 0.08f, 5); });
     b.Use(red).Box({0, 0.55f, -0.25f}, {0.45f, 0.45f, 0.16f});
-    Eyes(b, {0.09f, 1.0f, 0.16f}, 0.06f);
+    ToyEyes(b, {0.09f, 1.0f, 0.16f}, 0.06f);
     AddMesh(robot, b.Finish());
     auto& collider = robot.Add<BoxCollider>();
     collider.centre = {0, 0.57f, 0};

@@ -1,6 +1,7 @@
 #include "content/city/works_capstan.h"
 
 #include "content/city/city_places.h"
+#include "content/city/power_cable.h"
 #include "content/creatures/bestiary.h"
 #include "content/enemies/enemy_body.h"
 #include "content/enemies/tactics.h"
@@ -11,8 +12,6 @@
 #include "game/world/destructibles/power_plant.h"
 #include "game/world/enemies/behaviours/player_targeting.h"
 #include "kits/modelling/model_builder.h"
-
-#include <numbers>
 
 namespace vorrel::city {
 namespace {
@@ -25,21 +24,12 @@ constexpr float barHeight = 0.9f;
 constexpr float barLength = 3.6f;
 constexpr int pushers = 3;
 constexpr float degreesPerPusher = 12.0f; ///< Three sheep turn it about once in ten seconds.
-constexpr float poleHeight = 3.2f;
 
 void AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material = nullptr)
 {
     auto& renderer = object.Add<MeshRenderer>();
     renderer.mesh = std::move(mesh);
     renderer.material = std::move(material);
-}
-
-MaterialPtr NewMaterial(const Color& color, float glow)
-{
-    auto material = std::make_shared<Material>();
-    material->color = color;
-    material->glowStrength = glow;
-    return material;
 }
 
 /// A sheep that leans on the capstan's bar until something hits it, then fights like any other. It is no part of the
@@ -72,32 +62,20 @@ MeshPtr CapstanMesh()
     return b.Finish();
 }
 
-/// Two poles a span apart, and the cable sagging between their tops.
-void AddCableSpan(ModelBuilder& poles, ModelBuilder& cable, const Vec3& from, const Vec3& to)
-{
-    constexpr int pieces = 6;
-    constexpr float sag = 0.6f;
-    const Vec3 top{0, poleHeight, 0};
-    poles.Use(wood).Rod(to, to + top + Vec3(0, 0.2f, 0), 0.1f, 0.08f, 5);
-    poles.Use(white).Ellipsoid(to + top, Vec3(0.12f), 5);
-    Vec3 last = from + top;
-    for (int i = 1; i <= pieces; ++i) {
-        const float t = float(i) / float(pieces);
-        const Vec3 next = Lerp(from, to, t) + top - Vec3(0, sag * std::sin(t * std::numbers::pi_v<float>), 0);
-        cable.Rod(last, next, 0.06f, 0.06f, 4);
-        last = next;
-    }
-}
-
 } // namespace
 
 void AddWorksCapstan(Scene& scene)
 {
-    const MaterialPtr litCable = NewMaterial(Color::White(), 1.0f);
-    const MaterialPtr lamps = NewMaterial(Color::White(), 1.0f);
+    const MaterialPtr litCable = GlowingMaterial(Color::White(), 1.0f);
+    const MaterialPtr lamps = GlowingMaterial(Color::White(), 1.0f);
     auto& plant = scene.Add("Power Plant", place::powerPlant.position).Add<PowerPlant>();
-    plant.CableOFF = NewMaterial(Color(0.35f, 0.35f, 0.4f, 1.0f), 0.0f);
+    plant.CableOFF = GlowingMaterial(Color(0.35f, 0.35f, 0.4f, 1.0f), 0.0f);
     plant.Building = lamps;
+    // It sits on the plant's doorstep once the last source has stopped.
+    const Place doorstep = place::powerPlant.Offset({3.0f, 0, 10.5f});
+    SceneObject& monkey = scene.Add("Power Plant Monkey", doorstep.position, doorstep.Rotation());
+    AddWorkerMonkey(monkey);
+    plant.Saru = monkey;
 
     const Place& at = place::powerSources.front();
     SceneObject& capstan = scene.Add("Capstan", at.position);
@@ -126,23 +104,8 @@ void AddWorksCapstan(Scene& scene)
     rotor.SlaveParent = walkers;
 
     // The cable runs on poles from the capstan to the plant's wall.
-    ModelBuilder poles, cable;
-    cable.Use(Paint(cyan, 1.0f, 1.0f));
-    const Vec3 plantWall = place::powerPlant.position + Vec3(-6.0f, 0, 8.0f);
-    const Vec3 start = at.position + Vec3(2.0f, 0, -2.0f);
-    poles.Use(wood).Rod(start, start + Vec3(0, poleHeight + 0.2f, 0), 0.1f, 0.08f, 5);
-    Vec3 from = start;
-    for (int span = 1; span <= 3; ++span) {
-        const Vec3 to = Lerp(start, plantWall, float(span) / 3.0f);
-        AddCableSpan(poles, cable, from, to);
-        from = to;
-    }
-    SceneObject& line = scene.Add("Capstan Cable");
-    AddMesh(line, poles.Finish());
-    SceneObject& wire = line.AddChild("Wire");
-    auto& wireRenderer = wire.Add<MeshRenderer>();
-    wireRenderer.mesh = cable.Finish();
-    wireRenderer.material = litCable;
+    MeshRenderer& wireRenderer = AddPowerCable(scene, "Capstan Cable", at.position + Vec3(2.0f, 0, -2.0f),
+                                               place::powerPlant.position + Vec3(-6.0f, 0, 8.0f), litCable);
     rotor.Cables.push_back(wireRenderer);
 }
 

@@ -19,6 +19,7 @@ Creature AddRidingCow(SceneObject& body);
 Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
 Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
 Creature AddBigMonkey(SceneObject& body);
+Creature AddWorkerMonkey(SceneObject& body); ///< Out of uniform, in orange overalls.
 /// Tall and patched, for the park; while its animator's "attack" is set it swings its neck once.
 Creature AddGiraffe(SceneObject& body);
 

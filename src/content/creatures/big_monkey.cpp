@@ -23,7 +23,7 @@ const Anatomy anatomy{.isUpright = true,
                       .headRadius = 0.85f,
                       .mass = 600.0f};
 
-void AddHead(Sculptor& model)
+void AddHead(Sculptor& model, bool isInUniform)
 {
     model.Use(fur).Ellipsoid({0, 0.5f, 0.1f}, {0.92f, 0.88f, 0.85f}, 8);
     model.Use(skin).Ellipsoid({0, 0.14f, 0.72f}, {0.62f, 0.42f, 0.48f}, 8);
@@ -39,7 +39,8 @@ void AddHead(Sculptor& model)
         });
     });
     model.Eyes({0.26f, 0.66f, 0.92f}, {.radius = 0.16f, .outwards = 10.0f});
-    AddPoliceCap(model, {0, 1.22f, 0.15f}, 0.58f);
+    if (isInUniform)
+        AddPoliceCap(model, {0, 1.22f, 0.15f}, 0.58f);
 }
 
 void AddCurledTail(Sculptor& model)
@@ -55,11 +56,12 @@ void AddCurledTail(Sculptor& model)
                {.sides = 5});
 }
 
-MeshPtr MonkeySkin()
+/// Out of uniform it wears the power plant's orange overalls.
+MeshPtr MonkeySkin(bool isInUniform)
 {
     Sculptor model(MakeSkeleton(anatomy));
     AddBipedBody(model, anatomy,
-                 {.shirt = palette::policeBlue,
+                 {.shirt = isInUniform ? palette::policeBlue : palette::orange,
                   .forearms = fur,
                   .hands = skin,
                   .trousers = fur,
@@ -70,9 +72,10 @@ MeshPtr MonkeySkin()
                   .shoulders = {1.35f, 0.88f},
                   .handRadius = 0.52f,
                   .footSize = {0.72f, 0.42f, 1.3f}});
-    model.AtBone(bone::head, [&] { AddHead(model); });
+    model.AtBone(bone::head, [&] { AddHead(model, isInUniform); });
     model.AtBone(bone::tail, [&] { AddCurledTail(model); });
-    model.AtBone(bone::chest, [&] { AddPoliceBadge(model, {0, 0.45f, 0.97f}, Euler(12, 0, 0), 0.42f); });
+    if (isInUniform)
+        model.AtBone(bone::chest, [&] { AddPoliceBadge(model, {0, 0.45f, 0.97f}, Euler(12, 0, 0), 0.42f); });
     return model.Skin();
 }
 
@@ -83,11 +86,23 @@ ControllerPtr MonkeyController()
     return EnemyAnimation(clips);
 }
 
+const ControllerPtr& SharedMonkeyController()
+{
+    static const ControllerPtr controller = MonkeyController();
+    return controller;
+}
+
 } // namespace
 
 Creature AddBigMonkey(SceneObject& body)
 {
-    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, MonkeySkin(), MonkeyController());
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, MonkeySkin(true), SharedMonkeyController());
+    return AddCreature(body, blueprint);
+}
+
+Creature AddWorkerMonkey(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, MonkeySkin(false), SharedMonkeyController());
     return AddCreature(body, blueprint);
 }
 

@@ -14,6 +14,7 @@
 #include "game/minigames/school/chair_game_player.h"
 #include "game/minigames/school/soccer_manager.h"
 #include "game/minigames/school/starts_when_player_enters.h"
+#include "game/world/npc/npc_root.h"
 #include "kits/health_bar/screen_follower.h"
 #include "kits/modelling/model_builder.h"
 
@@ -44,10 +45,11 @@ void BuildWarp(SceneObject& effect)
                        {.loops = true});
 }
 
-/// Zebras and horses out of uniform: the other school's team.
+/// Zebras and horses out of uniform: the other school's team. They wonder, over their heads, what they are doing here.
 void BuildOpponent(SceneObject& root, int index)
 {
-    index % 2 ? AddRidingHorse(root) : AddRidingZebra(root);
+    const Creature creature = index % 2 ? AddRidingHorse(root) : AddRidingZebra(root);
+    root.Add<NPCRoot>().head = creature.head;
 }
 
 SceneObject& AddStarter(Scene& scene, const char* name, const Vec3& at, std::vector<Ref<SceneObject>> starts)

@@ -2,11 +2,13 @@
 
 #include "content/city/build_city.h"
 #include "content/city/night_lights.h"
+#include "content/city/park_gimmicks.h"
 #include "content/city/park_giraffes.h"
 #include "content/city/park_physics_toys.h"
 #include "content/city/park_toys.h"
 #include "content/city/time_portal_site.h"
 #include "content/city/works_capstan.h"
+#include "content/city/works_hamster_wheels.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
@@ -75,6 +77,8 @@ void BuildCityScene(Scene& scene)
     city::AddWorksCapstan(scene);
     city::AddNightLights(scene);
     city::AddParkGiraffes(scene);
+    city::AddParkGimmicks(scene);
+    city::AddWorksHamsterWheels(scene);
 }
 
 } // namespace

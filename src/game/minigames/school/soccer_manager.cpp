@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
+#include "game/world/npc/emotion_manager.h"
+#include "game/world/npc/npc_root.h"
 #include "kits/puppet/puppet.h"
 #include "kits/tween/tweens.h"
 
@@ -57,10 +59,14 @@ Routine SoccerManager::Arrive()
             SceneObject& opponent =
                 Instantiate(player.playerTemplate, {.position = below, .rotation = mark->Rotation()});
             opponent.SetLocalScale(Vec3(player.scale));
-            if (Puppet* puppet = opponent.GetInChildren<Puppet>())
+            NPCRoot* npc = opponent.Get<NPCRoot>();
+            if (Puppet* puppet = npc ? npc->GetPuppet() : opponent.GetInChildren<Puppet>())
                 puppet->SetMode(Puppet::Mode::Kinematic);
             arrivals.push_back(opponent);
-            tween::Move(opponent, mark->Position(), riseTime).OnComplete([this, effect] {
+            const Ref<SceneObject> head = npc ? npc->head : Ref<SceneObject>();
+            tween::Move(opponent, mark->Position(), riseTime).OnComplete([this, effect, head] {
+                if (head)
+                    EmotionManager::PlayEmotion(EmotionType::Question, *head, false);
                 if (!effect)
                     return;
                 for (ParticleSystem* particles : effect->GetAllInChildren<ParticleSystem>())

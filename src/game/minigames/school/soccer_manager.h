@@ -9,7 +9,8 @@
 namespace vorrel {
 
 /// The ball game's opposing team arriving: after 3 s each opponent's warp opens at its mark, and a second later the
-/// opponent rises out of it over 4 s; a longer pause comes before the last one. Its timing runs from its start, so
+/// opponent rises out of it over 4 s and, on its mark, shows a question over its head; a longer pause comes before
+/// the last one. Its timing runs from its start, so
 /// the scene starts it by enabling its object.
 class SoccerManager : public UpdateFromEx {
 public:
