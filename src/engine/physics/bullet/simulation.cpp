@@ -66,9 +66,13 @@ void Simulation::TakeWrittenPoses()
 
 void Simulation::WakeWherePassed()
 {
-    for (ColliderState* collider : passingColliders)
-        collider->WakeWherePassed();
+    passages.clear();
+    for (ColliderState* collider : passingColliders) {
+        if (const auto passed = collider->TakePassage())
+            passages.push_back(*passed);
+    }
     passingColliders.clear();
+    dynamics.WakeWithin(passages);
 }
 
 void Simulation::PrepareBodies()
