@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/ground_fit.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/tiled_mesh.h"
 
@@ -16,6 +17,7 @@ public:
     explicit Crowd(const Bounds& bounds);
 
     TiledMesh& Mesh() { return mesh; }
+    GroundFit& Ground() { return ground; }
     dtCrowd& Detour() { return detour; }
 
     void Enrol(NavMeshAgent& agent) { agents.push_back(agent); }
@@ -39,6 +41,7 @@ public:
 
 private:
     TiledMesh mesh;
+    GroundFit ground{mesh};
     dtCrowd detour;
     std::vector<Ref<NavMeshAgent>> agents;
     std::deque<Ref<NavMeshAgent>> waitingForPath;

@@ -153,7 +153,7 @@ bool NavMeshAgent::TakePlace(const Vec3& point)
         return false;
     const dtCrowdAgentParams steering = Steering(radius, speed, acceleration);
     slot = surface->Agents().Detour().addAgent(&place->position.x, &steering);
-    ground = GroundAt(place->position);
+    MeasureGround(place->position, surface->Agents().Ground().Drop(place->polygon));
     footHeight = ground.y;
     placedAt = Object().Position();
     if (destination)
@@ -228,13 +228,25 @@ void NavMeshAgent::FinishMove(float seconds)
         Object().SetRotation(RotateTowards(Object().Rotation(), Yaw(Heading(way)), angularSpeed * seconds));
 }
 
+void NavMeshAgent::MeasureGround(const Vec3& meshPoint, std::optional<float> drop)
+{
+    if (drop) {
+        ground = meshPoint - axis::up * *drop;
+        isGroundFromMesh = true;
+    } else if (std::exchange(isGroundFromMesh, false) || Length(Horizontal(meshPoint - ground)) > groundProbeSpacing) {
+        ground = GroundAt(meshPoint);
+    }
+}
+
 void NavMeshAgent::PlaceObject(float heightBlend)
 {
     const Vec3 here = ToVec3(Walker().npos);
-    if (Walker().state == DT_CROWDAGENT_STATE_OFFMESH)
+    if (Walker().state == DT_CROWDAGENT_STATE_OFFMESH) {
         ground = here;
-    else if (Length(Horizontal(here - ground)) > groundProbeSpacing)
-        ground = GroundAt(here);
+        isGroundFromMesh = false;
+    } else {
+        MeasureGround(here, surface->Agents().Ground().Drop(Walker().corridor.getFirstPoly()));
+    }
     footHeight = Lerp(footHeight, ground.y, heightBlend);
 
     placedAt = {here.x, footHeight + baseOffset, here.z};

@@ -66,6 +66,9 @@ private:
     void FinishMove(float seconds);
     bool IsNearPathEnd() const;
     void PlaceObject(float heightBlend);
+    /// Where the mesh lies evenly over the ground, by a known drop, its height tells the ground's; elsewhere a ray
+    /// looks, now and then.
+    void MeasureGround(const Vec3& meshPoint, std::optional<float> drop);
 
     Ref<NavMeshSurface> surface;
     int slot = -1; ///< In the surface's crowd.
@@ -76,6 +79,7 @@ private:
     Vec3 velocity;
     Vec3 placedAt; ///< Where the agent last put its object.
     Vec3 ground;   ///< Where it last measured the ground's height.
+    bool isGroundFromMesh = false;
     float footHeight = 0.0f;
 };
 

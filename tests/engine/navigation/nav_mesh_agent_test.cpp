@@ -94,6 +94,29 @@ TEST_F(Navigation, HaltsWhenStoppedOrNearAndIsNotShovedThroughWalls)
     EXPECT_NEAR(agent.Object().Position().z, 10.8f, 0.4f);
 }
 
+// The mesh runs on over a step lower than a walker's climb, and stands up to a cell above the ground: the walker must
+// keep to the ground itself, on the level and on the step.
+TEST_F(Navigation, StandsOnTheGroundOverLowStepsAndLevelStretches)
+{
+    constexpr float step = 0.25f;
+    AddBlock({0, step / 2, 0}, {8, step, 4}, Layer::Ground);
+    NavMeshAgent& agent = Walker({0, 0, -12}, {0, 0, 12});
+    float highestOffStep = -1.0f, lowestOnStep = 1.0f;
+    const bool crossed = world.RunUntil(
+        [&] {
+            const Vec3 at = agent.Object().Position();
+            if (std::abs(at.z) > 3.5f)
+                highestOffStep = std::max(highestOffStep, std::abs(at.y));
+            else if (std::abs(at.z) < 1.0f)
+                lowestOnStep = std::min(lowestOnStep, at.y);
+            return at.z > 11.0f;
+        },
+        6.0f);
+    EXPECT_TRUE(crossed);
+    EXPECT_NEAR(highestOffStep, 0.0f, 0.02f) << "on the level";
+    EXPECT_NEAR(lowestOnStep, step, 0.05f) << "on the step";
+}
+
 TEST_F(Navigation, OnlyPlansForABodyThatMovesItself)
 {
     NavMeshAgent& agent = Walker({}, {10, 0, 0});

@@ -87,6 +87,25 @@ TEST(PhysicsBody, ASleeperFallsWhenItsSupportGoes)
     }
 }
 
+// Many supports moved at once, the widest among them, in one search before the solve.
+TEST(PhysicsBody, EverySleeperFallsWhenManySupportsSlideAwayTogether)
+{
+    TestWorld world;
+    std::vector<SceneObject*> shelves;
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < 6; ++i) {
+        const float x = float(i) * 5.0f;
+        shelves.push_back(&Block({x, 0, 0}, {i == 3 ? 4.5f : 2.0f, 1, 2}).Object());
+        crates.push_back(&Crate({x, 1, 0}));
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return std::ranges::all_of(crates, &Rigidbody::IsSleeping); }));
+    for (SceneObject* shelf : shelves)
+        shelf->SetPosition(shelf->Position() + axis::forward * 1.6f); // Not so far that it counts as a jump.
+    world.RunFor(1.0f);
+    for (const Rigidbody* crate : crates)
+        EXPECT_LT(crate->Object().Position().y, -2.0f) << crate->Object().Position().x;
+}
+
 TEST(PhysicsBody, FramesShowEvenMotionThatTurningByCodeAndPausesDoNotDisturb)
 {
     TestWorld world;

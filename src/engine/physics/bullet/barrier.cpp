@@ -83,16 +83,19 @@ std::optional<Barrier> FindSkippedBarrier(const BodyState& body, ColliderTree& c
     return FindBarrier(body, from, colliders);
 }
 
+void StopAt(BodyState& body, const Barrier& barrier)
+{
+    body.rigid.translate(-barrier.overshoot);
+    if (barrier.wasTouching) { // The contact has had its chance.
+        const btVector3 velocity = body.rigid.getLinearVelocity();
+        body.rigid.setLinearVelocity(velocity - barrier.normal * std::min(velocity.dot(barrier.normal), btScalar(0)));
+    }
+}
+
 void StopAtBarrier(BodyState& body, ColliderTree& colliders)
 {
-    const auto barrier = FindSkippedBarrier(body, colliders);
-    if (!barrier)
-        return;
-    body.rigid.translate(-barrier->overshoot);
-    if (barrier->wasTouching) { // The contact has had its chance.
-        const btVector3 velocity = body.rigid.getLinearVelocity();
-        body.rigid.setLinearVelocity(velocity - barrier->normal * std::min(velocity.dot(barrier->normal), btScalar(0)));
-    }
+    if (const auto barrier = FindSkippedBarrier(body, colliders))
+        StopAt(body, *barrier);
 }
 
 } // namespace vorrel::physics

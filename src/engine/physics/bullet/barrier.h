@@ -24,7 +24,10 @@ std::optional<Barrier> FindBarrier(const BodyState& body, const btVector3& from,
 /// The same for the path of the last solve, if that was long enough for contacts to miss something.
 std::optional<Barrier> FindSkippedBarrier(const BodyState& body, ColliderTree& colliders);
 
-/// Takes the body back to the skipped barrier, if any, where the next step finds the contact.
+/// Takes the body back to the barrier, where the next step finds the contact.
+void StopAt(BodyState& body, const Barrier& barrier);
+
+/// The same for the skipped barrier, if any.
 void StopAtBarrier(BodyState& body, ColliderTree& colliders);
 
 } // namespace vorrel::physics

@@ -179,21 +179,21 @@ void ColliderState::NotePassing()
         passage->high.setMax(proxy.m_aabbMax);
         passage->layers |= proxy.m_collisionFilterMask;
     } else {
-        passage = Passage{proxy.m_aabbMin, proxy.m_aabbMax, proxy.m_collisionFilterMask};
+        passage = DynamicsWorld::WakeBox{proxy.m_aabbMin, proxy.m_aabbMax, proxy.m_collisionFilterMask};
     }
     if (!std::exchange(isPassing, true))
         simulation->passingColliders.push_back(this);
 }
 
-void ColliderState::WakeWherePassed()
+std::optional<DynamicsWorld::WakeBox> ColliderState::TakePassage()
 {
-    WakePassage();
     isPassing = false;
+    return std::exchange(passage, std::nullopt);
 }
 
 void ColliderState::WakePassage()
 {
-    if (const std::optional<Passage> passed = std::exchange(passage, std::nullopt))
+    if (const std::optional<DynamicsWorld::WakeBox> passed = std::exchange(passage, std::nullopt))
         simulation->dynamics.WakeWithin(passed->low, passed->high, passed->layers);
 }
 

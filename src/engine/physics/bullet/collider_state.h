@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/bullet/dynamics_world.h"
 #include "engine/physics/bullet/geometry.h"
 #include "engine/physics/collider.h"
 
@@ -55,8 +56,8 @@ public:
     /// Whether their layers, their bodies and IgnoreCollision let the two touch.
     bool Meets(const ColliderState& other) const;
 
-    /// Before a solve: wakes what sleeps where its fixed object has been since the last one.
-    void WakeWherePassed();
+    /// Before a solve: where its fixed object has been since the last one, for what sleeps there to be woken.
+    std::optional<DynamicsWorld::WakeBox> TakePassage();
 
 private:
     void JoinBody(BodyState* newBody);
@@ -72,11 +73,7 @@ private:
     std::optional<std::int64_t> lastMoveStep; ///< The steps solved when its object last moved while it was enabled.
 
     /// A box round the places that its fixed object has filled since they were last woken, and the layers it meets.
-    struct Passage {
-        btVector3 low, high;
-        int layers;
-    };
-    std::optional<Passage> passage;
+    std::optional<DynamicsWorld::WakeBox> passage;
     bool isPassing = false; ///< On the simulation's list of colliders to wake around.
     bool isQueued = false;
     bool needsBody = false;

@@ -4,6 +4,7 @@
 #include "engine/time/clock.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <chrono>
 
@@ -78,19 +79,32 @@ void DynamicsWorld::WakeAround(const btCollisionObject& object)
     WakeWithin(proxy.m_aabbMin, proxy.m_aabbMax, proxy.m_collisionFilterMask);
 }
 
-void DynamicsWorld::WakeWithin(const btVector3& low, const btVector3& high, int layers)
+void DynamicsWorld::WakeWithin(std::span<const WakeBox> boxes)
 {
-    struct Waker : btBroadphaseAabbCallback {
-        int layers = 0;
-        bool process(const btBroadphaseProxy* proxy) override
-        {
-            if (proxy->m_collisionFilterGroup & layers)
-                ObjectOf(*proxy).activate();
-            return true;
+    if (boxes.empty())
+        return;
+    // Sorted along x, so that each body meets only the boxes that reach its stretch of x.
+    sortedBoxes.assign(boxes.begin(), boxes.end());
+    std::ranges::sort(sortedBoxes, {}, [](const WakeBox& box) { return box.low.x(); });
+    btScalar widest = 0;
+    for (const WakeBox& box : sortedBoxes)
+        widest = std::max(widest, box.high.x() - box.low.x());
+
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        const btBroadphaseProxy* proxy = body->getBroadphaseHandle();
+        if (body->isStaticOrKinematicObject() || !proxy) // Waking would leave it as it is.
+            continue;
+        const auto first = std::ranges::lower_bound(sortedBoxes, proxy->m_aabbMin.x() - widest, {},
+                                                    [](const WakeBox& box) { return box.low.x(); });
+        for (auto box = first; box != sortedBoxes.end() && box->low.x() <= proxy->m_aabbMax.x(); ++box) {
+            if ((proxy->m_collisionFilterGroup & box->layers) &&
+                TestAabbAgainstAabb2(box->low, box->high, proxy->m_aabbMin, proxy->m_aabbMax)) {
+                body->activate();
+                break;
+            }
         }
-    } waker;
-    waker.layers = layers;
-    broadphase.aabbTest(low, high, waker);
+    }
 }
 
 } // namespace vorrel::physics

@@ -41,11 +41,21 @@ public:
     /// For an object that comes, goes or jumps: Bullet would leave what sleeps on it hanging in the air.
     void WakeAround(const btCollisionObject& object);
 
-    /// Wakes the bodies in the box that meet any of the layers.
-    void WakeWithin(const btVector3& low, const btVector3& high, int layers);
+    /// A box in which to wake the bodies that meet any of the layers.
+    struct WakeBox {
+        btVector3 low, high;
+        int layers;
+    };
+
+    void WakeWithin(const btVector3& low, const btVector3& high, int layers) { WakeWithin({{{low, high, layers}}}); }
+
+    /// All at once, which costs about as much as one box alone: only bodies that move are looked at, not the city's
+    /// fixed colliders, which waking leaves as they are.
+    void WakeWithin(std::span<const WakeBox> boxes);
 
 private:
     double secondsSolving = 0.0;
+    std::vector<WakeBox> sortedBoxes; ///< Kept between searches for its room.
 };
 
 } // namespace vorrel::physics

@@ -99,9 +99,15 @@ void Figure::Shift(const btVector3& offset)
 
 void Figure::StopAtBarriers(ColliderTree& colliders)
 {
-    for (const BodyState* body : Bodies()) {
+    // One search for each limb: sweeps are most of what a tumbling figure costs outside the solver.
+    for (BodyState* body : Bodies()) {
+        const auto barrier = FindSkippedBarrier(*body, colliders);
+        if (!barrier)
+            continue;
         // Straight out rather than back, so that a grazing hoof does not halt the flight.
-        if (const auto barrier = FindSkippedBarrier(*body, colliders); barrier && !barrier->wasTouching)
+        if (barrier->wasTouching)
+            StopAt(*body, *barrier);
+        else
             Shift(barrier->wayOut);
     }
 }

@@ -19,7 +19,8 @@ public:
     /// Brings the limbs after a leader that code has moved from that pose, and all of them out of walls.
     void Carry(const WorldPose& leaderBefore, ColliderTree& colliders);
 
-    /// After a solve: takes all back by as much as any has gone through something.
+    /// After a solve: takes all back by as much as any has gone through something, and a limb that was touching the
+    /// thing back to it on its own. No body of the figure needs to be stopped after this.
     void StopAtBarriers(ColliderTree& colliders);
 
     void Shift(const btVector3& offset);

@@ -66,9 +66,13 @@ void Simulation::TakeWrittenPoses()
 
 void Simulation::WakeWherePassed()
 {
-    for (ColliderState* collider : passingColliders)
-        collider->WakeWherePassed();
+    passages.clear();
+    for (ColliderState* collider : passingColliders) {
+        if (const auto passed = collider->TakePassage())
+            passages.push_back(*passed);
+    }
     passingColliders.clear();
+    dynamics.WakeWithin(passages);
 }
 
 void Simulation::PrepareBodies()
@@ -89,12 +93,17 @@ void Simulation::CorrectSolve()
 {
     awake.clear();
     std::ranges::copy_if(bodies, std::back_inserter(awake), &BodyState::IsAwake);
+    stoppedFigures.clear();
     for (BodyState* body : awake) {
-        if (body->figure && body->figure->IsLedBy(*body))
+        if (body->figure && body->figure->IsLedBy(*body)) {
             body->figure->StopAtBarriers(colliders);
+            stoppedFigures.push_back(body->figure.get());
+        }
     }
-    for (BodyState* body : awake)
-        StopAtBarrier(*body, colliders);
+    for (BodyState* body : awake) {
+        if (!body->figure || std::ranges::find(stoppedFigures, body->figure.get()) == stoppedFigures.end())
+            StopAtBarrier(*body, colliders);
+    }
     CloseJoints();
     for (BodyState* body : awake)
         body->FinishStep();

@@ -42,6 +42,8 @@ private:
 
     ContactDispatcher contacts;
     std::vector<BodyState*> awake; ///< After the last solve.
+    std::vector<DynamicsWorld::WakeBox> passages;
+    std::vector<const Figure*> stoppedFigures; ///< In the last solve, as a whole.
     std::uint64_t lastSerial = 0;
     std::int64_t solvedSteps = 0;
     float frameSeconds = 0.0f; ///< The game time of the frames since the last step.
