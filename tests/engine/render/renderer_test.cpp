@@ -115,6 +115,35 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
     }
 }
 
+TEST_F(Drawing, InSoftwareTheFarShadowsFollowTheirCasterEveryOtherFrameAndACutAtOnce)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    camera.Object().SetPose({0, 60, 0}, Euler(90, 0, 0));
+    camera.fieldOfView = 10.0f;
+    MeshRenderer& ground = Place(Square(), {}, Euler(90, 0, 0));
+    ground.Object().SetLocalScale(Vec3(20));
+    ground.material = nullptr;
+    MeshRenderer& roof = Place(Square(), {20, 20, 0}, Euler(90, 0, 0));
+    const auto drawNextFrame = [&] {
+        world.RunFrames(1);
+        Draw();
+        return renderer.LastStats().shadowTriangles;
+    };
+    const int whole = drawNextFrame();
+    const float shaded = At({}).r;
+    EXPECT_LT(shaded, At({3, 0, 0}).r - 0.2f) << "the roof's shadow falls far from the camera";
+
+    roof.Object().SetPosition({20, 20, 100});
+    EXPECT_LT(drawNextFrame(), whole) << "the far cascade is kept for a frame";
+    EXPECT_GT(drawNextFrame(), 0);
+    EXPECT_GT(At({}).r, shaded + 0.2f) << "and then follows the roof away";
+
+    roof.Object().SetPosition({20, 20, -12});
+    camera.Object().SetPosition({0, 60, -12});
+    EXPECT_EQ(drawNextFrame(), whole) << "a cut draws both cascades";
+    EXPECT_LT(At({0, 0, -12}).r, At({3, 0, -12}).r - 0.2f);
+}
+
 TEST_F(Drawing, ACasterNearTheCameraIsDrawnIntoTheNearCascadeAlone)
 {
     NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
