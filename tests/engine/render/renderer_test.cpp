@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "drive/temporary_folder.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -11,6 +12,7 @@
 #include "engine/render/shadow_budget.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/storage/user_data.h"
 #include "kits/modelling/model_builder.h"
 #include "support/test_world.h"
 
@@ -256,6 +258,30 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     for (int i = 0; i < 25; ++i)
         Draw();
     EXPECT_EQ(renderer.LastStats().triangles, alone);
+}
+
+TEST_F(Drawing, TheCoarserCopiesOfALoneFrameAreKeptInTheDataFolderForTheNextRun)
+{
+    const TemporaryFolder folder;
+    World::Make<UserData>(folder.Path());
+    Place(ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish(), {0, 0, 15});
+    Draw();
+    const DrawStats first = renderer.LastStats();
+    const std::filesystem::path kept = folder.Path() / "detail-levels";
+    ASSERT_TRUE(std::filesystem::is_directory(kept));
+    const auto written = [&] {
+        std::map<std::filesystem::path, std::filesystem::file_time_type> files;
+        for (const auto& file : std::filesystem::directory_iterator(kept))
+            files[file.path()] = file.last_write_time();
+        return files;
+    };
+    const auto files = written();
+    EXPECT_FALSE(files.empty());
+
+    Renderer nextRun{DrawQuality::Fast};
+    nextRun.Draw({});
+    EXPECT_EQ(nextRun.LastStats().triangles, first.triangles);
+    EXPECT_EQ(written(), files) << "the copies are taken, not made and written again";
 }
 
 TEST_F(Drawing, ACrowdOfCreaturesKeepsToTheBudgetHoweverLargeItGrows)
