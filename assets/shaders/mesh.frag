@@ -52,11 +52,11 @@ float Cascades()
 #else
 float Cascades()
 {
+    // One filtered look-up: without a graphics card each is a tenth of the riot's drawing, and a second one across the
+    // diagonal smooths the far cascade's steps by less than a player sees.
     vec3 at = Outwardness(nearShadow) < 0.99 ? InMap(nearShadow, 0.25) : InMap(farShadow, 0.75);
-    // Two look-ups across the diagonal take most of the steps out of an edge.
-    vec3 aside = vec3(shadowTexel.zw * 0.5, 0.0);
     at.z = min(at.z, 1.0);
-    return 0.5 * (texture(shadowMap, at + aside) + texture(shadowMap, at - aside));
+    return texture(shadowMap, at);
 }
 #endif
 

@@ -159,20 +159,49 @@ struct DrawnView {
 /// Runs the game for so many seconds, calling back after each frame.
 using Playing = std::function<void(float, const std::function<void(int)>&)>;
 
+/// What the frames drew on average: where the far shadows are drawn every other frame, one frame alone tells half.
+class MeanDrawing {
+public:
+    void Add(const DrawStats& drawn)
+    {
+        triangles += drawn.triangles;
+        drawCalls += drawn.drawCalls;
+        shadowTriangles += drawn.shadowTriangles;
+        ++frames;
+    }
+
+    DrawStats Mean() const
+    {
+        const auto mean = [&](double sum) { return int(std::lround(sum / std::max(frames, 1))); };
+        return {mean(triangles), mean(drawCalls), mean(shadowTriangles)};
+    }
+
+private:
+    double triangles = 0.0;
+    double drawCalls = 0.0;
+    double shadowTriangles = 0.0;
+    int frames = 0;
+};
+
 DrawnView MeasureView(GameFixture& game, std::string name, bool isQuiet, const Playing& play)
 {
     game.DrawEveryFrame(true);
-    play(viewWarming, {});
-    const DrawStats warmed = game.MeasureDrawing();
+    MeanDrawing warming;
+    play(viewWarming, [&](int) { warming.Add(game.LastDrawing()); });
+    const DrawStats warmed = warming.Mean();
     BarePass bare(warmed.triangles, warmed.shadowTriangles, Screen().width, Screen().height);
     Durations bareFrames;
+    MeanDrawing drawn;
     game.timings = {};
     // Frame by frame in turn, so that a change in the machine's load falls on both alike.
-    play(viewed, [&](int) { bareFrames.Add(bare.Draw()); });
+    play(viewed, [&](int) {
+        drawn.Add(game.LastDrawing());
+        bareFrames.Add(bare.Draw());
+    });
     game.DrawEveryFrame(false);
     DrawnView view{.name = std::move(name),
                    .isQuiet = isQuiet,
-                   .drawn = game.MeasureDrawing(),
+                   .drawn = drawn.Mean(),
                    .scale = Screen().fittedScale,
                    .frame = game.timings.frame,
                    .drawing = game.timings.drawing,

@@ -104,7 +104,11 @@ void GameFixture::Step(int frames)
         double drawing = 0.0;
         const auto draw = [&] {
             if (options.drawsEveryFrame)
-                drawing = SecondsTakenBy([&] { application.Draw().Finish(); });
+                drawing = SecondsTakenBy([&] {
+                    Renderer& renderer = application.Draw();
+                    renderer.Finish();
+                    lastDrawn = renderer.LastStats();
+                });
         };
         const double whole = SecondsTakenBy([&] { World::Current().RunFrame(options.frameLength, draw); });
         timings.simulation.Add(whole - drawing);

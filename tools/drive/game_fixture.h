@@ -77,6 +77,9 @@ public:
     /// Draws the world as it stands and says what that took.
     DrawStats MeasureDrawing() { return application.Draw().LastStats(); }
 
+    /// What the last frame drawn in a step drew.
+    const DrawStats& LastDrawing() const { return lastDrawn; }
+
     /// From the next frame on; `timings.drawing` then holds how long each frame took to draw.
     void DrawEveryFrame(bool draws) { options.drawsEveryFrame = draws; }
 
@@ -88,6 +91,7 @@ public:
 private:
     FixtureOptions options;
     TemporaryFolder scratch;
+    DrawStats lastDrawn;
     Application application;
     Ref<SceneObject> freeCamera;
     std::optional<Vec2> lastPointer;

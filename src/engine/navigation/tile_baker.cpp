@@ -1,5 +1,7 @@
 #include "engine/navigation/tile_baker.h"
 
+#include "engine/storage/byte_shelf.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -8,7 +10,7 @@
 namespace vorrel::navigation {
 namespace {
 
-// The walker that the mesh is cut for.
+// The walker that the mesh is cut for. A change to any of these needs a new `keptTileVersion`.
 constexpr float cellHeight = 0.1f;
 constexpr int headroomCells = 18;
 constexpr int climbCells = 5;
@@ -128,7 +130,7 @@ std::vector<unsigned char> Bake(const TileInput& input)
 
 } // namespace
 
-std::vector<unsigned char> BakeTile(const TileInput& input)
+std::vector<unsigned char> BakeTile(const TileInput& input, bool isFirst)
 {
     if (input.ground.empty())
         return {};
@@ -136,9 +138,19 @@ std::vector<unsigned char> BakeTile(const TileInput& input)
     static std::unordered_map<std::size_t, std::vector<unsigned char>> baked;
     if (baked.size() > rememberedTiles)
         baked.clear();
-    const auto [entry, isNew] = baked.try_emplace(input.Hash());
-    if (isNew)
+    const std::size_t hash = input.Hash();
+    const auto [entry, isNew] = baked.try_emplace(hash);
+    if (!isNew)
+        return entry->second;
+    const std::optional<ByteShelf> shelf =
+        isFirst ? ByteShelf::InDataFolder("navigation", keptTileVersion) : std::nullopt;
+    if (const std::optional<std::string> kept = shelf ? shelf->Take(hash) : std::nullopt) {
+        entry->second.assign(kept->begin(), kept->end());
+    } else {
         entry->second = Bake(input);
+        if (shelf)
+            shelf->Put(hash, {reinterpret_cast<const char*>(entry->second.data()), entry->second.size()});
+    }
     return entry->second;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/navigation/tile_input.h"
 
+#include "engine/base/byte_hash.h"
 #include "engine/navigation/nav_mesh_link.h"
 #include "engine/navigation/tile_baker.h"
 #include "engine/physics/queries.h"
@@ -14,14 +15,6 @@ constexpr float uprightCosine = 0.999f;
 /// Seconds that a collider without a body must stand still before it shapes the mesh. A car in traffic, which waits
 /// at crossings, would otherwise leave holes in the streets behind it, and its tiles would be baked again and again.
 constexpr float stillnessOfScenery = 5.0f;
-
-/// For elements without padding.
-template <class T>
-void Mix(std::size_t& hash, std::span<const T> elements)
-{
-    const std::string_view bytes(reinterpret_cast<const char*>(elements.data()), elements.size_bytes());
-    hash = hash * 1099511628211u + std::hash<std::string_view>()(bytes);
-}
 
 Bounds WithBorder(const Bounds& bounds)
 {
@@ -56,13 +49,13 @@ void AddSolid(const BoxCollider& box, std::vector<TileInput::Solid>& solids)
 std::size_t TileInput::Hash() const
 {
     std::size_t hash = 0;
-    Mix<glm::ivec2>(hash, {&cell, 1});
-    Mix<Bounds>(hash, {&bounds, 1});
-    Mix<Vec3>(hash, ground);
-    Mix<Vec3>(hash, obstacles);
-    Mix<Solid>(hash, solids);
-    Mix<Marking>(hash, markings);
-    Mix<Vec3>(hash, links);
+    MixBytes<glm::ivec2>(hash, {&cell, 1});
+    MixBytes<Bounds>(hash, {&bounds, 1});
+    MixBytes<Vec3>(hash, ground);
+    MixBytes<Vec3>(hash, obstacles);
+    MixBytes<Solid>(hash, solids);
+    MixBytes<Marking>(hash, markings);
+    MixBytes<Vec3>(hash, links);
     return hash;
 }
 
@@ -81,7 +74,7 @@ std::size_t Fingerprint(const std::vector<Collider*>& colliders)
 {
     std::size_t hash = 0;
     for (const Collider* collider : colliders)
-        Mix<Mat4>(hash, {&collider->Object().WorldMatrix(), 1});
+        MixBytes<Mat4>(hash, {&collider->Object().WorldMatrix(), 1});
     return hash;
 }
 

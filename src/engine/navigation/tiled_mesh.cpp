@@ -59,7 +59,8 @@ void TiledMesh::Review(glm::ivec2 cell)
         return;
 
     mesh.removeTile(mesh.getTileRefAt(cell.x, cell.y, 0), nullptr, nullptr);
-    tile = {fingerprint, BakeTile(GatherTile(cell, tileBounds, colliders))};
+    const bool isFirst = !tile.fingerprint;
+    tile = {fingerprint, BakeTile(GatherTile(cell, tileBounds, colliders), isFirst)};
     if (!tile.data.empty())
         mesh.addTile(tile.data.data(), int(tile.data.size()), 0, 0, nullptr);
     ++revision;

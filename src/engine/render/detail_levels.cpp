@@ -1,7 +1,11 @@
 #include "engine/render/detail_levels.h"
 
+#include "engine/base/byte_hash.h"
 #include "engine/render/simplify_mesh.h"
+#include "engine/storage/byte_shelf.h"
 #include "engine/time/clock.h"
+
+#include <cstring>
 
 namespace vorrel {
 namespace {
@@ -19,6 +23,72 @@ constexpr float greatestStrain = 5.0f;
 constexpr float greatestCrowdStrain = 24.0f;
 constexpr float easingShare = 0.88f; ///< Strain eases only this far below the budget, so that nothing flickers.
 
+/// Of the copies kept in the data folder: raise it with any change to the simplifier or to the levels' detail.
+constexpr std::uint32_t keptVersion = 1;
+
+/// Over all that the simplifier reads.
+std::size_t HashOf(const Mesh& mesh, int level)
+{
+    static_assert(sizeof(Vertex) == 14 * sizeof(float), "a vertex has no padding to hash");
+    std::size_t hash = std::size_t(level);
+    MixBytes<Vertex>(hash, mesh.vertices);
+    MixBytes<std::uint32_t>(hash, mesh.indices);
+    for (const BoneWeights& weights : mesh.skin) {
+        MixBytes<std::uint8_t>(hash, weights.bones);
+        MixBytes<float>(hash, weights.weights);
+    }
+    return hash;
+}
+
+std::string Packed(const MeshReduction& reduction)
+{
+    const std::uint32_t vertexCount = std::uint32_t(reduction.vertices.size());
+    std::string bytes(sizeof(vertexCount), '\0');
+    std::memcpy(bytes.data(), &vertexCount, sizeof(vertexCount));
+    bytes.append(reinterpret_cast<const char*>(reduction.vertices.data()), vertexCount * sizeof(reduction.vertices[0]));
+    bytes.append(reinterpret_cast<const char*>(reduction.indices.data()),
+                 reduction.indices.size() * sizeof(reduction.indices[0]));
+    return bytes;
+}
+
+std::optional<MeshReduction> Unpacked(std::string_view bytes)
+{
+    std::uint32_t vertexCount = 0;
+    if (bytes.size() < sizeof(vertexCount))
+        return std::nullopt;
+    std::memcpy(&vertexCount, bytes.data(), sizeof(vertexCount));
+    MeshReduction reduction;
+    const std::size_t vertexBytes = std::size_t(vertexCount) * sizeof(reduction.vertices[0]);
+    bytes.remove_prefix(sizeof(vertexCount));
+    if (bytes.size() < vertexBytes || (bytes.size() - vertexBytes) % sizeof(reduction.indices[0]) != 0)
+        return std::nullopt;
+    reduction.vertices.resize(vertexCount);
+    std::memcpy(reduction.vertices.data(), bytes.data(), vertexBytes);
+    reduction.indices.resize((bytes.size() - vertexBytes) / sizeof(reduction.indices[0]));
+    std::memcpy(reduction.indices.data(), bytes.data() + vertexBytes, bytes.size() - vertexBytes);
+    return reduction;
+}
+
+/// A lone frame would wait for every copy that it needs: those that an earlier run made are taken from the data folder.
+MeshPtr Coarser(const Mesh& finer, int level, bool isKept)
+{
+    const float detail = std::ldexp(finestDetail, level);
+    const std::optional<ByteShelf> shelf =
+        isKept ? ByteShelf::InDataFolder("detail-levels", keptVersion) : std::nullopt;
+    if (!shelf)
+        return SimplifyMesh(finer, detail);
+    const std::size_t hash = HashOf(finer, level);
+    if (const std::optional<std::string> kept = shelf->Take(hash)) {
+        if (const std::optional<MeshReduction> reduction = Unpacked(*kept)) {
+            if (MeshPtr coarser = ApplyReduction(finer, *reduction))
+                return coarser;
+        }
+    }
+    const MeshReduction reduction = ReduceMesh(finer, detail);
+    shelf->Put(hash, Packed(reduction));
+    return ApplyReduction(finer, reduction);
+}
+
 float LargestScale(const Mat4& pose)
 {
     return std::sqrt(std::max({SquaredLength(pose[0]), SquaredLength(pose[1]), SquaredLength(pose[2])}));
@@ -34,6 +104,7 @@ void DetailLevels::BeginFrame(const DrawList& list)
     const bool isInMotion = lastFrame >= 0 && Time().Frame() == lastFrame + 1;
     lastFrame = Time().Frame();
     allowance = isInMotion ? frameAllowance : std::numeric_limits<int>::max();
+    isLone = !isInMotion;
 
     std::vector<float> near;
     for (const DrawItem& item : list.Items()) {
@@ -106,7 +177,7 @@ const MeshPtr& DetailLevels::Level(Entry& entry, const MeshPtr& mesh, int level)
         return finer;
 
     allowance -= finer->TriangleCount();
-    MeshPtr coarser = SimplifyMesh(*finer, std::ldexp(finestDetail, level));
+    MeshPtr coarser = Coarser(*finer, level, isLone);
     if (float(coarser->TriangleCount()) >= worthwhileShare * float(finer->TriangleCount()))
         return finer;
     return entry.levels[level] = std::move(coarser);

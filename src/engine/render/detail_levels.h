@@ -41,6 +41,8 @@ private:
     int trianglesInView = 0;
     float keptDistance = 0.0f; ///< Near things within this keep their full detail.
     int allowance = 0;         ///< Triangles that may still be simplified in this frame.
+    bool isLone =
+        false; ///< A lone frame makes all that it needs at once, and keeps it in the data folder for the next run.
     std::int64_t lastFrame = -1;
     std::unordered_map<const Mesh*, Entry> entries;
 };

@@ -15,6 +15,7 @@ namespace {
 constexpr int fineSamples = 4;
 constexpr int fineCascadeSize = 2048;
 constexpr int fastCascadeSize = 1024;
+constexpr int fastFarEvery = 2; ///< Frames for which the far cascade is kept, in software.
 constexpr float smallestScale = 0.1f;
 
 bool DrawsInSoftware()
@@ -43,7 +44,8 @@ glm::ivec4 SetViewport(const Camera& camera, const glm::ivec2& size)
 
 struct Renderer::State {
     explicit State(bool isFine)
-        : target(isFine ? fineSamples : 0), shadows(isFine ? fineCascadeSize : fastCascadeSize),
+        : target(isFine ? fineSamples : 0),
+          shadows(isFine ? fineCascadeSize : fastCascadeSize, isFine ? 1 : fastFarEvery),
           meshPass(batcher, textures, isFine)
     {
     }

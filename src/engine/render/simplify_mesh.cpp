@@ -37,7 +37,7 @@ public:
         }
     }
 
-    MeshPtr Result() const;
+    MeshReduction Result() const;
 
 private:
     void Weld();
@@ -187,9 +187,9 @@ void Simplifier::Drop(int face)
         std::erase(points[point].faces, face);
 }
 
-MeshPtr Simplifier::Result() const
+MeshReduction Simplifier::Result() const
 {
-    auto mesh = std::make_shared<Mesh>(Mesh{.bindPoses = source.bindPoses});
+    MeshReduction reduction;
     std::vector<int> copies(source.vertices.size(), -1);
     for (std::size_t corner = 0; corner < faces.size() * 3; ++corner) {
         const Face& face = faces[corner / 3];
@@ -197,23 +197,47 @@ MeshPtr Simplifier::Result() const
             continue;
         int& copy = copies[source.indices[corner]];
         if (copy < 0) {
-            const Point& point = points[face.points[corner % 3]];
-            copy = int(mesh->vertices.size());
-            mesh->vertices.emplace_back(source.vertices[source.indices[corner]]).position = point.position;
-            if (!source.skin.empty())
-                mesh->skin.push_back(source.skin[point.vertex]);
+            copy = int(reduction.vertices.size());
+            reduction.vertices.push_back({source.indices[corner], points[face.points[corner % 3]].vertex});
         }
-        mesh->indices.push_back(std::uint32_t(copy));
+        reduction.indices.push_back(std::uint32_t(copy));
     }
-    mesh->Commit();
-    return mesh;
+    return reduction;
 }
 
 } // namespace
 
 MeshPtr SimplifyMesh(const Mesh& mesh, float detail)
 {
+    return ApplyReduction(mesh, ReduceMesh(mesh, detail));
+}
+
+MeshReduction ReduceMesh(const Mesh& mesh, float detail)
+{
     return Simplifier(mesh, detail).Result();
+}
+
+MeshPtr ApplyReduction(const Mesh& source, const MeshReduction& reduction)
+{
+    const std::size_t count = source.vertices.size();
+    const bool fits =
+        std::ranges::all_of(reduction.vertices, [&](const auto& pair) { return pair[0] < count && pair[1] < count; }) &&
+        std::ranges::all_of(reduction.indices,
+                            [&](std::uint32_t index) { return index < reduction.vertices.size(); }) &&
+        reduction.indices.size() % 3 == 0;
+    if (!fits)
+        return nullptr;
+    auto mesh = std::make_shared<Mesh>(Mesh{.bindPoses = source.bindPoses});
+    mesh->vertices.reserve(reduction.vertices.size());
+    for (const auto [copied, place] : reduction.vertices) {
+        mesh->vertices.push_back(source.vertices[copied]);
+        mesh->vertices.back().position = source.vertices[place].position;
+        if (!source.skin.empty())
+            mesh->skin.push_back(source.skin[place]);
+    }
+    mesh->indices = reduction.indices;
+    mesh->Commit();
+    return mesh;
 }
 
 } // namespace vorrel

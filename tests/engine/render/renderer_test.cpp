@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "drive/temporary_folder.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -11,6 +12,7 @@
 #include "engine/render/shadow_budget.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/storage/user_data.h"
 #include "kits/modelling/model_builder.h"
 #include "support/test_world.h"
 
@@ -113,6 +115,35 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsNearAndFarAndNothingShadesItself)
         Draw();
         EXPECT_THAT(At({}), IsNear(At({3, 0, 0}), 0.01f)) << height;
     }
+}
+
+TEST_F(Drawing, InSoftwareTheFarShadowsFollowTheirCasterEveryOtherFrameAndACutAtOnce)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, 0};
+    camera.Object().SetPose({0, 60, 0}, Euler(90, 0, 0));
+    camera.fieldOfView = 10.0f;
+    MeshRenderer& ground = Place(Square(), {}, Euler(90, 0, 0));
+    ground.Object().SetLocalScale(Vec3(20));
+    ground.material = nullptr;
+    MeshRenderer& roof = Place(Square(), {20, 20, 0}, Euler(90, 0, 0));
+    const auto drawNextFrame = [&] {
+        world.RunFrames(1);
+        Draw();
+        return renderer.LastStats().shadowTriangles;
+    };
+    const int whole = drawNextFrame();
+    const float shaded = At({}).r;
+    EXPECT_LT(shaded, At({3, 0, 0}).r - 0.2f) << "the roof's shadow falls far from the camera";
+
+    roof.Object().SetPosition({20, 20, 100});
+    EXPECT_LT(drawNextFrame(), whole) << "the far cascade is kept for a frame";
+    EXPECT_GT(drawNextFrame(), 0);
+    EXPECT_GT(At({}).r, shaded + 0.2f) << "and then follows the roof away";
+
+    roof.Object().SetPosition({20, 20, -12});
+    camera.Object().SetPosition({0, 60, -12});
+    EXPECT_EQ(drawNextFrame(), whole) << "a cut draws both cascades";
+    EXPECT_LT(At({0, 0, -12}).r, At({3, 0, -12}).r - 0.2f);
 }
 
 TEST_F(Drawing, ACasterNearTheCameraIsDrawnIntoTheNearCascadeAlone)
@@ -227,6 +258,30 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     for (int i = 0; i < 25; ++i)
         Draw();
     EXPECT_EQ(renderer.LastStats().triangles, alone);
+}
+
+TEST_F(Drawing, TheCoarserCopiesOfALoneFrameAreKeptInTheDataFolderForTheNextRun)
+{
+    const TemporaryFolder folder;
+    World::Make<UserData>(folder.Path());
+    Place(ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish(), {0, 0, 15});
+    Draw();
+    const DrawStats first = renderer.LastStats();
+    const std::filesystem::path kept = folder.Path() / "detail-levels";
+    ASSERT_TRUE(std::filesystem::is_directory(kept));
+    const auto written = [&] {
+        std::map<std::filesystem::path, std::filesystem::file_time_type> files;
+        for (const auto& file : std::filesystem::directory_iterator(kept))
+            files[file.path()] = file.last_write_time();
+        return files;
+    };
+    const auto files = written();
+    EXPECT_FALSE(files.empty());
+
+    Renderer nextRun{DrawQuality::Fast};
+    nextRun.Draw({});
+    EXPECT_EQ(nextRun.LastStats().triangles, first.triangles);
+    EXPECT_EQ(written(), files) << "the copies are taken, not made and written again";
 }
 
 TEST_F(Drawing, ACrowdOfCreaturesKeepsToTheBudgetHoweverLargeItGrows)

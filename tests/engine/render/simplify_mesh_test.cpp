@@ -29,5 +29,17 @@ TEST(SimplifyMesh, AKnobGoesButAThinPoleAndAWideKerbStay)
     EXPECT_EQ(SimplifyMesh(*pavement, 0.5f)->TriangleCount(), pavement->TriangleCount());
 }
 
+TEST(SimplifyMesh, AReductionThatDoesNotFitItsMeshIsRefused)
+{
+    const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(1.0f), 24).Finish();
+    MeshReduction reduction = ReduceMesh(*ball, 0.6f);
+    EXPECT_EQ(ApplyReduction(*ball, reduction)->TriangleCount(), SimplifyMesh(*ball, 0.6f)->TriangleCount());
+    reduction.vertices.back()[1] = std::uint32_t(ball->vertices.size());
+    EXPECT_EQ(ApplyReduction(*ball, reduction), nullptr) << "a vertex beyond the mesh";
+    reduction = ReduceMesh(*ball, 0.6f);
+    reduction.indices.back() = std::uint32_t(reduction.vertices.size());
+    EXPECT_EQ(ApplyReduction(*ball, reduction), nullptr) << "a corner beyond the copy";
+}
+
 } // namespace
 } // namespace vorrel

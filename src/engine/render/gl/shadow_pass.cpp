@@ -1,6 +1,7 @@
 #include "engine/render/gl/shadow_pass.h"
 
 #include "engine/math/rotation.h"
+#include "engine/time/clock.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -17,6 +18,9 @@ constexpr std::array casterDetail{1.0f, 3.5f}; ///< Texels that a caster may los
 constexpr float lowestGround = -5.0f;          ///< Shadows are not followed further down than this.
 /// Of the near cascade's half width: within it the map's near half alone is read, also where the two are blended.
 constexpr float nearCore = 0.78f;
+/// Of the far cascade's radius: a kept far cascade is drawn again once the view has moved this far from it, so that
+/// a cut or a fast flight never leaves the view beyond its shadows.
+constexpr float farDrift = 0.05f;
 
 /// More of the town is seen from higher up. It grows in steps, because every change stirs the shadows' edges.
 float FarRadius(const View& view)
@@ -72,7 +76,8 @@ std::vector<const DrawItem*> Casters(const DrawList& list, const Cascade& cascad
 
 } // namespace
 
-ShadowPass::ShadowPass(int cascadeSize) : size(cascadeSize), rigid("shadow"), skinned("shadow", "#define SKINNED\n")
+ShadowPass::ShadowPass(int cascadeSize, int farEvery)
+    : size(cascadeSize), farEvery(std::max(farEvery, 1)), rigid("shadow"), skinned("shadow", "#define SKINNED\n")
 {
     BindTexture(Unit::Shadow, map);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, 2 * size, size);
@@ -87,7 +92,15 @@ ShadowPass::ShadowPass(int cascadeSize) : size(cascadeSize), rigid("shadow"), sk
 const Cascades& ShadowPass::Fit(const View& view, const Vec3& towardsSun)
 {
     MoveCascade(cascades[0], view, towardsSun, nearRadius, size);
-    MoveCascade(cascades[1], view, towardsSun, FarRadius(view), size);
+    // A lone frame, such as the first or a screenshot, is drawn whole.
+    const std::int64_t since = Time().Frame() - farFrame;
+    isFarDue =
+        farFrame < 0 || since <= 0 || since >= farEvery || Distance(view.position, farEye) > farDrift * FarRadius(view);
+    if (isFarDue) {
+        MoveCascade(cascades[1], view, towardsSun, FarRadius(view), size);
+        farFrame = Time().Frame();
+        farEye = view.position;
+    }
     return cascades;
 }
 
@@ -97,8 +110,12 @@ int ShadowPass::Draw(const DrawList& list, const Vec3& towardsSun, Batcher& batc
     budget.BeginFrame(batcher.TrianglesInView());
     BindTexture(Unit::Shadow, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const int drawn = isFarDue ? int(cascades.size()) : 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, drawn * size, size);
     glClear(GL_DEPTH_BUFFER_BIT);
-    for (int i = 0; i < int(cascades.size()); ++i) {
+    glDisable(GL_SCISSOR_TEST);
+    for (int i = 0; i < drawn; ++i) {
         glViewport(i * size, 0, size, size);
         for (const Program* program : {&rigid, &skinned}) {
             program->Use();

@@ -19,11 +19,13 @@ using Cascades = std::array<Cascade, 2>;
 /// Draws what the sun sees into the shadow map, whose two cascades lie side by side.
 class ShadowPass {
 public:
-    explicit ShadowPass(int cascadeSize);
+    /// `farEvery` is how many frames the far cascade is kept for while the view moves little: where shadows cost much,
+    /// 2 halves its cost, and far shadows then follow what moves a frame late.
+    explicit ShadowPass(int cascadeSize, int farEvery = 1);
 
     int CascadeSize() const { return size; }
 
-    /// Moves the cascades to the view.
+    /// Moves the cascades to the view, the far one only when it is due to be drawn again.
     const Cascades& Fit(const View& view, const Vec3& towardsSun);
 
     /// Draws the casters that the shadows' budget allows, and leaves the map bound to its unit. Returns the triangles
@@ -32,7 +34,11 @@ public:
 
 private:
     int size;
+    int farEvery;
     Cascades cascades;
+    bool isFarDue = true;
+    std::int64_t farFrame = -1; ///< When the far cascade was last drawn.
+    Vec3 farEye;                ///< Where the view was then.
     TextureName map;
     Framebuffer target;
     Program rigid;
