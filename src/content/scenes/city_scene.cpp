@@ -1,12 +1,15 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/city_skies.h"
 #include "content/city/night_lights.h"
 #include "content/city/park_giraffes.h"
 #include "content/city/park_physics_toys.h"
 #include "content/city/park_toys.h"
+#include "content/city/street_variety.h"
 #include "content/city/time_portal_site.h"
 #include "content/city/works_capstan.h"
+#include "content/city/works_machines.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
@@ -75,6 +78,9 @@ void BuildCityScene(Scene& scene)
     city::AddWorksCapstan(scene);
     city::AddNightLights(scene);
     city::AddParkGiraffes(scene);
+    city::AddWorksMachines(scene);
+    city::AddCitySkies(scene);
+    city::AddStreetVariety(scene);
 }
 
 } // namespace
