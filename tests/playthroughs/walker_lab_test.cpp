@@ -11,6 +11,7 @@
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_ragdoll3.h"
 #include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
@@ -21,6 +22,23 @@ namespace vorrel {
 namespace {
 
 using kestro::KestroMissile;
+
+/// How far each of the objects moves in each of `frames` frames, at the most.
+float LargestStep(PlayerGame& game, const std::vector<SceneObject*>& parts, int frames)
+{
+    std::vector<Vec3> last;
+    for (const SceneObject* part : parts)
+        last.push_back(part->Position());
+    float largest = 0.0f;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Step();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            largest = std::max(largest, Distance(parts[i]->Position(), last[i]));
+            last[i] = parts[i]->Position();
+        }
+    }
+    return largest;
+}
 
 KestroMissile* Missile()
 {
@@ -210,6 +228,31 @@ TEST(WalkerLab, ASeekerFromItsPadChasesTheWalkerThatTabDrives)
     game.RunFor(1.0f);
     EXPECT_EQ(seeker->target.Get(), &quarry);
     EXPECT_LT(Distance(seeker->Object().Position(), quarry.Position()), start - 4);
+}
+
+TEST(WalkerLab, ARevivalRisesFromWhereTheWalkerFellAndALimpLegRejoinsTheWalkWithoutAJump)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(1.0f);
+    const strida::StridaSwitcherWIP& switcher = *FindFirst<strida::StridaSwitcherWIP>();
+    game.TapKey(Key::E);
+    game.RunFor(2.0f);
+    game.TapKey(Key::E);
+    // About the rise's own pace, 1.2 m/s at most: no part leaps to the rise's first pose.
+    EXPECT_LT(LargestStep(game, switcher.geometry->Children(), 40), 0.15f);
+    game.RunFor(2.0f);
+    EXPECT_EQ(switcher.animator->CurrentState(), "Idle_simple");
+    EXPECT_FALSE(switcher.fromLimp->IsEnabled());
+    EXPECT_FALSE(switcher.ragdoller->canRiseFromRagdoll);
+
+    const strida::StridaRagdoll3& limp = *FindFirst<strida::StridaRagdoll3>();
+    game.TapKey(Key::Tab);
+    game.TapKey(Key::E);
+    game.RunFor(1.5f);
+    game.TapKey(Key::E);
+    // Over the blend and a moment after it the foot keeps to a walking pace: it does not drop to the ground at the end.
+    EXPECT_LT(LargestStep(game, limp.Object().Children(), 72), 0.2f);
+    EXPECT_EQ(limp.currentActivationTime, limp.activationTime);
 }
 
 } // namespace
