@@ -7,7 +7,9 @@
 #include "game/mechanisms/missiles/missile_guidance.h"
 #include "game/mechanisms/missiles/missile_range.h"
 #include "game/mechanisms/missiles/seeker_missile.h"
+#include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
@@ -98,8 +100,8 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(1.0f);
-    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 13u)
-        << "two that roam, a grid of nine, one to drive and one that falls and jumps";
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 14u)
+        << "two that roam, a grid of nine, two to drive and one that falls and jumps";
     ASSERT_NE(FindObject("Walker Grid"), nullptr);
     EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
     for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
@@ -253,6 +255,37 @@ TEST(WalkerLab, ARevivalRisesFromWhereTheWalkerFellAndALimpLegRejoinsTheWalkWith
     // Over the blend and a moment after it the foot keeps to a walking pace: it does not drop to the ground at the end.
     EXPECT_LT(LargestStep(game, limp.Object().Children(), 72), 0.2f);
     EXPECT_EQ(limp.currentActivationTime, limp.activationTime);
+}
+
+TEST(WalkerLab, FHandsTheKeysToAWalkerThatWalksTheFloorsAxesAndFacesThePointer)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const strida::MoveControl2& control = *FindFirst<strida::MoveControl2>();
+    const SceneObject& body = control.strida->Object();
+    const Vec3 start = body.Position();
+    const Vec3 deerStart = game.Position();
+
+    game.TapKey(Key::F);
+    game.Point({1100, 360}, GameFixture::PointerAction::Move); // Off to the right of the walker on the screen.
+    game.SetKey(Key::W, true);
+    game.RunFor(3.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(body.Position().z - start.z, 3.0f) << "W walks toward the floor's +Z";
+    EXPECT_LT(Distance(game.Position(), deerStart), 0.3f) << "while the deer waits";
+    const Vec3 facing = body.Rotation() * Vec3(1, 0, 0); // A walker's forward is its +X.
+    EXPECT_GT(facing.x, 0.5f) << "it turned to the pointer, on its right";
+    ASSERT_TRUE(control.aimTarget);
+    EXPECT_GT(control.aimTarget->Position().x, body.Position().x + 1.0f) << "the ring lies where the pointer aims";
+
+    game.TapKey(Key::Tab); // Taking the other walker gives this one back.
+    game.Step();
+    EXPECT_FALSE(control.focusGrabber->grab);
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.RunFor(1.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
 }
 
 } // namespace

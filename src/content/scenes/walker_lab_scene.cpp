@@ -25,6 +25,7 @@
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
 #include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/simple_rotate.h"
 #include "game/mechanisms/walking/strida_mix.h"
@@ -41,6 +42,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/zones/zones.h"
+#include "kits/modelling/model_builder.h"
 
 namespace vorrel {
 namespace {
@@ -59,7 +61,9 @@ constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
 constexpr Vec3 ragdollWalker{8, 0, 28};
-constexpr Vec3 seekerPad{24, 0, 10}; ///< Short of the driven walker, which its seekers chase.
+constexpr Vec3 pointerWalker{-12, 0, 4};
+constexpr Vec3 pointerCamera{0, 11, -6.4f}; ///< Behind and above the walker, for a camera that looks 60 degrees down.
+constexpr Vec3 seekerPad{24, 0, 10};        ///< Short of the driven walker, which its seekers chase.
 constexpr float seekerSpeed = 7;
 constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
 constexpr int gridWidth = 3;
@@ -388,6 +392,48 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
     }
 }
 
+/// A ring on the floor that shows where the pointer aims the walker.
+MeshPtr AimRing()
+{
+    ModelBuilder b;
+    b.Use(Paint(palette::cyan, 1.0f, 1.0f))
+        .Lathe({{0.55f, 0.02f}, {0.7f, 0.02f}, {0.7f, 0.05f}, {0.55f, 0.05f}, {0.55f, 0.02f}}, 16);
+    b.Use(Paint(palette::magenta, 1.0f, 1.0f)).Ellipsoid({0, 0.05f, 0}, {0.12f, 0.04f, 0.12f}, 6);
+    return b.Finish();
+}
+
+/// A walker that F hands the keys to: W A S D walk it along the floor's axes and it turns to face the pointer, under a
+/// camera that follows it at a fixed slant.
+void AddPointerWalker(Scene& scene, const CityRules& rules)
+{
+    SceneObject& root = scene.Add("Pointer Walker", pointerWalker);
+    StridaStepper5& stepper = AddWalkerBody(root);
+    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
+    auto& focus = marker.Add<FocusGrabber>();
+    auto& control = marker.Add<MoveControl2>();
+    control.strida = stepper;
+    control.focusGrabber = focus;
+    control.height = models::robot::bodyHeight;
+    control.camPosition = pointerCamera;
+    control.cam = root.AddChild("Pointer Camera").Add<Camera>();
+    SceneObject& ring = scene.Add("Aim Ring", pointerWalker + Vec3(6, 0, 0));
+    ring.Add<MeshRenderer>().mesh = AimRing();
+    control.aimTarget = ring;
+    BakeWalker(stepper);
+
+    auto& driving = scene.Add("Pointer Walker Focus").Add<WalkerFocusSwitch>();
+    driving.toggleKey = Key::F;
+    driving.walker = focus;
+    driving.walkerCamera = control.cam;
+    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
+        if (SceneObject* body = hub->Object().FindChild(deerBody))
+            driving.playerBody = body->Get<Rigidbody>();
+    }
+    if (rules.hud.manager)
+        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
+                                  ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
+}
+
 void AddWalkers()
 {
     for (const Vec3& at : {walkerPen, walkerPen + Vec3(0, 0, 14)})
@@ -455,6 +501,7 @@ void BuildWalkerLab(Scene& scene)
     AddWalkerGrid(scene, rules);
     AddDrivenWalker(scene, rules);
     AddRagdollWalker(scene, ragdollWalker);
+    AddPointerWalker(scene, rules);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);

@@ -3,6 +3,7 @@
 #include "engine/input/input_state.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/strida_ragdoll3.h"
 #include "game/player/vinput_manager.h"
@@ -11,7 +12,7 @@ namespace vorrel::strida {
 
 void WalkerFocusSwitch::UpdateMe()
 {
-    if (Input().KeyState(Key::Tab).wentDown)
+    if (Input().KeyState(toggleKey).wentDown)
         SetDriving(!driving);
     if (driving && limpLeg && Input().KeyState(Key::E).wentDown)
         limpLeg->start();
@@ -28,6 +29,12 @@ void WalkerFocusSwitch::FixedUpdateMe()
 
 void WalkerFocusSwitch::SetDriving(bool isDriving)
 {
+    if (isDriving) {
+        for (WalkerFocusSwitch* other : FindAll<WalkerFocusSwitch>()) {
+            if (other != this && other->driving)
+                other->SetDriving(false);
+        }
+    }
     driving = isDriving;
     if (walker)
         walker->grab = driving;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/controls.h"
 #include "game/core/update_from_ex.h"
 
 namespace vorrel {
@@ -12,12 +13,14 @@ namespace vorrel::strida {
 class FocusGrabber;
 class StridaRagdoll3;
 
-/// Hands the keys between the player and a walker with its own camera: Tab takes the walker's controls, Tab again
-/// gives them back. While it drives, the player is held still and `panel` shows.
+/// Hands the keys between the player and a walker with its own camera: its key (Tab unless set) takes the walker's
+/// controls, and the key again gives them back. Taking one walker gives back any other. While it drives, the player
+/// is held still and `panel` shows.
 class WalkerFocusSwitch : public UpdateFromEx {
 public:
     static constexpr int drivingPriority = 50; ///< Above the game's own cameras.
 
+    Key toggleKey = Key::Tab;
     Ref<FocusGrabber> walker;
     Ref<Camera> walkerCamera;
     Ref<SceneObject> panel;      ///< Optional.
