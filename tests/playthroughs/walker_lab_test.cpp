@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -11,6 +12,7 @@
 #include "game/mechanisms/walking/move_control1.h"
 #include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
+#include "game/mechanisms/walking/ragdoll_recovery.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
 #include "game/mechanisms/walking/strida_ragdoll3.h"
@@ -273,6 +275,7 @@ TEST(WalkerLab, FHandsTheKeysToAWalkerThatWalksTheFloorsAxesAndFacesThePointer)
     game.SetKey(Key::W, false);
     EXPECT_GT(body.Position().z - start.z, 3.0f) << "W walks toward the floor's +Z";
     EXPECT_LT(Distance(game.Position(), deerStart), 0.3f) << "while the deer waits";
+    EXPECT_FALSE(Screen().isCursorLocked) << "the pointer is free to aim with";
     const Vec3 facing = body.Rotation() * Vec3(1, 0, 0); // A walker's forward is its +X.
     EXPECT_GT(facing.x, 0.5f) << "it turned to the pointer, on its right";
     ASSERT_TRUE(control.aimTarget);
@@ -281,11 +284,37 @@ TEST(WalkerLab, FHandsTheKeysToAWalkerThatWalksTheFloorsAxesAndFacesThePointer)
     game.TapKey(Key::Tab); // Taking the other walker gives this one back.
     game.Step();
     EXPECT_FALSE(control.focusGrabber->grab);
+    EXPECT_TRUE(Screen().isCursorLocked) << "the other walker's camera looks round by the mouse";
     game.TapKey(Key::Tab);
     game.SetKey(Key::W, true);
     game.RunFor(1.0f);
     game.SetKey(Key::W, false);
     EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
+}
+
+TEST(WalkerLab, WalkingIntoTheDummyPlaysATumbleThatDropsItLimpAndThenItStandsBackUp)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    SceneObject& dummy = *FindObject("Tumble Dummy");
+    const Animator& animator = *dummy.Get<Animator>();
+    const strida::StridaRagdollSwitch& ragdoll = *dummy.Get<strida::StridaRagdollSwitch>();
+    const SceneObject& chest = *dummy.FindChild("Chest");
+    const Vec3 standing = chest.Position();
+    EXPECT_FALSE(ragdoll.isRagdoll);
+
+    game.Teleport(dummy.Position() + Vec3(0, 0, -0.2f));
+    EXPECT_TRUE(game.RunUntil([&] { return animator.CurrentState() == "Tumble"; }, 1.0f));
+    EXPECT_TRUE(ragdoll.isRagdoll) << "the state's hook made it a ragdoll";
+    game.Teleport(dummy.Position() + Vec3(0, 0, -6));
+    game.RunFor(1.5f);
+    EXPECT_LT(chest.Position().y, standing.y - 0.5f) << "it fell";
+
+    EXPECT_TRUE(game.RunUntil([&] { return animator.CurrentState() == "Stand"; }, 4.0f));
+    EXPECT_FALSE(ragdoll.isRagdoll) << "leaving the state ended the ragdoll";
+    EXPECT_TRUE(dummy.Get<strida::RagdollRecovery>()->IsRising());
+    EXPECT_LT(LargestStep(game, dummy.Children(), 90), 0.15f) << "it eases up rather than jumping";
+    EXPECT_THAT(chest.Position(), IsNear(standing, 0.01f)) << "and stands where it stood";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "content/walker_lab/lab_models.h"
 #include "content/walker_lab/lab_sounds.h"
 #include "content/walker_lab/ragdoll_walker.h"
+#include "content/walker_lab/tumble_dummy.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -62,6 +63,7 @@ constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
 constexpr Vec3 ragdollWalker{8, 0, 28};
 constexpr Vec3 pointerWalker{-12, 0, 4};
+constexpr Vec3 tumbleDummy{-4, 0, 22};
 constexpr Vec3 pointerCamera{0, 11, -6.4f}; ///< Behind and above the walker, for a camera that looks 60 degrees down.
 constexpr Vec3 seekerPad{24, 0, 10};        ///< Short of the driven walker, which its seekers chase.
 constexpr float seekerSpeed = 7;
@@ -423,6 +425,7 @@ void AddPointerWalker(Scene& scene, const CityRules& rules)
 
     auto& driving = scene.Add("Pointer Walker Focus").Add<WalkerFocusSwitch>();
     driving.toggleKey = Key::F;
+    driving.freesPointer = true;
     driving.walker = focus;
     driving.walkerCamera = control.cam;
     if (VorrelManager* hub = FindFirst<VorrelManager>()) {
@@ -432,6 +435,9 @@ void AddPointerWalker(Scene& scene, const CityRules& rules)
     if (rules.hud.manager)
         ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
                                   ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
+    if (rules.hud.manager)
+        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.tumble", ui::At(anchor::top, {0, -198}, {760, 40}),
+                                  ui::type::body));
 }
 
 void AddWalkers()
@@ -502,6 +508,7 @@ void BuildWalkerLab(Scene& scene)
     AddDrivenWalker(scene, rules);
     AddRagdollWalker(scene, ragdollWalker);
     AddPointerWalker(scene, rules);
+    AddTumbleDummy(scene, tumbleDummy);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);

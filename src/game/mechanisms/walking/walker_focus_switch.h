@@ -3,6 +3,8 @@
 #include "engine/input/controls.h"
 #include "game/core/update_from_ex.h"
 
+#include <utility>
+
 namespace vorrel {
 class Camera;
 class Rigidbody;
@@ -26,15 +28,20 @@ public:
     Ref<SceneObject> panel;      ///< Optional.
     Ref<Rigidbody> playerBody;   ///< Held still while the walker is driven, since both answer to W A S D.
     Ref<StridaRagdoll3> limpLeg; ///< Optional: E lets it go limp, and E again blends it back, while driving.
+    bool freesPointer = false;   ///< For a walker that aims by the pointer: while driving, the cursor shows and moves.
     bool driving = false;
     Vec3 heldAt;
 
     void UpdateMe() override;
     void FixedUpdateMe() override;
+    void LateUpdateMe() override;
     void SetDriving(bool isDriving);
 
 protected:
     void OnFirstFrame() override { SetDriving(driving); }
+
+private:
+    std::pair<bool, bool> cursorWas{true, false}; ///< Locked and visible, before the walker freed it.
 };
 
 } // namespace vorrel::strida
