@@ -355,35 +355,52 @@ StridaRagdoll3& MakeLegLimp(StridaStepper5& stepper, SceneObject& leg)
     return limp;
 }
 
+/// The marker of a walker that `Control` drives by the keys while its focus grabber holds them, with a camera of its
+/// own.
+template <class Control>
+Control& AddKeyedControl(SceneObject& root, StridaStepper5& stepper, std::string cameraName)
+{
+    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
+    auto& focus = marker.Add<FocusGrabber>();
+    auto& control = marker.Add<Control>();
+    control.strida = stepper;
+    control.focusGrabber = focus;
+    control.height = models::robot::bodyHeight;
+    control.cam = root.AddChild(std::move(cameraName)).Add<Camera>();
+    return control;
+}
+
+/// Hands the keys to the walker whose controller this is, holding the deer still while it drives.
+template <class Control>
+WalkerFocusSwitch& AddFocusSwitch(Scene& scene, std::string name, const Control& control)
+{
+    auto& driving = scene.Add(std::move(name)).Add<WalkerFocusSwitch>();
+    driving.walker = control.focusGrabber;
+    driving.walkerCamera = control.cam;
+    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
+        if (SceneObject* body = hub->Object().FindChild(deerBody))
+            driving.playerBody = body->Get<Rigidbody>();
+    }
+    return driving;
+}
+
 /// A walker that the keys drive once Tab hands them over: W A S D, Left Shift, Space, and 1 to 5 for its gait.
 void AddDrivenWalker(Scene& scene, const CityRules& rules)
 {
     SceneObject& root = scene.Add("Driven Walker", drivenWalker);
     StridaStepper5& stepper = AddWalkerBody(root);
     AddSeekerRange(scene, stepper.Object());
-    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
-    auto& focus = marker.Add<FocusGrabber>();
-    auto& control = marker.Add<MoveControl1>();
-    control.strida = stepper;
-    control.focusGrabber = focus;
-    control.height = models::robot::bodyHeight;
+    auto& control = AddKeyedControl<MoveControl1>(root, stepper, "Walker Camera");
     control.camPosition = {-12, 5, 0};
     control.camPitch = 0.3f; // Radians down, so that the walker stands in the middle of the view.
-    control.cam = root.AddChild("Walker Camera").Add<Camera>();
     BakeWalker(stepper);
     StridaRagdoll3* limp = nullptr;
     if (SceneObject* leg = stepper.Object().FindChild("Left Leg"))
         limp = &MakeLegLimp(stepper, *leg);
 
-    auto& gaits = marker.Add<GaitControl>();
-    auto& driving = scene.Add("Walker Focus").Add<WalkerFocusSwitch>();
-    driving.walker = focus;
-    driving.walkerCamera = control.cam;
+    auto& gaits = control.Object().Add<GaitControl>();
+    WalkerFocusSwitch& driving = AddFocusSwitch(scene, "Walker Focus", control);
     driving.limpLeg = limp;
-    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
-        if (SceneObject* body = hub->Object().FindChild(deerBody))
-            driving.playerBody = body->Get<Rigidbody>();
-    }
     if (rules.hud.manager) {
         gaits.panelWithButtons = AddGaitPanel(rules);
         driving.panel = gaits.panelWithButtons;
@@ -410,34 +427,22 @@ void AddPointerWalker(Scene& scene, const CityRules& rules)
 {
     SceneObject& root = scene.Add("Pointer Walker", pointerWalker);
     StridaStepper5& stepper = AddWalkerBody(root);
-    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
-    auto& focus = marker.Add<FocusGrabber>();
-    auto& control = marker.Add<MoveControl2>();
-    control.strida = stepper;
-    control.focusGrabber = focus;
-    control.height = models::robot::bodyHeight;
+    auto& control = AddKeyedControl<MoveControl2>(root, stepper, "Pointer Camera");
     control.camPosition = pointerCamera;
-    control.cam = root.AddChild("Pointer Camera").Add<Camera>();
     SceneObject& ring = scene.Add("Aim Ring", pointerWalker + Vec3(6, 0, 0));
     ring.Add<MeshRenderer>().mesh = AimRing();
     control.aimTarget = ring;
     BakeWalker(stepper);
 
-    auto& driving = scene.Add("Pointer Walker Focus").Add<WalkerFocusSwitch>();
+    WalkerFocusSwitch& driving = AddFocusSwitch(scene, "Pointer Walker Focus", control);
     driving.toggleKey = Key::F;
     driving.freesPointer = true;
-    driving.walker = focus;
-    driving.walkerCamera = control.cam;
-    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
-        if (SceneObject* body = hub->Object().FindChild(deerBody))
-            driving.playerBody = body->Get<Rigidbody>();
-    }
-    if (rules.hud.manager)
-        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
-                                  ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
-    if (rules.hud.manager)
-        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.tumble", ui::At(anchor::top, {0, -198}, {760, 40}),
-                                  ui::type::body));
+    if (!rules.hud.manager)
+        return;
+    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
+                              ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
+    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.tumble", ui::At(anchor::top, {0, -198}, {760, 40}),
+                              ui::type::body));
 }
 
 void AddWalkers()

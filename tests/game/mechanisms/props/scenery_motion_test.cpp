@@ -14,11 +14,6 @@
 namespace vorrel {
 namespace {
 
-float DegreesBetween(const Quat& a, const Quat& b)
-{
-    return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));
-}
-
 /// A parent turned a quarter about the vertical, so that a child's own axes differ from the world's.
 struct TurnedParent {
     TestWorld world;
