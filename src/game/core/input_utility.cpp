@@ -82,7 +82,7 @@ bool InputUtility::GetKeyDown(Key key)
 
 float InputUtility::GetAxis(std::string_view name)
 {
-    constexpr float perPixel = 0.1f;
+    constexpr float perPixel = 0.02f; // The sensitivity: a viewer's orbit turns about a degree for each pixel.
     constexpr float perNotch = 0.1f;
     if (name == "Mouse X")
         return Input().MouseMovement().x * perPixel;

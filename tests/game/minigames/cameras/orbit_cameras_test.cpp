@@ -59,7 +59,7 @@ TEST(MouseArcBall, TurnsWhileDraggedAndCoastsToAStopKeepingFourFifthsAFrame)
         world.RunFrames();
     }
     EXPECT_FLOAT_EQ(arc.mouseX, InputUtility::GetAxis("Mouse X"));
-    EXPECT_GT(arc.mouseX, 1.0f) << "twenty pixels count 2";
+    EXPECT_NEAR(arc.mouseX, 0.4f, 1e-4f) << "twenty pixels count 0.4";
     const Vec3 dragged = arc.Object().Position();
     EXPECT_GT(Distance(dragged, Vec3(arc.radius, 0, 0)), 1.0f);
     ExpectLooksAtOrigin(arc.Object());
