@@ -24,6 +24,9 @@ int main(int argc, char** argv)
     flags.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     bool walkerLab = false;
     flags.add_flag("--walker-lab", walkerLab, "Open the walker lab instead of the title");
+    bool showcase = false;
+    flags.add_flag("--showcase", showcase, "Open the model viewer instead of the title; Esc there quits")
+        ->excludes("--walker-lab");
     AddProgramFlags(flags, options);
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
@@ -31,7 +34,7 @@ int main(int argc, char** argv)
     try {
         Application application(options);
         RegisterGameContent(Resources());
-        Scenes().Load(walkerLab ? SceneName::WalkerLab : SceneName::Title);
+        Scenes().Load(walkerLab ? SceneName::WalkerLab : showcase ? SceneName::Showcase : SceneName::Title);
         application.Run();
     } catch (const FatalError& error) {
         LogError("{}", error.what());

@@ -22,6 +22,7 @@
 #include "content/scenes/hospital_scene.h"
 #include "content/scenes/load_scene.h"
 #include "content/scenes/pv_scene.h"
+#include "content/scenes/showcase_scene.h"
 #include "content/scenes/space_scene.h"
 #include "content/scenes/title_scene.h"
 #include "content/scenes/walker_lab_scene.h"
@@ -67,6 +68,7 @@ void RegisterGameContent(Catalog& catalog)
     catalog.AddScene(minigames::boardGameScene, BoardGameScene());
     catalog.AddScene(minigames::cubePuzzleScene, CubePuzzleScene());
     catalog.AddScene(SceneName::WalkerLab, WalkerLabScene());
+    catalog.AddScene(SceneName::Showcase, ShowcaseScene());
 
     catalog.AddTemplate(SpawnManagerContainer::templatePath, BuildManagerContainer);
     RegisterEffects(catalog);

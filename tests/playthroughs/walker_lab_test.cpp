@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
@@ -7,10 +8,14 @@
 #include "game/mechanisms/missiles/missile_guidance.h"
 #include "game/mechanisms/missiles/missile_range.h"
 #include "game/mechanisms/missiles/seeker_missile.h"
+#include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
+#include "game/mechanisms/walking/ragdoll_recovery.h"
 #include "game/mechanisms/walking/strida_mix.h"
 #include "game/mechanisms/walking/strida_npc1.h"
+#include "game/mechanisms/walking/strida_ragdoll3.h"
 #include "game/mechanisms/walking/strida_ragdoll_switch.h"
 #include "game/mechanisms/walking/strida_skel_bezier.h"
 #include "game/mechanisms/walking/strida_stepper5.h"
@@ -21,6 +26,23 @@ namespace vorrel {
 namespace {
 
 using kestro::KestroMissile;
+
+/// How far each of the objects moves in each of `frames` frames, at the most.
+float LargestStep(PlayerGame& game, const std::vector<SceneObject*>& parts, int frames)
+{
+    std::vector<Vec3> last;
+    for (const SceneObject* part : parts)
+        last.push_back(part->Position());
+    float largest = 0.0f;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Step();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            largest = std::max(largest, Distance(parts[i]->Position(), last[i]));
+            last[i] = parts[i]->Position();
+        }
+    }
+    return largest;
+}
 
 KestroMissile* Missile()
 {
@@ -80,8 +102,8 @@ TEST(WalkerLab, WalkersFleeTheDeerTheHoseFollowsItsArmAndMenuLeadsToTheTitle)
 {
     PlayerGame game({.scene = SceneName::WalkerLab});
     game.RunFor(1.0f);
-    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 13u)
-        << "two that roam, a grid of nine, one to drive and one that falls and jumps";
+    EXPECT_EQ(FindAll<strida::StridaStepper5>().size(), 14u)
+        << "two that roam, a grid of nine, two to drive and one that falls and jumps";
     ASSERT_NE(FindObject("Walker Grid"), nullptr);
     EXPECT_EQ(FindObject("Walker Grid")->Children().size(), 9u);
     for (const strida::StridaStepper5* walker : FindAll<strida::StridaStepper5>())
@@ -210,6 +232,89 @@ TEST(WalkerLab, ASeekerFromItsPadChasesTheWalkerThatTabDrives)
     game.RunFor(1.0f);
     EXPECT_EQ(seeker->target.Get(), &quarry);
     EXPECT_LT(Distance(seeker->Object().Position(), quarry.Position()), start - 4);
+}
+
+TEST(WalkerLab, ARevivalRisesFromWhereTheWalkerFellAndALimpLegRejoinsTheWalkWithoutAJump)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(1.0f);
+    const strida::StridaSwitcherWIP& switcher = *FindFirst<strida::StridaSwitcherWIP>();
+    game.TapKey(Key::E);
+    game.RunFor(2.0f);
+    game.TapKey(Key::E);
+    // About the rise's own pace, 1.2 m/s at most: no part leaps to the rise's first pose.
+    EXPECT_LT(LargestStep(game, switcher.geometry->Children(), 40), 0.15f);
+    game.RunFor(2.0f);
+    EXPECT_EQ(switcher.animator->CurrentState(), "Idle_simple");
+    EXPECT_FALSE(switcher.fromLimp->IsEnabled());
+    EXPECT_FALSE(switcher.ragdoller->canRiseFromRagdoll);
+
+    const strida::StridaRagdoll3& limp = *FindFirst<strida::StridaRagdoll3>();
+    game.TapKey(Key::Tab);
+    game.TapKey(Key::E);
+    game.RunFor(1.5f);
+    game.TapKey(Key::E);
+    // Over the blend and a moment after it the foot keeps to a walking pace: it does not drop to the ground at the end.
+    EXPECT_LT(LargestStep(game, limp.Object().Children(), 72), 0.2f);
+    EXPECT_EQ(limp.currentActivationTime, limp.activationTime);
+}
+
+TEST(WalkerLab, FHandsTheKeysToAWalkerThatWalksTheFloorsAxesAndFacesThePointer)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    const strida::MoveControl2& control = *FindFirst<strida::MoveControl2>();
+    const SceneObject& body = control.strida->Object();
+    const Vec3 start = body.Position();
+    const Vec3 deerStart = game.Position();
+
+    game.TapKey(Key::F);
+    game.Point({1100, 360}, GameFixture::PointerAction::Move); // Off to the right of the walker on the screen.
+    game.SetKey(Key::W, true);
+    game.RunFor(3.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(body.Position().z - start.z, 3.0f) << "W walks toward the floor's +Z";
+    EXPECT_LT(Distance(game.Position(), deerStart), 0.3f) << "while the deer waits";
+    EXPECT_FALSE(Screen().isCursorLocked) << "the pointer is free to aim with";
+    const Vec3 facing = body.Rotation() * Vec3(1, 0, 0); // A walker's forward is its +X.
+    EXPECT_GT(facing.x, 0.5f) << "it turned to the pointer, on its right";
+    ASSERT_TRUE(control.aimTarget);
+    EXPECT_GT(control.aimTarget->Position().x, body.Position().x + 1.0f) << "the ring lies where the pointer aims";
+
+    game.TapKey(Key::Tab); // Taking the other walker gives this one back.
+    game.Step();
+    EXPECT_FALSE(control.focusGrabber->grab);
+    EXPECT_TRUE(Screen().isCursorLocked) << "the other walker's camera looks round by the mouse";
+    game.TapKey(Key::Tab);
+    game.SetKey(Key::W, true);
+    game.RunFor(1.0f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(Distance(game.Position(), deerStart), 2.0f) << "the keys are the deer's again";
+}
+
+TEST(WalkerLab, WalkingIntoTheDummyPlaysATumbleThatDropsItLimpAndThenItStandsBackUp)
+{
+    PlayerGame game({.scene = SceneName::WalkerLab});
+    game.RunFor(0.5f);
+    SceneObject& dummy = *FindObject("Tumble Dummy");
+    const Animator& animator = *dummy.Get<Animator>();
+    const strida::StridaRagdollSwitch& ragdoll = *dummy.Get<strida::StridaRagdollSwitch>();
+    const SceneObject& chest = *dummy.FindChild("Chest");
+    const Vec3 standing = chest.Position();
+    EXPECT_FALSE(ragdoll.isRagdoll);
+
+    game.Teleport(dummy.Position() + Vec3(0, 0, -0.2f));
+    EXPECT_TRUE(game.RunUntil([&] { return animator.CurrentState() == "Tumble"; }, 1.0f));
+    EXPECT_TRUE(ragdoll.isRagdoll) << "the state's hook made it a ragdoll";
+    game.Teleport(dummy.Position() + Vec3(0, 0, -6));
+    game.RunFor(1.5f);
+    EXPECT_LT(chest.Position().y, standing.y - 0.5f) << "it fell";
+
+    EXPECT_TRUE(game.RunUntil([&] { return animator.CurrentState() == "Stand"; }, 4.0f));
+    EXPECT_FALSE(ragdoll.isRagdoll) << "leaving the state ended the ragdoll";
+    EXPECT_TRUE(dummy.Get<strida::RagdollRecovery>()->IsRising());
+    EXPECT_LT(LargestStep(game, dummy.Children(), 90), 0.15f) << "it eases up rather than jumping";
+    EXPECT_THAT(chest.Position(), IsNear(standing, 0.01f)) << "and stands where it stood";
 }
 
 } // namespace

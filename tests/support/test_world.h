@@ -23,6 +23,12 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limit = 10.0f);
 };
 
+/// How far apart two rotations are, in degrees from 0 to 180.
+inline float DegreesBetween(const Quat& a, const Quat& b)
+{
+    return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));
+}
+
 /// `EXPECT_THAT(position, IsNear(Vec3(1, 2, 3), 0.01f))`
 MATCHER_P2(IsNear, expected, tolerance, "")
 {

@@ -12,7 +12,7 @@
 namespace vorrel::city {
 namespace {
 
-constexpr float openingHeight = 3.0f; ///< Of the middle of the portal's opening.
+constexpr float openingHeight = 3.0f;   ///< Of the middle of the portal's opening.
 constexpr float arrivalDistance = 7.0f; ///< In front of the portal, facing away from it.
 constexpr float swirlSpeed = 240.0f;
 

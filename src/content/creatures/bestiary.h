@@ -18,6 +18,9 @@ Creature AddRidingZebra(SceneObject& body);
 Creature AddRidingCow(SceneObject& body);
 Creature AddRaccoon(SceneObject& body); ///< The size of a horse, and wears no uniform.
 Creature AddDragon(SceneObject& body);  ///< Winged, horned and tame.
+/// The dragon with other moves: the states "Idle", "Walk" while the bool "isWalking" is set, "Fly" (it hovers 1.2 m
+/// up and paddles) while "isFlying" is, and "Attack", "Hit" and "Idle" again on triggers of those names.
+Creature AddShowDragon(SceneObject& body);
 Creature AddBigMonkey(SceneObject& body);
 Creature AddWorkerMonkey(SceneObject& body); ///< Out of uniform, in orange overalls.
 /// Tall and patched, for the park; while its animator's "attack" is set it swings its neck once.

@@ -2,6 +2,7 @@
 #include "content/creatures/rig/blueprint.h"
 #include "content/creatures/rig/quadruped_body.h"
 #include "content/creatures/rig/quadruped_clips.h"
+#include "content/creatures/rig/skeleton.h"
 
 namespace vorrel {
 namespace {
@@ -98,7 +99,58 @@ MeshPtr DragonSkin()
     return model.Skin();
 }
 
+/// Its gallop, held up in the air: the legs paddle under it as it beats along.
+ClipPtr Hovering(const ClipPtr& gallop)
+{
+    constexpr float lift = 1.2f; ///< Metres off the ground.
+    AnimationClip flight = *gallop;
+    flight.events.clear(); // No footsteps in the air.
+    for (AnimationTrack& track : flight.tracks) {
+        if (track.target != bone::pelvis)
+            continue;
+        if (track.position.IsEmpty())
+            track.position.keys.push_back({0.0f, anatomy.pelvis});
+        for (auto& key : track.position.keys)
+            key.value.y += lift;
+    }
+    return Share(std::move(flight));
+}
+
+ClipPtr ClipOf(const AnimatorController& controller, std::string_view state)
+{
+    const int found = controller.FindState(state);
+    return found == AnimatorController::none ? nullptr : controller.States()[std::size_t(found)].motions.front().clip;
+}
+
+ControllerPtr ShowController()
+{
+    const std::vector<BlendTree::Child> gaits = QuadrupedGaits(anatomy);
+    const ControllerPtr enemy = QuadrupedController(anatomy);
+    std::vector<AnimatorState> states{{"Idle", gaits.front().clip},
+                                      {"Walk", gaits[1].clip},
+                                      {"Fly", Hovering(gaits.back().clip)},
+                                      {"Attack", ClipOf(*enemy, "Attack")},
+                                      {"Hit", ClipOf(*enemy, "Hit")}};
+    std::vector<AnimatorTransition> transitions;
+    for (const char* loop : {"Walk", "Fly"}) {
+        const std::string parameter = std::string(loop) == "Walk" ? "isWalking" : "isFlying";
+        transitions.push_back({"", loop, {when::Is(parameter)}, 0.3f});
+        transitions.push_back({loop, "Idle", {when::IsNot(parameter)}, 0.3f});
+    }
+    for (const char* move : {"Attack", "Hit", "Idle"})
+        transitions.push_back({"", move, {when::Triggered(move)}, 0.15f});
+    transitions.push_back({.from = "Attack", .to = "Idle", .fade = 0.2f, .exitTime = 1.0f});
+    transitions.push_back({.from = "Hit", .to = "Idle", .fade = 0.2f, .exitTime = 1.0f});
+    return MakeController(states, transitions);
+}
+
 } // namespace
+
+Creature AddShowDragon(SceneObject& body)
+{
+    static const CreatureBlueprint blueprint = MakeBlueprint(anatomy, DragonSkin(), ShowController());
+    return AddCreature(body, blueprint);
+}
 
 Creature AddDragon(SceneObject& body)
 {

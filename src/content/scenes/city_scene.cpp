@@ -1,14 +1,17 @@
 #include "content/scenes/city_scene.h"
 
 #include "content/city/build_city.h"
+#include "content/city/city_skies.h"
 #include "content/city/night_lights.h"
 #include "content/city/park_gimmicks.h"
 #include "content/city/park_giraffes.h"
 #include "content/city/park_physics_toys.h"
 #include "content/city/park_toys.h"
+#include "content/city/street_variety.h"
 #include "content/city/time_portal_site.h"
 #include "content/city/works_capstan.h"
 #include "content/city/works_hamster_wheels.h"
+#include "content/city/works_machines.h"
 #include "content/cutscenes/bread_cutscene.h"
 #include "content/cutscenes/gun_cutscene.h"
 #include "content/cutscenes/police_cutscenes.h"
@@ -79,6 +82,9 @@ void BuildCityScene(Scene& scene)
     city::AddParkGiraffes(scene);
     city::AddParkGimmicks(scene);
     city::AddWorksHamsterWheels(scene);
+    city::AddWorksMachines(scene);
+    city::AddCitySkies(scene);
+    city::AddStreetVariety(scene);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "content/walker_lab/lab_models.h"
 #include "content/walker_lab/lab_sounds.h"
 #include "content/walker_lab/ragdoll_walker.h"
+#include "content/walker_lab/tumble_dummy.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -25,6 +26,7 @@
 #include "game/mechanisms/walking/focus_grabber.h"
 #include "game/mechanisms/walking/gait_control.h"
 #include "game/mechanisms/walking/move_control1.h"
+#include "game/mechanisms/walking/move_control2.h"
 #include "game/mechanisms/walking/move_control3.h"
 #include "game/mechanisms/walking/simple_rotate.h"
 #include "game/mechanisms/walking/strida_mix.h"
@@ -41,6 +43,7 @@
 #include "game/player/vorrel_manager.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/zones/zones.h"
+#include "kits/modelling/model_builder.h"
 
 namespace vorrel {
 namespace {
@@ -59,7 +62,10 @@ constexpr Vec3 hoseRig{12, 0, 12};
 constexpr Vec3 walkerPen{-22, 0, 22};
 constexpr Vec3 drivenWalker{24, 0, 30};
 constexpr Vec3 ragdollWalker{8, 0, 28};
-constexpr Vec3 seekerPad{24, 0, 10}; ///< Short of the driven walker, which its seekers chase.
+constexpr Vec3 pointerWalker{-12, 0, 4};
+constexpr Vec3 tumbleDummy{-4, 0, 22};
+constexpr Vec3 pointerCamera{0, 11, -6.4f}; ///< Behind and above the walker, for a camera that looks 60 degrees down.
+constexpr Vec3 seekerPad{24, 0, 10};        ///< Short of the driven walker, which its seekers chase.
 constexpr float seekerSpeed = 7;
 constexpr Vec3 gridSpacing{9, 0, -9}; ///< The grid runs from the world's origin toward +X and -Z, behind the deer.
 constexpr int gridWidth = 3;
@@ -349,35 +355,52 @@ StridaRagdoll3& MakeLegLimp(StridaStepper5& stepper, SceneObject& leg)
     return limp;
 }
 
+/// The marker of a walker that `Control` drives by the keys while its focus grabber holds them, with a camera of its
+/// own.
+template <class Control>
+Control& AddKeyedControl(SceneObject& root, StridaStepper5& stepper, std::string cameraName)
+{
+    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
+    auto& focus = marker.Add<FocusGrabber>();
+    auto& control = marker.Add<Control>();
+    control.strida = stepper;
+    control.focusGrabber = focus;
+    control.height = models::robot::bodyHeight;
+    control.cam = root.AddChild(std::move(cameraName)).Add<Camera>();
+    return control;
+}
+
+/// Hands the keys to the walker whose controller this is, holding the deer still while it drives.
+template <class Control>
+WalkerFocusSwitch& AddFocusSwitch(Scene& scene, std::string name, const Control& control)
+{
+    auto& driving = scene.Add(std::move(name)).Add<WalkerFocusSwitch>();
+    driving.walker = control.focusGrabber;
+    driving.walkerCamera = control.cam;
+    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
+        if (SceneObject* body = hub->Object().FindChild(deerBody))
+            driving.playerBody = body->Get<Rigidbody>();
+    }
+    return driving;
+}
+
 /// A walker that the keys drive once Tab hands them over: W A S D, Left Shift, Space, and 1 to 5 for its gait.
 void AddDrivenWalker(Scene& scene, const CityRules& rules)
 {
     SceneObject& root = scene.Add("Driven Walker", drivenWalker);
     StridaStepper5& stepper = AddWalkerBody(root);
     AddSeekerRange(scene, stepper.Object());
-    SceneObject& marker = root.AddChild("Marker", {0, models::robot::bodyHeight, 0});
-    auto& focus = marker.Add<FocusGrabber>();
-    auto& control = marker.Add<MoveControl1>();
-    control.strida = stepper;
-    control.focusGrabber = focus;
-    control.height = models::robot::bodyHeight;
+    auto& control = AddKeyedControl<MoveControl1>(root, stepper, "Walker Camera");
     control.camPosition = {-12, 5, 0};
     control.camPitch = 0.3f; // Radians down, so that the walker stands in the middle of the view.
-    control.cam = root.AddChild("Walker Camera").Add<Camera>();
     BakeWalker(stepper);
     StridaRagdoll3* limp = nullptr;
     if (SceneObject* leg = stepper.Object().FindChild("Left Leg"))
         limp = &MakeLegLimp(stepper, *leg);
 
-    auto& gaits = marker.Add<GaitControl>();
-    auto& driving = scene.Add("Walker Focus").Add<WalkerFocusSwitch>();
-    driving.walker = focus;
-    driving.walkerCamera = control.cam;
+    auto& gaits = control.Object().Add<GaitControl>();
+    WalkerFocusSwitch& driving = AddFocusSwitch(scene, "Walker Focus", control);
     driving.limpLeg = limp;
-    if (VorrelManager* hub = FindFirst<VorrelManager>()) {
-        if (SceneObject* body = hub->Object().FindChild(deerBody))
-            driving.playerBody = body->Get<Rigidbody>();
-    }
     if (rules.hud.manager) {
         gaits.panelWithButtons = AddGaitPanel(rules);
         driving.panel = gaits.panelWithButtons;
@@ -386,6 +409,40 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
         ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.ragdoll_hint",
                                   ui::At(anchor::top, {0, -122}, {700, 40}), ui::type::body));
     }
+}
+
+/// A ring on the floor that shows where the pointer aims the walker.
+MeshPtr AimRing()
+{
+    ModelBuilder b;
+    b.Use(Paint(palette::cyan, 1.0f, 1.0f))
+        .Lathe({{0.55f, 0.02f}, {0.7f, 0.02f}, {0.7f, 0.05f}, {0.55f, 0.05f}, {0.55f, 0.02f}}, 16);
+    b.Use(Paint(palette::magenta, 1.0f, 1.0f)).Ellipsoid({0, 0.05f, 0}, {0.12f, 0.04f, 0.12f}, 6);
+    return b.Finish();
+}
+
+/// A walker that F hands the keys to: W A S D walk it along the floor's axes and it turns to face the pointer, under a
+/// camera that follows it at a fixed slant.
+void AddPointerWalker(Scene& scene, const CityRules& rules)
+{
+    SceneObject& root = scene.Add("Pointer Walker", pointerWalker);
+    StridaStepper5& stepper = AddWalkerBody(root);
+    auto& control = AddKeyedControl<MoveControl2>(root, stepper, "Pointer Camera");
+    control.camPosition = pointerCamera;
+    SceneObject& ring = scene.Add("Aim Ring", pointerWalker + Vec3(6, 0, 0));
+    ring.Add<MeshRenderer>().mesh = AimRing();
+    control.aimTarget = ring;
+    BakeWalker(stepper);
+
+    WalkerFocusSwitch& driving = AddFocusSwitch(scene, "Pointer Walker Focus", control);
+    driving.toggleKey = Key::F;
+    driving.freesPointer = true;
+    if (!rules.hud.manager)
+        return;
+    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
+                              ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
+    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.tumble", ui::At(anchor::top, {0, -198}, {760, 40}),
+                              ui::type::body));
 }
 
 void AddWalkers()
@@ -455,6 +512,8 @@ void BuildWalkerLab(Scene& scene)
     AddWalkerGrid(scene, rules);
     AddDrivenWalker(scene, rules);
     AddRagdollWalker(scene, ragdollWalker);
+    AddPointerWalker(scene, rules);
+    AddTumbleDummy(scene, tumbleDummy);
     MeetTheDeer(scene);
     HideTutorial(rules);
     AddTitle(rules);

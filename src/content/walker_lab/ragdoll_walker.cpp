@@ -26,6 +26,8 @@ constexpr float hullMass = 300;
 constexpr float limbMass = 120;
 constexpr float limbThickness = 0.22f;
 constexpr float footLength = 0.6f;
+constexpr int fromLimpOrder = 5;    ///< After the ragdoll switch (0), before the hull's copier (10) and the legs (20).
+constexpr int afterTheMixers = 110; ///< The other mixers run at 100.
 const Vec3 displacement{0, -models::robot::bodyHeight, 0}; ///< The figure stands on the ground under the body.
 
 /// A part of the figure and its standing pose in the figure's frame, which the clips move from.
@@ -161,6 +163,11 @@ void AddRagdollWalker(Scene& scene, const Vec3& at)
     auto& settle = figure.Add<StridaMix>();
     settle.SetEnabled(false);
     auto& blend = figure.Add<StridaMix>();
+    // Takes the fallen pose that the switch holds the parts in, before the walk writes over it, and mixes last.
+    auto& fromLimp = figure.Add<StridaMix>();
+    fromLimp.state1Order = fromLimpOrder;
+    fromLimp.executionOrder = afterTheMixers;
+    fromLimp.SetEnabled(false);
 
     auto& switcher = root.Add<StridaSwitcherWIP>();
     switcher.animationToRagdoll = settle;
@@ -170,6 +177,7 @@ void AddRagdollWalker(Scene& scene, const Vec3& at)
     switcher.animator = animator;
     switcher.geometry = figure;
     switcher.animationDisplacement = displacement;
+    switcher.fromLimp = fromLimp;
 }
 
 } // namespace vorrel

@@ -57,6 +57,9 @@ public:
     /// for a named button.
     void ClaimPointer(int id);
 
+    /// Whether the interface holds this pointer, until it lifts.
+    bool IsClaimed(int id) const;
+
     void Bind(std::string name, ButtonBinding binding) { bindings[std::move(name)] = std::move(binding); }
 
     /// A named button. Fingers never press one: touch controls work through the virtual pad.
@@ -98,7 +101,6 @@ private:
 
     void UpdatePointers();
     void UpdatePads();
-    bool IsClaimed(int id) const;
 
     std::array<Switch, keyCount> keys;
     std::array<Switch, 3> mouseButtons;

@@ -4,6 +4,8 @@
 #include "engine/math/vector.h"
 #include "engine/render/texture.h"
 
+#include <string_view>
+
 namespace vorrel {
 
 enum class Blending { Opaque, Alpha, Additive };
@@ -26,6 +28,19 @@ struct Material {
     Vec3 spotPosition;
     float spotRadius = 0.0f;
     Color spotColor;
+
+    /// Sets a colour by the name that a scene's bindings know it by: "_Color" or "_Emissive_Color". Says whether the
+    /// name is one of these.
+    bool SetColor(std::string_view property, const Color& value)
+    {
+        if (property == "_Color")
+            color = value;
+        else if (property == "_Emissive_Color")
+            emission = value;
+        else
+            return false;
+        return true;
+    }
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

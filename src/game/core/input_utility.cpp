@@ -80,6 +80,19 @@ bool InputUtility::GetKeyDown(Key key)
     return false;
 }
 
+float InputUtility::GetAxis(std::string_view name)
+{
+    constexpr float perPixel = 0.02f; // The sensitivity: a viewer's orbit turns about a degree for each pixel.
+    constexpr float perNotch = 0.1f;
+    if (name == "Mouse X")
+        return Input().MouseMovement().x * perPixel;
+    if (name == "Mouse Y")
+        return -Input().MouseMovement().y * perPixel;
+    if (name == "Mouse ScrollWheel")
+        return Input().Wheel() * perNotch;
+    return 0.0f;
+}
+
 std::optional<PadButton> InputUtility::InputControlByName(std::string_view name)
 {
     for (const auto& [button, control] : padControls) {

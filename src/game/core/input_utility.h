@@ -27,6 +27,10 @@ public:
     /// The arrow keys also answer to the D-pad. Meant for them: any other key that is not down writes a log line.
     static bool GetKeyDown(Key key);
 
+    /// The mouse's axes, as many a viewer reads them: "Mouse X" and "Mouse Y" (a fiftieth for each pixel moved this
+    /// frame, +y up) and "Mouse ScrollWheel" (a tenth for each notch, + away from the player). 0 for other names.
+    static float GetAxis(std::string_view name);
+
     static std::optional<PadButton> InputControlByName(std::string_view name);
 };
 

@@ -13,7 +13,7 @@ void CityNight::ChangeNight(bool night)
         nightLight->SetActive(night);
     for (const MaterialPtr& material : BuildingMaterials) {
         if (material)
-            material->emission = night ? nightEmissiveColor : dayEmissiveColor;
+            material->SetColor("_Emissive_Color", night ? nightEmissiveColor : dayEmissiveColor);
     }
 }
 

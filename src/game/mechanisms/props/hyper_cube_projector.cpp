@@ -41,17 +41,31 @@ Vec3 HyperCubeProjector::Projection(const Vec4& p, float t) const
     return scale * Vec3(q);
 }
 
+void HyperCubeProjector::DrawHyperCube(const std::array<Vec3, 16>& shown)
+{
+    // Eight edges to a group: along w, along y, along z, along x.
+    static constexpr std::array<Color, 4> groups{Color{1, 0, 0}, Color{0, 1, 0}, Color{0, 0, 1},
+                                                 Color{1, 0.92f, 0.016f}};
+    const auto& edges = Edges();
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        DrawLine(shown[std::size_t(edges[i].first)], shown[std::size_t(edges[i].second)], groups[i / 8]);
+}
+
+void HyperCubeProjector::DrawLine(const Vec3& from, const Vec3& to, const Color& /*colour*/)
+{
+    if (currentIndex >= 0 && std::size_t(currentIndex) < Lines.size() && Lines[std::size_t(currentIndex)])
+        Lines[std::size_t(currentIndex)]->points = {from, to};
+    currentIndex = (currentIndex + 1) % int(Edges().size());
+}
+
 void HyperCubeProjector::OnFrame()
 {
     const float t = Time().RealNow();
     const Vec3 origin = Object().Position();
-    const auto& edges = Edges();
-    for (std::size_t i = 0; i < Lines.size() && i < edges.size(); ++i) {
-        if (!Lines[i])
-            continue;
-        Lines[i]->points = {origin + Projection(Vertex(edges[i].first), t),
-                            origin + Projection(Vertex(edges[i].second), t)};
-    }
+    std::array<Vec3, 16> shown;
+    for (int i = 0; i < 16; ++i)
+        shown[std::size_t(i)] = origin + Projection(Vertex(i), t);
+    DrawHyperCube(shown);
 }
 
 } // namespace vorrel

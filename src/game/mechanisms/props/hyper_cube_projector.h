@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/render/line_renderer.h"
 
 #include <array>
@@ -24,6 +25,14 @@ public:
 
     /// The edges as pairs of vertices, in the order of the lines.
     static const std::array<std::pair<int, int>, 32>& Edges();
+
+    /// Draws the 32 edges between the shown vertices, in the order of `Edges`, one line each.
+    void DrawHyperCube(const std::array<Vec3, 16>& shown);
+
+    /// Gives the next line its two ends. The colour is the edge's group's; the lines keep their own look.
+    void DrawLine(const Vec3& from, const Vec3& to, const Color& colour);
+
+    int currentIndex = 0; ///< The line drawn next; it wraps after the 32nd, so each line always shows the same edge.
 
 protected:
     void OnFrame() override;

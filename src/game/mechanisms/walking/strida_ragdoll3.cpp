@@ -45,6 +45,10 @@ void StridaRagdoll3::BlendBack(float dt)
     // The planner stays under the body until the leg has blended in, so that it steps from there.
     const SceneObject& walker = stepper->Object();
     step->step.reset(walker.Position(), walker.Rotation());
+    // On the ground under the foot's comfortable place, where the walk takes the foot up once the leg rejoins it:
+    // pinned at the body's height, the foot would drop there in one frame at the end of the blend.
+    if (stepper->engine.surfaceDetector)
+        step->step.posAbs = step->step.oldPosAbs = stepper->engine.project(step->step.posAbs);
     step->step.undockCurTime = 0;
     bones->setTarget(step->step.posAbs, step->step.footOrientation);
     if (currentActivationTime >= activationTime) {

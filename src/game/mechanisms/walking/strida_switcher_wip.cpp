@@ -110,6 +110,8 @@ void StridaSwitcherWIP::die()
         animationToRagdoll->SetEnabled(false);
     if (allToStepper)
         allToStepper->SetEnabled(false);
+    if (fromLimp)
+        fromLimp->SetEnabled(false);
 }
 
 void StridaSwitcherWIP::revive()
@@ -129,6 +131,26 @@ void StridaSwitcherWIP::revive()
     if (allToStepper) {
         allToStepper->SetEnabled(true);
         allToStepper->progress = 0;
+    }
+    if (fromLimp && ragdoller) {
+        ragdoller->canRiseFromRagdoll = true; // Holds the parts where they fell, for `fromLimp` to start from.
+        fromLimp->SetEnabled(true);
+        fromLimp->progress = 0;
+        fromLimpElapsed = 0;
+    }
+}
+
+void StridaSwitcherWIP::easeFromLimp(float dt)
+{
+    if (!fromLimp || !fromLimp->IsEnabled())
+        return;
+    fromLimpElapsed += dt;
+    const float t = fromLimpTime > 0 ? std::min(1.0f, fromLimpElapsed / fromLimpTime) : 1.0f;
+    fromLimp->progress = t * t * (3 - 2 * t); // Eased, so that the parts neither start nor arrive with a jolt.
+    if (t >= 1) {
+        fromLimp->SetEnabled(false);
+        if (ragdoller)
+            ragdoller->canRiseFromRagdoll = false;
     }
 }
 
@@ -193,6 +215,7 @@ void StridaSwitcherWIP::UpdateMe()
         beginSimpleJump();
     followGeometry();
     blendByState(state, animator->NormalizedTime());
+    easeFromLimp(Time().Delta());
     if (reviving > 0) {
         reviving -= Time().Delta();
     } else if (animator->IsEnabled() && state == Idle_simple && !animator->IsInTransition()) {

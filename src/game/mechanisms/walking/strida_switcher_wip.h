@@ -32,6 +32,11 @@ public:
     float reviving = 0;         ///< Seconds before the idle check may end the revival.
     std::vector<Ref<StridaSkelWithBones>> cache1;
     std::vector<Ref<StridaTransformCopier>> cache2;
+    /// Optional: a mixer that takes its state 1 just after `ragdoller` has put the parts back where they fell, and
+    /// mixes after the other two. A revival starts from the fallen pose and eases into the rise over `fromLimpTime`
+    /// seconds, where without it the parts would jump to the rise's first pose.
+    Ref<StridaMix> fromLimp;
+    float fromLimpTime = 0.5f;
 
     static std::uint32_t StateHash(std::string_view name);
     static inline const std::uint32_t Idle_simple = StateHash("Idle_simple");
@@ -53,6 +58,9 @@ private:
     void setTransition(float transition);
     void followGeometry() const;
     void blendByState(std::uint32_t state, float normalizedTime) const;
+    void easeFromLimp(float dt);
+
+    float fromLimpElapsed = 0;
 };
 
 } // namespace vorrel::strida

@@ -19,12 +19,6 @@ bool IsFingerDown()
 
 } // namespace
 
-void ArcBall::OnCreated()
-{
-    Object().SetPosition({radius, 0, 0});
-    Object().SetRotation(LookRotation(-Object().Position(), up));
-}
-
 void ArcBall::OnFrame()
 {
     if (InputUtility::GetKeyDown(Key::Down) || Input().KeyState(Key::S).wentDown) {
@@ -39,7 +33,7 @@ void ArcBall::OnFrame()
         mouseX += Input().MouseMovement().x / mousePixelsPerTurn;
         mouseZ += Input().MouseMovement().y / mousePixelsPerTurn;
     }
-    Orbit();
+    Orbit(dt * easing);
 }
 
 void ArcBall::ResetView()
@@ -49,32 +43,19 @@ void ArcBall::ResetView()
     up = axis::up;
 }
 
-void ArcBall::Orbit()
-{
-    newPosition = Object().Position();
-    newPosition += right * mouseX * radius * 0.25f - up * mouseZ * radius * 0.25f;
-    newPosition = Normalized(newPosition);
-    right = Normalized(glm::cross(up, newPosition));
-    up = Normalized(glm::cross(newPosition, right));
-    Zoom();
-    radius = Lerp(radius, targetRadius, Time().Delta() * easing);
-    Object().SetPosition(radius * newPosition);
-    Object().SetRotation(LookRotation(-newPosition, up));
-}
-
 void ArcBall::Zoom()
 {
     const float wheel = Input().Wheel();
     const Pad& pad = InputUtility::ActiveDevice();
     const float dt = Time().Delta();
     if (wheel > 0.0f)
-        targetRadius = std::max(targetRadius / zoomStep, minRadius);
+        ZoomIn(zoomStep);
     else if (pad.Button(PadButton::RightTrigger).isHeld)
-        targetRadius = std::max(targetRadius / (1.0f + dt), minRadius);
+        ZoomIn(1.0f + dt);
     else if (wheel < 0.0f)
-        targetRadius = std::min(targetRadius * zoomStep, maxRadius);
+        ZoomOut(zoomStep);
     else if (pad.Button(PadButton::LeftTrigger).isHeld)
-        targetRadius = std::min(targetRadius * (1.0f + dt), maxRadius);
+        ZoomOut(1.0f + dt);
 }
 
 } // namespace vorrel::Secora

@@ -60,10 +60,7 @@ struct Doorway {
 
     float Swing() const { return AngleBetween(hinge.LocalRotation(), Euler(0, 0, -90)); }
 
-    static float AngleBetween(const Quat& a, const Quat& b)
-    {
-        return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));
-    }
+    static float AngleBetween(const Quat& a, const Quat& b) { return DegreesBetween(a, b); }
 };
 
 TEST(Door, SwingsOpenInHalfASecondAndShutsASecondAfterTheLastOneLeaves)

@@ -12,11 +12,6 @@
 namespace vorrel {
 namespace {
 
-float TurnedDegrees(const Quat& a, const Quat& b)
-{
-    return glm::degrees(2.0f * std::acos(std::min(1.0f, std::abs(glm::dot(a, b)))));
-}
-
 /// A capstan pushed by three enemies, feeding one cable.
 struct Capstan {
     TestWorld world;
@@ -58,13 +53,13 @@ TEST(SlaveRotator, TurnsForEachPusherAndStopsForGoodWhenTheLastLeaves)
 
     const Quat from = capstan.rotor->Object().Rotation();
     capstan.world.RunFor(0.5f);
-    EXPECT_NEAR(TurnedDegrees(capstan.rotor->Object().Rotation(), from), 30.0f, 1.0f) << "three pushers, 20 each";
+    EXPECT_NEAR(DegreesBetween(capstan.rotor->Object().Rotation(), from), 30.0f, 1.0f) << "three pushers, 20 each";
 
     capstan.enemies[0]->Object().SetParent(nullptr);
     capstan.enemies[1]->Object().SetParent(nullptr);
     const Quat half = capstan.rotor->Object().Rotation();
     capstan.world.RunFor(0.5f);
-    EXPECT_NEAR(TurnedDegrees(capstan.rotor->Object().Rotation(), half), 10.0f, 1.0f);
+    EXPECT_NEAR(DegreesBetween(capstan.rotor->Object().Rotation(), half), 10.0f, 1.0f);
     EXPECT_FALSE(capstan.rotor->isStoped);
 
     PowerPlant& plant = *PowerPlant::Instance();
@@ -78,7 +73,7 @@ TEST(SlaveRotator, TurnsForEachPusherAndStopsForGoodWhenTheLastLeaves)
     capstan.enemies[2]->Object().SetParent(&capstan.pushers);
     const Quat stopped = capstan.rotor->Object().Rotation();
     capstan.world.RunFor(0.5f);
-    EXPECT_NEAR(TurnedDegrees(capstan.rotor->Object().Rotation(), stopped), 0.0f, 0.5f);
+    EXPECT_NEAR(DegreesBetween(capstan.rotor->Object().Rotation(), stopped), 0.0f, 0.5f);
     EXPECT_EQ(plant.powerCount, 2);
 }
 
