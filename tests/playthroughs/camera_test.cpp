@@ -48,7 +48,7 @@ TEST(PlayerCamera, TiltsWithinItsLimitsAndNeverGoesUnderTheGround)
 TEST(PlayerCamera, BelowTheSeaTheViewTurnsMurkyAndClearsAbove)
 {
     PlayerGame game;
-    game.Teleport({0, 1, -172}); // Knee-deep off the south beach.
+    game.Teleport({0, 1, -168}); // Wading off the south beach, facing the island.
     game.Aim({0, -2, -100});
     game.RunFor(1.0f);
     const Camera& eye = *game.Hub().VorrelCamera;

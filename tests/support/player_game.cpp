@@ -58,7 +58,7 @@ ProvingGround::ProvingGround(FixtureOptions options) : PlayerGame(WithPlain(std:
     RunFor(0.6f);
 }
 
-SceneObject& ProvingGround::AddBlock(const Vec3& centre, const Vec3& size, Layer layer, const Quat& rotation)
+SceneObject& PlayerGame::AddBlock(const Vec3& centre, const Vec3& size, Layer layer, const Quat& rotation)
 {
     const Template block("Block", [&](SceneObject& root) {
         root.SetLayer(layer);

@@ -29,6 +29,9 @@ public:
 
     /// Aims, holds Neck and runs until the antlers hold; false if they never do.
     [[nodiscard]] bool StickTo(const Vec3& point);
+
+    SceneObject& AddBlock(const Vec3& centre, const Vec3& size, Layer layer = Layer::Default,
+                          const Quat& rotation = {});
 };
 
 /// The player at the origin of an empty plain, 200 m across, facing +Z, with its camera ready to turn.
@@ -36,8 +39,6 @@ class ProvingGround : public PlayerGame {
 public:
     explicit ProvingGround(FixtureOptions options = {});
 
-    SceneObject& AddBlock(const Vec3& centre, const Vec3& size, Layer layer = Layer::Default,
-                          const Quat& rotation = {});
     Rigidbody& AddCrate(const Vec3& centre, float side, float mass);
 };
 

@@ -2,6 +2,7 @@
 
 #include "content/city/climbing_course.h"
 #include "content/city/districts.h"
+#include "content/city/shore_fence.h"
 #include "content/templates/destructible.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -82,6 +83,7 @@ SceneObject& BuildCity(Scene& scene)
     for (const Part& part : parts)
         BuildLayout(root.AddChild(part.name), part.layout());
     AddMovingLedge(*root.FindChild("Towers"));
+    AddShoreFence(root);
     return root;
 }
 

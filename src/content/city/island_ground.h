@@ -14,6 +14,12 @@ Structure BlockGround(const Block& block, const std::function<void(GroundPainter
 /// The sea wall, and the beaches that slope from it into the water.
 Structure Shore();
 
+/// Points `beyond` metres past the level sand, clockwise from the quay's south end to its north end.
+std::vector<Vec2> OffShore(float beyond);
+
+/// Of the sand `beyond` metres past its level part, which slopes down to the sea bed.
+float BeachHeight(float beyond);
+
 /// Nothing stands on it.
 Structure Sea();
 

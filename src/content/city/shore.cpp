@@ -7,6 +7,7 @@ namespace {
 
 constexpr float seaBed = -4.0f;
 constexpr float horizon = 1500.0f;
+constexpr float slopeRun = 16.0f; ///< Metres from the end of the level sand to the sea bed.
 
 /// A line from the sea wall straight out to sea.
 struct Transect {
@@ -44,7 +45,6 @@ std::vector<Transect> Transects()
 
 void AddBeach(StructureBuilder& shore, const Transect& a, const Transect& b)
 {
-    constexpr float slopeRun = 16.0f;
     constexpr float waterline = slopeRun * (beachTop - seaLevel) / (beachTop - seaBed);
     shore.Hull(palette::sand.Shaded(1.06f), [&](ModelBuilder& sand) {
         auto outline = [&](const Transect& t) {
@@ -65,6 +65,19 @@ void AddBeach(StructureBuilder& shore, const Transect& a, const Transect& b)
 }
 
 } // namespace
+
+std::vector<Vec2> OffShore(float beyond)
+{
+    std::vector<Vec2> line;
+    for (const Transect& t : Transects())
+        line.push_back(t.wall + t.outwards * (t.levelWidth + beyond));
+    return line;
+}
+
+float BeachHeight(float beyond)
+{
+    return beachTop + (seaBed - beachTop) * std::clamp(beyond / slopeRun, 0.0f, 1.0f);
+}
 
 Structure Shore()
 {

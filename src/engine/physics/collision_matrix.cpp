@@ -31,6 +31,7 @@ constexpr Row rows[] = {
     {Debris, surroundings},
     {PlayerVolume, Default | CivilMarker | EnemyHitCollider | EnemyRagdoll | NPCRagdoll | Debris | Ladder},
     {PlayerHitBox, Default | EnemyVolume},
+    {Shoreline, PlayerBody | PlayerRagdoll},
     {Zone, Default | PlayerBody | PlayerRagdoll | PlayerVolume | PlayerHitBox | EnemyHitCollider | EnemyRagdoll},
 };
 

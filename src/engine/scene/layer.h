@@ -21,7 +21,8 @@ enum class Layer {
     PlayerHitBox = 18,
     EnemyHitCollider = 19,
     Ladder = 20,
-    Ground = 29, ///< Never a target for the neck.
+    Shoreline = 22, ///< Unseen walls round the island's edge that hold back the player's body and limbs alone.
+    Ground = 29,    ///< Never a target for the neck.
 };
 
 /// A set of layers: bit n stands for layer n.

@@ -84,7 +84,7 @@ Structure ContainerStack(const std::vector<Color>& colors)
 
 Structure Pier(float length)
 {
-    constexpr float width = 6.0f, plank = 2.0f, depth = 4.0f;
+    constexpr float width = pierWidth, plank = 2.0f, depth = 4.0f;
     StructureBuilder b;
     for (int i = 0; i < int(length / plank); ++i) {
         const float z = plank * (float(i) + 0.5f);

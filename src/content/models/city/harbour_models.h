@@ -12,6 +12,7 @@ Structure ContainerStack(const std::vector<Color>& colors);
 
 /// A deck on piles that runs forward from its origin, level with it.
 Structure Pier(float length);
+constexpr float pierWidth = 6.0f;
 
 // Boats have their origin on the waterline.
 Structure Freighter();
