@@ -94,6 +94,27 @@ TEST(Neck, ABlowAwayStillLeavesTheDeerLyingUntilJump)
     EXPECT_EQ(game.State(), VSTATE::Normal);
 }
 
+TEST(Neck, TheStickSteersALimpDeerAcrossAndDownButNeverHoldsItUp)
+{
+    constexpr float second = 0.8f;
+    const auto drop = [](float tilt, const Vec2& stick) {
+        ProvingGround game;
+        game.SetRightStick({0, tilt}); // The view tilts all the way up or down.
+        game.RunFor(1.0f);
+        game.SetRightStick({});
+        game.Teleport({0, 40, 0});
+        game.Head().ActivateRagDoll(false);
+        game.SetLeftStick(stick);
+        const float from = game.Position().y;
+        game.RunFor(second);
+        return from - game.Position().y;
+    };
+    const float bare = drop(0.0f, {});
+    for (const float tilt : {1.0f, -1.0f})
+        for (const Vec2& stick : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0)})
+            EXPECT_GT(drop(tilt, stick), bare - 0.3f) << "tilt " << tilt << ", stick " << stick.x << " " << stick.y;
+}
+
 TEST(Neck, AimsOnlyAtWhatIsNearTheMarkWithinReachAndNotGround)
 {
     const struct {

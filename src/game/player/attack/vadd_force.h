@@ -5,7 +5,8 @@
 
 namespace vorrel {
 
-/// Lets the left stick push and spin the Rigidbody on its object, as seen from the camera: it steers the flying deer.
+/// Lets the left stick push and spin the Rigidbody on its object, as seen from the camera: it steers the flying deer,
+/// across and down but never up.
 class VAddForce : public UpdateFromEx {
 public:
     float force = 1000.0f; ///< For each second of a full stick.
