@@ -13,6 +13,20 @@
 namespace vorrel {
 namespace {
 
+/// Faded or hidden, so that what stands behind it shows.
+bool IsCleared(const MeshRenderer& cover)
+{
+    return !cover.IsEnabled() || cover.tint.a < 0.5f;
+}
+
+/// Drawn as it was before it stood in the way.
+bool IsWhole(const MeshRenderer& cover)
+{
+    return cover.IsEnabled() && cover.tint.a == 1.0f;
+}
+
+constexpr float fadeWait = 0.3f; ///< Seconds for a cover to fade, or to come back.
+
 TEST(PlayerCamera, StickAndMouseTurnItAlikeAtAnyFrameRate)
 {
     std::vector<float> mouseTurns;
@@ -163,23 +177,30 @@ TEST(PlayerCamera, BanksIntoAFlightAndWidensWithItsSpeedThenLevelsOut)
     }
 }
 
-TEST(PlayerCamera, HidesATreeInTheWayAndStopsShortOfAWall)
+TEST(PlayerCamera, FadesATreeInTheWayAndStopsShortOfAWall)
 {
     ProvingGround game;
     auto& tree = game.AddBlock({0, 2, -3}, {1, 4, 1}).Add<MeshRenderer>();
     auto& house = game.AddBlock({-8, 5, 0}, {10, 10, 10}).Add<MeshRenderer>();
-    game.Step(2);
-    EXPECT_FALSE(tree.IsEnabled());
+    game.Step();
+    EXPECT_TRUE(tree.IsEnabled());
+    EXPECT_GT(tree.tint.a, 0.5f) << "fades, rather than vanishing at once";
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(tree.IsEnabled());
+    EXPECT_LT(tree.tint.a, 0.5f);
+    EXPECT_GT(tree.tint.a, 0.0f) << "faded, not hidden";
     EXPECT_LT(game.Eye().Position().z, -4.0f);
 
     game.Aim({100, 2, 0});
-    game.Step(2);
-    EXPECT_TRUE(tree.IsEnabled());
-    EXPECT_TRUE(house.IsEnabled());
+    game.Step();
+    EXPECT_LT(tree.tint.a, 1.0f) << "comes back gradually";
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsWhole(tree));
+    EXPECT_TRUE(IsWhole(house));
     EXPECT_GT(game.Eye().Position().x, -3.0f);
 }
 
-TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
+TEST(PlayerCamera, FadesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
 {
     ProvingGround game;
     SceneObject& tram = Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Tram)),
@@ -187,17 +208,17 @@ TEST(PlayerCamera, HidesAVehicleOrAFallenPieceThatStandsBetweenItAndTheDeer)
     std::vector<MeshRenderer*> parts = tram.GetAllInChildren<MeshRenderer>();
     ASSERT_FALSE(parts.empty());
     parts.push_back(&game.AddBlock({0, 1.2f, -1.2f}, {1.5f, 0.6f, 0.3f}, Layer::Debris).Add<MeshRenderer>());
-    game.Step(2);
+    game.RunFor(fadeWait);
     for (const MeshRenderer* part : parts)
-        EXPECT_FALSE(part->IsEnabled()) << part->Object().name;
+        EXPECT_TRUE(IsCleared(*part)) << part->Object().name;
 
     game.Aim({100, 2, 0});
-    game.Step(2);
+    game.RunFor(fadeWait);
     for (const MeshRenderer* part : parts)
-        EXPECT_TRUE(part->IsEnabled()) << part->Object().name;
+        EXPECT_TRUE(IsWhole(*part)) << part->Object().name;
 }
 
-TEST(PlayerCamera, HidesPostsAndTreesBesideTheSightButNotAWallBesideIt)
+TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
 {
     ProvingGround game;
     game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
@@ -206,10 +227,10 @@ TEST(PlayerCamera, HidesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     auto& post = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
     auto& crown = game.AddBlock({eye.x, 3.4f, eye.z + 1.6f}, {2, 2.5f, 2}).Add<MeshRenderer>();
     auto& wall = game.AddBlock({eye.x, 3, eye.z - 6.0f}, {10, 6, 10}).Add<MeshRenderer>();
-    game.Step(2);
-    EXPECT_FALSE(post.IsEnabled()) << "just beside the line of sight";
-    EXPECT_FALSE(crown.IsEnabled()) << "beside the camera";
-    EXPECT_TRUE(wall.IsEnabled());
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsCleared(post)) << "just beside the line of sight";
+    EXPECT_TRUE(IsCleared(crown)) << "beside the camera";
+    EXPECT_TRUE(IsWhole(wall));
 }
 
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)

@@ -1,6 +1,9 @@
 #include "game/player/camera/sc_camera_cover_transparent.h"
 
 #include "engine/physics/queries.h"
+#include "engine/time/clock.h"
+
+#include <algorithm>
 
 namespace vorrel {
 namespace {
@@ -34,22 +37,23 @@ float DrawnDistance(const Collider& collider, const Vec3& point)
 
 void SCCameraCoverTransparent::UpdateMe()
 {
-    HideOnly(FindCovers());
+    FadeOnly(FindCovers(), Time().Delta() / fadeTime);
 }
 
 void SCCameraCoverTransparent::OnDisabled()
 {
     UpdateFromEx::OnDisabled();
-    HideOnly({});
+    FadeOnly({}, 1.0f);
 }
 
-std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
+std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCovers() const
 {
-    std::vector<MeshRenderer*> covers;
-    const auto cover = [&](const Collider& collider) {
+    std::vector<Cover> covers;
+    const auto cover = [&](const Collider& collider, bool isInside = false) {
         SceneObject& object = collider.Object();
         if (&object != subject_.Get())
-            std::ranges::copy(DrawnParts(object), std::back_inserter(covers));
+            for (MeshRenderer* part : DrawnParts(object))
+                covers.push_back({part, isInside});
     };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
@@ -70,27 +74,39 @@ std::vector<MeshRenderer*> SCCameraCoverTransparent::FindCovers() const
         for (const RaycastHit& hit : physics::SphereCastAll(ray, radius, reach, {layerMask_}))
             if (isThin(*hit.collider))
                 cover(*hit.collider);
-    for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_}))
-        if (Distance(around->ClosestPoint(eye), eye) < nearClearance ||
-            (isThin(*around) && DrawnDistance(*around, eye) < nearReach))
+    for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_})) {
+        if (Distance(around->ClosestPoint(eye), eye) < nearClearance)
+            cover(*around, true);
+        else if (isThin(*around) && DrawnDistance(*around, eye) < nearReach)
             cover(*around);
+    }
     return covers;
 }
 
-void SCCameraCoverTransparent::HideOnly(const std::vector<MeshRenderer*>& covers)
+void SCCameraCoverTransparent::FadeOnly(const std::vector<Cover>& covers, float step)
 {
-    std::erase_if(rendererHitsList_, [&](const Ref<MeshRenderer>& hidden) {
-        const bool stillCovers = std::ranges::count(covers, hidden.Get()) > 0;
-        if (hidden && !stillCovers)
-            hidden->SetEnabled(true);
-        return !stillCovers;
-    });
-    for (MeshRenderer* cover : covers) {
-        if (cover->IsEnabled()) {
-            cover->SetEnabled(false);
-            rendererHitsList_.push_back(cover);
-        }
+    for (const Cover& cover : covers) {
+        const auto known = std::ranges::find(rendererHitsPrevs_, cover.renderer,
+                                             [](const Covered& covered) { return covered.renderer.Get(); });
+        // One that something else has switched off is left to it.
+        if (known == rendererHitsPrevs_.end() && cover.renderer->IsEnabled())
+            rendererHitsPrevs_.push_back({cover.renderer, cover.renderer->tint.a});
     }
+    std::erase_if(rendererHitsPrevs_, [&](Covered& covered) {
+        if (!covered.renderer)
+            return true;
+        MeshRenderer& renderer = *covered.renderer;
+        const bool isCovering = std::ranges::count(covers, &renderer, &Cover::renderer) > 0;
+        const bool hides = std::ranges::any_of(
+            covers, [&](const Cover& cover) { return cover.renderer == &renderer && cover.isInside; });
+        covered.shown = MoveTowards(covered.shown, isCovering ? fadedAlpha : 1.0f, step * (1.0f - fadedAlpha));
+        if (hides != covered.isHidden) {
+            covered.isHidden = hides;
+            renderer.SetEnabled(!hides);
+        }
+        renderer.tint.a = covered.restAlpha * covered.shown;
+        return !isCovering && covered.shown >= 1.0f;
+    });
 }
 
 } // namespace vorrel
