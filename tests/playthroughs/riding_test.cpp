@@ -5,6 +5,7 @@
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -180,6 +181,33 @@ TEST(Riding, TheCameraTakesInTheWholeBusAndTheDeerOnIt)
              {bus.min, bus.max, Vec3(bus.min.x, bus.max.y, bus.max.z), Vec3(bus.max.x, bus.max.y, bus.min.z)})
             EXPECT_TRUE(game.InView(corner, 40.0f)) << "a corner of the bus, turned " << turn;
         EXPECT_TRUE(game.InView(game.Position())) << "the deer, turned " << turn;
+    }
+}
+
+TEST(Riding, TheCameraSeesTheRiderOnTopOfEveryClosedRide)
+{
+    using enum CityVehicleType;
+    // Two-wheelers have open seats.
+    for (CityVehicleType type :
+         {Car_Bus, Car_CargoTruck, Car_Large, Car_Small, Car_Truck, Car_Van, Plane_Ground_Jet, Plane_Propellor, Tram}) {
+        SCOPED_TRACE(EnumName(type));
+        RidingGround game(type);
+        ASSERT_TRUE(game.TakeRide());
+        game.RunFor(1.5f);
+        SceneObject& ride = *game.Ride();
+        const SceneObject& driver = *ride.FindChild("Driver");
+        const float tall = driver.LocalScale().y;
+        for (const float height : {0.6f, 1.0f}) { // Its back, and its neck.
+            const Vec3 part = driver.Position() + ride.Up() * (height * tall);
+            EXPECT_TRUE(game.InView(part)) << height;
+            const Vec3 eye = game.Eye().Position();
+            for (const RaycastHit& hit :
+                 physics::RaycastAll({eye, part - eye}, Distance(eye, part), {LayerMask::All(), Triggers::Ignore})) {
+                for (const SceneObject* above = &hit.collider->Object(); above; above = above->Parent())
+                    EXPECT_NE(above, &ride)
+                        << "the ride's " << hit.collider->Object().name << " hides it, at " << height;
+            }
+        }
     }
 }
 

@@ -8,8 +8,6 @@
 namespace vorrel {
 namespace {
 
-constexpr float headAboveFeet = 1.45f; ///< Of the deer at full size: its head pokes out of the roof by what is left.
-constexpr float headAboveRoof = 0.2f;  ///< Metres: the head and antlers show, and its back stays under the roof.
 /// Springs per kilogram for two small wheels: their short travel must bear the whole weight, with room to spare for
 /// kerbs, or the hull drags along the street.
 constexpr float twoSmallWheels = 80.0f;
@@ -29,8 +27,15 @@ VehicleKind Road(CityVehicleType type, const RoadVehicleShape& shape, const Hand
     kind.hull = Bounds::Around({0, (shape.clearance + 0.05f + roof) / 2.0f, 0},
                                {shape.width, roof - shape.clearance - 0.05f, shape.length});
     kind.driverScale = 0.8f;
-    const float seatZ = shape.hasWindowRows ? shape.length / 2.0f - 1.0f : (shape.cabinFront + shape.cabinBack) / 2.0f;
-    kind.seat = {-shape.width * 0.18f, roof + headAboveRoof - headAboveFeet * kind.driverScale, seatZ};
+    // The deer rides standing on top, where the camera behind it sees all of it: on a cargo box, or on the roof, near
+    // the back of a long one.
+    const float deck = shape.clearance + shape.bodyHeight;
+    if (shape.cargoHeight > 0.0f)
+        kind.seat = {0, deck + shape.cargoHeight, (shape.cargoFront - shape.length / 2.0f) / 2.0f};
+    else if (shape.hasWindowRows)
+        kind.seat = {0, roof, -shape.length / 2.0f + 1.5f};
+    else
+        kind.seat = {0, roof, (shape.cabinFront + shape.cabinBack) / 2.0f};
     kind.handling = handling;
     kind.flies = true;
     return kind;
@@ -115,13 +120,13 @@ std::vector<VehicleKind> MakeKinds()
                          {.mass = 2000, .acceleration = 7.5f, .topSpeed = 22, .maxSteer = 30}));
     kinds.push_back(Plane(Plane_Ground_Jet, JetBody, {0, 0.25f, 2.4f}, 1.2f, -0.4f,
                           {.mass = 3000, .acceleration = 12, .topSpeed = 45, .maxSteer = 18, .jumpForce = 8}));
-    kinds.back().seat = {0, 0.5f, 2.2f};
+    kinds.back().seat = {0, 1.72f, 0.2f}; // On its back, behind the canopy.
     VehicleKind propeller = Plane(Plane_Propellor, PropellerPlaneBody, {0.0f, 0.25f, -2.3f}, 0.9f, 1.2f,
                                   {.mass = 1200, .acceleration = 9, .topSpeed = 32, .maxSteer = 20, .jumpForce = 8});
     propeller.wheels[0].steers = false;
     propeller.wheels[1].steers = propeller.wheels[2].steers = true; // A tail-dragger steers with its main wheels.
     propeller.propeller = Vec3{0, 1.1f, 2.35f};
-    propeller.seat = {0, 0.55f, 0.5f};
+    propeller.seat = {0, 1.7f, -0.5f};
     kinds.push_back(std::move(propeller));
     kinds.push_back(Road(Tram,
                          {.length = 11.0f, .width = 2.4f, .clearance = 0.35f, .bodyHeight = 0.9f, .cabinHeight = 1.3f,

@@ -39,7 +39,7 @@ struct VehicleKind {
     std::vector<WheelPlace> wheels;
     Color hub;
     Bounds hull;     ///< The solid part, in the vehicle's space.
-    Vec3 seat;       ///< Where the deer stands in it.
+    Vec3 seat;       ///< Where the deer stands on it, in full view.
     float driverScale = 0.8f;
     Handling handling;
     bool flies = false; ///< Takes off in the future.
