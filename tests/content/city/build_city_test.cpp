@@ -122,7 +122,9 @@ TEST_P(City, ThingsStandOnTheGroundAndNotInEachOther)
     for (const BoxCollider* box : FindAll<BoxCollider>()) {
         const SceneObject& object = box->Object();
         const bool isGate = object.name == "Gateway"; // The arena's is let into its stands.
-        if (object.GetLayer() == Layer::Ground || isGate)
+        // The unseen walls round the island stand in the water among the boats, and hold back only the player.
+        const bool isShoreline = object.GetLayer() == Layer::Shoreline;
+        if (object.GetLayer() == Layer::Ground || isGate || isShoreline)
             continue;
         SCOPED_TRACE(Describe(object));
         const Vec3 core = glm::max(box->size * object.LocalScale() - allowedOverlap, 0.01f);
