@@ -76,6 +76,31 @@ float Crowd::PathLength(const dtCrowdAgent& walker)
     return length + Length(Horizontal(ToVec3(walker.corridor.getTarget()) - from));
 }
 
+int Crowd::AddWalker(const Vec3& point, const dtCrowdAgentParams& steering)
+{
+    return detour.addAgent(&point.x, &steering);
+}
+
+void Crowd::RemoveWalker(int slot)
+{
+    dtCrowdAgent* walker = detour.getEditableAgent(slot);
+    if (!walker || !walker->active)
+        return;
+    if (walker->state != DT_CROWDAGENT_STATE_OFFMESH) {
+        detour.removeAgent(slot);
+        return;
+    }
+    dtCrowdAgentParams still = walker->params;
+    still.radius = 0.01f;
+    still.maxSpeed = 0.0f;
+    still.collisionQueryRange = 0.0f;
+    still.updateFlags = 0;
+    still.separationWeight = 0.0f;
+    detour.updateAgentParameters(slot, &still);
+    detour.resetMoveTarget(slot);
+    leavingInMidLink.push_back(slot);
+}
+
 void Crowd::Advance(float seconds)
 {
     for (const Ref<NavMeshAgent>& agent : agents)
@@ -88,6 +113,12 @@ void Crowd::Advance(float seconds)
     }
 
     detour.update(seconds, nullptr);
+    std::erase_if(leavingInMidLink, [this](int slot) {
+        if (detour.getAgent(slot)->state == DT_CROWDAGENT_STATE_OFFMESH)
+            return false;
+        detour.removeAgent(slot);
+        return true;
+    });
     for (const Ref<NavMeshAgent>& agent : agents)
         agent->FinishMove(seconds);
 }

@@ -20,6 +20,14 @@ public:
     GroundFit& Ground() { return ground; }
     dtCrowd& Detour() { return detour; }
 
+    /// A walker for Detour to steer, at a point on the mesh; its slot.
+    int AddWalker(const Vec3& point, const dtCrowdAgentParams& steering);
+
+    /// Detour keeps a link's crossing by slot and does not clear it when the slot is taken again, so a walker that
+    /// leaves in mid-crossing would hand the rest of its leap to whoever comes next. It stays, still and out of the
+    /// others' way, until the crossing is over.
+    void RemoveWalker(int slot);
+
     void Enrol(NavMeshAgent& agent) { agents.push_back(agent); }
     void Dismiss(NavMeshAgent& agent) { std::erase(agents, Ref<NavMeshAgent>(agent)); }
 
@@ -45,7 +53,8 @@ private:
     dtCrowd detour;
     std::vector<Ref<NavMeshAgent>> agents;
     std::deque<Ref<NavMeshAgent>> waitingForPath;
-    int searchedNodes = 0; ///< In this frame.
+    std::vector<int> leavingInMidLink; ///< Slots of walkers gone in mid-crossing.
+    int searchedNodes = 0;             ///< In this frame.
 };
 
 inline Vec3 ToVec3(const float* xyz)

@@ -152,7 +152,7 @@ bool NavMeshAgent::TakePlace(const Vec3& point)
     if (!place)
         return false;
     const dtCrowdAgentParams steering = Steering(radius, speed, acceleration);
-    slot = surface->Agents().Detour().addAgent(&place->position.x, &steering);
+    slot = surface->Agents().AddWalker(place->position, steering);
     MeasureGround(place->position, surface->Agents().Ground().Drop(place->polygon));
     footHeight = ground.y;
     placedAt = Object().Position();
@@ -164,7 +164,7 @@ bool NavMeshAgent::TakePlace(const Vec3& point)
 void NavMeshAgent::LeavePlace()
 {
     if (surface && IsOnNavMesh())
-        surface->Agents().Detour().removeAgent(slot);
+        surface->Agents().RemoveWalker(slot);
     slot = -1;
     velocity = {};
 }

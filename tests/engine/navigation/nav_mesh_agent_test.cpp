@@ -142,5 +142,24 @@ TEST_F(Navigation, CrossesALinkToAnIslandAndTellsAreasApart)
     EXPECT_NEAR(NavMeshSurface::NearestPoint({1, 0, 0}, 5.0f, NavArea::Walkable).value().x, 4.0f, 0.4f);
 }
 
+TEST_F(Navigation, ANewcomerIsNotCarriedOnByTheLeapOfOneThatLeftInMidAir)
+{
+    AddBlock({40, -0.5f, 0}, {10, 1, 10}, Layer::Ground);
+    auto& link = NewObject("Leap").Add<NavMeshLink>();
+    link.start = {28, 0, 0};
+    link.end = {37, 0, 0};
+    NavMeshAgent& leaper = Walker({20, 0, 5}, {42, 0, 2});
+    ASSERT_TRUE(world.RunUntil([&] { return leaper.CurrentOffMeshLink() == &link; }));
+    leaper.Object().DestroyLater();
+    world.RunFrames();
+
+    const Vec3 home{5, 0, -10};
+    SceneObject& newcomer = NewObject("Newcomer");
+    newcomer.SetPosition(home);
+    newcomer.Add<NavMeshAgent>();
+    world.RunFor(2.0f);
+    EXPECT_LT(Distance(Horizontal(newcomer.Position()), Horizontal(home)), 0.5f);
+}
+
 } // namespace
 } // namespace vorrel
