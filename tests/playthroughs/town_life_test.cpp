@@ -68,8 +68,10 @@ TEST(TownLife, AFewKicksKillATownspersonWhoLiesLimp)
 {
     Park game;
     const Ref<NPCRoot> person = game.Find("Hungry Human");
+    // A kick that misses a person who has just got up and walks on is not counted: only those that hurt.
     int kicks = 0;
-    for (; kicks < 6 && !person->IsDead(); ++kicks) {
+    for (int tries = 0; tries < 10 && kicks < 6 && !person->IsDead(); ++tries) {
+        const float lifeBefore = person->life;
         // From the far side of where it stands or its body lies, so that each kick throws it back towards the middle
         // of the island; the deer squares up first, and then steps up again to where a person who walks on has got.
         const auto there = [&] { return Horizontal(person->GetPuppet()->Pelvis().Object().Position()); };
@@ -81,6 +83,8 @@ TEST(TownLife, AFewKicksKillATownspersonWhoLiesLimp)
         game.Step();
         game.Tap("Attack");
         game.RunFor(5.0f);
+        if (person->life < lifeBefore)
+            ++kicks;
     }
     EXPECT_TRUE(person->IsDead()) << "after " << kicks << " kicks";
     EXPECT_LE(kicks, 5);

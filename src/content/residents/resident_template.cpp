@@ -47,7 +47,7 @@ constexpr std::array<Traits, npcTypeCount> traits{{
 
 /// Newton-seconds of a knock for each point of life: a kick that throws one across the street takes a good part of
 /// its life where it lands, and a few of them kill it.
-constexpr float knockToughness = 25.0f;
+constexpr float knockToughness = 20.0f;
 constexpr float footstepRunSpeed = 2.5f; ///< m/s: faster steps sound as strides.
 constexpr Vec3 jawOpen{28.0f, 0.0f, 0.0f};
 constexpr float agentRadiusPerSize = 0.25f;
