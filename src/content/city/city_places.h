@@ -92,8 +92,8 @@ constexpr Place cubePuzzleDoor = OnBlock(-86, 79, south);
 constexpr Area cowPasture{{-142, 96}, {-106, 120}};
 constexpr Area mountPaddock{{-94, 96}, {-70, 112}};
 constexpr Place dogArmWall = OnBlock(-105, 44, west); ///< Beside the path from the north gate, punching at it.
-constexpr Place buildingSite = OnBlock(-116, 85);
-constexpr float buildingSiteRadius = 3.5f;
+constexpr Place buildingSite = OnBlock(-113, 84);
+constexpr float buildingSiteRadius = 3.0f;
 constexpr Place jetCow = OnBlock(-110, 101, west);
 
 // Works and harbour

@@ -82,8 +82,6 @@ Layout ParkLayout()
     layout.PutOnly(Signboard("RHINO", wood), place::nestedRhino.Offset({3.5f, 0, 9.5f}));
     for (const Place& animals : {place::nestedRhino, place::parkAnimals})
         layout.Reserve(Area::Around(OnMap(animals.position), Vec2(13.0f)));
-    layout.Reserve(Area::Around(OnMap(place::dogArmWall.position), {6.0f, 12.0f}));
-    layout.Reserve(Area::Around(OnMap(place::buildingSite.position), Vec2(place::buildingSiteRadius * 2.0f + 2.0f)));
     for (const Vec2& at : {Vec2(-96, 44), Vec2(-97, 82)})
         layout.Put(Shared<PicnicTable>(), at, 30.0f);
 
