@@ -153,6 +153,7 @@ bool NavMeshAgent::TakePlace(const Vec3& point)
         return false;
     const dtCrowdAgentParams steering = Steering(radius, speed, acceleration);
     slot = surface->Agents().AddWalker(place->position, steering);
+    isGroundFromMesh = true; // Whatever it measured before lay somewhere else.
     MeasureGround(place->position, surface->Agents().Ground().Drop(place->polygon));
     footHeight = ground.y;
     placedAt = Object().Position();

@@ -77,9 +77,9 @@ private:
     bool isQueued = false;
     int plannedRevision = 0;
     Vec3 velocity;
-    Vec3 placedAt; ///< Where the agent last put its object.
-    Vec3 ground;   ///< Where it last measured the ground's height.
-    bool isGroundFromMesh = false;
+    Vec3 placedAt;                 ///< Where the agent last put its object.
+    Vec3 ground;                   ///< Where it last measured the ground's height.
+    bool isGroundFromMesh = false; ///< Or else from a ray, which it casts again only once it has gone some way.
     float footHeight = 0.0f;
 };
 
