@@ -1,13 +1,18 @@
 #include "content/enemies/future_police.h"
 
+#include "content/data/data_assets.h"
 #include "content/enemies/armed_police.h"
 #include "content/enemies/giants.h"
 #include "content/enemies/police.h"
 #include "content/models/palette.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemies/enemy_data.h"
+#include "game/world/enemies/enemy_hit_collider.h"
+#include "game/world/enemies/enemy_hit_collider_special.h"
 
 #include <map>
+#include <utility>
 
 namespace vorrel {
 namespace {
@@ -59,14 +64,33 @@ MeshPtr InFutureUniform(const MeshPtr& present)
     return future;
 }
 
-/// Restyles the body and what it carries. The signs that warn of its attacks cast no shadow, and keep the alarm's red.
+/// Points an attack volume, built for the kind that the body was made as, at the row of the same name of its new kind.
+template <class Volume>
+void StrikeAs(SceneObject& root, EnemyType from, EnemyType to)
+{
+    const std::vector<EnemyAttack>& attacks = data::Enemies()->EnemyList.at(std::size_t(from)).EnemyAttackList;
+    for (Volume* hit : root.GetAllInChildren<Volume>(Inactive::Include)) {
+        if (hit->enemyType != from || hit->attackIndex < 0 || std::size_t(hit->attackIndex) >= attacks.size())
+            continue;
+        hit->enemyType = to;
+        hit->attackIndex = data::EnemyAttackIndex(to, attacks[std::size_t(hit->attackIndex)].AttackName);
+    }
+}
+
+/// Restyles the body and what it carries, and makes it fight with its own kind's rows of the enemy table. The signs
+/// that warn of its attacks cast no shadow, and keep the alarm's red.
 void InFutureColours(SceneObject& root, EnemyType type)
 {
     for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
         if (renderer->mesh && renderer->castsShadow)
             renderer->mesh = InFutureUniform(renderer->mesh);
     }
-    root.Get<EnemyController>()->enemyType = type;
+    auto* controller = root.Get<EnemyController>();
+    const EnemyType builtAs = std::exchange(controller->enemyType, type);
+    if (builtAs == type)
+        return;
+    StrikeAs<EnemyHitCollider>(root, builtAs, type);
+    StrikeAs<EnemyHitColliderSpecial>(root, builtAs, type);
 }
 
 } // namespace

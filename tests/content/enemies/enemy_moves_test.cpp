@@ -5,6 +5,7 @@
 #include "engine/base/fatal_error.h"
 #include "engine/physics/collider.h"
 #include "game/world/enemies/enemy_hit_collider.h"
+#include "game/world/enemies/enemy_hit_collider_special.h"
 #include "support/test_world.h"
 
 #include <gmock/gmock.h>
@@ -37,6 +38,27 @@ TEST(EnemyMoves, EveryKindIsBuiltFromTheMovesOfItsRows)
     EXPECT_EQ((*volume)->Object().Get<CapsuleCollider>()->radius,
               data::EnemyAttackMove(EnemyType::Elephant, "Stomp", data::AttackMove::Kind::Strike).Radius);
     EXPECT_EQ((*volume)->Object().Get<CapsuleCollider>()->radius, 5.0f);
+}
+
+/// The future's big cow and the big horse are built on the present's, and then strike with their own, harder rows.
+TEST(EnemyMoves, AKindBuiltOnAnotherStrikesWithItsOwnRows)
+{
+    TestWorld world;
+    AddSceneManagers(Scenes().Active());
+    for (const EnemyType kind : {EnemyType::Cow_Big_Future, EnemyType::Horse_Big}) {
+        SCOPED_TRACE(EnumName(kind));
+        const SceneObject& enemy = Instantiate(EnemyTemplate(kind));
+        int volumes = 0;
+        for (const EnemyHitCollider* hit : enemy.GetAllInChildren<EnemyHitCollider>(Inactive::Include)) {
+            EXPECT_EQ(hit->enemyType, kind);
+            ++volumes;
+        }
+        for (const EnemyHitColliderSpecial* hit : enemy.GetAllInChildren<EnemyHitColliderSpecial>(Inactive::Include)) {
+            EXPECT_EQ(hit->enemyType, kind);
+            ++volumes;
+        }
+        EXPECT_GT(volumes, 0);
+    }
 }
 
 TEST(EnemyMoves, AreRefusedWhereTheRowHasNoneOfThatKind)
