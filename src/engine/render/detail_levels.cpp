@@ -45,9 +45,13 @@ std::string Packed(const MeshReduction& reduction)
     const std::uint32_t vertexCount = std::uint32_t(reduction.vertices.size());
     std::string bytes(sizeof(vertexCount), '\0');
     std::memcpy(bytes.data(), &vertexCount, sizeof(vertexCount));
-    bytes.append(reinterpret_cast<const char*>(reduction.vertices.data()), vertexCount * sizeof(reduction.vertices[0]));
-    bytes.append(reinterpret_cast<const char*>(reduction.indices.data()),
-                 reduction.indices.size() * sizeof(reduction.indices[0]));
+    // An empty vector's data may be null, which no copy may be handed, even for nothing.
+    if (!reduction.vertices.empty())
+        bytes.append(reinterpret_cast<const char*>(reduction.vertices.data()),
+                     vertexCount * sizeof(reduction.vertices[0]));
+    if (!reduction.indices.empty())
+        bytes.append(reinterpret_cast<const char*>(reduction.indices.data()),
+                     reduction.indices.size() * sizeof(reduction.indices[0]));
     return bytes;
 }
 
@@ -63,9 +67,11 @@ std::optional<MeshReduction> Unpacked(std::string_view bytes)
     if (bytes.size() < vertexBytes || (bytes.size() - vertexBytes) % sizeof(reduction.indices[0]) != 0)
         return std::nullopt;
     reduction.vertices.resize(vertexCount);
-    std::memcpy(reduction.vertices.data(), bytes.data(), vertexBytes);
+    if (vertexBytes > 0)
+        std::memcpy(reduction.vertices.data(), bytes.data(), vertexBytes);
     reduction.indices.resize((bytes.size() - vertexBytes) / sizeof(reduction.indices[0]));
-    std::memcpy(reduction.indices.data(), bytes.data() + vertexBytes, bytes.size() - vertexBytes);
+    if (!reduction.indices.empty())
+        std::memcpy(reduction.indices.data(), bytes.data() + vertexBytes, bytes.size() - vertexBytes);
     return reduction;
 }
 
