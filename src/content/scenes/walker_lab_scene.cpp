@@ -289,6 +289,36 @@ Template LabWalkerTemplate()
     return source;
 }
 
+/// The lab's name over its keys, one to a line, in a panel at the top right, where the city keeps its map and its count
+/// of police: neither means anything on the lab's floor, so they make room for it.
+void AddKeyHint(const CityRules& rules, std::string phrase, int line)
+{
+    if (!rules.hud.manager)
+        return;
+    constexpr float width = 640;
+    constexpr float heading = 52;
+    constexpr float lineHeight = 34;
+    constexpr float rim = 16;
+    SceneObject& canvas = rules.hud.manager->Object();
+    SceneObject* panel = canvas.FindChild("Lab Keys");
+    if (!panel) {
+        for (const char* cityOnly : {"Map", "Enemies"}) {
+            if (SceneObject* part = canvas.FindChild(cityOnly))
+                part->SetActive(false);
+        }
+        panel = &ui::AddPanel(
+            canvas, "Lab Keys",
+            ui::At(anchor::topRight, Vec2(-ui::screenMargin), {width, heading + 4 * lineHeight + 2 * rim}));
+        ui::AddLabel(*panel, "lab.title", ui::At(anchor::top, {0, -rim / 2}, {width - 2 * rim, heading}),
+                     ui::type::large)
+            .color = palette::accent;
+    }
+    ui::AddLabel(
+        *panel, std::move(phrase),
+        ui::At(anchor::topLeft, {rim, -rim - heading - float(line) * lineHeight}, {width - 2 * rim, lineHeight}),
+        ui::type::small, anchor::left);
+}
+
 void AddWalkerGrid(Scene& scene, const CityRules& rules)
 {
     auto& grid = scene.Add("Walker Grid").Add<StridaPerformanceTest>();
@@ -404,10 +434,8 @@ void AddDrivenWalker(Scene& scene, const CityRules& rules)
     if (rules.hud.manager) {
         gaits.panelWithButtons = AddGaitPanel(rules);
         driving.panel = gaits.panelWithButtons;
-        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.drive_hint",
-                                  ui::At(anchor::top, {0, -84}, {700, 40}), ui::type::body));
-        ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.ragdoll_hint",
-                                  ui::At(anchor::top, {0, -122}, {700, 40}), ui::type::body));
+        AddKeyHint(rules, "lab.drive_hint", 0);
+        AddKeyHint(rules, "lab.ragdoll_hint", 1);
     }
 }
 
@@ -437,12 +465,8 @@ void AddPointerWalker(Scene& scene, const CityRules& rules)
     WalkerFocusSwitch& driving = AddFocusSwitch(scene, "Pointer Walker Focus", control);
     driving.toggleKey = Key::F;
     driving.freesPointer = true;
-    if (!rules.hud.manager)
-        return;
-    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.pointer_hint",
-                              ui::At(anchor::top, {0, -160}, {760, 40}), ui::type::body));
-    ui::Outlined(ui::AddLabel(rules.hud.manager->Object(), "lab.tumble", ui::At(anchor::top, {0, -198}, {760, 40}),
-                              ui::type::body));
+    AddKeyHint(rules, "lab.pointer_hint", 2);
+    AddKeyHint(rules, "lab.tumble", 3);
 }
 
 void AddWalkers()
@@ -492,15 +516,6 @@ void HideTutorial(const CityRules& rules)
         rules.hud.manager->TutorialPanel->Object().SetActive(false);
 }
 
-void AddTitle(const CityRules& rules)
-{
-    if (!rules.hud.manager)
-        return;
-    SceneObject& canvas = rules.hud.manager->Object();
-    ui::Outlined(ui::AddLabel(canvas, "lab.title", ui::At(anchor::top, {0, -24}, {600, 64}), ui::type::large)).color =
-        palette::accent;
-}
-
 void BuildWalkerLab(Scene& scene)
 {
     const CityRules rules = AddCityRules(scene, EraType::Normal);
@@ -516,7 +531,6 @@ void BuildWalkerLab(Scene& scene)
     AddTumbleDummy(scene, tumbleDummy);
     MeetTheDeer(scene);
     HideTutorial(rules);
-    AddTitle(rules);
 }
 
 } // namespace
