@@ -94,7 +94,9 @@ TEST(WalkerLab, AMissileRoundsTheBlastWallAndThrowsTheDeer)
     game.RunFor(1.0f);
     EXPECT_FALSE(bangObject);
 
-    ASSERT_NE(Missile(), nullptr) << "the pad has placed the next one, 4 s after the last was gone";
+    EXPECT_EQ(Missile(), nullptr) << "the deer has time to get up and try the walkers";
+    game.RunFor(10.0f);
+    ASSERT_NE(Missile(), nullptr) << "the pad has placed the next one, 15 s after the last was gone";
     EXPECT_LT(Distance(Missile()->Object().Position(), start), 20.0f);
 }
 

@@ -190,6 +190,7 @@ void AddMissileRange(Scene& scene)
     auto& launcher = range.AddChild("Launcher", {0, missileHeight, 0}).Add<kestro::MissileRange>();
     launcher.Object().SetRotation(AngleAxis(180, axis::up)); // Toward the deer's start.
     launcher.missile = RangeMissileTemplate();
+    launcher.reloadTime = 15; // Time to read the keys and try a walker between throws.
 
     SceneObject& wall = scene.Add("Blast Wall", wallPosition + Vec3(0, wallSize.y / 2, 0));
     wall.Add<MeshRenderer>().mesh = models::BlastWall(wallSize);
