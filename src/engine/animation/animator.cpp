@@ -1,34 +1,12 @@
 #include "engine/animation/animator.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/view.h"
 #include "engine/time/clock.h"
 
 namespace vorrel {
 namespace {
 
 constexpr int longestPoseInterval = 6; ///< Frames.
-constexpr int unseenPoseInterval = 4;
-/// Metres round a body's meshes, so that a limb swung out of them, or a body coming into view as the camera turns,
-/// is posed as if seen.
-constexpr float viewMargin = 0.75f;
-
-/// What the camera shows, worked out once a frame for all the animators.
-const Frustum& FrustumOf(const Camera& camera)
-{
-    struct Seen {
-        std::int64_t frame = -1;
-        const Camera* camera = nullptr;
-        Mat4 pose{};
-        Frustum frustum;
-    };
-    static Seen seen;
-    const Mat4& pose = camera.Object().WorldMatrix();
-    if (seen.frame != Time().Frame() || seen.camera != &camera || seen.pose != pose)
-        seen = {Time().Frame(), &camera, pose, View(camera).frustum};
-    return seen.frustum;
-}
 
 } // namespace
 
@@ -153,15 +131,6 @@ void Animator::Bind()
     posed.emplace(Object(), *controller);
     bound = controller;
 
-    reach = {};
-    const Mat4 toObject = glm::inverse(Object().WorldMatrix());
-    for (const MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>(Inactive::Include)) {
-        if (renderer->mesh)
-            reach.Include(renderer->mesh->bounds.Transformed(toObject * renderer->Object().WorldMatrix()));
-    }
-    if (!reach.IsEmpty())
-        reach = Bounds::Around(reach.Centre(), reach.Size() + Vec3(2.0f * viewMargin));
-
     const std::vector<std::string> earlierNames = std::exchange(parameterNames, bound->Parameters());
     const std::vector<float> earlierValues = std::exchange(parameterValues, std::vector<float>(parameterNames.size()));
     for (std::size_t i = 0; i < earlierNames.size(); ++i)
@@ -258,15 +227,8 @@ bool Animator::IsPoseDue() const
     if (!camera)
         return true;
     const float distance = Distance(camera->Object().Position(), Object().Position());
-    int interval = int(std::min(1.0f + distance / fullRateDistance, float(longestPoseInterval)));
-    if (interval < unseenPoseInterval && !IsInView(*camera))
-        interval = unseenPoseInterval;
+    const int interval = int(std::min(1.0f + distance / fullRateDistance, float(longestPoseInterval)));
     return (Time().Frame() + Object().Id()) % interval == 0; // The id spreads a crowd over the frames.
-}
-
-bool Animator::IsInView(const Camera& camera) const
-{
-    return reach.IsEmpty() || FrustumOf(camera).Touches(reach.Transformed(Object().WorldMatrix()));
 }
 
 } // namespace vorrel

@@ -2,7 +2,6 @@
 
 #include "engine/animation/posed_objects.h"
 #include "engine/base/event.h"
-#include "engine/math/bounds.h"
 #include "engine/scene/scene_object.h"
 
 #include <string_view>
@@ -10,7 +9,6 @@
 namespace vorrel {
 
 class Animator;
-class Camera;
 
 /// Behaviour attached to one state of one animator. Disabling the animator fires no exit.
 class AnimatorStateHook {
@@ -31,8 +29,7 @@ public:
     bool applyRootMotion = false;
 
     /// Beyond this many metres from the camera it poses only every second frame, beyond twice as many every third,
-    /// and so on, and out of the camera's view every fourth; states, events and root motion stay exact. 0 poses every
-    /// frame.
+    /// and so on; states, events and root motion stay exact. 0 poses every frame.
     float fullRateDistance = 0.0f;
 
     /// A state that is fading out reports no more events.
@@ -92,7 +89,6 @@ private:
     void MoveRoot();
     void ReportEvents();
     bool IsPoseDue() const;
-    bool IsInView(const Camera& camera) const;
 
     ControllerPtr bound; ///< Keeps alive what the playbacks and posed objects point into.
     std::optional<PosedObjects> posed;
@@ -101,7 +97,6 @@ private:
     std::vector<float> parameterValues;
     std::optional<Request> request;
     std::vector<StateHook> stateHooks;
-    Bounds reach; ///< Round its meshes as they were when it was bound, in its object's frame.
 };
 
 } // namespace vorrel

@@ -1,6 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/render/camera.h"
-#include "engine/render/mesh_renderer.h"
 
 #include "support/test_world.h"
 
@@ -127,33 +125,6 @@ TEST_F(AnimatorTest, HoldsWhenStoppedPausedOrDisabledButCanBeSoughtOrRunOnRealTi
     world.RunFrames(5);
     EXPECT_NEAR(X(), 0.5f, 0.001f);
     EXPECT_THAT(lines, ElementsAre("enter Slide"));
-}
-
-// Out of the camera's view a body is posed every fourth frame, in it at every frame, and whenever it is posed it
-// stands where its clip has got to: nothing moves slower.
-TEST_F(AnimatorTest, AnUnseenBodyIsPosedLessOftenButNeverFallsBehind)
-{
-    NewObject("Camera").Add<Camera>();
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{.position = {-0.5f, 0, 0}}, {.position = {0.5f, 1, 0.2f}}};
-    mesh->Commit();
-    body.Add<MeshRenderer>().mesh = mesh;
-    animator.fullRateDistance = 1000.0f;
-    constexpr float metresASecond = 1.0f;
-    Start({{"Slide", Share(Slide(0, 10 * metresASecond, 10))}});
-    for (auto [place, posings] : {std::pair{Vec3(0, 0, 10), 12}, {Vec3(0, 0, -10), 3}, {Vec3(0, 0, 12), 12}}) {
-        body.SetPosition(place);
-        int posed = 0;
-        for (int frame = 0; frame < 12; ++frame) {
-            const float before = X();
-            world.RunFrames();
-            if (X() == before)
-                continue;
-            ++posed;
-            EXPECT_NEAR(X(), animator.NormalizedTime() * 10 * metresASecond, 1e-4f);
-        }
-        EXPECT_EQ(posed, posings) << "at " << place.z;
-    }
 }
 
 } // namespace
