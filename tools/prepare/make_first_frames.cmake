@@ -1,4 +1,4 @@
-# Opens the title and the city with the game's own fixture and keeps what their first frames made: the coarser meshes
+# Opens the title and then the city with the game's own fixture and keeps what their first frames made: the coarser meshes
 # and the first navigation tiles. The game reads them from beside itself, so that even its first start is quick.
 # A build that cannot run the game (no renderer, say) ships none, and the game makes them as it goes, as before.
 #
@@ -7,14 +7,20 @@
 set(work "${OUT}.work")
 file(REMOVE_RECURSE "${work}" "${OUT}")
 file(MAKE_DIRECTORY "${work}" "${OUT}")
-file(WRITE "${work}/commands.txt" "screenshot ${work}/city.png\nload Title\nstep 2\nscreenshot ${work}/title.png\n")
-execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-            "${DRIVE}" --scene City --data-dir "${work}/data"
-    INPUT_FILE "${work}/commands.txt"
-    RESULT_VARIABLE result
-    OUTPUT_QUIET ERROR_FILE "${work}/log.txt"
-    TIMEOUT 300)
+file(WRITE "${work}/commands.txt" "screenshot ${work}/first.png\n")
+# Each opened first, as the game opens the title and the bench the city.
+foreach(scene Title City)
+    execute_process(
+        COMMAND "${CMAKE_COMMAND}" -E env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+                "${DRIVE}" --scene ${scene} --data-dir "${work}/data"
+        INPUT_FILE "${work}/commands.txt"
+        RESULT_VARIABLE result
+        OUTPUT_QUIET ERROR_FILE "${work}/log.txt"
+        TIMEOUT 300)
+    if(NOT result EQUAL 0)
+        break()
+    endif()
+endforeach()
 if(NOT result EQUAL 0)
     message(WARNING "The first frames' meshes and tiles were not made (${result}); the game will make them as it runs. See ${work}/log.txt")
 else()
