@@ -83,6 +83,18 @@ Answer Step(GameFixture& game, Arguments& arguments)
     return State(game, arguments);
 }
 
+/// `draw on` or `draw off`: whether every frame is drawn from the next one on, as `--draw` starts it.
+Answer Draw(GameFixture& game, Arguments& arguments)
+{
+    if (arguments.Accept("on"))
+        game.DrawEveryFrame(true);
+    else if (arguments.Accept("off"))
+        game.DrawEveryFrame(false);
+    else
+        throw std::invalid_argument("draw takes on or off");
+    return {};
+}
+
 Answer Screenshot(GameFixture& game, Arguments& arguments)
 {
     game.Screenshot(arguments.Rest());
@@ -158,8 +170,9 @@ Answer Hash(GameFixture& game, Arguments&)
 std::vector<Command> ReportCommands()
 {
     return {
-        {"step", Step},   {"state", State},         {"screenshot", Screenshot}, {"find", Find},
-        {"texts", Texts}, {"templates", Templates}, {"stats", Stats},           {"hash", Hash},
+        {"step", Step},   {"state", State}, {"screenshot", Screenshot},
+        {"find", Find},   {"texts", Texts}, {"templates", Templates},
+        {"stats", Stats}, {"hash", Hash},   {"draw", Draw},
     };
 }
 

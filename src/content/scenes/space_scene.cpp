@@ -48,7 +48,7 @@ void AddSpaceLight(Scene& scene)
     space.cloudiness = 0.0f;
 }
 
-/// A thick round plate of rock with a rim of boulders and the rings of old craters.
+/// A thick round plate of rock. Nothing lies under it and it is convex, so it casts no shadow that shows.
 MeshPtr MoonMesh()
 {
     static const MeshPtr mesh = [] {
@@ -56,6 +56,16 @@ MeshPtr MoonMesh()
         model.Use(rock).Lathe(
             {{0.0f, 0.0f}, {moonRadius, 0.0f}, {moonRadius - 2.0f, -moonDepth * 0.6f}, {moonRadius * 0.4f, -moonDepth}},
             28);
+        return model.Finish();
+    }();
+    return mesh;
+}
+
+/// The rings of old craters on the plate, whose rims shade their floors.
+MeshPtr CraterMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder model;
         for (const Vec3& crater : craters) {
             model.At(crater, [&] {
                 model.Use(dust).Lathe({{3.6f, 0.01f}, {3.2f, 0.35f}, {2.6f, 0.02f}}, 12);
@@ -146,7 +156,11 @@ void AddMoon(Scene& scene)
 {
     SceneObject& moon = scene.Add("Moon");
     moon.SetLayer(Layer::Ground);
-    moon.Add<MeshRenderer>().mesh = MoonMesh();
+    // The plate alone would fill both of the sun's shadow maps every frame, which costs much without a graphics card.
+    auto& plate = moon.Add<MeshRenderer>();
+    plate.mesh = MoonMesh();
+    plate.castsShadow = false;
+    moon.AddChild("Craters").Add<MeshRenderer>().mesh = CraterMesh();
     auto& floor = moon.Add<MeshCollider>();
     floor.mesh = MoonHull();
     floor.isConvex = true;

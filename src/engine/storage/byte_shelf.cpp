@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace vorrel {
 namespace {
@@ -28,24 +29,46 @@ std::uint64_t Checksum(std::string_view bytes)
     return std::hash<std::string_view>()(bytes);
 }
 
+std::string FileName(std::size_t hash)
+{
+    return fmt::format("{:016x}", hash);
+}
+
 } // namespace
+
+ByteShelf::ByteShelf(std::optional<std::filesystem::path> folder, std::uint32_t version,
+                     std::optional<std::filesystem::path> shipped)
+    : folder(std::move(folder)), version(version), shipped(std::move(shipped))
+{
+}
+
+std::filesystem::path ByteShelf::ShippedFolder()
+{
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "made";
+}
 
 std::optional<ByteShelf> ByteShelf::InDataFolder(const std::string& name, std::uint32_t version)
 {
     const UserData* data = World::Find<UserData>();
-    if (!data || !data->isWritable)
+    std::optional<std::filesystem::path> writable;
+    if (data && data->isWritable)
+        writable = data->folder / name;
+    std::error_code error;
+    std::optional<std::filesystem::path> shipped = ShippedFolder() / name;
+    if (!std::filesystem::is_directory(*shipped, error))
+        shipped.reset();
+    if (!writable && !shipped)
         return std::nullopt;
-    return ByteShelf(data->folder / name, version);
+    ByteShelf shelf(writable, version, shipped);
+    static std::set<std::filesystem::path> cleared;
+    if (writable && cleared.insert(*writable).second)
+        shelf.ClearOthers();
+    return shelf;
 }
 
-std::filesystem::path ByteShelf::PathOf(std::size_t hash) const
+std::optional<std::string> ByteShelf::TakeFrom(const std::filesystem::path& from, std::size_t hash) const
 {
-    return folder / fmt::format("{:016x}", hash);
-}
-
-std::optional<std::string> ByteShelf::Take(std::size_t hash) const
-{
-    std::optional<std::string> file = ReadFile(PathOf(hash));
+    std::optional<std::string> file = ReadFile(from / FileName(hash));
     if (!file || file->size() < sizeof(Header))
         return std::nullopt;
     Header header;
@@ -57,6 +80,41 @@ std::optional<std::string> ByteShelf::Take(std::size_t hash) const
     return file->substr(sizeof(Header));
 }
 
+std::optional<std::string> ByteShelf::Take(std::size_t hash) const
+{
+    for (const std::optional<std::filesystem::path>& from : {folder, shipped}) {
+        if (!from)
+            continue;
+        if (std::optional<std::string> kept = TakeFrom(*from, hash))
+            return kept;
+    }
+    return std::nullopt;
+}
+
+int ByteShelf::ClearOthers() const
+{
+    if (!folder)
+        return 0;
+    int cleared = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
+        if (!entry.is_regular_file(error))
+            continue;
+        const std::filesystem::path& path = entry.path();
+        bool isOther = path.extension() == ".new";
+        if (!isOther) {
+            std::array<char, sizeof(magic) + sizeof(version)> start{};
+            std::ifstream(path, std::ios::binary).read(start.data(), start.size());
+            std::uint32_t kept = 0;
+            std::memcpy(&kept, start.data() + sizeof(magic), sizeof(kept));
+            isOther = !std::equal(magic.begin(), magic.end(), start.begin()) || kept != version;
+        }
+        if (isOther && std::filesystem::remove(path, error))
+            ++cleared;
+    }
+    return cleared;
+}
+
 void ByteShelf::Put(std::size_t hash, std::string_view bytes) const
 {
     const Header header{magic, version, hash, bytes.size(), Checksum(bytes)};
@@ -65,10 +123,12 @@ void ByteShelf::Put(std::size_t hash, std::string_view bytes) const
     file += bytes;
     // Moved into place whole, but not synced: a cache may lose a file to a crash, and syncing each of a town's tiles
     // would slow the first run down more than making them does.
-    const std::filesystem::path path = PathOf(hash);
+    if (!folder)
+        return;
+    const std::filesystem::path path = *folder / FileName(hash);
     const std::filesystem::path draft = path.string() + fmt::format(".{}.new", getpid());
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(*folder, error);
     std::ofstream(draft, std::ios::binary).write(file.data(), std::streamsize(file.size()));
     std::filesystem::rename(draft, path, error);
     if (error) {

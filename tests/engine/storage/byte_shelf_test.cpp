@@ -31,6 +31,33 @@ TEST(ByteShelf, GivesBackWhatItKeptAndPassesOverAFileThatIsDamagedCutShortOrOfAn
     }
 }
 
+TEST(ByteShelf, TakesWhatTheBuildMadeWhenItsOwnFolderLacksItAndWritesOnlyItsOwn)
+{
+    const TemporaryFolder own;
+    const TemporaryFolder made;
+    ByteShelf(made.Path(), 3).Put(7, "made at build time");
+    const ByteShelf shelf(own.Path(), 3, made.Path());
+    EXPECT_EQ(shelf.Take(7), "made at build time");
+    shelf.Put(7, "made in play");
+    EXPECT_EQ(shelf.Take(7), "made in play") << "its own folder comes first";
+    EXPECT_EQ(ByteShelf(made.Path(), 3).Take(7), "made at build time") << "what the build made is only read";
+    EXPECT_EQ(ByteShelf(std::nullopt, 4, made.Path()).Take(7), std::nullopt) << "another version";
+    ByteShelf(std::nullopt, 3, made.Path()).Put(8, "nowhere to go");
+    EXPECT_EQ(ByteShelf(made.Path(), 3).Take(8), std::nullopt);
+}
+
+TEST(ByteShelf, ClearsFilesOfOtherVersionsAndUnfinishedDraftsButKeepsItsOwn)
+{
+    const TemporaryFolder folder;
+    ByteShelf(folder.Path(), 2).Put(1, "older");
+    ByteShelf(folder.Path(), 3).Put(2, "current");
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "0000000000000003.123.new", "cut off by a crash"));
+    ASSERT_TRUE(ReplaceFile(folder.Path() / "0000000000000004", "no"));
+    EXPECT_EQ(ByteShelf(folder.Path(), 3).ClearOthers(), 3);
+    EXPECT_EQ(ByteShelf(folder.Path(), 3).Take(2), "current");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 TEST(ByteShelf, ANavigationTileIsKeptInTheDataFolderForTheNextRun)
 {
     TestWorld world;

@@ -103,6 +103,15 @@ void WanderScript::DecideNextState(bool wasIdle, bool firstState)
     }
     decisionFrame = Time().Frame();
     attacking = false;
+    if (state != CharacterState::InClass) {
+        LeaveSeat();
+    } else if (isSeated && !lesson.IsRunning()) {
+        // Sits on: with the lesson's routine stopped, nothing would end the lesson.
+        ClearPlaying();
+        Play(Playing::Class, 0);
+        lesson = StartRoutine(SitInClass());
+        return;
+    }
 
     if (!firstState && IsDown()) {
         Note("倒れている時、吹っ飛んでいる時は行動しない");
@@ -342,7 +351,7 @@ Routine WanderScript::NavigationMove(Vec3 point, int gait)
         Note("座席到着");
         state = CharacterState::InClass;
         Play(Playing::Class, 0);
-        StartRoutine(SitInClass());
+        lesson = StartRoutine(SitInClass());
     } else {
         DecideNextState(false, false);
     }
@@ -351,8 +360,10 @@ Routine WanderScript::NavigationMove(Vec3 point, int gait)
 Routine WanderScript::SitInClass()
 {
     // The seat is off the walkable ground: the agent lets go of the body until the lesson ends.
-    if (navMeshAgent)
+    if (navMeshAgent) {
         navMeshAgent->SetEnabled(false);
+        isSeated = true;
+    }
     while (destination) {
         SceneObject& seat = *destination;
         const float step = Time().Delta();
@@ -367,9 +378,14 @@ Routine WanderScript::SitInClass()
     while (state == CharacterState::InClass)
         co_await NextFrame{};
     ClearPlaying();
-    if (navMeshAgent)
-        navMeshAgent->SetEnabled(true);
+    LeaveSeat();
     DecideNextState(false, false);
+}
+
+void WanderScript::LeaveSeat()
+{
+    if (std::exchange(isSeated, false) && navMeshAgent)
+        navMeshAgent->SetEnabled(true);
 }
 
 void WanderScript::ChaseBall(SceneObject& ball)

@@ -113,6 +113,9 @@ private:
     Routine Idle(float seconds);
     Routine NavigationMove(Vec3 point, int gait);
     Routine SitInClass();
+    /// Takes the agent back from the seat. A hunter's alarm stops every routine, the lesson's included, and the pupil
+    /// would otherwise try to walk off with its agent still let go.
+    void LeaveSeat();
     Routine FollowBall(Ref<SceneObject> ball, int gait);
     Routine NavigationFlight(Ref<WanderScript> predator, Vec3 goal, int gait);
     Routine TransformFlight(Ref<WanderScript> predator, int gait);
@@ -154,6 +157,8 @@ private:
     float originalAgression = 0.0f;
     bool dead = false;
     bool moving = false;
+    bool isSeated = false; ///< Its agent is let go while it sits at its desk.
+    RoutineHandle lesson;  ///< Sits until the lesson ends.
     bool useNavMesh = false;
     bool attacking = false;
     Vec3 targetLocation;

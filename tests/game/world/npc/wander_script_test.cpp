@@ -151,5 +151,33 @@ TEST(AnimalBrain, APupilWalksToItsDeskAndSitsThereForTheLesson)
     EXPECT_EQ(pupil.state, CharacterState::InClass) << "it sits until the day moves on";
 }
 
+// A hunter that goes after a pupil in class sets off its alarm, which breaks off whatever it was doing, its sitting
+// included: when the lesson ends the pupil must still get up and go.
+TEST(AnimalBrain, APupilChasedInClassStillGetsUpAndGoesWhenTheLessonEnds)
+{
+    Park park;
+    AddWalkableGround(40.0f);
+    SceneObject& chair = NewObject("Chair");
+    chair.SetPose({6, 0, 4}, Yaw(90));
+    SceneObject& lunch = NewObject("Lunch");
+    lunch.SetPosition({-10, 0, -12});
+    WanderScript& pupil = Animal({.species = "Rabbit", .state = CharacterState::GoMyDesk, .hasAgent = true}, {});
+    pupil.destination = chair;
+    ASSERT_TRUE(park.world.RunUntil([&] { return pupil.state == CharacterState::InClass; }, 20.0f));
+    park.world.RunFor(1.0f);
+    WanderScript& fox =
+        Animal({.species = "Fox", .dominance = 2, .agression = 100, .runSpeed = 6, .stamina = 30}, {26, 0, 4});
+    ASSERT_TRUE(park.world.RunUntil([&] { return fox.IsMoving(); }, 3.0f));
+    park.world.RunFor(0.5f);
+    fox.Object().DestroyLater(); // Before it catches the pupil.
+    park.world.RunFor(1.0f);
+    EXPECT_THAT(pupil.Object().Position(), IsNear(chair.Position(), 0.1f)) << "in class it minds no hunter";
+    pupil.state = CharacterState::GoLunch;
+    pupil.destination = lunch;
+    EXPECT_TRUE(
+        park.world.RunUntil([&] { return Distance(pupil.Object().Position(), chair.Position()) > 3.0f; }, 10.0f))
+        << "it is left at its desk";
+}
+
 } // namespace
 } // namespace vorrel::Pastora
