@@ -30,6 +30,9 @@ TEST(CityScenery, TheWorksTurnTheSkiesMoveAndTheNewsDroneKeepsOverTheDeer)
     game.RunFor(3.0f);
     EXPECT_LT(wheel->angle, wheelFrom - 100.0f) << "the wheel digs on";
     EXPECT_GT(blimp.Position().x, blimpFrom.x + 3.0f) << "the blimp drifts east";
+    EXPECT_NEAR(Length(Vec2(blimp.Position().x, blimp.Position().z)), Length(Vec2(blimpFrom.x, blimpFrom.z)), 0.5f)
+        << "and keeps to its round course, so that it comes back";
+    EXPECT_GT((blimp.Rotation() * axis::forward).z, 0.05f) << "turning to its left";
     EXPECT_NEAR(Length(Vec2(helicopter.Position().x, helicopter.Position().z)), helicopterRadius, 0.1f);
     EXPECT_NEAR(drone.Position().x - game.Position().x, offset.x, 0.5f) << "the drone followed the deer";
     EXPECT_NEAR(drone.Position().z - game.Position().z, offset.z, 0.5f);

@@ -193,6 +193,7 @@ TEST(CubePuzzle, MountShufflesAndASolveByKeysIsKeptAsTheRecordOverARestart)
 
     game.Tap("Mount");
     EXPECT_FALSE(Cube().isCompleted) << "Mount on a solved cube shuffles it again";
+    EXPECT_FALSE(Cube().NewRecordText->IsActive()) << "the last record's news goes with the solve";
     EXPECT_EQ(BGMManager::Playing(), BGMManager::BGM().BGM_Puzzle);
 }
 

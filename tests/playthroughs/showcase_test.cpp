@@ -9,6 +9,9 @@
 
 #include "support/test_world.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vorrel {
 namespace {
 
@@ -23,6 +26,16 @@ TEST(Showcase, ButtonsPlayTheDragonsMovesTheSliderTurnsItADragOrbitsAndEscapeQui
 
     game.Click(FindText(Phrase("showcase.fly")).value());
     EXPECT_TRUE(game.RunUntil([&] { return dragon.CurrentState() == "Fly"; }, 2.0f));
+    const SceneObject* wing = dragon.Object().FindChild("Wing R");
+    ASSERT_NE(wing, nullptr);
+    float highest = -90.0f, lowest = 90.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        const float tip = glm::degrees(std::asin((wing->LocalRotation() * axis::right).y));
+        highest = std::max(highest, tip);
+        lowest = std::min(lowest, tip);
+    }
+    EXPECT_GT(highest - lowest, 40.0f) << "the wings beat up and down in flight";
     game.Click(FindText(Phrase("showcase.stamp")).value());
     EXPECT_TRUE(game.RunUntil([&] { return dragon.CurrentState() == "Attack"; }, 2.0f));
     EXPECT_TRUE(game.RunUntil([&] { return dragon.CurrentState() == "Idle"; }, 4.0f)) << "a move plays once";

@@ -20,9 +20,10 @@ namespace {
 using namespace palette;
 
 constexpr float blimpHeight = 75.0f;
-constexpr float blimpSpeed = 1.5f;   ///< m/s: it crosses the island in about four minutes.
-constexpr float droneHeight = 62.0f; ///< Over the tallest tower.
-constexpr Vec2 droneOffset{-14.0f, 10.0f};
+constexpr float blimpSpeed = 2.5f;   ///< m/s.
+constexpr float blimpRound = 110.0f; ///< Metres from the square to its course, which passes over every district.
+constexpr float droneHeight = 16.0f; ///< Over the shops and houses, low enough to be seen from the street.
+constexpr Vec2 droneOffset{-8.0f, 16.0f};
 constexpr float helicopterRadius = 28.0f; ///< Round the middle of the square, clear of the towers' blocks.
 constexpr float helicopterHeight = 46.0f;
 constexpr float helicopterTurn = 12.0f; ///< Degrees a second round the square: a lap in half a minute.
@@ -58,10 +59,12 @@ MeshPtr Blimp()
 
 void AddBlimp(Scene& scene)
 {
-    // Over the west promenade, heading east across the towers and the square.
-    SceneObject& blimp = scene.Add("Blimp", {-170.0f, blimpHeight, 60.0f}, Yaw(east));
+    // South of the square, heading east and always turning a little to its left, so that it goes round the city
+    // on one wide course and comes back over the same streets about every four and a half minutes.
+    SceneObject& blimp = scene.Add("Blimp", {0, blimpHeight, -blimpRound}, Yaw(east));
     AddMesh(blimp, Blimp());
     blimp.Add<SimpleForward>().speed = {0, 0, blimpSpeed};
+    blimp.Add<HeliRotor>().rotateVector = {0, -glm::degrees(blimpSpeed / blimpRound), 0};
     SceneObject& propeller = blimp.AddChild("Propeller", {0, -4.1f, -1.3f}, Euler(90, 0, 0));
     ModelBuilder p;
     p.Use(ink).Box({}, {1.6f, 0.05f, 0.18f});

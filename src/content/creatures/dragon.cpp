@@ -21,6 +21,7 @@ const Anatomy anatomy{.pelvis = {0, 1.2f, -0.7f},
                       .leg = {{0.38f, 1.1f, -0.75f}, {0.4f, 0.55f, -0.95f}, {0.38f, 0.1f, -0.8f}, 0.1f},
                       .ear = Vec3(0.18f, 2.35f, 1.0f),
                       .tail = Vec3(0, 1.3f, -1.2f),
+                      .wing = Vec3(0.3f, 1.67f, 0.1f), // On the top of the back.
                       .bodyRadius = 0.55f,
                       .headRadius = 0.3f,
                       .mass = 400.0f};
@@ -43,23 +44,21 @@ void AddHead(Sculptor& model)
 }
 
 /// Spread to the sides and swept back: bony fingers with a sail between them. The outline runs out along X and
-/// back along Y, which the turn lays along -Z, and the fingers run along the sail's leading edge.
+/// back along Y, which the turn lays along -Z, and the fingers run along the sail's leading edge. Each wing hangs from
+/// a bone of its own at the shoulder, so that it can beat.
 void AddWings(Sculptor& model)
 {
-    constexpr float sail = 0.04f;               ///< Thickness in metres.
-    constexpr Vec3 shoulder{0.3f, 0.42f, 0.0f}; ///< From the chest bone, on the top of the back.
+    constexpr float sail = 0.04f; ///< Thickness in metres.
     const std::vector<Vec2> outline{{0, 0.4f},     {1.4f, 0.7f},  {2.0f, 0.2f}, {1.6f, -0.3f},
                                     {1.1f, -0.1f}, {0.6f, -0.5f}, {0, -0.4f}};
-    model.AtBone(bone::chest, [&] {
-        model.Mirrored([&](int) {
-            model.At(shoulder, Euler(80, 0, -15), [&] {
-                model.Use(membrane).Extrude(outline, sail);
-                model.Use(scales).Rod({0, 0.4f, 0}, {1.4f, 0.7f, 0}, 0.06f, 0.04f, 4);
-                model.Rod({1.4f, 0.7f, 0}, {2.0f, 0.2f, 0}, 0.04f, 0.02f, 4);
-                for (const Vec2& tip : {outline[3], outline[5]}) // The fingers that hold out the trailing edge.
-                    model.Rod({1.4f, 0.7f, 0}, Vec3(tip, 0), 0.03f, 0.015f, 4);
-                model.Use(horn).Rod({2.0f, 0.2f, 0}, {2.15f, 0.35f, 0}, 0.03f, 0.0f, 4);
-            });
+    model.AtBonePair("Wing", [&] {
+        model.At({}, Euler(80, 0, -15), [&] {
+            model.Use(membrane).Extrude(outline, sail);
+            model.Use(scales).Rod({0, 0.4f, 0}, {1.4f, 0.7f, 0}, 0.06f, 0.04f, 4);
+            model.Rod({1.4f, 0.7f, 0}, {2.0f, 0.2f, 0}, 0.04f, 0.02f, 4);
+            for (const Vec2& tip : {outline[3], outline[5]}) // The fingers that hold out the trailing edge.
+                model.Rod({1.4f, 0.7f, 0}, Vec3(tip, 0), 0.03f, 0.015f, 4);
+            model.Use(horn).Rod({2.0f, 0.2f, 0}, {2.15f, 0.35f, 0}, 0.03f, 0.0f, 4);
         });
     });
 }
@@ -99,7 +98,22 @@ MeshPtr DragonSkin()
     return model.Skin();
 }
 
-/// Its gallop, held up in the air: the legs paddle under it as it beats along.
+/// Both wings beat once over the clip: a slow stroke down and a quicker one back up.
+void AddWingBeat(AnimationClip& clip)
+{
+    constexpr float raised = 35.0f;    ///< Degrees above the rest pose at the top of the stroke.
+    constexpr float lowered = 30.0f;   ///< Degrees below it at the bottom.
+    constexpr float downstroke = 0.6f; ///< The part of the beat spent pushing down.
+    for (int side : {-1, 1}) {
+        const auto lift = [side](float degrees) { return AngleAxis(degrees * float(side), axis::forward); };
+        clip.tracks.push_back(
+            {.target = bone::Sided("Wing", side),
+             .rotation = {
+                 {{0.0f, lift(raised)}, {clip.length * downstroke, lift(-lowered)}, {clip.length, lift(raised)}}}});
+    }
+}
+
+/// Its gallop, held up in the air: the legs paddle under it as its wings beat.
 ClipPtr Hovering(const ClipPtr& gallop)
 {
     constexpr float lift = 1.2f; ///< Metres off the ground.
@@ -113,6 +127,7 @@ ClipPtr Hovering(const ClipPtr& gallop)
         for (auto& key : track.position.keys)
             key.value.y += lift;
     }
+    AddWingBeat(flight);
     return Share(std::move(flight));
 }
 

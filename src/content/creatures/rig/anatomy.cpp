@@ -43,6 +43,8 @@ Skeleton MakeSkeleton(const Anatomy& anatomy)
     for (int side : {-1, 1}) {
         if (anatomy.ear)
             skeleton.Add(bone::Sided("Ear", side), bone::head, *anatomy.ear * Vec3(side, 1, 1));
+        if (anatomy.wing)
+            skeleton.Add(bone::Sided("Wing", side), bone::chest, *anatomy.wing * Vec3(side, 1, 1));
     }
     if (anatomy.tail)
         skeleton.Add(bone::tail, bone::pelvis, *anatomy.tail);

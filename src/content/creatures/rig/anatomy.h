@@ -26,7 +26,8 @@ struct Anatomy {
     std::optional<Vec3> ear; ///< The root of the right one.
     std::optional<Vec3> tail;
     std::optional<Vec3> trunk;
-    std::optional<Vec3> jaw; ///< The hinge of a lower jaw that opens to eat.
+    std::optional<Vec3> jaw;  ///< The hinge of a lower jaw that opens to eat.
+    std::optional<Vec3> wing; ///< The shoulder of the right one, on the chest.
     float bodyRadius;
     float headRadius;
     float mass;    ///< Kilograms.

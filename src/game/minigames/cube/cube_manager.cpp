@@ -171,6 +171,7 @@ void CubeManager::ShuffleStart()
     for (const Ref<SceneObject>& button : RotateButtons)
         SetShown(button, false);
     SetShown(completedAnim, false);
+    SetShown(NewRecordText, false); // The last solve's news, which would otherwise stand over the whole next game.
     ShuffleLoop(shuffleCount, shuffleDuration);
 }
 
