@@ -15,6 +15,8 @@
 #include "game/world/time_manager.h"
 #include "kits/modelling/model_builder.h"
 
+#include <array>
+
 namespace vorrel {
 namespace {
 
@@ -26,6 +28,7 @@ struct Places {
     std::vector<Ref<SceneObject>> lunchSeats;
     Ref<SceneObject> sumoRing;
     Ref<SceneObject> ball;
+    std::array<Ref<SceneObject>, 2> goals; ///< The mouths that the two sides of the football aim at.
     Ref<SceneObject> shop;
 };
 
@@ -101,6 +104,11 @@ Places AddPlaces(SceneObject& root)
     }
     places.sumoRing = root.AddChild("Sumo Ring", city::place::sumoRing.position);
     places.ball = AddBall(root);
+    for (std::size_t side = 0; side < places.goals.size(); ++side) {
+        const float end = side == 0 ? 0.5f : -0.5f;
+        places.goals[side] = root.AddChild(
+            "Goal Mouth", city::place::ballPitch.Offset({0, 0, end * city::place::ballPitchSize.y}).position);
+    }
     places.shop = root.AddChild("Shop", city::place::bread.Offset({0, 0, 2.5f}).position);
     return places;
 }
@@ -145,6 +153,8 @@ void AddDaySchedule(Scene& scene)
             const bool wrestles = i < wrestlers;
             pupils[i]->state = wrestles ? Sumo : Soccer;
             pupils[i]->destination = wrestles ? places->sumoRing : places->ball;
+            // Every other footballer plays for the other end, so that the ball goes up and down the pitch.
+            pupils[i]->kickAt = wrestles ? nullptr : places->goals[(i - wrestlers) % places->goals.size()];
         }
     });
     entry("Shopping", 17, 30, [places] { Send(GoShopping, [&](std::size_t) { return places->shop.Get(); }); });

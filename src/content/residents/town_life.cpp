@@ -78,8 +78,9 @@ constexpr Placing eaters[] = {
 constexpr Vec2 foodOffset{5.0f, 5.0f};
 
 /// They come in at the school's gate and walk to their desks.
-constexpr NPCType pupils[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Panda,
-                              NPCType::Human,  NPCType::Human,   NPCType::Cow};
+/// The first two wrestle after school and the rest play three a side.
+constexpr NPCType pupils[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Panda, NPCType::Human,
+                              NPCType::Human,  NPCType::Cow,     NPCType::Human, NPCType::Penguin};
 constexpr Vec2 arrivals{-66.0f, -84.0f}; ///< Just outside the school's gate.
 
 SceneObject& Put(const std::string& path, SceneObject& parent, const Vec2& at, float heading)
@@ -110,7 +111,7 @@ void AddPupils(SceneObject& root)
         const city::Place& desk = city::place::schoolDesks[i % city::place::schoolDesks.size()];
         SceneObject& chair = schedule.AddChild("Chair", desk.position, desk.Rotation());
         const city::Place home =
-            city::OnBlock(arrivals.x + 1.5f * float(i % 3), arrivals.y + 1.5f * float(i / 3), city::south);
+            city::OnBlock(arrivals.x + 1.5f * float(i % 4), arrivals.y + 1.5f * float(i / 4), city::south);
         SceneObject& door = schedule.AddChild("Home", home.position, home.Rotation());
         config.characters.push_back({Resources().FindTemplate(ResidentPath(pupils[i], "Pupil")), chair, door});
     }
