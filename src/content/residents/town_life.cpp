@@ -25,9 +25,9 @@
 namespace vorrel {
 namespace {
 
-constexpr float sparkSeconds = 0.35f;
-constexpr float foodMass = 2.0f;   ///< Kilograms: light enough to carry, heavy enough not to skitter away.
-constexpr float fattening = 0.06f; ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
+constexpr float sparkSeconds = 0.6f; ///< Long enough for the stars to be seen from the player's camera.
+constexpr float foodMass = 2.0f;     ///< Kilograms: light enough to carry, heavy enough not to skitter away.
+constexpr float fattening = 0.06f;   ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
 constexpr const char* hitEffectPath = "Prefabs/NPC Hit Effect";
 constexpr int emotionCount = int(EmotionType::Food) + 1;
 
@@ -39,7 +39,12 @@ std::string EmotionPath(EmotionType type)
 void BuildHitSpark(SceneObject& root)
 {
     using namespace palette;
-    effects::AddSystem(root, effects::Sparks(10, {yellow, white, orange}, 1.3f), {.waitsForPlay = true});
+    // A white star where it struck, with sparks and a few small stars thrown from it: seen from the player's camera.
+    effects::AddSystem(root, effects::Sparks(14, {yellow, white, orange}, 1.6f), {.waitsForPlay = true});
+    effects::AddSystem(root.AddChild("Flash"), effects::Flash(Sprite::Star, white, 0.7f, 0.25f),
+                       {.waitsForPlay = true});
+    effects::AddSystem(root.AddChild("Stars"), effects::Scatter(Sprite::Star, 4, {yellow, orange}, 1.2f, 0.22f),
+                       {.waitsForPlay = true});
 }
 
 void BuildEmotion(SceneObject& root, EmotionType type)
