@@ -78,13 +78,19 @@ TEST(SchoolDay, AfterSchoolTheyWrestleAndPlayBallThenGoShopping)
     ASSERT_NE(ball, balls.end());
     Vec3 last = (*ball)->Object().Position();
     float rolled = 0.0f;
+    float farthestOut = 0.0f; ///< Beyond the pitch's lines, in metres.
+    const Vec2 centre = city::OnMap(city::place::ballPitch.position);
     EXPECT_TRUE(game.RunUntil(
         [&] {
-            rolled += Distance((*ball)->Object().Position(), std::exchange(last, (*ball)->Object().Position()));
+            const Vec3 now = (*ball)->Object().Position();
+            rolled += Distance(now, std::exchange(last, now));
+            const Vec2 out = glm::abs(city::OnMap(now) - centre) - 0.5f * city::place::ballPitchSize;
+            farthestOut = std::max({farthestOut, out.x, out.y});
             return rolled > 30.0f;
         },
         60.0f))
         << "the players kick the ball about; it rolled " << rolled << " m";
+    EXPECT_LT(farthestOut, 3.0f) << "the boards keep the ball by the pitch";
 
     TimeManager::ChangeTime(17, 29);
     game.RunFor(2.0f);

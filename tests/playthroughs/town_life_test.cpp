@@ -3,6 +3,8 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
 #include "engine/time/clock.h"
+#include "game/player/checkers/vgrab_checker.h"
+#include "game/player/vorrel_manager.h"
 #include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
@@ -116,6 +118,43 @@ TEST(TownLife, HungryCowsWalkToTheirHayAndEatItUpInTenBitesFourSecondsApartGrowi
     for (std::size_t i = 1; i < bites.size(); ++i)
         EXPECT_NEAR(bites[i] - bites[i - 1], 4.0f, 0.1f);
     EXPECT_FALSE(eater->IsEating());
+}
+
+TEST(TownLife, ASpareCarrotLiesUneatenUntilTheHumanCarriesItToTheRabbitsWhoEatIt)
+{
+    Park game;
+    NPCRoot& rabbit = game.Find("Hungry Rabbit");
+    const Ref<NPCEat> eater = *rabbit.Object().Get<NPCEat>();
+    ASSERT_TRUE(eater->target);
+    Feed* spare = nullptr; // Of the rabbits' food, the one that nobody is walking to.
+    for (Feed* feed : FindAll<Feed>()) {
+        if (feed->type == NPCType::Rabbit && feed != eater->target.Get())
+            spare = feed;
+    }
+    ASSERT_NE(spare, nullptr);
+    const Ref<Feed> carrot = *spare;
+    ASSERT_TRUE(game.RunUntil([&] { return !eater->target; }, 90.0f)) << "the rabbit eats up its own carrot first";
+    game.RunFor(5.0f);
+    ASSERT_TRUE(carrot);
+    EXPECT_EQ(carrot->EatCount, 10) << "the spare lies too far from every rabbit to be found";
+
+    const Vec3 store = carrot->Object().Position();
+    const Vec3 rabbits = rabbit.Object().Position();
+    const Vec3 way = Normalized(Horizontal(rabbits - store));
+    const Vec3 right{way.z, 0.0f, -way.x};
+    game.Teleport(store - way * 0.4f - right * 0.5f); // Where the human's right hand will be.
+    game.Aim(store + way * 20.0f);
+    game.Step(10);
+    game.Press("Human");
+    game.Step(3);
+    ASSERT_TRUE(game.Hub().VGrabCheckerScript->isGrabing) << "the Human press takes up the carrot";
+    game.SetLeftStick({0.0f, 1.0f});
+    EXPECT_TRUE(game.RunUntil([&] { return Distance(carrot->Object().Position(), rabbits) < 12.0f; }, 30.0f))
+        << "the human carries it over to the rabbit";
+    game.SetLeftStick({});
+    game.Release("Human");
+    EXPECT_TRUE(game.RunUntil([&] { return !carrot || carrot->EatCount < 10; }, 30.0f))
+        << "a rabbit goes to the carrot put down near it and bites";
 }
 
 TEST(TownLife, PupilsArriveAtTheSchoolGateFiveToNineSecondsApartAndSetOffForTheirDesks)

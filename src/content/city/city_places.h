@@ -71,9 +71,10 @@ inline constexpr std::array parkingBays{
 // School
 constexpr Place schoolGate = OnBlock(-64, -89);
 constexpr Place schoolDoor = OnBlock(-64, -111);
-inline constexpr std::array schoolDesks{OnBlock(-46, -96, east),  OnBlock(-46, -99, east),
-                                        OnBlock(-46, -102, east), OnBlock(-42, -96, east),
-                                        OnBlock(-42, -99, east),  OnBlock(-42, -102, east)}; ///< Behind each.
+inline constexpr std::array schoolDesks{
+    OnBlock(-46, -96, east), OnBlock(-46, -99, east), OnBlock(-46, -102, east),
+    OnBlock(-42, -96, east), OnBlock(-42, -99, east), OnBlock(-42, -102, east),
+    OnBlock(-50, -96, east), OnBlock(-50, -99, east), OnBlock(-50, -102, east)}; ///< Behind each.
 constexpr Place lunchSpot = OnBlock(-40, -116);
 constexpr Place sumoRing = OnBlock(-42, -134, north, plinthHeight);
 constexpr float sumoRingRadius = 3.5f;

@@ -17,6 +17,7 @@ using namespace models;
 using namespace palette;
 
 constexpr Area yard{{-92.0f, -113.0f}, {-34.0f, -87.8f}};
+constexpr float boardsOut = 2.6f; ///< The boards stand on the outer line, clear of the goals' nets.
 
 Area Pitch()
 {
@@ -45,7 +46,7 @@ void PaintYard(GroundPainter& paint)
     paint.Use(paving, 2).Line({place::schoolGate.position.x, yard.max.y}, {place::schoolGate.position.x, yard.min.y},
                               5.0f);
     paint.Use(teal, 2).Hoop(chairs, 4.2f, 5.0f, 20, white);
-    paint.Use(Lerp(wood, sand, 0.5f), 2).Tiles({{-48.5f, -104.5f}, {-35.5f, -93.5f}}, 2.0f);
+    paint.Use(Lerp(wood, sand, 0.5f), 2).Tiles({{-52.5f, -104.5f}, {-35.5f, -93.5f}}, 2.0f);
     paint.Use(white, 2).Patch(Area::Around(lunch, Vec2(4.2f)));
     paint.Use(red, 3).Tiles(Area::Around(lunch, Vec2(3.8f)), 0.6f, 1.6f);
     const Color chalk[] = {red, yellow, blue, pink, teal, orange};
@@ -110,6 +111,10 @@ Layout SchoolLayout()
         layout.Put(Shared<Goal>(), place::ballPitch.Offset({}, turn).Offset({0, 0, -0.5f * place::ballPitchSize.y}));
     for (float along : {-8.0f, -4.0f, 4.0f, 8.0f})
         layout.Put(Shared<Bench>(), place::ballPitch.Offset({19.5f, 0, along}, west));
+    const Area boards = Pitch().Inset(-boardsOut);
+    const Vec2 corners[] = {boards.min, {boards.max.x, boards.min.y}, boards.max, {boards.min.x, boards.max.y}};
+    for (int side = 0; side < 4; ++side)
+        layout.PutRun(Shared<PitchBoard>(), corners[side], corners[(side + 1) % 4]);
     layout.Reserve(Pitch().Inset(-4.0f));
 
     FurnishKerbs(layout, block::school, &Shared<BlossomTree>());

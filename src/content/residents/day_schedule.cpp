@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/mechanisms/props/ball_return.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/fires/fire_manager.h"
@@ -14,6 +15,8 @@
 #include "game/world/npc/wander_script.h"
 #include "game/world/time_manager.h"
 #include "kits/modelling/model_builder.h"
+
+#include <array>
 
 namespace vorrel {
 namespace {
@@ -26,6 +29,7 @@ struct Places {
     std::vector<Ref<SceneObject>> lunchSeats;
     Ref<SceneObject> sumoRing;
     Ref<SceneObject> ball;
+    std::array<Ref<SceneObject>, 2> goals; ///< The mouths that the two sides of the football aim at.
     Ref<SceneObject> shop;
 };
 
@@ -33,6 +37,8 @@ constexpr int wrestlers = 2; ///< The first pupils of the day wrestle; the rest 
 constexpr float lunchCircle = 3.2f;
 constexpr float ballRadius = 0.22f;
 constexpr float ballMass = 0.45f;
+constexpr float netDepth = 0.9f;          ///< Metres behind the goal line to the middle of the net.
+constexpr Vec3 netSize{6.0f, 2.0f, 1.2f}; ///< Inside the goal's frame.
 
 /// Characters with a day of their own, in the order that they came: the park's animals have none.
 std::vector<WanderScript*> Pupils()
@@ -87,6 +93,20 @@ SceneObject& AddBall(SceneObject& root)
     return ball;
 }
 
+/// Behind a goal line: a ball that goes in starts again from the centre spot.
+void AddGoalNet(SceneObject& root, const city::Place& behindTheLine, SceneObject& ball, SceneObject& centreSpot)
+{
+    SceneObject& net =
+        root.AddChild("Goal Net", behindTheLine.position + axis::up * (netSize.y * 0.5f), behindTheLine.Rotation());
+    net.SetLayer(Layer::Zone);
+    auto& volume = net.Add<BoxCollider>();
+    volume.size = netSize;
+    volume.SetTrigger(true);
+    auto& goal = net.Add<BallReturn>();
+    goal.ball = *ball.Get<Rigidbody>();
+    goal.spot = centreSpot;
+}
+
 Places AddPlaces(SceneObject& root)
 {
     Places places;
@@ -101,6 +121,13 @@ Places AddPlaces(SceneObject& root)
     }
     places.sumoRing = root.AddChild("Sumo Ring", city::place::sumoRing.position);
     places.ball = AddBall(root);
+    SceneObject& centreSpot = root.AddChild("Centre Spot", city::place::ballPitch.position + axis::up * ballRadius);
+    for (std::size_t side = 0; side < places.goals.size(); ++side) {
+        const float end = side == 0 ? 0.5f : -0.5f;
+        const city::Place line = city::place::ballPitch.Offset({0, 0, end * city::place::ballPitchSize.y});
+        places.goals[side] = root.AddChild("Goal Mouth", line.position);
+        AddGoalNet(root, line.Offset({0, 0, end > 0.0f ? netDepth : -netDepth}), *places.ball, centreSpot);
+    }
     places.shop = root.AddChild("Shop", city::place::bread.Offset({0, 0, 2.5f}).position);
     return places;
 }
@@ -145,6 +172,8 @@ void AddDaySchedule(Scene& scene)
             const bool wrestles = i < wrestlers;
             pupils[i]->state = wrestles ? Sumo : Soccer;
             pupils[i]->destination = wrestles ? places->sumoRing : places->ball;
+            // Every other footballer plays for the other end, so that the ball goes up and down the pitch.
+            pupils[i]->kickAt = wrestles ? nullptr : places->goals[(i - wrestlers) % places->goals.size()];
         }
     });
     entry("Shopping", 17, 30, [places] { Send(GoShopping, [&](std::size_t) { return places->shop.Get(); }); });

@@ -36,8 +36,9 @@ constexpr Vec3 fighterPost{63.0f, 0.0f, -41.5f}; ///< On the fire station's fore
 constexpr Vec3 hoseAt{0.25f, 1.05f, 0.35f};
 constexpr float hoseReach = 14.0f; ///< Metres of wet air in front of the nozzle, within the spraying range.
 
-/// The flames are the second child, so that they grow with the fire alone: the first child, the smoke, grows with
-/// the square of its size and towers over a big fire.
+/// The fire scales its first child a second time: that is the glow at its foot, which spreads over the house faster
+/// than the flames grow. The smoke and the flames grow with the fire alone; the smoke is a dark column that shows over
+/// the roofs from the next street from the start, so that a player can find the burning house.
 void BuildFire(SceneObject& root)
 {
     auto& heat = root.Add<SphereCollider>();
@@ -45,21 +46,37 @@ void BuildFire(SceneObject& root)
     heat.SetTrigger(true);
     root.Add<Fire>();
 
+    SceneObject& glow = root.AddChild("Glow");
+    effects::AddSystem(glow,
+                       {.rate = 8.0f,
+                        .maxParticles = 12,
+                        .direction = axis::forward,
+                        .angle = {0.0f, 90.0f},
+                        .radius = {0.0f, 0.03f},
+                        .lifetime = {0.6f, 0.9f},
+                        .speed = {0.0f, 0.02f},
+                        .size = {0.06f, 0.1f},
+                        .sizeOverLife = {0.8f, 1.0f, 0.8f},
+                        .colors = {orange, red},
+                        .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.35f), Color(1, 1, 1, 0.0f)},
+                        .blending = Blending::Additive},
+                       {.loops = true});
     SceneObject& smoke = root.AddChild("Smoke");
     effects::AddSystem(
         smoke,
-        {.rate = 6.0f,
+        {.rate = 7.0f,
          .maxParticles = 60,
+         .offset = {0.0f, 0.0f, 1.0f},
          .direction = axis::forward,
-         .angle = {0.0f, 15.0f},
-         .radius = {0.0f, 0.05f},
-         .lifetime = {3.0f, 4.5f},
-         .speed = {0.12f, 0.2f},
+         .angle = {0.0f, 8.0f},
+         .radius = {0.0f, 0.2f},
+         .lifetime = {5.5f, 7.5f},
+         .speed = {0.9f, 1.2f},
          .spin = {10.0f, 40.0f},
-         .size = {0.08f, 0.14f},
-         .sizeOverLife = {0.4f, 0.9f, 1.0f, 1.1f, 0.0f},
-         .colors = {slate, steel, ink.Shaded(1.6f)},
-         .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.8f), Color(1, 1, 1, 0.5f), Color(1, 1, 1, 0.0f)}},
+         .size = {0.7f, 1.1f},
+         .sizeOverLife = {0.5f, 1.0f, 1.5f, 1.9f},
+         .colors = {slate, ink.Shaded(1.3f), ink.Shaded(1.7f)},
+         .colorOverLife = {Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0.7f), Color(1, 1, 1, 0.0f)}},
         {.loops = true});
     SceneObject& flames = root.AddChild("Flames");
     effects::AddSystem(

@@ -7,8 +7,12 @@
 #include "content/models/town_life/food_models.h"
 #include "content/residents/resident_template.h"
 #include "engine/base/enum_names.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/face_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constant_scriptable.h"
+#include "game/player/equipment/grabbable.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/animal_manager.h"
 #include "game/world/npc/feed.h"
@@ -21,8 +25,9 @@
 namespace vorrel {
 namespace {
 
-constexpr float sparkSeconds = 0.35f;
-constexpr float fattening = 0.06f; ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
+constexpr float sparkSeconds = 0.6f; ///< Long enough for the stars to be seen from the player's camera.
+constexpr float foodMass = 2.0f;     ///< Kilograms: light enough to carry, heavy enough not to skitter away.
+constexpr float fattening = 0.06f;   ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
 constexpr const char* hitEffectPath = "Prefabs/NPC Hit Effect";
 constexpr int emotionCount = int(EmotionType::Food) + 1;
 
@@ -34,7 +39,12 @@ std::string EmotionPath(EmotionType type)
 void BuildHitSpark(SceneObject& root)
 {
     using namespace palette;
-    effects::AddSystem(root, effects::Sparks(10, {yellow, white, orange}, 1.3f), {.waitsForPlay = true});
+    // A white star where it struck, with sparks and a few small stars thrown from it: seen from the player's camera.
+    effects::AddSystem(root, effects::Sparks(14, {yellow, white, orange}, 1.6f), {.waitsForPlay = true});
+    effects::AddSystem(root.AddChild("Flash"), effects::Flash(Sprite::Star, white, 0.7f, 0.25f),
+                       {.waitsForPlay = true});
+    effects::AddSystem(root.AddChild("Stars"), effects::Scatter(Sprite::Star, 4, {yellow, orange}, 1.2f, 0.22f),
+                       {.waitsForPlay = true});
 }
 
 void BuildEmotion(SceneObject& root, EmotionType type)
@@ -43,9 +53,16 @@ void BuildEmotion(SceneObject& root, EmotionType type)
     root.Add<FaceCamera>();
 }
 
+/// Food lies loose, so that the human form can pick it up and carry it to a hungry animal.
 void BuildFeed(SceneObject& root, NPCType kind)
 {
-    root.Add<MeshRenderer>().mesh = models::FoodFor(kind);
+    const MeshPtr mesh = models::FoodFor(kind);
+    root.Add<MeshRenderer>().mesh = mesh;
+    SceneObject& shape = root.AddChild("Shape", mesh->bounds.Centre());
+    shape.Add<BoxCollider>().size = mesh->bounds.Size();
+    shape.tag = ConstantScriptable::Tag_Grabbable; // The hand feels for the tag on what it touches.
+    root.Add<Rigidbody>().SetMass(foodMass);
+    root.Add<Grabbable>().Buffer = mesh->bounds.Centre();
     auto& feed = root.Add<Feed>();
     feed.type = kind;
     feed.fatSize = fattening;
@@ -77,9 +94,15 @@ constexpr Placing eaters[] = {
 /// From the eater that it is put out for: out of reach, so that the eater walks up to it.
 constexpr Vec2 foodOffset{5.0f, 5.0f};
 
+/// A spare meal of every kind on the path before the park's booths, more than 20 m from every eater, for a player to
+/// carry to one; the first of them lies at `feedStore`, the rest in a row eastwards.
+constexpr Vec2 feedStore{-83.0f, 88.0f};
+constexpr float feedStoreSpacing = 1.2f;
+
 /// They come in at the school's gate and walk to their desks.
-constexpr NPCType pupils[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Panda,
-                              NPCType::Human,  NPCType::Human,   NPCType::Cow};
+/// The first two wrestle after school and the rest play three a side.
+constexpr NPCType pupils[] = {NPCType::Rabbit, NPCType::Penguin, NPCType::Panda, NPCType::Human,
+                              NPCType::Human,  NPCType::Cow,     NPCType::Human, NPCType::Penguin};
 constexpr Vec2 arrivals{-66.0f, -84.0f}; ///< Just outside the school's gate.
 
 SceneObject& Put(const std::string& path, SceneObject& parent, const Vec2& at, float heading)
@@ -110,7 +133,7 @@ void AddPupils(SceneObject& root)
         const city::Place& desk = city::place::schoolDesks[i % city::place::schoolDesks.size()];
         SceneObject& chair = schedule.AddChild("Chair", desk.position, desk.Rotation());
         const city::Place home =
-            city::OnBlock(arrivals.x + 1.5f * float(i % 3), arrivals.y + 1.5f * float(i / 3), city::south);
+            city::OnBlock(arrivals.x + 1.5f * float(i % 4), arrivals.y + 1.5f * float(i / 4), city::south);
         SceneObject& door = schedule.AddChild("Home", home.position, home.Rotation());
         config.characters.push_back({Resources().FindTemplate(ResidentPath(pupils[i], "Pupil")), chair, door});
     }
@@ -160,6 +183,8 @@ void AddTownLife(Scene& scene)
         Put(ResidentPath(kind, "Hungry"), animals, at, heading);
         Put(FeedPath(kind), animals, at + foodOffset, heading);
     }
+    for (int index = 0; index < npcTypeCount; ++index)
+        Put(FeedPath(NPCType(index)), animals, feedStore + Vec2(feedStoreSpacing * float(index), 0.0f), city::south);
     AddPupils(root);
 }
 

@@ -109,6 +109,18 @@ Structure Goal()
     return b.Done("Goal", traits::largeProp);
 }
 
+Structure PitchBoard()
+{
+    // Low, and ground to walkers like a kerb, so that the navigation mesh runs on over the boards.
+    constexpr float length = 4.0f, height = 0.45f, thickness = 0.1f;
+    StructureBuilder b;
+    b.Slab(white, {}, {length, height, thickness}).Slab(teal, {0, 0.08f, 0}, {length - 0.3f, 0.26f, thickness + 0.02f});
+    for (float x : {-0.5f * length, 0.5f * length})
+        b.Slab(ink.Shaded(1.5f), {x, 0, 0}, {0.12f, height + 0.05f, 0.16f});
+    return b.Collide({}, {length, height, thickness})
+        .Done("Pitch Board", {.drawDistance = 100.0f, .layer = Layer::Ground});
+}
+
 Structure PicnicTable()
 {
     const Color planks = Lerp(wood, sand, 0.5f);

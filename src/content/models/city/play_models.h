@@ -10,6 +10,8 @@ Structure Slide();
 Structure Seesaw();
 Structure Roundabout();
 Structure Goal();
+/// A 4 m stretch of the low boards round the ball pitch, which keep the ball in and let the deer step over.
+Structure PitchBoard();
 Structure PicnicTable();
 Structure SchoolDesk();
 Structure Blackboard();

@@ -415,8 +415,7 @@ Routine WanderScript::FollowBall(Ref<SceneObject> ball, int gait)
             // Moved by hand, the body never shoves the ball itself: a chaser that gets to it kicks it on.
             if (Time().Now() - lastKick >= kickRest && Distance(Object().Position(), targetLocation) <= kickReach) {
                 if (auto* body = ball->Get<Rigidbody>()) {
-                    body->AddForce(Horizontal(Object().Forward()) * kickSpeed + axis::up * kickLift,
-                                   ForceMode::VelocityChange);
+                    body->AddForce(KickDirection(*ball) * kickSpeed + axis::up * kickLift, ForceMode::VelocityChange);
                     lastKick = Time().Now();
                 }
             }
@@ -426,6 +425,17 @@ Routine WanderScript::FollowBall(Ref<SceneObject> ball, int gait)
     targetLocation = {};
     ClearPlaying();
     DecideNextState(false, false);
+}
+
+Vec3 WanderScript::KickDirection(const SceneObject& ball) const
+{
+    if (kickAt) {
+        const Vec3 aim = kickAt->Position() + kickAt->Right() * Random().Range(-kickSpread, kickSpread);
+        const Vec3 way = Normalized(Horizontal(aim - ball.Position()));
+        if (Length(way) > 0.0f)
+            return way;
+    }
+    return Horizontal(Object().Forward());
 }
 
 /// Forward along its own facing, turning towards the target: faster the longer it keeps at it.

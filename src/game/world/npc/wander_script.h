@@ -67,6 +67,8 @@ public:
 
     Ref<SceneObject> destination;     ///< Of a walk of the day, or the ball.
     Ref<SceneObject> nextDestination; ///< After the school gate.
+    Ref<SceneObject> kickAt;          ///< Where its kicks send a chased ball; without it, along its own facing.
+    float kickSpread = 2.5f;          ///< Metres to either side of `kickAt` that a kick may go.
 
     /// Every animal created, in order; one that has been destroyed tests false until the next is created.
     static const std::vector<Ref<WanderScript>>& AllAnimals() { return allAnimals; }
@@ -142,6 +144,7 @@ private:
     Vec3 RandomPointInZone() const;
     Vec3 FacingAwayFrom(const WanderScript& predator) const;
     void StepTowards(const Vec3& target, float moveSpeed);
+    Vec3 KickDirection(const SceneObject& ball) const;
 
     static inline std::vector<Ref<WanderScript>> allAnimals;
 
