@@ -12,6 +12,9 @@ namespace {
 
 constexpr float beamLength = 30.0f;
 constexpr float beamWidth = 0.5f; ///< Of what it hurts, which is a little wider than what shows.
+/// The solid things that end a beam: buildings, the ground and the player's body and limbs.
+constexpr LayerMask stopsBeams = Layer::Default | Layer::Ground | Layer::Scenery | Layer::Ledge | Layer::PlayerBody |
+                                 LayerMask(Layer::PlayerRagdoll);
 
 MaterialPtr Glowing()
 {
@@ -48,6 +51,7 @@ Template BeamShotTemplate(EnemyType type, int attackIndex)
     return Template(fmt::format("Beam {} {}", int(type), attackIndex), [type, attackIndex](SceneObject& root) {
         auto& shot = root.Add<BeamShot>();
         shot.maxLength = beamLength;
+        shot.stopsAt = stopsBeams;
         root.Add<BeamParam>();
         SceneObject& body = root.AddChild("Beam Body");
         auto& glow = body.Add<MeshRenderer>();
@@ -65,6 +69,7 @@ Template BeamShotTemplate(EnemyType type, int attackIndex)
         auto& hit = burn.Add<EnemyHitColliderSpecial>();
         hit.enemyType = type;
         hit.attackIndex = attackIndex;
+        hit.source = root;
     });
 }
 

@@ -45,17 +45,34 @@ SceneObject& AddKickVolume(EnemyBody& body)
 struct Round {
     std::string suffix;
     float speed;
+    float opening;                   ///< Seconds that it stands after a kick, open to a counter-kick.
     std::optional<std::string> turn; ///< The state that a low enough health leads to.
 };
 
-/// Closes in and kicks, backs off and, in the second round, fires its antlers' beam from afar.
-void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBeam* beam, const Round& round)
+constexpr float strikeSeconds = 0.35f;    ///< Of the kick's hurting, after the wind-up: a roll in time gets clear.
+constexpr float strikeTurnSpeed = 120.0f; ///< Slow enough that a roll to the side leaves the kick behind.
+constexpr float watchingTurnSpeed = 90.0f;
+constexpr float beamAimSeconds = 0.8f; ///< It stands and shows its mark before the beam: time to start running.
+constexpr float beamLag = 0.9f;        ///< Slow enough that a deer trotting across the beam stays ahead of it.
+
+/// What shows that a kick is coming: the mark over its head and the ring on the ground where the kick will land.
+struct KickWarning {
+    SceneObject& mark;
+    SceneObject& ring;
+};
+
+/// Closes in and kicks, backs off and, in the second round, fires its antlers' beam from afar. It never strikes a
+/// fallen deer: it waits, watching, until the deer is up again.
+void AddRound(EnemyBody& body, SceneObject& kick, const KickWarning& warning, KoalaBeam* beam, const Round& round)
 {
     const std::string hunt = "Hunt" + round.suffix;
     const std::string windUp = "Wind Up" + round.suffix;
     const std::string kicking = "Kick" + round.suffix;
+    const std::string recovering = "Recover" + round.suffix;
     const std::string backOff = "Back Off" + round.suffix;
+    const std::string aiming = "Aim" + round.suffix;
     const std::string firing = "Beam" + round.suffix;
+    const std::string waiting = "Wait" + round.suffix;
     const auto turning = [&](GraphState& state) -> GraphState& {
         if (round.turn)
             state.Add<HealthTransition>(body.controller, secondRoundHP, *round.turn);
@@ -64,26 +81,46 @@ void AddRound(EnemyBody& body, SceneObject& kick, SceneObject& warning, KoalaBea
     GraphState& chase = turning(body.graph.AddState(hunt))
                             .With<OutputVorrelTransform>(body.player)
                             .With<AgentMoveToObject>(body.player, round.speed, 0.8f)
+                            .With<DeerDownTransition>(waiting)
                             .With<DeerDistanceTransition>(Kick(body).Radius + 0.4f, windUp);
     if (beam)
-        chase.With<TimeTransition>(3.5f, 5.0f, firing);
+        chase.With<TimeTransition>(3.5f, 5.0f, aiming);
     turning(body.graph.AddState(windUp))
-        .With<ActivateOtherObject>(warning, true, false)
+        .With<ActivateOtherObject>(warning.mark, true, false)
+        .With<ActivateOtherObject>(warning.ring, true, false)
         .With<AgentLookAtDeer>(300.0f)
+        .With<DeerDownTransition>(waiting)
         .With<TimeTransition>(Kick(body).WindUp, kicking);
     turning(body.graph.AddState(kicking))
         .With<AgentAnimatorSetBool>("isAttacking", true)
         .With<ActivateOtherObject>(kick, true, false)
-        .With<AgentLookAtDeer>(240.0f)
-        .With<TimeTransition>(1.0f, backOff);
+        .With<AgentLookAtDeer>(strikeTurnSpeed)
+        .With<TimeTransition>(strikeSeconds, recovering);
+    turning(body.graph.AddState(recovering))
+        .With<AgentAnimatorSetBool>("isAttacking", true)
+        .With<TimeTransition>(round.opening, backOff);
     turning(body.graph.AddState(backOff))
         .With<AgentEscape>(body.player, round.speed * 0.8f)
-        .With<TimeTransition>(0.8f, 1.4f, beam ? firing : hunt);
+        .With<TimeTransition>(0.8f, 1.4f, beam ? aiming : hunt);
+    turning(body.graph.AddState(waiting))
+        .With<AgentLookAtDeer>(watchingTurnSpeed)
+        .With<DeerDownTransition>(std::string(), hunt);
     if (beam) {
-        GraphState& shooting = body.graph.AddState(firing).With<AgentLookAtDeer>(60.0f);
+        turning(body.graph.AddState(aiming))
+            .With<ActivateOtherObject>(warning.mark, true, false)
+            .With<AgentLookAtDeer>(300.0f)
+            .With<DeerDownTransition>(waiting)
+            .With<TimeTransition>(beamAimSeconds, firing);
+        GraphState& shooting = turning(body.graph.AddState(firing)).With<AgentLookAtDeer>(60.0f);
         shooting.Add<AgentYouBeam>().koalaBeam = *beam; // Its own stage keeps its own music while it fires.
-        shooting.Add<TimeTransition>(2.5f, hunt);
+        shooting.With<DeerDownTransition>(waiting).With<TimeTransition>(2.5f, hunt);
     }
+}
+
+KickWarning AddKickWarning(EnemyBody& body, const SceneObject& kick)
+{
+    return {AddWarningMark(body.root, body.creature.size.y + 0.3f),
+            AddWarningRing(body.root, Horizontal(kick.LocalPosition()), Kick(body).Radius)};
 }
 
 EnemyBody AddFutureDeerBody(SceneObject& root, EnemyType type)
@@ -99,7 +136,7 @@ EnemyBody AddFutureDeerBody(SceneObject& root, EnemyType type)
 KoalaBeam& AddAntlerBeam(EnemyBody& body)
 {
     SceneObject& mount = body.creature.head->AddChild("Antler Beam", {0, Deer::antlerReach * 0.6f, 0.2f});
-    return AddBeamGun(body, mount, "Antler Beam", palette::magenta, 1.2f);
+    return AddBeamGun(body, mount, "Antler Beam", palette::magenta, beamLag);
 }
 
 } // namespace
@@ -109,14 +146,14 @@ void BuildFutureDeer(SceneObject& root)
     EnemyBody body = AddFutureDeerBody(root, EnemyType::Deer_Future);
     body.controller.isBoss = true;
     SceneObject& kick = AddKickVolume(body);
-    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
+    const KickWarning warning = AddKickWarning(body, kick);
     KoalaBeam& beam = AddAntlerBeam(body);
     // No "Attacked" state: a hit must never pull it out of its fall.
-    AddRound(body, kick, warning, nullptr, {.suffix = "", .speed = 6.5f, .turn = "Stand"});
+    AddRound(body, kick, warning, nullptr, {.suffix = "", .speed = 6.5f, .opening = 0.9f, .turn = "Stand"});
     body.graph.AddState("Stand")
         .With<PlayStoryCutscene>(PlayableType::BossDeerStand)
         .With<TimeTransition>(0.1f, "Hunt 2");
-    AddRound(body, kick, warning, &beam, {.suffix = " 2", .speed = 8.0f});
+    AddRound(body, kick, warning, &beam, {.suffix = " 2", .speed = 8.0f, .opening = 0.6f});
     body.graph.AddState("Die").With<AgentAnimatorSetTrigger>("Damaged").With<TimeTransition>(1.5f, "End");
     body.graph.AddState("End").With<PlayStoryCutscene>(PlayableType::BossDeerEnd);
 }
@@ -125,8 +162,8 @@ void BuildSpaceFutureDeer(SceneObject& root)
 {
     EnemyBody body = AddFutureDeerBody(root, EnemyType::You_Deer_Future);
     SceneObject& kick = AddKickVolume(body);
-    SceneObject& warning = AddWarningMark(body.root, body.creature.size.y + 0.3f);
-    AddRound(body, kick, warning, &AddAntlerBeam(body), {.suffix = "", .speed = 6.5f});
+    AddRound(body, kick, AddKickWarning(body, kick), &AddAntlerBeam(body),
+             {.suffix = "", .speed = 6.5f, .opening = 0.7f});
 }
 
 } // namespace vorrel

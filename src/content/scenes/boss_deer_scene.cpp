@@ -58,15 +58,16 @@ void KeepTheFirstLevel()
 
 void BuildBossDeerScene(Scene& scene)
 {
-    const CityRules rules = AddCityRules(scene, EraType::BossDeer);
+    const city::Place& middle = city::place::arenaDog;
+    // Towards the gate, facing the middle, so that the fight opens with the other deer in view.
+    const city::Place start = middle.Offset({0, 0, startFromMiddle}, city::south);
+    const CityRules rules = AddCityRules(scene, EraType::BossDeer, start);
     KeepTheFirstLevel();
     // The haze of magenta closes in on the arena.
     AddFutureSky(scene, 40.0f, 320.0f, Lerp(palette::magenta, palette::white, 0.3f));
     city::GiveFutureLook(city::BuildCity(scene));
     AddCityPolice(scene, rules.hud);
 
-    const city::Place& middle = city::place::arenaDog;
-    const city::Place start = middle.Offset({0, 0, startFromMiddle}, city::south);
     rules.zones.ZoneInfos[ZoneType::Other].SpawnTransform->SetPosition(start.position);
     rules.zones.ZoneInfos[ZoneType::Other].SpawnTransform->SetRotation(start.Rotation());
 

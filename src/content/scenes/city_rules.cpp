@@ -44,7 +44,7 @@ Zones& AddZoneManager(Scene& scene)
 
 } // namespace
 
-CityRules AddCityRules(Scene& scene, EraType era)
+CityRules AddCityRules(Scene& scene, EraType era, const city::Place& playerStart)
 {
     AddSceneManagers(scene);
     scene.Add("EraManager").Add<EraManager>()._CurrentEra = era;
@@ -52,7 +52,7 @@ CityRules AddCityRules(Scene& scene, EraType era)
 
     const Hud hud = AddHud(scene);
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
-    Instantiate(PlayerTemplate(), {city::place::start.position, city::place::start.Rotation()});
+    Instantiate(PlayerTemplate(), {playerStart.position, playerStart.Rotation()});
     BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));
     scene.Add("Throw Bound").Add<ThrowBound>().halfWidth = city::islandHalfWidth - landingInside;
 

@@ -16,6 +16,7 @@ constexpr float viewWidth = 700.0f;
 constexpr float nameHeight = 58.0f;
 constexpr float headingHeight = 110.0f;
 constexpr float rollStart = 720.0f;
+constexpr float thanksScale = 0.75f;
 
 /// What the game is made with, each followed by what it does here. They are put in order of their names.
 constexpr std::pair<const char*, const char*> madeWith[] = {
@@ -73,8 +74,10 @@ void FillRoll(RectTransform& list, CreditsSort& sort)
         AddLabel(entry, role, At(anchor::right, {-40, 0}, {320, nameHeight}), type::small, anchor::right).color =
             quietTextColor;
     }
+    // A size smaller than a heading, so that the longest language's thanks keeps clear of the roll's edges, which
+    // lie at the screen's edge where the roll is moved aside for the ending's picture.
     SceneObject& end = AddEntry(list, "Thank You", 720.0f);
-    AddLabel(end, "credits.thanks", CentredAt(anchor::centre, {}, {viewWidth, 120}), type::heading);
+    AddLabel(end, "credits.thanks", CentredAt(anchor::centre, {}, {viewWidth, 120}), type::heading * thanksScale);
 }
 
 void AddEndButtons(SceneObject& canvas, CreditScroller2& roll, const std::vector<CreditsChoice>& choices)
@@ -101,7 +104,7 @@ void AddEndButtons(SceneObject& canvas, CreditScroller2& roll, const std::vector
 } // namespace
 
 CreditScroller2& AddCreditsRoll(SceneObject& canvas, const std::vector<CreditsChoice>& choices, float shiftLeft,
-                               const Color& backdrop)
+                                const Color& backdrop)
 {
     SceneObject& view = AddBox(canvas, "Roll", CentredAt(anchor::centre, {-shiftLeft, 0}, {viewWidth, 720}));
     auto& roll = view.Add<CreditScroller2>();

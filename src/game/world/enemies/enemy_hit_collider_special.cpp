@@ -13,7 +13,7 @@ void EnemyHitColliderSpecial::OnCreated()
 void EnemyHitColliderSpecial::OnTriggerEnter(Collider& other)
 {
     if (IsActive && eAttack)
-        DamageManager::DamageFromEnemy(other, *eAttack, Object().Position());
+        DamageManager::DamageFromEnemy(other, *eAttack, source ? source->Position() : Object().Position());
 }
 
 void EnemyHitColliderSpecial::OnTriggerStay(Collider& other)

@@ -11,6 +11,9 @@ public:
     EnemyType enemyType = EnemyType::Other;
     int attackIndex = 0; ///< In that kind's list of attacks.
     bool IsActive = true;
+    /// Where the blow comes from, which places its spark on the player's near side; this object when not set. A
+    /// beam's volume lies along the beam, so its middle is far behind the player that it strikes.
+    Ref<SceneObject> source;
 
 protected:
     void OnCreated() override;

@@ -1,6 +1,7 @@
 #include "content/scenes/scene_managers.h"
 #include "content/sounds/enemy_voices.h"
 #include "engine/audio/audio_output.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "game/core/data_asset_registry.h"
@@ -178,6 +179,24 @@ TEST_F(SpecialEnemies, TheBeamsAimTrailsThePlayerAndItsEndNeedsABeam)
     beam.BeamFinish();
     world.RunFor(1.0f);
     EXPECT_FALSE(shot) << "an ended beam dies away";
+}
+
+TEST_F(SpecialEnemies, ABeamEndsAtTheFirstSolidThingInItsWay)
+{
+    SceneObject& wall = NewObject("Wall");
+    wall.SetPosition({0, 0, 5});
+    wall.Add<BoxCollider>().size = {4, 4, 0.2f};
+    SceneObject& shot = NewObject("Beam");
+    auto& beam = shot.Add<BeamShot>();
+    beam.body = NewObject("Beam Body");
+    beam.body->SetParent(&shot);
+    beam.stopsAt = Layer::Default;
+    world.RunFor(1.0f);
+    EXPECT_NEAR(beam.Length(), 4.9f, 0.05f) << "it stops at the wall's face, short of what stands behind";
+
+    wall.SetActive(false);
+    world.RunFor(1.0f);
+    EXPECT_FLOAT_EQ(beam.Length(), beam.maxLength) << "with the way clear it reaches its full length";
 }
 
 } // namespace

@@ -11,6 +11,13 @@ SceneObject* PlayerTarget()
     return hub && hub->VHitboxScript ? &hub->VHitboxScript->Object() : nullptr;
 }
 
+void DeerDownTransition::OnStateUpdate()
+{
+    if (!VorrelManager::Instance())
+        return;
+    Transition(VorrelManager::StateEquals(VSTATE::Ragdoll) ? downState : upState);
+}
+
 void OutputVorrelTransform::OnStateBegin()
 {
     SceneObject* player = PlayerTarget();

@@ -24,6 +24,23 @@ protected:
     void OnStart() override { target.Set(PlayerTarget()); }
 };
 
+/// Fires one link while the player lies in a heap and another once it is on its feet: a fair fighter lets a fallen
+/// deer get up before it strikes again.
+class DeerDownTransition : public StateBehaviour {
+public:
+    explicit DeerDownTransition(StateLink whileDown, StateLink whenUp = {})
+        : downState(std::move(whileDown)), upState(std::move(whenUp))
+    {
+    }
+
+protected:
+    void OnStateUpdate() override;
+
+private:
+    StateLink downState;
+    StateLink upState;
+};
+
 /// Writes the player to a slot; without a player, the graph's own object.
 class OutputVorrelTransform : public StateBehaviour {
 public:

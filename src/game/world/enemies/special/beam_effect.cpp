@@ -1,5 +1,6 @@
 #include "game/world/enemies/special/beam_effect.h"
 
+#include "engine/physics/queries.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 
@@ -17,7 +18,7 @@ void BeamShot::UpdateMe()
 {
     const float delta = Time().Delta();
     const BeamParam* param = Object().Get<BeamParam>();
-    length = std::min(length + growSpeed * delta, maxLength);
+    length = std::min(length + growSpeed * delta, Reach());
     if (param && param->bEnd)
         fade -= fadeSeconds > 0.0f ? delta / fadeSeconds : 1.0f;
     if (fade <= 0.0f) {
@@ -27,6 +28,14 @@ void BeamShot::UpdateMe()
     }
     if (body)
         body->SetLocalScale({fade, fade, std::max(length, 0.01f)});
+}
+
+float BeamShot::Reach() const
+{
+    if (stopsAt == LayerMask())
+        return maxLength;
+    const auto hit = physics::Raycast({Object().Position(), Object().Forward()}, maxLength, {.layers = stopsAt});
+    return hit ? hit->distance : maxLength;
 }
 
 void BeamWave::UpdateMe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/scene/layer.h"
 #include "game/core/update_from_ex.h"
 
 namespace vorrel {
@@ -15,8 +16,9 @@ public:
     bool bEnd = false;  ///< Set it to let the beam die away.
 };
 
-/// A beam that shoots out along its object's forward to its full length, burns there until its BeamParam's end flag is
-/// set, then thins out and is gone. Its body is scaled along z to the length, and in x and y as it fades.
+/// A beam that shoots out along its object's forward to its full length, or to the first solid thing in its way, burns
+/// there until its BeamParam's end flag is set, then thins out and is gone. Its body is scaled along z to the length,
+/// and in x and y as it fades.
 class BeamShot : public UpdateFromEx {
 public:
     Ref<SceneObject> body;     ///< A unit long along +Z, with the hurting trigger on it.
@@ -24,6 +26,9 @@ public:
     float maxLength = 30.0f;   ///< In metres.
     float growSpeed = 90.0f;   ///< In m/s.
     float fadeSeconds = 0.35f; ///< From the end flag until it is gone.
+    /// What ends it short of its full length, the player's body among them, so that it never shines on through the
+    /// player into the camera behind. Nothing when empty.
+    LayerMask stopsAt;
 
     float Length() const { return length; }
 
@@ -33,6 +38,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    float Reach() const;
+
     float length = 0.0f;
     float fade = 1.0f; ///< 1 while it burns, down to 0.
 };
