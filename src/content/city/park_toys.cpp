@@ -121,7 +121,8 @@ void AddShed(Scene& scene, const Place& at)
     SceneObject& doorway = shed.AddChild("Doorway", {0, doorHeight * 0.5f, half});
     doorway.SetLayer(Layer::Zone);
     auto& volume = doorway.Add<BoxCollider>();
-    volume.size = {doorWidth, doorHeight, 1.6f};
+    // A hand narrower than the gap, so that the wall on either side, touching it edge to edge, is never an arrival.
+    volume.size = {doorWidth - 0.1f, doorHeight, 1.6f};
     volume.SetTrigger(true);
     doorway.Add<DoorOpener>().doorBoneTra = hinge;
 }

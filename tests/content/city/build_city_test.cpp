@@ -1,11 +1,13 @@
 #include "content/city/build_city.h"
 
 #include "content/city/future_look.h"
+#include "content/city/park_toys.h"
 
 #include "engine/physics/queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/mechanisms/props/door_opener.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "support/test_world.h"
 
@@ -148,6 +150,25 @@ TEST_P(City, LoosePropsLieStillUntilTheyArePushed)
         EXPECT_THAT(body->Object().Position(), IsNear(placed, 0.1f)) << body->Object().name;
         EXPECT_TRUE(body->IsSleeping()) << Describe(body->Object());
     }
+}
+
+TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
+{
+    TestWorld world;
+    Resources().AddScene("Park", {.build = [](Scene& scene) {
+                             BuildCity(scene);
+                             AddParkToys(scene);
+                         }});
+    Scenes().Load("Park");
+    world.RunFrames();
+    std::vector<std::pair<DoorOpener*, Quat>> doors;
+    for (DoorOpener* door : FindAll<DoorOpener>())
+        doors.emplace_back(door, door->doorBoneTra->LocalRotation());
+    ASSERT_THAT(doors, testing::Not(IsEmpty()));
+    world.RunFor(10.0f);
+    for (const auto& [door, shut] : doors)
+        EXPECT_LT(DegreesBetween(door->doorBoneTra->LocalRotation(), shut), 1.0f)
+            << testing::PrintToString(door->Object().Position());
 }
 
 TEST_P(City, BuildingsKeepToTheirTriangleBudget)
