@@ -231,6 +231,12 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     EXPECT_TRUE(IsCleared(post)) << "just beside the line of sight";
     EXPECT_TRUE(IsCleared(crown)) << "beside the camera";
     EXPECT_TRUE(IsWhole(wall));
+    EXPECT_TRUE(post.IsEnabled()) << "faded, not hidden, while it stands clear of the lens";
+
+    // Right by the lens, even a faded post would cross the whole picture.
+    auto& lensPost = game.AddBlock({eye.x + 0.3f, 2, eye.z + 0.6f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.RunFor(fadeWait);
+    EXPECT_FALSE(lensPost.IsEnabled());
 }
 
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)

@@ -14,6 +14,9 @@ constexpr float nearClearance = 0.3f; ///< Metres round the camera: about its ne
 constexpr float sightRadius = 0.6f;
 constexpr float nearSightRadius = 1.1f;
 constexpr float leafReach = 1.5f; ///< Metres that leaves and lamp heads may reach past a collider.
+/// Metres round the camera within which a post or a trunk is hidden outright: so near, even a faded one would stand as
+/// a grey band from the top of the picture to its foot.
+constexpr float thinHideReach = 1.0f;
 
 std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
 {
@@ -77,8 +80,8 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
     for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_})) {
         if (Distance(around->ClosestPoint(eye), eye) < nearClearance)
             cover(*around, true);
-        else if (isThin(*around) && DrawnDistance(*around, eye) < nearReach)
-            cover(*around);
+        else if (const float drawn = DrawnDistance(*around, eye); isThin(*around) && drawn < nearReach)
+            cover(*around, drawn < thinHideReach);
     }
     return covers;
 }
