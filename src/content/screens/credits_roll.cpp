@@ -85,18 +85,20 @@ void AddEndButtons(SceneObject& canvas, CreditScroller2& roll, const std::vector
     SceneObject& buttons = AddBox(canvas, "End Buttons");
     auto& menu = buttons.Add<SelectableButtonParent>();
     menu.acitvateWhenStart = true;
-    constexpr Vec2 size{300, 66};
+    // Narrow and near the edge, so that they stay clear of a roll in the middle with a card on its left.
+    constexpr Vec2 size{250, 66};
+    constexpr float margin = 16.0f;
     constexpr float rowHeight = 80.0f;
     float row = 40.0f;
     for (const CreditsChoice& choice : choices) {
         SelectableButton& button =
-            AddMenuButton(buttons, choice.phrase, At(anchor::bottomRight, {-40, row}, size), Emphasis::Accent);
+            AddMenuButton(buttons, choice.phrase, At(anchor::bottomRight, {-margin, row}, size), Emphasis::Accent);
         button.ChoosedEvent.Add([scene = choice.scene] { SceneChanger::Load(scene); });
         if (std::string_view(choice.scene) == SceneName::Title)
             button.Object().Add<MenuCancel>().panel = menu;
         row += rowHeight;
     }
-    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-40, row}, size))
+    AddMenuButton(buttons, "credits.faster", At(anchor::bottomRight, {-margin, row}, size))
         .ChoosedEvent.Add(roll, &CreditScroller2::ChangeSpeed);
     roll.ButtonParent = buttons;
 }
