@@ -24,12 +24,15 @@ int main(int argc, char** argv)
     flags.add_option_function<std::vector<std::string>>("--set", addSaved, "Writes a save key first")
         ->type_name("KEY=JSON");
     flags.add_flag("--draw", options.drawsEveryFrame, "Draw every frame, not only screenshots");
+    bool playsSound = false;
+    flags.add_flag("--sound", playsSound, "Play the sound on the machine's speakers; silent otherwise");
     AddProgramFlags(flags, shared);
     if (const std::optional<int> exitCode = ParseProgramFlags(flags, argc, argv))
         return *exitCode;
     options.dataFolder = shared.dataFolder;
     options.size = shared.window.size;
     options.isPhone = shared.isPhone;
+    options.audio = playsSound ? AudioDevice::Speakers : AudioDevice::None;
     options.quality = options.drawsEveryFrame ? DrawQuality::Automatic : DrawQuality::Fine;
 
     try {
