@@ -314,5 +314,35 @@ TEST(TownLife, PedestriansWalkTheirRoundsTurningTheCornersOnAPlantedFootWithoutS
     EXPECT_NE(walker.NextWayPoint(), nullptr);
 }
 
+TEST(TownLife, AKickThrowsATownspersonNoFartherThanThePlayerCanSeeItLandAndStillHurtsIt)
+{
+    constexpr float inView = 14.0f; // Metres from where it stood: the camera behind the deer still shows it.
+    for (const char* name : {"Hungry Human", "Hungry Rabbit"}) {
+        Park game;
+        NPCRoot& npc = game.Find(name);
+        npc.Object().Get<NPCAIBase>()->SetEnabled(false);
+        npc.GetAgent()->isStopped = true;
+        game.RunFor(0.5f);
+        Puppet& body = *npc.GetPuppet();
+        const Vec3 there = Horizontal(body.Pelvis().Object().Position());
+        game.Teleport(there + Vec3(0, 0, -1.6f));
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(20);
+        game.Tap("Attack");
+        float farthest = 0.0f;
+        bool thrown = false;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            game.Step();
+            if (body.GetBalance() != Puppet::Balance::Down)
+                continue; // Getting up moves the skeleton to where the body lies.
+            thrown = true;
+            farthest = std::max(farthest, Distance(Horizontal(body.Pelvis().Object().Position()), there));
+        }
+        EXPECT_TRUE(thrown) << name;
+        EXPECT_LT(farthest, inView) << name;
+        EXPECT_LT(npc.life, 90.0f) << name << ": a kick that throws it hurts as hard as it was struck";
+    }
+}
+
 } // namespace
 } // namespace vorrel
