@@ -48,6 +48,7 @@ Hud AddHud(Scene& scene)
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);
     AddGetUpPrompt(canvas);
+    AddFoodPrompt(canvas);
     AddFirstTimeHints(canvas);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);

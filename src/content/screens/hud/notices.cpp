@@ -4,6 +4,7 @@
 #include "content/screens/style.h"
 #include "game/core/save_key_utility.h"
 #include "game/ui/first_time_hint.h"
+#include "game/ui/food_prompt.h"
 #include "game/ui/get_up_prompt.h"
 
 namespace vorrel::ui {
@@ -62,6 +63,13 @@ void AddGetUpPrompt(SceneObject& canvas)
 {
     auto& watcher = canvas.AddChild("Get Up Prompt").Add<GetUpPrompt>();
     watcher.prompt = AddButtonPrompt(watcher.Object(), "Jump", "hud.get_up", 300);
+}
+
+void AddFoodPrompt(SceneObject& canvas)
+{
+    auto& watcher = canvas.AddChild("Food Prompt").Add<FoodPrompt>();
+    watcher.pickUp = AddButtonPrompt(watcher.Object(), "Human", "hud.pick_up_food", 440);
+    watcher.putDown = AddButtonPrompt(watcher.Object(), "Human", "hud.put_down_food", 560);
 }
 
 void AddFirstTimeHints(SceneObject& canvas)
