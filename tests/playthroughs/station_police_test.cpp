@@ -1,8 +1,12 @@
 #include "content/city/city_places.h"
 #include "engine/scene/find.h"
+#include "game/player/health/vstatus.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/npc/bullet_impact.h"
 #include "game/world/npc/police.h"
 #include "support/player_game.h"
+
+#include <set>
 
 namespace vorrel {
 namespace {
@@ -88,6 +92,31 @@ TEST(StationPolice, StandInTheDeersWayFallToItsKicksAndGetUpAgainUntilTheyDie)
         30.0f));
     game.Release("Attack");
     EXPECT_FALSE(game.RunUntil([&] { return !officer.IsDown() || officer.guns.front()->isFire; }, 6.0f));
+}
+
+TEST(StationPolice, TheirShotsStrikeTheDeerWithABlowThatItFlinchesFromButDoNoHarm)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    const city::Place& door = city::place::policeStationDoor;
+    game.Teleport(door.Offset({0, 0, 7}).position); // On the forecourt, in front of both officers.
+    game.Aim(door.position + axis::up);
+    std::set<const BulletImpact*> onTheDeer;
+    std::set<const BulletImpact*> elsewhere;
+    bool flinched = false;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game.Step();
+        for (const BulletImpact* shot : FindAll<BulletImpact>()) {
+            if (shot->What() == BulletImpact::Struck::Player)
+                onTheDeer.insert(shot);
+            else if (shot->What() == BulletImpact::Struck::Elsewhere)
+                elsewhere.insert(shot);
+        }
+        flinched = flinched || game.Hub().Animator_Normal->CurrentState().starts_with("Hurt");
+    }
+    EXPECT_GE(onTheDeer.size(), 2u) << elsewhere.size() << " struck something else";
+    EXPECT_TRUE(flinched);
+    EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 100.0f) << "a shot hurts nobody";
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/player/equipment/collider_assistant.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/npc/bullet_impact.h"
 #include "game/world/npc/police.h"
 #include "kits/modelling/model_builder.h"
 
@@ -75,7 +76,8 @@ void BuildPoliceBullet(SceneObject& root)
     halo.sizeOverLife = {1.0f};
     halo.colorOverLife = {Color::White()};
     halo.isLocal = true;
-    effects::AddSystem(root.AddChild("Halo"), halo);
+    SceneObject& glow = root.AddChild("Halo");
+    effects::AddSystem(glow, halo);
 
     ParticleSettings tracer;
     tracer.rate = 900.0f;
@@ -87,7 +89,10 @@ void BuildPoliceBullet(SceneObject& root)
     tracer.colorOverLife = {Color::White(), Color::White().WithAlpha(0.0f)};
     tracer.sprite = Sprite::Glow;
     tracer.blending = Blending::Additive;
-    effects::AddSystem(root.AddChild("Tracer"), tracer, {.loops = true});
+    SceneObject& trail = root.AddChild("Tracer");
+    effects::AddSystem(trail, tracer, {.loops = true});
+    // It does no harm, so where it strikes has to show that it was a shot.
+    root.Add<BulletImpact>().looks = {glow, trail};
 
     AddMuzzleBlast(root);
     root.Add<DestroyAfter>().seconds = bulletLifetime;
@@ -129,6 +134,7 @@ void BuildStationOfficer(SceneObject& root)
     auto& gun = pistol.AddChild("Muzzle", PolicePistol().muzzles.front()).Add<GunFire>();
     gun.bulletEffect = Template("Police Bullet", BuildPoliceBullet);
     gun.bulletSpeed = bulletMass * muzzleSpeed / Clock::stepLength;
+    gun.shooter = root;
     officer.guns.emplace_back(gun);
 }
 
