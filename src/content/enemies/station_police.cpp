@@ -31,6 +31,8 @@ constexpr float bulletMass = 0.05f;    ///< kg
 constexpr float muzzleSpeed = 45.0f;   ///< m/s: slow enough to be seen, and for the physics to catch every hit.
 constexpr float bulletLifetime = 0.6f; ///< s: some 25 m, well past the 10 m they fire from.
 constexpr float pistolScale = 1.3f;
+/// m/s, a rabbit's sprint: from the station they reach a deer on the far side of the town within half their minute.
+constexpr float chaseSpeed = 8.0f;
 constexpr float standOff = 3.0f; ///< m: how near an officer walks up to the deer, and to its post on the way back.
 constexpr Vec3 holster{0.16f, 0.05f, 0.22f}; ///< On the chest, where the right paw would hold it.
 
@@ -106,7 +108,7 @@ void BuildStationOfficer(SceneObject& root)
     EnemyBody body = AddEnemyBody(root, EnemyType::Other, rabbit);
     body.graph.AddState("On Duty");
     auto& agent = *root.Get<NavMeshAgent>();
-    agent.speed = 4.5f;
+    agent.speed = chaseSpeed;
     agent.stoppingDistance = standOff;
 
     auto& whistle = root.Add<AudioSource>();
