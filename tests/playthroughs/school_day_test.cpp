@@ -1,6 +1,8 @@
 #include "content/city/city_places.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "game/ui/deer_map_position.h"
+#include "game/ui/fire_map_pins.h"
 #include "game/world/fires/fire.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
@@ -107,6 +109,12 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     const float firstSize = fire->fireSize;
     game.RunFor(5.0f);
     EXPECT_NEAR(fire->fireSize - firstSize, 0.5f, 0.05f) << "it grows by a tenth a second";
+    const FireMapPins& map = *FindFirst<FireMapPins>();
+    const auto pinned = [&] {
+        return std::ranges::count_if(map.pins, [](const auto& pin) { return pin->IsActive(); });
+    };
+    EXPECT_EQ(pinned(), 1) << "a pin on the map shows where it burns";
+    EXPECT_EQ(map.pins.front()->Get<RectTransform>()->AnchoredPosition(), map.map->OnCanvas(fire->Object().Position()));
 
     std::vector<FireVictim*> victims;
     for (FireVictim* victim : FindAll<FireVictim>()) {
@@ -131,6 +139,7 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     EXPECT_TRUE(game.RunUntil([&] { return fighter.water->IsPlaying(); }, 60.0f)) << "the fighter arrives and sprays";
     EXPECT_TRUE(game.RunUntil([&] { return !fire; }, 30.0f)) << "and puts it out";
     game.Step(2);
+    EXPECT_EQ(pinned(), 0) << "the pin goes with the fire";
     const NPCRoot& leftInside = *victims.back()->nPCRoot;
     EXPECT_TRUE(victims.back()->isRescued) << "the one left inside is saved by the fire fighter";
     EXPECT_GT(leftInside.life, 0.0f);
