@@ -28,6 +28,7 @@ namespace {
 constexpr float sparkSeconds = 0.6f; ///< Long enough for the stars to be seen from the player's camera.
 constexpr float foodMass = 2.0f;     ///< Kilograms: light enough to carry, heavy enough not to skitter away.
 constexpr float fattening = 0.06f;   ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
+constexpr float iconViewShare = 0.12f; ///< Of the view's height, at most, for an icon over a head beside the camera.
 constexpr const char* hitEffectPath = "Prefabs/NPC Hit Effect";
 constexpr int emotionCount = int(EmotionType::Food) + 1;
 
@@ -49,8 +50,11 @@ void BuildHitSpark(SceneObject& root)
 
 void BuildEmotion(SceneObject& root, EmotionType type)
 {
-    root.Add<MeshRenderer>().mesh = models::EmotionIcon(type);
-    root.Add<FaceCamera>();
+    const MeshPtr icon = models::EmotionIcon(type);
+    root.Add<MeshRenderer>().mesh = icon;
+    auto& facing = root.Add<FaceCamera>();
+    facing.maxViewShare = iconViewShare;
+    facing.height = icon->bounds.Size().y;
 }
 
 /// Food lies loose, so that the human form can pick it up and carry it to a hungry animal.
