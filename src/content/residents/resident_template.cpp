@@ -25,6 +25,7 @@ using Pastora::WanderScript;
 /// lands in the player's view.
 constexpr float maxThrowSpeed = 7.0f;
 constexpr float maxRiseSpeed = 6.0f;
+constexpr float thrownHurt = 0.2f; ///< Of the blow that the bound holds back: a person takes four or five kicks to die.
 
 /// How each kind lives among the others. Prey sees hunters at 30 m, and hunters smell prey as far.
 struct Traits {
@@ -143,6 +144,7 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     puppet.knocksWhole = true;
     puppet.maxThrowSpeed = maxThrowSpeed;
     puppet.maxRiseSpeed = maxRiseSpeed;
+    puppet.heldBackShare = thrownHurt;
     AddTilt(body, creature);
     body.SetLocalScale(Vec3(scale));
     puppet.Object().SetLocalScale(Vec3(scale));

@@ -134,7 +134,7 @@ void Puppet::KeepFlightInBounds()
         excess.y = velocity.y - maxRiseSpeed;
     if (SquaredLength(excess) == 0.0f)
         return;
-    heldBackImpulse += Length(excess) * Mass();
+    heldBackImpulse += heldBackShare * Length(excess) * Mass();
     for (const auto& limb : limbs)
         limb->body->SetVelocity(limb->body->Velocity() - excess);
 }

@@ -48,11 +48,12 @@ public:
     bool knocksWhole = false;
 
     /// The fastest that the figure as a whole flies along the ground and up, in m/s, however hard it was struck; 0
-    /// leaves it unbounded. Its limbs still tumble about its centre, and it falls as fast as anything. What the bound
-    /// takes from a throw is added to the impulse of the next thing that the figure runs into, so that a hard blow
-    /// hurts as much as it would have where the body landed.
+    /// leaves it unbounded. Its limbs still tumble about its centre, and it falls as fast as anything.
     float maxThrowSpeed = 0.0f;
     float maxRiseSpeed = 0.0f;
+    /// The share, 0..1, of the momentum that the bound takes from a throw that is added to the impulse of the next
+    /// thing that the figure runs into: a harder blow still hurts more where the body lands.
+    float heldBackShare = 1.0f;
 
     /// A simulated limb ran into something; the number is the impulse in newton-seconds. With `knocksWhole`, a body
     /// that strikes it standing gives the impulse of the whole figure.
