@@ -1,9 +1,11 @@
 #include "content/city/city_places.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "game/player/checkers/vgrab_checker.h"
 #include "game/ui/deer_map_position.h"
 #include "game/ui/fire_map_pins.h"
 #include "game/world/fires/fire.h"
+#include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
 #include "game/world/fires/fire_victim.h"
@@ -146,6 +148,47 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     const float lifeWhenSaved = leftInside.life;
     game.RunFor(FireVictim::burnInterval * 2.0f);
     EXPECT_FLOAT_EQ(leftInside.life, lifeWhenSaved) << "and burns no more";
+}
+
+TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUpWhereItIsPutDown)
+{
+    PlayerGame game;
+    TimeManager::ChangeTime(8, 59);
+    ASSERT_TRUE(game.RunUntil([] { return !FireManager::Fires().empty(); }, 5.0f));
+    FireVictim* victim = nullptr;
+    for (FireVictim* trapped : FindAll<FireVictim>()) {
+        if (trapped->Object().IsActive())
+            victim = trapped;
+    }
+    ASSERT_NE(victim, nullptr);
+    NPCRoot& person = *victim->nPCRoot;
+    const Vec3 at = Horizontal(person.GetPuppet()->Pelvis().Object().Position());
+    Vec3 house;
+    for (const FireBuilding* building : FindAll<FireBuilding>()) {
+        if (std::ranges::count(building->victims, Ref<FireVictim>(*victim)) > 0)
+            house = Horizontal(building->Object().Position());
+    }
+    const Vec3 out = Normalized(at - house); // Out of the front garden, past the fire.
+    // Beside the person, with it on the side of the human's hand, and facing the way out.
+    const Vec3 right{out.z, 0.0f, -out.x};
+    game.Teleport(at - right * 1.0f);
+    game.Aim(at - right * 1.0f + out * 20.0f + axis::up);
+    game.Step(20);
+    game.Press("Human");
+    game.Step(3);
+    ASSERT_TRUE(game.Hub().VGrabCheckerScript->isGrabing) << "the Human press takes hold of the person";
+    game.SetLeftStick({0.0f, 1.0f});
+    EXPECT_TRUE(game.RunUntil([&] { return victim->isRescued; }, 8.0f)) << "carried 10 m away";
+    game.SetLeftStick({});
+    EXPECT_LT(
+        Distance(person.GetPuppet()->Pelvis().Object().Position(), game.Hub().VGrabCheckerScript->Object().Position()),
+        2.0f)
+        << "it came along in the hand";
+    game.Release("Human");
+    const float lifeWhenRescued = person.life;
+    EXPECT_TRUE(game.RunUntil([&] { return !person.IsDown(); }, 10.0f)) << "put down, it gets up";
+    game.RunFor(FireVictim::burnInterval * 2.0f);
+    EXPECT_FLOAT_EQ(person.life, lifeWhenRescued) << "and burns no more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)

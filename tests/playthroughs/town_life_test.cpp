@@ -348,7 +348,7 @@ TEST(TownLife, AKickThrowsATownspersonNoFartherThanThePlayerCanSeeItLandAndStill
 TEST(TownLife, TheDeerPicksUpTheNearestFoodBesideItAndKeepsHoldOfItWalkingBackAndForth)
 {
     // Where the meal at the east end of the row of spares lies from the deer: ahead, on either side and under its
-    // chin, with the deer looking north or south; the next in the row lies 1.2 m to the west.
+    // chin, with the deer looking north or south; the next in the row lies 2 m to the west.
     const Vec3 north = axis::forward;
     for (const auto& [where, look, offset] : {std::tuple{"ahead", north, Vec3(0.0f, 0.0f, 1.3f)},
                                               {"left", north, Vec3(-1.0f, 0.0f, 0.4f)},

@@ -101,7 +101,7 @@ constexpr Vec2 foodOffset{5.0f, 5.0f};
 /// A spare meal of every kind on the path before the park's booths, more than 20 m from every eater, for a player to
 /// carry to one; the first of them lies at `feedStore`, the rest in a row eastwards.
 constexpr Vec2 feedStore{-83.0f, 88.0f};
-constexpr float feedStoreSpacing = 1.2f;
+constexpr float feedStoreSpacing = 2.0f; ///< Apart enough that the hand takes the one that the deer stands by.
 
 /// They come in at the school's gate and walk to their desks.
 /// The first two wrestle after school and the rest play three a side.
