@@ -2,6 +2,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/player/checkers/vgrab_checker.h"
+#include "game/ui/carry_prompt.h"
 #include "game/ui/deer_map_position.h"
 #include "game/ui/fire_map_pins.h"
 #include "game/world/fires/fire.h"
@@ -174,9 +175,12 @@ TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUp
     game.Teleport(at - right * 1.0f);
     game.Aim(at - right * 1.0f + out * 20.0f + axis::up);
     game.Step(20);
+    EXPECT_TRUE(FindFirst<CarryPrompt>()->carryOut->IsActiveSelf())
+        << "a prompt says that the human carries people out";
     game.Press("Human");
     game.Step(3);
     ASSERT_TRUE(game.Hub().VGrabCheckerScript->isGrabing) << "the Human press takes hold of the person";
+    const float lifeWhenCaught = person.life;
     game.SetLeftStick({0.0f, 1.0f});
     EXPECT_TRUE(game.RunUntil([&] { return victim->isRescued; }, 8.0f)) << "carried 10 m away";
     game.SetLeftStick({});
@@ -184,6 +188,8 @@ TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUp
         Distance(person.GetPuppet()->Pelvis().Object().Position(), game.Hub().VGrabCheckerScript->Object().Position()),
         2.0f)
         << "it came along in the hand";
+    // At most one of the fire's burns on the way out; the knocks of being carried hurt nobody.
+    EXPECT_GT(person.life, lifeWhenCaught - FireVictim::burnDamage - 0.5f);
     game.Release("Human");
     const float lifeWhenRescued = person.life;
     EXPECT_TRUE(game.RunUntil([&] { return !person.IsDown(); }, 10.0f)) << "put down, it gets up";

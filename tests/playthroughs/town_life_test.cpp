@@ -5,7 +5,7 @@
 #include "engine/time/clock.h"
 #include "game/player/checkers/vgrab_checker.h"
 #include "game/player/vorrel_manager.h"
-#include "game/ui/food_prompt.h"
+#include "game/ui/carry_prompt.h"
 #include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
@@ -372,7 +372,7 @@ TEST(TownLife, TheDeerPicksUpTheNearestFoodBesideItAndKeepsHoldOfItWalkingBackAn
         game.Teleport(at - right * offset.x - forward * offset.z);
         game.Step(20);
         const VGrabChecker& hand = *game.Hub().VGrabCheckerScript;
-        const FoodPrompt& prompt = *FindFirst<FoodPrompt>();
+        const CarryPrompt& prompt = *FindFirst<CarryPrompt>();
         EXPECT_TRUE(prompt.pickUp->IsActiveSelf()) << where;
         game.Press("Human");
         game.Step(3);

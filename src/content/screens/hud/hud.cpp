@@ -68,7 +68,7 @@ Hud AddHud(Scene& scene)
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);
     AddGetUpPrompt(canvas);
-    AddFoodPrompt(canvas);
+    AddCarryPrompts(canvas);
     AddFirstTimeHints(canvas);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);

@@ -12,14 +12,20 @@ void CarriedBody::OnCreated()
 
 void CarriedBody::GrabbedStart()
 {
-    if (npc)
-        npc->SetRagdollAlive(false);
+    if (!npc || std::exchange(isHeld, true))
+        return;
+    toughness = std::exchange(npc->toughness, 0.0f);
+    npc->noHitEffect = true;
+    npc->SetRagdollAlive(false);
 }
 
 void CarriedBody::GrabbedFinish()
 {
-    if (npc)
-        npc->SetRagdollAlive(true); // Refused once its life is gone.
+    if (!npc || !std::exchange(isHeld, false))
+        return;
+    npc->toughness = toughness;
+    npc->noHitEffect = false;
+    npc->SetRagdollAlive(true); // Refused once its life is gone.
 }
 
 } // namespace vorrel
