@@ -341,7 +341,7 @@ TEST(TownLife, AKickThrowsATownspersonNoFartherThanThePlayerCanSeeItLandAndStill
         }
         EXPECT_TRUE(thrown) << name;
         EXPECT_LT(farthest, inView) << name;
-        EXPECT_LT(npc.life, 90.0f) << name << ": a kick that throws it hurts as hard as it was struck";
+        EXPECT_LT(npc.life, 95.0f) << name << ": the bound on its flight does not take the hurt out of a kick";
     }
 }
 

@@ -25,7 +25,8 @@ using Pastora::WanderScript;
 /// lands in the player's view.
 constexpr float maxThrowSpeed = 7.0f;
 constexpr float maxRiseSpeed = 6.0f;
-constexpr float thrownHurt = 0.2f; ///< Of the blow that the bound holds back: a person takes four or five kicks to die.
+constexpr float thrownHurt =
+    0.25f; ///< Of the blow that the bound holds back: a person takes four or five kicks to die.
 
 /// How each kind lives among the others. Prey sees hunters at 30 m, and hunters smell prey as far.
 struct Traits {

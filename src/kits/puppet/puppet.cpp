@@ -114,7 +114,8 @@ void Puppet::OnStep()
         return;
     for (const auto& limb : limbs)
         limb->MatchBoneScale();
-    KeepFlightInBounds();
+    if (drive == Drive::Limp)
+        KeepFlightInBounds(); // A knock leaves a standing figure limp by the next step; a standing one costs nothing.
     if (drive == Drive::Steered)
         KeepStanding();
     else if (state == State::Alive)
