@@ -1,9 +1,12 @@
 #include "drive/game_fixture.h"
 #include "drive/screen_texts.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/load_scene_acync.h"
 #include "game/player/health/vstatus.h"
 #include "game/player/vorrel_manager.h"
@@ -70,6 +73,45 @@ TEST(CityHud, QuickDamageNumbersSpreadAndRiseApart)
         }
     }
     EXPECT_GT(shown, 0);
+}
+
+TEST(CityHud, AFloatingHealthBarMovesOffThePanelsAtTheTopOfTheScreenRatherThanUnderThem)
+{
+    GameFixture game;
+    game.RunFor(1.0f);
+    game.LookFrom({0, 2, -6}, {0, 1, 0});
+    game.Step();
+    const Camera& camera = *Camera::Main();
+    const std::vector<Ref<SceneObject>>& panels = HealthBarManager::Instance()->keepClearOf;
+    ASSERT_GE(panels.size(), 5u);
+    const auto overlaps = [](const Vec4& a, const Vec4& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; };
+    for (const char* name : {"Money", "Map", "Health"}) {
+        const SceneObject& panel = *FindObject(name);
+        SceneObject& target = NewObject("Target");
+        const Vec4 box = ScreenRectOf(panel).PixelBounds();
+        // A creature up ahead whose bar would be drawn in the middle of the panel.
+        target.SetPosition(camera.ScreenToRay(Vec2(box.x + box.z, box.y + box.w) * 0.5f).At(12.0f) - axis::up * 0.6f);
+        HealthBarManager::DisplayHealthBar(target, 50, -1.0f, false);
+        game.Step(2);
+        const SceneObject* bar = nullptr;
+        for (const SceneObject* shown : HealthBarManager::Instance()->Object().Children()) {
+            if (shown->IsActive() && shown->name == "HealthBar")
+                bar = shown;
+        }
+        ASSERT_NE(bar, nullptr) << name;
+        const Vec4 drawn = ScreenRectOf(*bar).PixelBounds();
+        for (const Ref<SceneObject>& other : panels) {
+            const bool covers = other && other->IsActive() && overlaps(drawn, ScreenRectOf(*other).PixelBounds());
+            EXPECT_FALSE(covers) << name << " / " << other->name;
+        }
+        EXPECT_GE(drawn.x, 0.0f);
+        EXPECT_GE(drawn.y, 0.0f);
+        EXPECT_LT(
+            Distance(Vec2(drawn.x + drawn.z, drawn.y + drawn.w) * 0.5f, Vec2(box.x + box.z, box.y + box.w) * 0.5f),
+            0.5f * Length(Vec2(box.z - box.x, box.w - box.y)) + 40.0f)
+            << name << ": it stays beside where it belongs";
+        game.RunFor(1.5f);
+    }
 }
 
 TEST(CityHud, TheMapHasNorthAtTheTopAndItsMarkerPointsWhereTheCameraLooks)

@@ -1,7 +1,12 @@
 #include "content/city/city_places.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
+#include "game/player/checkers/vgrab_checker.h"
+#include "game/ui/carry_prompt.h"
+#include "game/ui/deer_map_position.h"
+#include "game/ui/fire_map_pins.h"
 #include "game/world/fires/fire.h"
+#include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
 #include "game/world/fires/fire_victim.h"
@@ -107,6 +112,12 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     const float firstSize = fire->fireSize;
     game.RunFor(5.0f);
     EXPECT_NEAR(fire->fireSize - firstSize, 0.5f, 0.05f) << "it grows by a tenth a second";
+    const FireMapPins& map = *FindFirst<FireMapPins>();
+    const auto pinned = [&] {
+        return std::ranges::count_if(map.pins, [](const auto& pin) { return pin->IsActive(); });
+    };
+    EXPECT_EQ(pinned(), 1) << "a pin on the map shows where it burns";
+    EXPECT_EQ(map.pins.front()->Get<RectTransform>()->AnchoredPosition(), map.map->OnCanvas(fire->Object().Position()));
 
     std::vector<FireVictim*> victims;
     for (FireVictim* victim : FindAll<FireVictim>()) {
@@ -131,12 +142,59 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     EXPECT_TRUE(game.RunUntil([&] { return fighter.water->IsPlaying(); }, 60.0f)) << "the fighter arrives and sprays";
     EXPECT_TRUE(game.RunUntil([&] { return !fire; }, 30.0f)) << "and puts it out";
     game.Step(2);
+    EXPECT_EQ(pinned(), 0) << "the pin goes with the fire";
     const NPCRoot& leftInside = *victims.back()->nPCRoot;
     EXPECT_TRUE(victims.back()->isRescued) << "the one left inside is saved by the fire fighter";
     EXPECT_GT(leftInside.life, 0.0f);
     const float lifeWhenSaved = leftInside.life;
     game.RunFor(FireVictim::burnInterval * 2.0f);
     EXPECT_FLOAT_EQ(leftInside.life, lifeWhenSaved) << "and burns no more";
+}
+
+TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUpWhereItIsPutDown)
+{
+    PlayerGame game;
+    TimeManager::ChangeTime(8, 59);
+    ASSERT_TRUE(game.RunUntil([] { return !FireManager::Fires().empty(); }, 5.0f));
+    FireVictim* victim = nullptr;
+    for (FireVictim* trapped : FindAll<FireVictim>()) {
+        if (trapped->Object().IsActive())
+            victim = trapped;
+    }
+    ASSERT_NE(victim, nullptr);
+    NPCRoot& person = *victim->nPCRoot;
+    const Vec3 at = Horizontal(person.GetPuppet()->Pelvis().Object().Position());
+    Vec3 house;
+    for (const FireBuilding* building : FindAll<FireBuilding>()) {
+        if (std::ranges::count(building->victims, Ref<FireVictim>(*victim)) > 0)
+            house = Horizontal(building->Object().Position());
+    }
+    const Vec3 out = Normalized(at - house); // Out of the front garden, past the fire.
+    // Beside the person, with it on the side of the human's hand, and facing the way out.
+    const Vec3 right{out.z, 0.0f, -out.x};
+    game.Teleport(at - right * 1.0f);
+    game.Aim(at - right * 1.0f + out * 20.0f + axis::up);
+    game.Step(20);
+    EXPECT_TRUE(FindFirst<CarryPrompt>()->carryOut->IsActiveSelf())
+        << "a prompt says that the human carries people out";
+    game.Press("Human");
+    game.Step(3);
+    ASSERT_TRUE(game.Hub().VGrabCheckerScript->isGrabing) << "the Human press takes hold of the person";
+    const float lifeWhenCaught = person.life;
+    game.SetLeftStick({0.0f, 1.0f});
+    EXPECT_TRUE(game.RunUntil([&] { return victim->isRescued; }, 8.0f)) << "carried 10 m away";
+    game.SetLeftStick({});
+    EXPECT_LT(
+        Distance(person.GetPuppet()->Pelvis().Object().Position(), game.Hub().VGrabCheckerScript->Object().Position()),
+        2.0f)
+        << "it came along in the hand";
+    // At most one of the fire's burns on the way out; the knocks of being carried hurt nobody.
+    EXPECT_GT(person.life, lifeWhenCaught - FireVictim::burnDamage - 0.5f);
+    game.Release("Human");
+    const float lifeWhenRescued = person.life;
+    EXPECT_TRUE(game.RunUntil([&] { return !person.IsDown(); }, 10.0f)) << "put down, it gets up";
+    game.RunFor(FireVictim::burnInterval * 2.0f);
+    EXPECT_FLOAT_EQ(person.life, lifeWhenRescued) << "and burns no more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)

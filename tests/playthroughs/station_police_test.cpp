@@ -1,8 +1,14 @@
 #include "content/city/city_places.h"
 #include "engine/scene/find.h"
+#include "engine/time/clock.h"
+#include "game/player/health/vhitbox.h"
+#include "game/player/health/vstatus.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/npc/bullet_impact.h"
 #include "game/world/npc/police.h"
 #include "support/player_game.h"
+
+#include <set>
 
 namespace vorrel {
 namespace {
@@ -82,12 +88,61 @@ TEST(StationPolice, StandInTheDeersWayFallToItsKicksAndGetUpAgainUntilTheyDie)
     game.Press("Attack");
     ASSERT_TRUE(game.RunUntil(
         [&] {
+            // The deer steps up again to an officer that has got up out of reach of its kicks.
+            if (!officer.IsDown() && Distance(officer.Object().Position(), game.Position()) > 2.5f)
+                game.Teleport(officer.Object().Position() + out * 2.0f);
             game.Aim(officer.ragdoll->Pelvis().Object().Position());
             return body.HP <= 0.0f;
         },
         30.0f));
     game.Release("Attack");
     EXPECT_FALSE(game.RunUntil([&] { return !officer.IsDown() || officer.guns.front()->isFire; }, 6.0f));
+}
+
+TEST(StationPolice, TheirShotsStrikeTheDeerWithABlowThatItFlinchesFromButDoNoHarm)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    const city::Place& door = city::place::policeStationDoor;
+    game.Teleport(door.Offset({0, 0, 7}).position); // On the forecourt, in front of both officers.
+    game.Aim(door.position + axis::up);
+    std::set<const BulletImpact*> onTheDeer;
+    std::set<const BulletImpact*> elsewhere;
+    bool flinched = false;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game.Step();
+        for (const BulletImpact* shot : FindAll<BulletImpact>()) {
+            if (shot->What() == BulletImpact::Struck::Player)
+                onTheDeer.insert(shot);
+            else if (shot->What() == BulletImpact::Struck::Elsewhere)
+                elsewhere.insert(shot);
+        }
+        flinched = flinched || game.Hub().Animator_Normal->CurrentState().starts_with("Hurt");
+    }
+    EXPECT_GE(onTheDeer.size(), 2u) << elsewhere.size() << " struck something else";
+    EXPECT_TRUE(flinched);
+    EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 100.0f) << "a shot hurts nobody";
+}
+
+TEST(StationPolice, SetOnADeerAcrossTheTownTheyReachItWellWithinTheirMinute)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    const Vec3 homes{-106.0f, 0.0f, -34.5f}; // A pavement among the homes, some 150 m from the station's door.
+    game.Teleport(homes);
+    game.Step(10);
+    const std::vector<Police*> officers = FindAll<Police>();
+    for (Police* officer : officers)
+        officer->StartAttacking(game.Hub().VHitboxScript->Object());
+    const float start = Time().Now();
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            return std::ranges::any_of(officers, [&](const Police* officer) {
+                return Distance(officer->Object().Position(), game.Position()) < Police::fireRange;
+            });
+        },
+        Police::chaseTime));
+    EXPECT_LT(Time().Now() - start, 0.5f * Police::chaseTime) << "there is time left to fire";
 }
 
 } // namespace

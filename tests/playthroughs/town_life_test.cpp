@@ -5,6 +5,7 @@
 #include "engine/time/clock.h"
 #include "game/player/checkers/vgrab_checker.h"
 #include "game/player/vorrel_manager.h"
+#include "game/ui/carry_prompt.h"
 #include "game/world/npc/agent_ai_controller.h"
 #include "game/world/npc/animal_audio_manager.h"
 #include "game/world/npc/feed.h"
@@ -312,6 +313,87 @@ TEST(TownLife, PedestriansWalkTheirRoundsTurningTheCornersOnAPlantedFootWithoutS
         << "a corner is turned on a planted foot";
     EXPECT_LT(longestStand, 1.0f) << "it never stands about";
     EXPECT_NE(walker.NextWayPoint(), nullptr);
+}
+
+TEST(TownLife, AKickThrowsATownspersonNoFartherThanThePlayerCanSeeItLandAndStillHurtsIt)
+{
+    constexpr float inView = 14.0f; // Metres from where it stood: the camera behind the deer still shows it.
+    for (const char* name : {"Hungry Human", "Hungry Rabbit"}) {
+        Park game;
+        NPCRoot& npc = game.Find(name);
+        npc.Object().Get<NPCAIBase>()->SetEnabled(false);
+        npc.GetAgent()->isStopped = true;
+        game.RunFor(0.5f);
+        Puppet& body = *npc.GetPuppet();
+        const Vec3 there = Horizontal(body.Pelvis().Object().Position());
+        game.Teleport(there + Vec3(0, 0, -1.6f));
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(20);
+        game.Tap("Attack");
+        float farthest = 0.0f;
+        bool thrown = false;
+        for (int frame = 0; frame < 5 * 60; ++frame) {
+            game.Step();
+            if (body.GetBalance() != Puppet::Balance::Down)
+                continue; // Getting up moves the skeleton to where the body lies.
+            thrown = true;
+            farthest = std::max(farthest, Distance(Horizontal(body.Pelvis().Object().Position()), there));
+        }
+        EXPECT_TRUE(thrown) << name;
+        EXPECT_LT(farthest, inView) << name;
+        EXPECT_LT(npc.life, 95.0f) << name << ": the bound on its flight does not take the hurt out of a kick";
+    }
+}
+
+TEST(TownLife, TheDeerPicksUpTheNearestFoodBesideItAndKeepsHoldOfItWalkingBackAndForth)
+{
+    // Where the meal at the east end of the row of spares lies from the deer: ahead, on either side and under its
+    // chin, with the deer looking north or south; the next in the row lies 2 m to the west.
+    const Vec3 north = axis::forward;
+    for (const auto& [where, look, offset] : {std::tuple{"ahead", north, Vec3(0.0f, 0.0f, 1.3f)},
+                                              {"left", north, Vec3(-1.0f, 0.0f, 0.4f)},
+                                              {"right", -north, Vec3(1.0f, 0.0f, 0.4f)},
+                                              {"under the chin", north, Vec3(0, 0, 0.6f)}}) {
+        Park game;
+        Feed* spare = nullptr;
+        for (Feed* feed : FindAll<Feed>()) {
+            const Vec3 at = feed->Object().Position();
+            if (std::abs(at.z - 88.0f) < 0.5f && (!spare || at.x > spare->Object().Position().x))
+                spare = feed;
+        }
+        ASSERT_NE(spare, nullptr);
+        Rigidbody& meal = *spare->Object().Get<Rigidbody>();
+        const Vec3 at = Horizontal(meal.Object().Position());
+        game.Teleport(at - look * 3.0f);
+        game.Aim(at + look * 10.0f + axis::up);
+        game.Step(30);
+        const Vec3 forward = Normalized(Horizontal(game.Head().Object().Forward()));
+        const Vec3 right{forward.z, 0.0f, -forward.x};
+        game.Teleport(at - right * offset.x - forward * offset.z);
+        game.Step(20);
+        const VGrabChecker& hand = *game.Hub().VGrabCheckerScript;
+        const CarryPrompt& prompt = *FindFirst<CarryPrompt>();
+        EXPECT_TRUE(prompt.pickUp->IsActiveSelf()) << where;
+        game.Press("Human");
+        game.Step(3);
+        if (!hand.isGrabing || hand.joint->ConnectedBody() != &meal) {
+            ADD_FAILURE() << "the meal " << where << " is not in hand";
+            continue;
+        }
+        EXPECT_FALSE(prompt.pickUp->IsActiveSelf());
+        EXPECT_TRUE(prompt.putDown->IsActiveSelf());
+        for (const float stick : {-1.0f, 1.0f, -1.0f}) {
+            game.SetLeftStick({0.0f, stick});
+            game.RunFor(1.5f);
+        }
+        game.SetLeftStick({});
+        game.Step(10);
+        EXPECT_TRUE(hand.isGrabing);
+        EXPECT_LT(Distance(meal.Object().Position(), hand.Object().Position()), 1.0f) << where;
+        game.Release("Human");
+        game.Step(3);
+        EXPECT_FALSE(prompt.putDown->IsActiveSelf());
+    }
 }
 
 } // namespace

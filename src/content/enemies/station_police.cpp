@@ -18,6 +18,7 @@
 #include "game/player/equipment/collider_assistant.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/npc/bullet_impact.h"
 #include "game/world/npc/police.h"
 #include "kits/modelling/model_builder.h"
 
@@ -30,6 +31,8 @@ constexpr float bulletMass = 0.05f;    ///< kg
 constexpr float muzzleSpeed = 45.0f;   ///< m/s: slow enough to be seen, and for the physics to catch every hit.
 constexpr float bulletLifetime = 0.6f; ///< s: some 25 m, well past the 10 m they fire from.
 constexpr float pistolScale = 1.3f;
+/// m/s, a rabbit's sprint: from the station they reach a deer on the far side of the town within half their minute.
+constexpr float chaseSpeed = 8.0f;
 constexpr float standOff = 3.0f; ///< m: how near an officer walks up to the deer, and to its post on the way back.
 constexpr Vec3 holster{0.16f, 0.05f, 0.22f}; ///< On the chest, where the right paw would hold it.
 
@@ -75,7 +78,8 @@ void BuildPoliceBullet(SceneObject& root)
     halo.sizeOverLife = {1.0f};
     halo.colorOverLife = {Color::White()};
     halo.isLocal = true;
-    effects::AddSystem(root.AddChild("Halo"), halo);
+    SceneObject& glow = root.AddChild("Halo");
+    effects::AddSystem(glow, halo);
 
     ParticleSettings tracer;
     tracer.rate = 900.0f;
@@ -87,7 +91,10 @@ void BuildPoliceBullet(SceneObject& root)
     tracer.colorOverLife = {Color::White(), Color::White().WithAlpha(0.0f)};
     tracer.sprite = Sprite::Glow;
     tracer.blending = Blending::Additive;
-    effects::AddSystem(root.AddChild("Tracer"), tracer, {.loops = true});
+    SceneObject& trail = root.AddChild("Tracer");
+    effects::AddSystem(trail, tracer, {.loops = true});
+    // It does no harm, so where it strikes has to show that it was a shot.
+    root.Add<BulletImpact>().looks = {glow, trail};
 
     AddMuzzleBlast(root);
     root.Add<DestroyAfter>().seconds = bulletLifetime;
@@ -101,7 +108,7 @@ void BuildStationOfficer(SceneObject& root)
     EnemyBody body = AddEnemyBody(root, EnemyType::Other, rabbit);
     body.graph.AddState("On Duty");
     auto& agent = *root.Get<NavMeshAgent>();
-    agent.speed = 4.5f;
+    agent.speed = chaseSpeed;
     agent.stoppingDistance = standOff;
 
     auto& whistle = root.Add<AudioSource>();
@@ -129,6 +136,7 @@ void BuildStationOfficer(SceneObject& root)
     auto& gun = pistol.AddChild("Muzzle", PolicePistol().muzzles.front()).Add<GunFire>();
     gun.bulletEffect = Template("Police Bullet", BuildPoliceBullet);
     gun.bulletSpeed = bulletMass * muzzleSpeed / Clock::stepLength;
+    gun.shooter = root;
     officer.guns.emplace_back(gun);
 }
 

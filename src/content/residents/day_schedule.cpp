@@ -177,7 +177,7 @@ void AddDaySchedule(Scene& scene)
         }
     });
     entry("Shopping", 17, 30, [places] { Send(GoShopping, [&](std::size_t) { return places->shop.Get(); }); });
-    entry("Evening", 18, 30, [] { Send(Idle, {}); });
+    entry("Evening", 19, 30, [] { Send(Idle, {}); }); // The shop is across the town from the ball pitch.
 }
 
 } // namespace vorrel

@@ -7,14 +7,17 @@
 #include "content/residents/town_life.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/constant_scriptable.h"
 #include "game/world/fires/fire.h"
 #include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
 #include "game/world/fires/fire_vanisher.h"
 #include "game/world/fires/fire_victim.h"
+#include "game/world/npc/carried_body.h"
 #include "game/world/npc/npc_root.h"
 #include "kits/modelling/model_builder.h"
+#include "kits/puppet/puppet_limb.h"
 
 namespace vorrel {
 namespace {
@@ -171,6 +174,10 @@ void RegisterFireTemplates(Catalog& catalog)
         auto& npc = *root.Get<NPCRoot>();
         npc.life = npc.maxLife = trappedLife;
         root.Add<FireVictim>();
+        // The human takes hold of whichever limb its hand meets, to carry the person out of the fire.
+        for (const Ref<PuppetLimb>& limb : npc.GetPuppet()->limbs)
+            limb->Object().tag = ConstantScriptable::Tag_Grabbable;
+        root.Add<CarriedBody>();
     });
     catalog.AddTemplate(fighterPath, BuildFireFighter);
 }

@@ -21,6 +21,13 @@ using Pastora::IdleState;
 using Pastora::MovementState;
 using Pastora::WanderScript;
 
+/// m/s: a kick or a ram throws a townsperson a few metres up and some 8 m away, tumbling on from there, so that it
+/// lands in the player's view.
+constexpr float maxThrowSpeed = 7.0f;
+constexpr float maxRiseSpeed = 6.0f;
+constexpr float thrownHurt =
+    0.25f; ///< Of the blow that the bound holds back: a person takes four or five kicks to die.
+
 /// How each kind lives among the others. Prey sees hunters at 30 m, and hunters smell prey as far.
 struct Traits {
     int dominance;
@@ -136,6 +143,9 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     const Creature creature = AddResident(body, kind, role.colourway);
     Puppet& puppet = BuildPuppet(root.AddChild("Ragdoll"), *creature.model, creature.ragdoll, Layer::NPCRagdoll);
     puppet.knocksWhole = true;
+    puppet.maxThrowSpeed = maxThrowSpeed;
+    puppet.maxRiseSpeed = maxRiseSpeed;
+    puppet.heldBackShare = thrownHurt;
     AddTilt(body, creature);
     body.SetLocalScale(Vec3(scale));
     puppet.Object().SetLocalScale(Vec3(scale));

@@ -28,6 +28,7 @@ namespace {
 constexpr float sparkSeconds = 0.6f; ///< Long enough for the stars to be seen from the player's camera.
 constexpr float foodMass = 2.0f;     ///< Kilograms: light enough to carry, heavy enough not to skitter away.
 constexpr float fattening = 0.06f;   ///< Each bite; ten leave an eater nearly twice its size, its head still in reach.
+constexpr float iconViewShare = 0.12f; ///< Of the view's height, at most, for an icon over a head beside the camera.
 constexpr const char* hitEffectPath = "Prefabs/NPC Hit Effect";
 constexpr int emotionCount = int(EmotionType::Food) + 1;
 
@@ -49,8 +50,11 @@ void BuildHitSpark(SceneObject& root)
 
 void BuildEmotion(SceneObject& root, EmotionType type)
 {
-    root.Add<MeshRenderer>().mesh = models::EmotionIcon(type);
-    root.Add<FaceCamera>();
+    const MeshPtr icon = models::EmotionIcon(type);
+    root.Add<MeshRenderer>().mesh = icon;
+    auto& facing = root.Add<FaceCamera>();
+    facing.maxViewShare = iconViewShare;
+    facing.height = icon->bounds.Size().y;
 }
 
 /// Food lies loose, so that the human form can pick it up and carry it to a hungry animal.
@@ -97,7 +101,7 @@ constexpr Vec2 foodOffset{5.0f, 5.0f};
 /// A spare meal of every kind on the path before the park's booths, more than 20 m from every eater, for a player to
 /// carry to one; the first of them lies at `feedStore`, the rest in a row eastwards.
 constexpr Vec2 feedStore{-83.0f, 88.0f};
-constexpr float feedStoreSpacing = 1.2f;
+constexpr float feedStoreSpacing = 2.0f; ///< Apart enough that the hand takes the one that the deer stands by.
 
 /// They come in at the school's gate and walk to their desks.
 /// The first two wrestle after school and the rest play three a side.

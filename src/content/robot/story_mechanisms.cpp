@@ -223,6 +223,7 @@ void AddKeyPanel(KeyManager& keys, SceneObject& canvas)
     SceneObject& counter = ui::AddPanel(canvas, "Keys", ui::At(anchor::topRight, {-24, -262}, {200, 56}));
     ui::AddLabel(counter, "hud.keys", ui::At(anchor::left, {16, 0}, {110, 44}), ui::type::body, anchor::left);
     keys.keyCount = ui::AddText(counter, "Count", ui::At(anchor::right, {-16, 0}, {70, 44}), ui::type::large);
+    KeepFloatingBarsClearOf(counter);
 }
 
 void AddShowingRooms(Scene& scene, const CityRules& rules)

@@ -105,6 +105,19 @@ TexturePtr Star()
     return Icon([](Painter& p) { p.FillEdged(Path::Star({32, 34}, 26, 12, 5), palette::yellow, 3, palette::yellow); });
 }
 
+TexturePtr Flame()
+{
+    return Icon([](Painter& p) {
+        Path outer{{32, 60}};
+        outer.CurveTo({10, 58}, {10, 38}).CurveTo({12, 24}, {24, 16}).CurveTo({24, 26}, {30, 30});
+        outer.CurveTo({30, 14}, {40, 4}).CurveTo({42, 20}, {52, 30}).CurveTo({58, 46}, {32, 60});
+        Path inner{{32, 56}};
+        inner.CurveTo({21, 54}, {22, 44}).CurveTo({24, 36}, {31, 32}).CurveTo({32, 40}, {38, 42});
+        inner.CurveTo({44, 48}, {32, 56});
+        p.FillEdged(outer, palette::orange, 4, palette::white).Fill(inner, palette::yellow);
+    });
+}
+
 TexturePtr MapMarker()
 {
     const auto paint = [](Painter& p) {

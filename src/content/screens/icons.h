@@ -17,6 +17,7 @@ TexturePtr Coin();
 TexturePtr Warning();
 TexturePtr Magnifier();
 TexturePtr Star();
+TexturePtr Flame(); ///< A burning house on the map.
 
 /// It points up.
 TexturePtr MapMarker();

@@ -27,6 +27,7 @@ void HealthBarManager::OnFirstFrame()
     for (int i = 0; i < objectPoolLength; ++i) {
         SceneObject& bar = Instantiate(healthBarTemplate, {.parent = &Object()});
         bar.name = "HealthBar";
+        bar.Get<ScreenFollower>()->keepClearOf = keepClearOf;
         bar.SetActive(false);
         pool.push_back({bar, bar.GetInChildren<HealthBar>()});
     }

@@ -13,6 +13,7 @@ public:
     Ref<DamageTextManager> damageTextManager;
     float displayTime = 0.2f; ///< Game seconds after a hit that leaves the target alive.
     int objectPoolLength = 5;
+    std::vector<Ref<SceneObject>> keepClearOf; ///< The HUD's panels, which no bar may go under.
 
     /// `hp` is 0..100. A negative damage shows no number. It does nothing in a scene without a manager.
     static void DisplayHealthBar(SceneObject& target, int hp, float damage, bool isEnemy);

@@ -10,6 +10,9 @@ class ScreenFollower : public Component {
 public:
     Vec3 worldOffset;
 
+    /// Panels that it must not go under: over one, it moves the shortest way off it, and stays on the screen.
+    std::vector<Ref<SceneObject>> keepClearOf;
+
     /// When the target goes, it stays where that was last.
     void Follow(SceneObject& newTarget);
     void StayAt(const Vec3& position);
@@ -18,6 +21,8 @@ protected:
     void OnPresent() override;
 
 private:
+    Vec2 ClearOfPanels(const Vec2& pixel) const;
+
     Ref<SceneObject> target;
     Vec3 point;
 };

@@ -82,7 +82,12 @@ void Puppet::TakeKnock(const Collision& collision)
     const Vec3 push = towards * (impulse / mass);
     for (const auto& limb : limbs)
         limb->body->SetVelocity(limb->body->Velocity() + push);
-    collisionImpulse(collision, impulse);
+    ReportImpulse(collision, impulse);
+}
+
+void Puppet::ReportImpulse(const Collision& collision, float impulse)
+{
+    collisionImpulse(collision, impulse + std::exchange(heldBackImpulse, 0.0f));
 }
 
 void Puppet::Freeze()
@@ -109,10 +114,30 @@ void Puppet::OnStep()
         return;
     for (const auto& limb : limbs)
         limb->MatchBoneScale();
+    if (drive == Drive::Limp)
+        KeepFlightInBounds(); // A knock leaves a standing figure limp by the next step; a standing one costs nothing.
     if (drive == Drive::Steered)
         KeepStanding();
     else if (state == State::Alive)
         LieDown();
+}
+
+void Puppet::KeepFlightInBounds()
+{
+    if (maxThrowSpeed <= 0.0f && maxRiseSpeed <= 0.0f)
+        return;
+    const Vec3 velocity = Velocity();
+    const Vec3 along = Horizontal(velocity);
+    Vec3 excess;
+    if (maxThrowSpeed > 0.0f)
+        excess = along - ClampLength(along, maxThrowSpeed);
+    if (maxRiseSpeed > 0.0f && velocity.y > maxRiseSpeed)
+        excess.y = velocity.y - maxRiseSpeed;
+    if (SquaredLength(excess) == 0.0f)
+        return;
+    heldBackImpulse += heldBackShare * Length(excess) * Mass();
+    for (const auto& limb : limbs)
+        limb->body->SetVelocity(limb->body->Velocity() - excess);
 }
 
 void Puppet::OnMapPuppet()

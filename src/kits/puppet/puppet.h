@@ -47,6 +47,14 @@ public:
     /// steered limbs alone are too light to stop anything, so a body could push through a standing one unfelt.
     bool knocksWhole = false;
 
+    /// The fastest that the figure as a whole flies along the ground and up, in m/s, however hard it was struck; 0
+    /// leaves it unbounded. Its limbs still tumble about its centre, and it falls as fast as anything.
+    float maxThrowSpeed = 0.0f;
+    float maxRiseSpeed = 0.0f;
+    /// The share, 0..1, of the momentum that the bound takes from a throw that is added to the impulse of the next
+    /// thing that the figure runs into: a harder blow still hurts more where the body lands.
+    float heldBackShare = 1.0f;
+
     /// A simulated limb ran into something; the number is the impulse in newton-seconds. With `knocksWhole`, a body
     /// that strikes it standing gives the impulse of the whole figure.
     Event<const Collision&, float> collisionImpulse;
@@ -80,6 +88,9 @@ public:
     /// meeting would give, at most once in a step.
     void TakeKnock(const Collision& collision);
 
+    /// A limb's report of a contact: raises `collisionImpulse` with what the bound on its flight has held back.
+    void ReportImpulse(const Collision& collision, float impulse);
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
@@ -94,6 +105,7 @@ private:
     void Refresh();
     void StartLimbs(Drive newDrive);
     void KeepStanding();
+    void KeepFlightInBounds();
     void LieDown();
     void FinishRising();
 
@@ -103,7 +115,8 @@ private:
     Drive drive = Drive::None;
     float limpness = 0.0f; ///< 1 while limp; it runs down as the puppet rises.
     float secondsDown = 0.0f;
-    double knockedAt = -1.0; ///< Game time of the last whole knock.
+    double knockedAt = -1.0;      ///< Game time of the last whole knock.
+    float heldBackImpulse = 0.0f; ///< Newton-seconds that the bound on the flight took, not yet felt.
 };
 
 } // namespace vorrel

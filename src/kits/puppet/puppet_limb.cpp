@@ -126,7 +126,7 @@ void PuppetLimb::OnCollisionEnter(const Collision& collision)
     if (puppet->knocksWhole && wasSteered && collision.other.Body())
         puppet->TakeKnock(collision);
     else
-        puppet->collisionImpulse(collision, Length(collision.impulse));
+        puppet->ReportImpulse(collision, Length(collision.impulse));
 }
 
 void PuppetLimb::OnCollisionStay(const Collision& collision)

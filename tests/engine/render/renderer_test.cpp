@@ -8,6 +8,7 @@
 #include "engine/render/debug_lines.h"
 #include "engine/render/detail_levels.h"
 #include "engine/render/environment.h"
+#include "engine/render/face_camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/shadow_budget.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -519,6 +520,30 @@ TEST(Camera, ARayThroughAPointsPixelMeetsThePoint)
         camera.isOrthographic = isOrthographic;
         const Ray ray = camera.ScreenToRay(Vec2(camera.WorldToScreen(point)));
         EXPECT_THAT(ray.At(Distance(ray.origin, point)), IsNear(point, 0.01f));
+    }
+}
+
+TEST(Camera, ASignBesideTheLensShrinksToItsShareOfTheViewAndFarOffKeepsItsSize)
+{
+    TestWorld world;
+    auto& camera = NewObject("camera").Add<Camera>();
+    camera.Object().SetPose({}, Quat());
+    SceneObject& head = NewObject("head");
+    head.SetLocalScale(Vec3(2.0f)); // A grown eater's head: its sign is twice the size.
+    SceneObject& sign = head.AddChild("sign");
+    auto& facing = sign.Add<FaceCamera>();
+    facing.maxViewShare = 0.2f;
+    facing.height = 0.8f;
+    for (auto [distance, keepsItsSize] : {std::pair{0.5f, false}, {40.0f, true}}) {
+        head.SetPosition(axis::forward * distance);
+        world.RunFrames();
+        const float top =
+            camera.WorldToScreen(sign.Position() + axis::up * 0.5f * facing.height * sign.WorldScale().y).y;
+        const float bottom =
+            camera.WorldToScreen(sign.Position() - axis::up * 0.5f * facing.height * sign.WorldScale().y).y;
+        const float share = std::abs(top - bottom) / Screen().Size().y;
+        EXPECT_LE(share, 0.2f + 1e-3f) << distance << " m";
+        EXPECT_EQ(sign.LocalScale().y == 1.0f, keepsItsSize) << distance << " m";
     }
 }
 

@@ -12,7 +12,7 @@
 namespace vorrel::player {
 namespace {
 
-constexpr float reach = 0.7f;       ///< Of the volume that notices what can be grabbed.
+constexpr float reach = 1.4f;       ///< Of the volume that notices what can be grabbed.
 constexpr float bladeLength = 1.1f; ///< As the swords lying in the city.
 
 /// The blade points out of the fist, away from the thumb's side of the hand.

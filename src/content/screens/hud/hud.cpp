@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/style.h"
+#include "game/ui/health_bar_manager.h"
 #include "game/world/thrill_manager.h"
 
 namespace vorrel {
@@ -18,7 +19,26 @@ FadeIn& AddFade(Scene& scene)
     return fade;
 }
 
+/// The read-outs along the top of the screen, where a bar over a creature up ahead is most often drawn.
+void KeepBarsClearOfReadOuts(SceneObject& canvas)
+{
+    for (const char* name : {"Disaster Level", "Health", "Money", "Enemies", "Map"}) {
+        if (SceneObject* panel = canvas.FindChild(name))
+            KeepFloatingBarsClearOf(*panel);
+    }
+    if (SceneObject* popularity = canvas.FindChild("Popularity")) {
+        if (SceneObject* panel = popularity->FindChild("Popularity Panel"))
+            KeepFloatingBarsClearOf(*panel);
+    }
+}
+
 } // namespace
+
+void KeepFloatingBarsClearOf(SceneObject& panel)
+{
+    if (HealthBarManager* bars = HealthBarManager::Instance())
+        bars->keepClearOf.emplace_back(panel);
+}
 
 void Hud::Show(ThrillManager& thrill) const
 {
@@ -48,6 +68,7 @@ Hud AddHud(Scene& scene)
     AddNotices(canvas, hud);
     AddZonePrompts(canvas, hud);
     AddGetUpPrompt(canvas);
+    AddCarryPrompts(canvas);
     AddFirstTimeHints(canvas);
     AddExtinctionDisplay(canvas, hud);
     AddEnemyEditor(canvas, hud);
@@ -55,6 +76,7 @@ Hud AddHud(Scene& scene)
     AddTutorialPanel(canvas, hud);
     AddTouchControls(canvas, hud);
     AddPauseMenu(canvas, hud);
+    KeepBarsClearOfReadOuts(canvas);
     return hud;
 }
 

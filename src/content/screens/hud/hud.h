@@ -34,6 +34,9 @@ struct Hud {
 /// A round pin on the map over that point of the world, hidden until its owner shows it.
 SceneObject& AddMapPin(const Hud& hud, const Vec3& point, const Color& color);
 
+/// A panel of the HUD that the floating health bars move off rather than go under.
+void KeepFloatingBarsClearOf(SceneObject& panel);
+
 /// Puts another picture on the map, of a place that reaches that many metres from the world's origin to each edge.
 void ShowOnMap(const Hud& hud, TexturePtr picture, float reach);
 

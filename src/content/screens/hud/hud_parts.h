@@ -23,6 +23,9 @@ void AddBossBar(SceneObject& canvas);
 void AddNotices(SceneObject& canvas, Hud& hud);
 void AddZonePrompts(SceneObject& canvas, Hud& hud);
 void AddGetUpPrompt(SceneObject& canvas);
+
+/// What the human form does with food for the animals and with people trapped by a fire, while they are in reach.
+void AddCarryPrompts(SceneObject& canvas);
 /// How to leave the bread and how to climb up a ledge, each shown once, where the Get up prompt stands.
 void AddFirstTimeHints(SceneObject& canvas);
 void AddExtinctionDisplay(SceneObject& canvas, Hud& hud);

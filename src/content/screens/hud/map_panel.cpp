@@ -4,6 +4,7 @@
 #include "content/screens/style.h"
 #include "engine/ui/painter.h"
 #include "game/ui/deer_map_position.h"
+#include "game/ui/fire_map_pins.h"
 
 namespace vorrel::ui {
 namespace {
@@ -16,6 +17,8 @@ constexpr float mapSize = 176.0f;
 constexpr float mapRim = 6.0f;
 constexpr float pinSize = 18.0f;
 constexpr float pinRim = 3.0f;
+constexpr float flameSize = 26.0f;
+constexpr int flamePins = 4; ///< More than the fires that one house and its neighbours make.
 
 /// The picture's units are metres, with north at the top.
 Vec2 OnPicture(const Vec2& onMap)
@@ -85,10 +88,19 @@ void AddMapAndClock(SceneObject& canvas, Hud& hud)
     SceneObject& panel = AddPanel(canvas, "Map", At(anchor::topRight, Vec2(-screenMargin), size));
     hud.map = AddImage(panel, "Picture", At(anchor::top, {0, -mapRim}, Vec2(mapSize)), picture);
 
+    // Before the deer's marker, so that it is drawn over them.
+    auto& fires = panel.AddChild("Fire Pins").Add<FireMapPins>();
+    for (int i = 0; i < flamePins; ++i) {
+        SceneObject& pin =
+            AddImage(hud.map->Object(), "Fire", At(anchor::centre, {}, Vec2(flameSize)), icons::Flame()).Object();
+        pin.SetActive(false);
+        fires.pins.emplace_back(pin);
+    }
     auto& marker = AddImage(hud.map->Object(), "Deer", At(anchor::centre, {}, Vec2(26)), icons::MapMarker())
                        .Object()
                        .Add<DeerMapPosition>();
     hud.mapMarker = marker;
+    fires.map = marker;
     ShowOnMap(hud, picture, mapReach);
 
     AddImage(panel, "Clock Icon", At(anchor::bottom, {-46, 8}, Vec2(32)), icons::Clock());

@@ -3,6 +3,7 @@
 #include "content/screens/icons.h"
 #include "content/screens/style.h"
 #include "game/core/save_key_utility.h"
+#include "game/ui/carry_prompt.h"
 #include "game/ui/first_time_hint.h"
 #include "game/ui/get_up_prompt.h"
 
@@ -62,6 +63,14 @@ void AddGetUpPrompt(SceneObject& canvas)
 {
     auto& watcher = canvas.AddChild("Get Up Prompt").Add<GetUpPrompt>();
     watcher.prompt = AddButtonPrompt(watcher.Object(), "Jump", "hud.get_up", 300);
+}
+
+void AddCarryPrompts(SceneObject& canvas)
+{
+    auto& watcher = canvas.AddChild("Carry Prompts").Add<CarryPrompt>();
+    watcher.pickUp = AddButtonPrompt(watcher.Object(), "Human", "hud.pick_up_food", 440);
+    watcher.putDown = AddButtonPrompt(watcher.Object(), "Human", "hud.put_down_food", 560);
+    watcher.carryOut = AddButtonPrompt(watcher.Object(), "Human", "hud.carry_out", 520);
 }
 
 void AddFirstTimeHints(SceneObject& canvas)

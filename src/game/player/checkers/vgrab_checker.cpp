@@ -41,21 +41,23 @@ void VGrabChecker::OnTriggerStay(Collider& other)
         ShowGrabButton(false);
         return;
     }
+    const auto* grabbable = other.Object().GetInParents<Grabbable>();
+    if (grabbable && !grabbable->CanGrab())
+        return;
+    // Of two in reach, the hand goes for the nearer.
+    const Vec3 hand = Object().Position();
+    if (CurrentTarget && CurrentTarget.Get() != &other.Object() && CurrentTarget->IsActive() &&
+        Distance(CurrentTarget->Position(), hand) < Distance(other.Object().Position(), hand))
+        return;
     if (joint)
-        joint->connectedAnchor = Vec3();
-    if (const auto* grabbable = other.Object().GetInParents<Grabbable>()) {
-        if (!grabbable->CanGrab())
-            return;
-        if (joint)
-            joint->connectedAnchor = grabbable->Buffer;
-    }
+        joint->connectedAnchor = grabbable ? grabbable->Buffer : Vec3();
     ShowGrabButton(true);
     CurrentTarget = other.Object();
 }
 
 void VGrabChecker::OnTriggerExit(Collider& other)
 {
-    if (other.Object().tag != ConstantScriptable::Tag_Grabbable)
+    if (other.Object().tag != ConstantScriptable::Tag_Grabbable || CurrentTarget.Get() != &other.Object())
         return;
     CurrentTarget = nullptr;
     if (!isGrabing)

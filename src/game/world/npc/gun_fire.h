@@ -13,6 +13,7 @@ public:
     float bulletSpeed = 3000.0f; ///< The push on a bullet, in newtons for one physics step.
     float fireInterval = 0.5f;   ///< Seconds of game time between two shots.
     bool isFire = false;
+    Ref<SceneObject> shooter; ///< Optional: its bullets pass through the colliders of the one who holds it.
 
     void UpdateMe() override;
 
