@@ -56,6 +56,8 @@ void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
     Tween::KillAllOf(*camTarget);
     const float round = Length(bounds.Size()) * 0.5f;
     const float fits = round * rideRoom / std::sin(Radians(FOV_Ride * 0.5f));
+    // Pressed against a wall, the camera rises over the ride, far enough to see it whole, rather than into its side.
+    VCam->nearestToStart = fits;
     // The camera hangs that much further behind the boom's end.
     const float beyondBoom = Length(VCam->Object().LocalPosition());
     ChangeCamZ(std::max(camZ, fits - beyondBoom));
@@ -88,6 +90,8 @@ void CamTargetController::LookDownFromBehind(std::optional<float> tilt, SceneObj
 void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)
 {
     framedRide = nullptr;
+    // Off a ride the view stays where the player turned it, because the neck aims along it.
+    VCam->nearestToStart = 0.0f;
     CamTargetParentChange(anchor);
     FOVChange(fov);
 }
