@@ -1,12 +1,14 @@
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/speed_effect.h"
+#include "game/player/camera/transparent_shader_controller.h"
 #include "kits/camera_rig/impulse_listener.h"
 #include "support/player_game.h"
 
@@ -239,12 +241,52 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     EXPECT_FALSE(lensPost.IsEnabled());
 }
 
+TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
+{
+    ProvingGround game;
+    game.SetRightStick({1, 0}); // Round to the front, facing the deer.
+    game.RunFor(1.2f);
+    game.SetRightStick({0, 1}); // Looking up at it, so that the camera comes in at the height of its head.
+    game.RunFor(1.5f);
+    game.SetRightStick({});
+    game.RunFor(0.5f);
+    ASSERT_GT(game.Eye().Position().z, 1.5f);
+    const SceneObject& head = *game.Head().headTransform;
+    const Material& skin = *FindFirst<TransparentShaderController>()->smeshRenderer->material;
+    bool hasPassedTheHead = false;
+    for (float wall = 3.0f; wall > 0.5f; wall -= 0.1f) {
+        SceneObject& block = game.AddBlock({0, 2, wall + 2.0f}, {10, 4, 4});
+        game.Step(2);
+        if (Distance(game.Eye().Position(), head.Position()) < 0.5f) {
+            hasPassedTheHead = true;
+            EXPECT_LT(skin.color.a, 0.35f) << wall;
+            for (const MeshRenderer* antlers : head.GetAllInChildren<MeshRenderer>())
+                EXPECT_LT(antlers->tint.a, 0.35f) << antlers->Object().name << " with the wall " << wall << " m off";
+        }
+        block.DestroyLater();
+    }
+    EXPECT_TRUE(hasPassedTheHead);
+}
+
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)
 {
     ProvingGround game;
     const MeshRenderer& piece = game.AddBlock({0, 1.5f, -2}, {4, 3, 7}, Layer::Debris).Add<MeshRenderer>();
     game.Step(2);
     EXPECT_FALSE(piece.IsEnabled());
+}
+
+TEST(PlayerCamera, HidesAShedThatItIsInsideThoughItsWallsAreObjectsOfTheirOwn)
+{
+    ProvingGround game;
+    game.Step(2);
+    // One mesh for the whole shed; a collider for each wall and the roof.
+    SceneObject& shed = NewObject("Shed");
+    shed.SetPosition(game.Eye().Position() + axis::down * 1.5f);
+    const MeshRenderer& drawn = shed.Add<MeshRenderer>();
+    shed.AddChild("Roof", axis::up * 1.5f).Add<BoxCollider>().size = {2.4f, 0.2f, 2.4f};
+    game.Step(2);
+    EXPECT_FALSE(drawn.IsEnabled());
 }
 
 } // namespace

@@ -23,7 +23,12 @@ std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
     if (auto* renderer = object.Get<MeshRenderer>())
         return {renderer};
     // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
-    return object.GetAllInChildren<MeshRenderer>();
+    std::vector<MeshRenderer*> parts = object.GetAllInChildren<MeshRenderer>();
+    // The walls and roof of a shed are colliders of their own, drawn in one mesh with the shed above them.
+    if (parts.empty() && object.Parent())
+        if (auto* whole = object.Parent()->Get<MeshRenderer>())
+            parts.push_back(whole);
+    return parts;
 }
 
 /// To what is drawn of a collider's object, or to the collider, whichever is nearer.
