@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
@@ -287,6 +288,17 @@ TEST(PlayerCamera, HidesAShedThatItIsInsideThoughItsWallsAreObjectsOfTheirOwn)
     shed.AddChild("Roof", axis::up * 1.5f).Add<BoxCollider>().size = {2.4f, 0.2f, 2.4f};
     game.Step(2);
     EXPECT_FALSE(drawn.IsEnabled());
+}
+
+TEST(PlayerCamera, StopsShortOfAColumnOfAHallRatherThanFadingTheWholeHall)
+{
+    PlayerGame game;
+    game.Teleport({-33.5f, 0, -2.3f}); // Before the town hall's portico, a column behind.
+    game.Aim({0, 1.5f, -2.3f});
+    game.RunFor(1.0f);
+    const MeshRenderer& hall = *FindObject("Town Hall")->Get<MeshRenderer>();
+    EXPECT_TRUE(IsWhole(hall));
+    EXPECT_GT(game.Eye().Position().x, -37.7f + 0.35f) << "behind the column";
 }
 
 } // namespace

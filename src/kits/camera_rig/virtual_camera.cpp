@@ -1,6 +1,7 @@
 #include "kits/camera_rig/virtual_camera.h"
 
 #include "engine/physics/queries.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "kits/camera_rig/impulse_listener.h"
 
@@ -30,7 +31,11 @@ void VirtualCamera::OnPresent()
 bool VirtualCamera::IsBlocker(const Collider& collider) const
 {
     const Vec3 size = collider.WorldBounds().Size();
-    return collider.Object().GetLayer() == Layer::Ground || std::min(size.x, size.z) >= narrowestWall;
+    if (collider.Object().GetLayer() == Layer::Ground || std::min(size.x, size.z) >= narrowestWall)
+        return true;
+    const auto* drawn = collider.Object().Get<MeshRenderer>();
+    const Vec3 whole = drawn ? drawn->WorldBounds().Size() : Vec3();
+    return std::max(whole.x, whole.z) >= widestPost;
 }
 
 VirtualCamera::Block VirtualCamera::BlockedLength() const

@@ -73,7 +73,11 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
     // a falling building that holds the subject and the camera both.
     const auto isThin = [&](const Collider& collider) {
         const Vec3 size = collider.WorldBounds().Size();
-        return std::max(size.x, size.z) < thinnerThan;
+        if (std::max(size.x, size.z) >= thinnerThan)
+            return false;
+        const auto* drawn = collider.Object().Get<MeshRenderer>();
+        const Vec3 whole = drawn ? drawn->WorldBounds().Size() : Vec3();
+        return std::max(whole.x, whole.z) < widestPost;
     };
     const Vec3 eye = Object().Position();
     const Ray nearSight{Lerp(sight.origin, eye, 0.5f), sight.direction};
