@@ -242,11 +242,36 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     EXPECT_FALSE(lensPost.IsEnabled());
 }
 
+/// Turns the view round to the deer's front, looking at its face.
+void FaceTheDeer(PlayerGame& game)
+{
+    game.SetRightStick({1, 0});
+    game.RunFor(1.2f);
+    game.SetRightStick({});
+    game.RunFor(0.5f);
+}
+
+TEST(PlayerCamera, AWallBehindItRaisesItOverTheDeerLookingDownTheWayItLooked)
+{
+    ProvingGround game;
+    FaceTheDeer(game);
+    const float heading = Heading(game.Eye().Forward());
+    const Vec3 eye = game.Eye().Position();
+    const SceneObject& head = *game.Head().headTransform;
+    game.AddBlock({eye.x, 2, head.Position().z + 0.6f + 2.0f}, {10, 4, 4});
+    game.RunFor(0.5f);
+    EXPECT_GT(game.Eye().Position().y, eye.y + 0.5f);
+    EXPECT_GT(Distance(game.Eye().Position(), head.Position()), 1.0f);
+    EXPECT_TRUE(game.InView(head.Position()));
+    EXPECT_TRUE(game.InView(game.Position() + axis::up));
+    EXPECT_NEAR(DeltaAngle(heading, Heading(game.Eye().Forward())), 0.0f, 1.0f) << "the stick walks the same way";
+}
+
 TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
 {
     ProvingGround game;
-    game.SetRightStick({1, 0}); // Round to the front, facing the deer.
-    game.RunFor(1.2f);
+    FaceTheDeer(game);
+    FindFirst<VirtualCamera>()->nearestToStart = 0.0f; // It does not rise, as while the deer hangs limp.
     game.SetRightStick({0, 1}); // Looking up at it, so that the camera comes in at the height of its head.
     game.RunFor(1.5f);
     game.SetRightStick({});

@@ -79,6 +79,15 @@ float VirtualCamera::RoomAbove(const Vec3& pressed, float wanted) const
     return wanted;
 }
 
+Quat VirtualCamera::LookingDownOver(const Quat& rotation, const Vec3& boom, const Vec3& sight) const
+{
+    // What it looks at stays about where the start was in the picture, as far as the steepest look allows. The view
+    // pitches about its own right, so that its heading, by which the stick walks, stays.
+    const auto below = [](const Vec3& way) { return Degrees(std::atan2(-way.y, Length(Horizontal(way)))); };
+    const float room = std::max(0.0f, steepestLook - below(rotation * axis::forward));
+    return rotation * Euler(std::clamp(below(sight) - below(boom), 0.0f, room), 0.0f, 0.0f);
+}
+
 void VirtualCamera::PlaceCamera(float liftPart)
 {
     Vec3 position = Object().Position();
@@ -90,8 +99,9 @@ void VirtualCamera::PlaceCamera(float liftPart)
         lift = Lerp(lift, wanted, liftPart);
         if (lift > 0.0f) {
             lift = RoomAbove(pressed, lift);
-            // Looks down over the start, which stays where it was in the picture.
-            rotation = FromToRotation(start - position, start - pressed - axis::up * lift) * rotation;
+            // Lower the higher it is, so that the view does not jump as it starts to rise.
+            const Vec3 seen = start + axis::down * (lookBelowStart * std::min(1.0f, lift / nearestToStart));
+            rotation = LookingDownOver(rotation, start - position, seen - pressed - axis::up * lift);
         }
         position = pressed + axis::up * lift;
     }

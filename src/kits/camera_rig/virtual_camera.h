@@ -29,6 +29,8 @@ public:
     /// that far off, so that it looks over what stands at the start rather than from inside it. 0 never lifts.
     float nearestToStart = 0.0f;
     float liftRate = 6.0f; ///< Per second, at which the lift follows, so that a corner passed does not jerk the view.
+    float steepestLook = 70.0f;  ///< Degrees below level that a lifted camera looks at most.
+    float lookBelowStart = 0.0f; ///< Metres below the boom's start of what a lifted camera looks at.
 
     /// Puts the camera in place now, as at a cut.
     void Snap();
@@ -46,6 +48,7 @@ private:
     Block BlockedLength() const;
     float WantedLift(const Vec3& start, const Vec3& pressed) const;
     float RoomAbove(const Vec3& pressed, float wanted) const;
+    Quat LookingDownOver(const Quat& rotation, const Vec3& boom, const Vec3& sight) const;
     void PlaceCamera(float liftPart);
 
     float shortening = 0.0f;

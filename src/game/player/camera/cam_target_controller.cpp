@@ -58,6 +58,7 @@ void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
     const float fits = round * rideRoom / std::sin(Radians(FOV_Ride * 0.5f));
     // Pressed against a wall, the camera rises over the ride, far enough to see it whole, rather than into its side.
     VCam->nearestToStart = fits;
+    VCam->lookBelowStart = 0.0f;
     // The camera hangs that much further behind the boom's end.
     const float beyondBoom = Length(VCam->Object().LocalPosition());
     ChangeCamZ(std::max(camZ, fits - beyondBoom));
@@ -87,11 +88,12 @@ void CamTargetController::LookDownFromBehind(std::optional<float> tilt, SceneObj
     camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt, ride);
 }
 
-void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)
+void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov, float nearestWithWall)
 {
     framedRide = nullptr;
-    // Off a ride the view stays where the player turned it, because the neck aims along it.
-    VCam->nearestToStart = 0.0f;
+    VCam->nearestToStart = nearestWithWall;
+    // A lifted camera looks down at the player's middle, below the pivot.
+    VCam->lookBelowStart = camPivot->Parent()->LocalPosition().y;
     CamTargetParentChange(anchor);
     FOVChange(fov);
 }

@@ -18,6 +18,10 @@ public:
     float focusRate = 0.0f; ///< Per second, at which the view slides onto the middle of a ride.
     float rideRoom = 0.0f;  ///< How much less than the height of the view a ride's round fills.
     float sightAboveTheFallen = 0.0f; ///< Metres above the target that the pivot sinks to over a dead deer.
+    /// Metres. A wall that presses the camera nearer the pivot lifts it over the deer, looking down, so that the deer
+    /// stays in view; a ride's own size instead. Never while limp, when the neck aims past the wall that it hangs on,
+    /// nor for the human, whose steering in the air follows the view's pitch.
+    float nearestToPivot = 0.0f;
 
     Ref<SceneObject> inNormalCamTargetParent;
     Ref<SceneObject> inPuppetCamTargetParent;
@@ -30,10 +34,10 @@ public:
     float FOV_Ride = 60.0f;
     float FOV_Human = 60.0f;
 
-    void ChangeCamPosi_Normal() { ChangeCamPosi(*inNormalCamTargetParent, FOV_Normal); }
-    void ChangeCamPosi_Ragdoll() { ChangeCamPosi(*inPuppetCamTargetParent, FOV_Ragdoll); }
-    void ChangeCamPosi_Ride() { ChangeCamPosi(*inRideCamTargetParent, FOV_Ride); }
-    void ChangeCamPosi_Human() { ChangeCamPosi(*inHumanCamTargetParent, FOV_Human); }
+    void ChangeCamPosi_Normal() { ChangeCamPosi(*inNormalCamTargetParent, FOV_Normal, nearestToPivot); }
+    void ChangeCamPosi_Ragdoll() { ChangeCamPosi(*inPuppetCamTargetParent, FOV_Ragdoll, 0.0f); }
+    void ChangeCamPosi_Ride() { ChangeCamPosi(*inRideCamTargetParent, FOV_Ride, nearestToPivot); }
+    void ChangeCamPosi_Human() { ChangeCamPosi(*inHumanCamTargetParent, FOV_Human, 0.0f); }
 
     // Each of these glides.
     void CamTargetParentChange(SceneObject& targetParent);
@@ -56,7 +60,7 @@ public:
     void LateUpdateMe() override;
 
 private:
-    void ChangeCamPosi(SceneObject& anchor, float fov);
+    void ChangeCamPosi(SceneObject& anchor, float fov, float nearestWithWall);
 
     Ref<SceneObject> framedRide;
     Vec3 rideFocus; ///< In the ride's own space.
