@@ -1,7 +1,6 @@
 #include "kits/camera_rig/virtual_camera.h"
 
 #include "engine/physics/queries.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "kits/camera_rig/impulse_listener.h"
 
@@ -28,14 +27,24 @@ void VirtualCamera::OnPresent()
     PlaceCamera(Damping(liftRate, Time().RealDelta()));
 }
 
+bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall)
+{
+    const auto isWall = [&](const Collider& part) {
+        const Vec3 size = part.WorldBounds().Size();
+        return std::min(size.x, size.z) >= narrowestWall;
+    };
+    if (isWall(collider))
+        return true;
+    for (const auto& component : collider.Object().Components())
+        if (const auto* part = dynamic_cast<const Collider*>(component.get());
+            part && part->IsEnabled() && !part->IsTrigger() && isWall(*part))
+            return true;
+    return false;
+}
+
 bool VirtualCamera::IsBlocker(const Collider& collider) const
 {
-    const Vec3 size = collider.WorldBounds().Size();
-    if (collider.Object().GetLayer() == Layer::Ground || std::min(size.x, size.z) >= narrowestWall)
-        return true;
-    const auto* drawn = collider.Object().Get<MeshRenderer>();
-    const Vec3 whole = drawn ? drawn->WorldBounds().Size() : Vec3();
-    return std::max(whole.x, whole.z) >= widestPost;
+    return collider.Object().GetLayer() == Layer::Ground || IsWallOrPartOfOne(collider, narrowestWall);
 }
 
 VirtualCamera::Block VirtualCamera::BlockedLength() const

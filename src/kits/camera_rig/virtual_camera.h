@@ -4,6 +4,10 @@
 
 namespace vorrel {
 
+/// Whether the collider is a wall, at least `narrowestWall` metres through, or a narrow piece of a building that has
+/// such walls: a column of a hall, say, cannot be seen through apart from the rest. Posts, trees and the like are not.
+bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall);
+
 struct Lens {
     float fieldOfView = 60.0f; ///< Vertical, in degrees.
 };
@@ -20,11 +24,8 @@ public:
     Ref<SceneObject> boomStart;
     LayerMask obstacleLayers = Layer::Ground | Layer::Default | Layer::Ledge;
     float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
-    /// Metres across what is drawn: a narrow collider of anything wider, a column of a hall say, is a wall all the
-    /// same, because it cannot be seen through apart from the rest.
-    float widestPost = 6.0f;
-    float clearance = 0.35f; ///< Metres kept off a wall: room for the near plane's corners.
-    float extendRate = 5.0f; ///< Per second, at which the boom grows back once nothing is in the way.
+    float clearance = 0.35f;    ///< Metres kept off a wall: room for the near plane's corners.
+    float extendRate = 5.0f;    ///< Per second, at which the boom grows back once nothing is in the way.
     /// Metres. A wall that presses the camera nearer than this to the boom's start lifts it, looking down, until it is
     /// that far off, so that it looks over what stands at the start rather than from inside it. 0 never lifts.
     float nearestToStart = 0.0f;

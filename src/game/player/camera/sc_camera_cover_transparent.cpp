@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/time/clock.h"
+#include "kits/camera_rig/virtual_camera.h"
 
 #include <algorithm>
 
@@ -73,11 +74,8 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
     // a falling building that holds the subject and the camera both.
     const auto isThin = [&](const Collider& collider) {
         const Vec3 size = collider.WorldBounds().Size();
-        if (std::max(size.x, size.z) >= thinnerThan)
-            return false;
-        const auto* drawn = collider.Object().Get<MeshRenderer>();
-        const Vec3 whole = drawn ? drawn->WorldBounds().Size() : Vec3();
-        return std::max(whole.x, whole.z) < widestPost;
+        // A narrow part of a building fades nothing, because the camera stops short of it instead.
+        return std::max(size.x, size.z) < thinnerThan && !IsWallOrPartOfOne(collider, thinnerThan);
     };
     const Vec3 eye = Object().Position();
     const Ray nearSight{Lerp(sight.origin, eye, 0.5f), sight.direction};

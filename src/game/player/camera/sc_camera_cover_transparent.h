@@ -14,9 +14,6 @@ public:
     float thinnerThan =
         3.5f;               ///< Metres across at most: such a thing is hidden also when it only stands near the sight.
     float nearReach = 2.0f; ///< Metres round the camera in which such a thing is hidden.
-    /// Metres across what is drawn: a thin part of anything wider, a column of a hall say, fades nothing, because the
-    /// camera stops short of it instead.
-    float widestPost = 6.0f;
     float fadedAlpha = 0.25f; ///< How much of a cover still shows once it has faded.
     float fadeTime = 0.15f;   ///< Seconds of a fade out, and of the fade back in once it has gone.
 
