@@ -251,27 +251,32 @@ void FaceTheDeer(PlayerGame& game)
     game.RunFor(0.5f);
 }
 
-TEST(PlayerCamera, AWallBehindItRaisesItOverTheDeerLookingDownTheWayItLooked)
+TEST(PlayerCamera, BackingTheDeerIntoAWallBehindItRaisesItOverTheDeerAndLetsItDownAfter)
 {
     ProvingGround game;
     FaceTheDeer(game);
-    const float heading = Heading(game.Eye().Forward());
+    const Vec3 aim = game.Eye().Forward();
     const Vec3 eye = game.Eye().Position();
     const SceneObject& head = *game.Head().headTransform;
-    game.AddBlock({eye.x, 2, head.Position().z + 0.6f + 2.0f}, {10, 4, 4});
-    game.RunFor(0.5f);
+    game.AddBlock({eye.x, 2, eye.z + 1.5f}, {10, 4, 4});
+    game.SetLeftStick({0, -1}); // Toward the camera and the wall.
+    game.RunFor(1.5f);
     EXPECT_GT(game.Eye().Position().y, eye.y + 0.5f);
     EXPECT_GT(Distance(game.Eye().Position(), head.Position()), 1.0f);
     EXPECT_TRUE(game.InView(head.Position()));
     EXPECT_TRUE(game.InView(game.Position() + axis::up));
-    EXPECT_NEAR(DeltaAngle(heading, Heading(game.Eye().Forward())), 0.0f, 1.0f) << "the stick walks the same way";
+    EXPECT_NEAR(DeltaAngle(Heading(aim), Heading(game.Eye().Forward())), 0.0f, 1.0f) << "the stick walks the same way";
+
+    // Standing, the player may aim the neck along the view, so it looks where it did.
+    game.SetLeftStick({});
+    game.RunFor(1.0f);
+    EXPECT_LT(Angle(game.Eye().Forward(), aim), 1.0f);
 }
 
 TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
 {
     ProvingGround game;
     FaceTheDeer(game);
-    FindFirst<VirtualCamera>()->nearestToStart = 0.0f; // It does not rise, as while the deer hangs limp.
     game.SetRightStick({0, 1}); // Looking up at it, so that the camera comes in at the height of its head.
     game.RunFor(1.5f);
     game.SetRightStick({});

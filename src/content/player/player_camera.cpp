@@ -57,7 +57,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     view.narrowestWall = tuning.Walls.narrowestWall;
     view.clearance = tuning.Walls.clearance;
     view.extendRate = tuning.Walls.extendRate;
-    view.nearestToStart = placer.nearestToPivot = tuning.Walls.nearestToPivot;
+    placer.nearestToPivot = tuning.Walls.nearestToPivot;
     auto& framing = mount.Add<GiantFraming>();
     framing.shake = shake;
     framing.tuning = tuning.Framing;

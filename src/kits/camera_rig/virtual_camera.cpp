@@ -5,6 +5,11 @@
 #include "kits/camera_rig/impulse_listener.h"
 
 namespace vorrel {
+namespace {
+
+constexpr float liftGone = 0.001f; ///< Metres: a lift that has eased out this far is over.
+
+} // namespace
 
 void VirtualCamera::Snap()
 {
@@ -106,10 +111,14 @@ void VirtualCamera::PlaceCamera(float liftPart)
         const Vec3 pressed = MoveTowards(position, start, shortening);
         const float wanted = WantedLift(start, pressed);
         lift = Lerp(lift, wanted, liftPart);
+        if (lift < liftGone)
+            lift = 0.0f;
+        if (nearestToStart > 0.0f)
+            liftScale = nearestToStart;
         if (lift > 0.0f) {
             lift = RoomAbove(pressed, lift);
             // Lower the higher it is, so that the view does not jump as it starts to rise.
-            const Vec3 seen = start + axis::down * (lookBelowStart * std::min(1.0f, lift / nearestToStart));
+            const Vec3 seen = start + axis::down * (lookBelowStart * std::min(1.0f, lift / liftScale));
             rotation = LookingDownOver(rotation, start - position, seen - pressed - axis::up * lift);
         }
         position = pressed + axis::up * lift;

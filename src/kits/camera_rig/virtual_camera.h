@@ -54,7 +54,8 @@ private:
 
     float shortening = 0.0f;
     bool isPressedByWall = false;
-    float lift = 0.0f; ///< Metres that the camera stands above its pressed place.
+    float lift = 0.0f;      ///< Metres that the camera stands above its pressed place.
+    float liftScale = 1.0f; ///< The last nearest distance that lifted it, by which it looks lower as it rises.
 };
 
 } // namespace vorrel

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "game/player/camera/vfree_look_camera.h"
+#include "game/player/vorrel_manager.h"
 #include "kits/tween/tweens.h"
 
 namespace vorrel {
@@ -66,6 +67,8 @@ void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
 
 void CamTargetController::LateUpdateMe()
 {
+    if (isDeerOnFoot)
+        VCam->nearestToStart = VorrelManager::MoveInput().y < -backingStick ? nearestToPivot : 0.0f;
     if (!framedRide || !camTarget->Parent())
         return;
     const Vec3 focus = camTarget->Parent()->InverseTransformPoint(framedRide->TransformPoint(rideFocus));
@@ -88,10 +91,11 @@ void CamTargetController::LookDownFromBehind(std::optional<float> tilt, SceneObj
     camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt, ride);
 }
 
-void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov, float nearestWithWall)
+void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov, bool isOnFoot)
 {
     framedRide = nullptr;
-    VCam->nearestToStart = nearestWithWall;
+    isDeerOnFoot = isOnFoot;
+    VCam->nearestToStart = 0.0f;
     // A lifted camera looks down at the player's middle, below the pivot.
     VCam->lookBelowStart = camPivot->Parent()->LocalPosition().y;
     CamTargetParentChange(anchor);
