@@ -287,7 +287,7 @@ TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
     bool hasPassedTheHead = false;
     for (float wall = 3.0f; wall > 0.5f; wall -= 0.1f) {
         SceneObject& block = game.AddBlock({0, 2, wall + 2.0f}, {10, 4, 4});
-        game.Step(2);
+        game.Step(); // The camera is pulled in at once, and must not show the head's inside for a frame.
         if (Distance(game.Eye().Position(), head.Position()) < 0.5f) {
             hasPassedTheHead = true;
             EXPECT_LT(skin.color.a, 0.35f) << wall;

@@ -4,7 +4,7 @@
 
 namespace vorrel {
 
-void TransparentShaderController::UpdateMe()
+void TransparentShaderController::OnPresent()
 {
     const Camera* camera = Camera::Main();
     if (!camera)

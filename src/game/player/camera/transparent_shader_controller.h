@@ -15,10 +15,10 @@ public:
     /// Drawn apart from the body and faded with it, by their tint: antlers, say.
     std::vector<Ref<MeshRenderer>> alsoFades;
 
-    void UpdateMe() override;
-
 protected:
     void OnCreated() override;
+    /// Once the camera has been put where it is drawn from: a wall that pulls it in at once is no frame late.
+    void OnPresent() override;
 };
 
 } // namespace vorrel
