@@ -315,9 +315,25 @@ TEST(PlayerCamera, HidesAShedThatItIsInsideThoughItsWallsAreObjectsOfTheirOwn)
     SceneObject& shed = NewObject("Shed");
     shed.SetPosition(game.Eye().Position() + axis::down * 1.5f);
     const MeshRenderer& drawn = shed.Add<MeshRenderer>();
+    const MeshRenderer& door = shed.AddChild("Door").Add<MeshRenderer>(); // Drawn apart, with no collider.
     shed.AddChild("Roof", axis::up * 1.5f).Add<BoxCollider>().size = {2.4f, 0.2f, 2.4f};
     game.Step(2);
     EXPECT_FALSE(drawn.IsEnabled());
+    EXPECT_FALSE(door.IsEnabled()) << "a door standing alone";
+}
+
+TEST(PlayerCamera, FadesAToyBesideTheSightThoughItStandsOnAWideLowBase)
+{
+    ProvingGround game;
+    game.Aim({100, 2, 0});
+    game.Step(2);
+    SceneObject& toy = game.AddBlock({-2.5f, 2, game.Eye().Position().z - 0.5f}, {0.3f, 4, 0.3f});
+    auto& base = toy.Add<BoxCollider>();
+    base.centre = axis::down * 1.85f;
+    base.size = {3.6f, 0.3f, 3.6f};
+    const MeshRenderer& drawn = toy.Add<MeshRenderer>();
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsCleared(drawn));
 }
 
 TEST(PlayerCamera, StopsShortOfAColumnOfAHallRatherThanFadingTheWholeHall)

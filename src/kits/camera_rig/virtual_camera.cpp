@@ -34,16 +34,18 @@ void VirtualCamera::OnPresent()
 
 bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall)
 {
-    const auto isWall = [&](const Collider& part) {
-        const Vec3 size = part.WorldBounds().Size();
-        return std::min(size.x, size.z) >= narrowestWall;
-    };
-    if (isWall(collider))
+    const Vec3 size = collider.WorldBounds().Size();
+    if (std::min(size.x, size.z) >= narrowestWall)
         return true;
-    for (const auto& component : collider.Object().Components())
-        if (const auto* part = dynamic_cast<const Collider*>(component.get());
-            part && part->IsEnabled() && !part->IsTrigger() && isWall(*part))
+    // A building's walls are as tall as they are thick; the low base of a roundabout is no building.
+    for (const auto& component : collider.Object().Components()) {
+        const auto* part = dynamic_cast<const Collider*>(component.get());
+        if (!part || !part->IsEnabled() || part->IsTrigger())
+            continue;
+        const Vec3 wall = part->WorldBounds().Size();
+        if (std::min({wall.x, wall.y, wall.z}) >= narrowestWall)
             return true;
+    }
     return false;
 }
 

@@ -5,7 +5,8 @@
 namespace vorrel {
 
 /// Whether the collider is a wall, at least `narrowestWall` metres through, or a narrow piece of a building that has
-/// such walls: a column of a hall, say, cannot be seen through apart from the rest. Posts, trees and the like are not.
+/// such walls, as tall: a column of a hall, say, cannot be seen through apart from the rest. Posts, trees, toys and the
+/// like are not.
 bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall);
 
 struct Lens {

@@ -21,14 +21,13 @@ constexpr float thinHideReach = 1.0f;
 
 std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
 {
-    if (auto* renderer = object.Get<MeshRenderer>())
-        return {renderer};
-    // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
+    // A collider's object is drawn with the parts below it: a vehicle's hull holds no mesh of its own, and the arms of
+    // a roundabout turn apart from its base.
     std::vector<MeshRenderer*> parts = object.GetAllInChildren<MeshRenderer>();
-    // The walls and roof of a shed are colliders of their own, drawn in one mesh with the shed above them.
-    if (parts.empty() && object.Parent())
-        if (auto* whole = object.Parent()->Get<MeshRenderer>())
-            parts.push_back(whole);
+    // The walls and roof of a shed are colliders of their own, drawn in one mesh with the shed above them, and its door
+    // goes with it.
+    if (parts.empty() && object.Parent() && object.Parent()->Get<MeshRenderer>())
+        return object.Parent()->GetAllInChildren<MeshRenderer>();
     return parts;
 }
 
