@@ -1,12 +1,15 @@
 #include "content/city/city_plan.h"
 #include "content/vehicles/vehicle_templates.h"
 #include "engine/input/input_state.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/speed_effect.h"
+#include "game/player/camera/transparent_shader_controller.h"
 #include "kits/camera_rig/impulse_listener.h"
 #include "support/player_game.h"
 
@@ -239,12 +242,109 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     EXPECT_FALSE(lensPost.IsEnabled());
 }
 
+/// Turns the view round to the deer's front, looking at its face.
+void FaceTheDeer(PlayerGame& game)
+{
+    game.SetRightStick({1, 0});
+    game.RunFor(1.2f);
+    game.SetRightStick({});
+    game.RunFor(0.5f);
+}
+
+TEST(PlayerCamera, BackingTheDeerIntoAWallBehindItRaisesItOverTheDeerAndLetsItDownAfter)
+{
+    ProvingGround game;
+    FaceTheDeer(game);
+    const Vec3 aim = game.Eye().Forward();
+    const Vec3 eye = game.Eye().Position();
+    const SceneObject& head = *game.Head().headTransform;
+    game.AddBlock({eye.x, 2, eye.z + 1.5f}, {10, 4, 4});
+    game.SetLeftStick({0, -1}); // Toward the camera and the wall.
+    game.RunFor(1.5f);
+    EXPECT_GT(game.Eye().Position().y, eye.y + 0.5f);
+    EXPECT_GT(Distance(game.Eye().Position(), head.Position()), 1.0f);
+    EXPECT_TRUE(game.InView(head.Position()));
+    EXPECT_TRUE(game.InView(game.Position() + axis::up));
+    EXPECT_NEAR(DeltaAngle(Heading(aim), Heading(game.Eye().Forward())), 0.0f, 1.0f) << "the stick walks the same way";
+
+    // Standing, the player may aim the neck along the view, so it looks where it did.
+    game.SetLeftStick({});
+    game.RunFor(1.0f);
+    EXPECT_LT(Angle(game.Eye().Forward(), aim), 1.0f);
+}
+
+TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
+{
+    ProvingGround game;
+    FaceTheDeer(game);
+    game.SetRightStick({0, 1}); // Looking up at it, so that the camera comes in at the height of its head.
+    game.RunFor(1.5f);
+    game.SetRightStick({});
+    game.RunFor(0.5f);
+    ASSERT_GT(game.Eye().Position().z, 1.5f);
+    const SceneObject& head = *game.Head().headTransform;
+    const Material& skin = *FindFirst<TransparentShaderController>()->smeshRenderer->material;
+    bool hasPassedTheHead = false;
+    for (float wall = 3.0f; wall > 0.5f; wall -= 0.1f) {
+        SceneObject& block = game.AddBlock({0, 2, wall + 2.0f}, {10, 4, 4});
+        game.Step(); // The camera is pulled in at once, and must not show the head's inside for a frame.
+        if (Distance(game.Eye().Position(), head.Position()) < 0.5f) {
+            hasPassedTheHead = true;
+            EXPECT_LT(skin.color.a, 0.35f) << wall;
+            for (const MeshRenderer* antlers : head.GetAllInChildren<MeshRenderer>())
+                EXPECT_LT(antlers->tint.a, 0.35f) << antlers->Object().name << " with the wall " << wall << " m off";
+        }
+        block.DestroyLater();
+    }
+    EXPECT_TRUE(hasPassedTheHead);
+}
+
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)
 {
     ProvingGround game;
     const MeshRenderer& piece = game.AddBlock({0, 1.5f, -2}, {4, 3, 7}, Layer::Debris).Add<MeshRenderer>();
     game.Step(2);
     EXPECT_FALSE(piece.IsEnabled());
+}
+
+TEST(PlayerCamera, HidesAShedThatItIsInsideThoughItsWallsAreObjectsOfTheirOwn)
+{
+    ProvingGround game;
+    game.Step(2);
+    // One mesh for the whole shed; a collider for each wall and the roof.
+    SceneObject& shed = NewObject("Shed");
+    shed.SetPosition(game.Eye().Position() + axis::down * 1.5f);
+    const MeshRenderer& drawn = shed.Add<MeshRenderer>();
+    const MeshRenderer& door = shed.AddChild("Door").Add<MeshRenderer>(); // Drawn apart, with no collider.
+    shed.AddChild("Roof", axis::up * 1.5f).Add<BoxCollider>().size = {2.4f, 0.2f, 2.4f};
+    game.Step(2);
+    EXPECT_FALSE(drawn.IsEnabled());
+    EXPECT_FALSE(door.IsEnabled()) << "a door standing alone";
+}
+
+TEST(PlayerCamera, FadesAToyBesideTheSightThoughItStandsOnAWideLowBase)
+{
+    ProvingGround game;
+    game.Aim({100, 2, 0});
+    game.Step(2);
+    SceneObject& toy = game.AddBlock({-2.5f, 2, game.Eye().Position().z - 0.5f}, {0.3f, 4, 0.3f});
+    auto& base = toy.Add<BoxCollider>();
+    base.centre = axis::down * 1.85f;
+    base.size = {3.6f, 0.3f, 3.6f};
+    const MeshRenderer& drawn = toy.Add<MeshRenderer>();
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsCleared(drawn));
+}
+
+TEST(PlayerCamera, StopsShortOfAColumnOfAHallRatherThanFadingTheWholeHall)
+{
+    PlayerGame game;
+    game.Teleport({-33.5f, 0, -2.3f}); // Before the town hall's portico, a column behind.
+    game.Aim({0, 1.5f, -2.3f});
+    game.RunFor(1.0f);
+    const MeshRenderer& hall = *FindObject("Town Hall")->Get<MeshRenderer>();
+    EXPECT_TRUE(IsWhole(hall));
+    EXPECT_GT(game.Eye().Position().x, -37.7f + 0.35f) << "behind the column";
 }
 
 } // namespace

@@ -34,6 +34,14 @@
 namespace vorrel {
 namespace {
 
+Bounds DrawnBounds(const SceneObject& ride)
+{
+    Bounds drawn;
+    for (const MeshRenderer* part : ride.GetAllInChildren<MeshRenderer>())
+        drawn.Include(part->WorldBounds());
+    return drawn;
+}
+
 /// The proving ground with the game's ride templates, and a parked vehicle of that kind on the deer's right.
 struct RidingGround : ProvingGround {
     explicit RidingGround(CityVehicleType type = CityVehicleType::Car_Small)
@@ -175,13 +183,31 @@ TEST(Riding, TheCameraTakesInTheWholeBusAndTheDeerOnIt)
         game.RunFor(0.5f);
         game.SetRightStick({});
         game.RunFor(1.5f);
-        Bounds bus;
-        for (const MeshRenderer* part : game.Ride()->GetAllInChildren<MeshRenderer>())
-            bus.Include(part->WorldBounds());
+        const Bounds bus = DrawnBounds(*game.Ride());
         for (const Vec3& corner :
              {bus.min, bus.max, Vec3(bus.min.x, bus.max.y, bus.max.z), Vec3(bus.max.x, bus.max.y, bus.min.z)})
             EXPECT_TRUE(game.InView(corner, 40.0f)) << "a corner of the bus, turned " << turn;
         EXPECT_TRUE(game.InView(game.Position())) << "the deer, turned " << turn;
+    }
+}
+
+TEST(Riding, AWallBesideTheBusLiftsTheCameraOverItRatherThanIntoItsSide)
+{
+    for (const bool isWalled : {false, true}) {
+        SCOPED_TRACE(isWalled ? "against a wall" : "in the open");
+        RidingGround game(CityVehicleType::Car_Bus);
+        ASSERT_TRUE(game.TakeRide());
+        game.RunFor(1.0f);
+        const Bounds bus = DrawnBounds(*game.Ride());
+        if (isWalled)
+            game.AddBlock({bus.max.x + 2.2f, 5, 0}, {4, 10, 40});
+        game.Aim(game.Ride()->Position() + Vec3(-30, 2, 0)); // The camera on the wall's side.
+        game.RunFor(1.5f);
+        const Vec3 eye = game.Eye().Position();
+        EXPECT_FALSE(bus.Contains(eye));
+        EXPECT_EQ(eye.y > bus.max.y, isWalled) << "only a wall lifts the view";
+        EXPECT_TRUE(game.InView(game.Position()));
+        EXPECT_TRUE(game.InView(bus.Centre()));
     }
 }
 

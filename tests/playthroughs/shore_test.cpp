@@ -1,6 +1,9 @@
 #include "content/city/city_plan.h"
+#include "content/vehicles/vehicle_templates.h"
+#include "engine/ui/image.h"
 #include "game/player/attack/vblow_off.h"
 #include "game/player/health/vhitbox.h"
+#include "game/ui/ui_manager.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -69,6 +72,33 @@ TEST(Shore, NoWalkBlowOrSwingCarriesTheDeerIntoTheSea)
         EXPECT_GT(lowest, city::seaLevel - 1.0f);
         EXPECT_LT(Distance(Horizontal(game.Position()), Horizontal(way.from)), 40.0f);
     }
+}
+
+TEST(Shore, ACarDrivenOffTheQuayGoesUnderAndTheViewComesUpFromBlackOnTheDeerDroppingIn)
+{
+    PlayerGame game;
+    game.Teleport({142, 0, -80});
+    game.Aim({200, 1, -80});
+    Instantiate(Resources().FindTemplate(ParkedTemplatePath(CityVehicleType::Car_Small)),
+                {Vec3(142, 0, -82.4f), Yaw(90)});
+    game.RunFor(0.5f);
+    game.Tap("Mount");
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Ride; }, 1.0f));
+    game.SetLeftStick({0, 1});
+    ASSERT_TRUE(game.RunUntil([&] { return game.State() != VSTATE::Ride; }, 8.0f)) << "never went under";
+    game.SetLeftStick({});
+    const Image& cover = *UIManager::Instance()->FadeIn->Object().Get<Image>();
+    EXPECT_GT(cover.color.a, 0.8f) << "a cut straight to the sky";
+    EXPECT_TRUE(game.RunUntil([&] { return cover.color.a < 0.05f; }, 1.0f));
+    EXPECT_GT(game.Position().y, 10.0f) << "the drop is over before it is seen";
+    bool isAlwaysSeen = true;
+    EXPECT_TRUE(game.RunUntil(
+        [&] {
+            isAlwaysSeen = isAlwaysSeen && game.InView(game.Position() + axis::up);
+            return game.Position().y < 1.0f;
+        },
+        5.0f));
+    EXPECT_TRUE(isAlwaysSeen);
 }
 
 } // namespace

@@ -128,6 +128,7 @@ CameraTuning ReadCameraTuning(const DataNode& file)
                 .narrowestWall = Positive(walls["NarrowestWall"]),
                 .clearance = Positive(walls["Clearance"]),
                 .extendRate = Positive(walls["ExtendRate"]),
+                .nearestToPivot = Positive(walls["NearestToPivot"]),
             },
         .Wheel = ReadWheel(file["Wheel"]),
         .Shake = {.magnitude = Positive(shake["Magnitude"]), .duration = Positive(shake["Duration"])},

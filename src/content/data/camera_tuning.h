@@ -56,6 +56,8 @@ struct CameraTuning {
         float narrowestWall = 0.0f; ///< Anything thinner is seen through instead.
         float clearance = 0.0f;
         float extendRate = 0.0f; ///< Per second.
+        /// Pressed nearer by a wall, the camera on foot rises over the player instead of into its body.
+        float nearestToPivot = 0.0f;
     } Walls;
 
     /// The mouse wheel's distance, and the ease back to rest.

@@ -57,6 +57,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     view.narrowestWall = tuning.Walls.narrowestWall;
     view.clearance = tuning.Walls.clearance;
     view.extendRate = tuning.Walls.extendRate;
+    placer.nearestToPivot = tuning.Walls.nearestToPivot;
     auto& framing = mount.Add<GiantFraming>();
     framing.shake = shake;
     framing.tuning = tuning.Framing;
@@ -133,6 +134,9 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;
     fade.tStartDistance = 1.5f;
+    // Pressed in by a wall behind it, the camera can pass the head of a deer that faces it.
+    fade.alsoNear = {deer.head};
+    fade.alsoFades = {deer.antlers, deer.spaceAntlers};
 
     auto& speed = hub.Object().Add<SpeedEffect>();
     speed.requireSpeed = tuning->SpeedLinesFrom;

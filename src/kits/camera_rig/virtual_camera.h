@@ -4,6 +4,11 @@
 
 namespace vorrel {
 
+/// Whether the collider is a wall, at least `narrowestWall` metres through, or a narrow piece of a building that has
+/// such walls, as tall: a column of a hall, say, cannot be seen through apart from the rest. Posts, trees, toys and the
+/// like are not.
+bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall);
+
 struct Lens {
     float fieldOfView = 60.0f; ///< Vertical, in degrees.
 };
@@ -22,6 +27,12 @@ public:
     float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
     float clearance = 0.35f;    ///< Metres kept off a wall: room for the near plane's corners.
     float extendRate = 5.0f;    ///< Per second, at which the boom grows back once nothing is in the way.
+    /// Metres. A wall that presses the camera nearer than this to the boom's start lifts it, looking down, until it is
+    /// that far off, so that it looks over what stands at the start rather than from inside it. 0 never lifts.
+    float nearestToStart = 0.0f;
+    float liftRate = 6.0f; ///< Per second, at which the lift follows, so that a corner passed does not jerk the view.
+    float steepestLook = 70.0f;  ///< Degrees below level that a lifted camera looks at most.
+    float lookBelowStart = 0.0f; ///< Metres below the boom's start of what a lifted camera looks at.
 
     /// Puts the camera in place now, as at a cut.
     void Snap();
@@ -30,10 +41,22 @@ protected:
     void OnPresent() override;
 
 private:
-    float BlockedLength() const;
-    void PlaceCamera();
+    struct Block {
+        float length = 0.0f; ///< Metres taken off the boom.
+        bool isWall = false; ///< Rather than the ground.
+    };
 
-    float shortening = 0.0f; ///< Metres taken off the boom.
+    bool IsBlocker(const Collider& collider) const;
+    Block BlockedLength() const;
+    float WantedLift(const Vec3& start, const Vec3& pressed) const;
+    float RoomAbove(const Vec3& pressed, float wanted) const;
+    Quat LookingDownOver(const Quat& rotation, const Vec3& boom, const Vec3& sight) const;
+    void PlaceCamera(float liftPart);
+
+    float shortening = 0.0f;
+    bool isPressedByWall = false;
+    float lift = 0.0f;      ///< Metres that the camera stands above its pressed place.
+    float liftScale = 1.0f; ///< The last nearest distance that lifted it, by which it looks lower as it rises.
 };
 
 } // namespace vorrel

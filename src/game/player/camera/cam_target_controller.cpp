@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/time/clock.h"
 #include "game/player/camera/vfree_look_camera.h"
+#include "game/player/vorrel_manager.h"
 #include "kits/tween/tweens.h"
 
 namespace vorrel {
@@ -56,6 +57,9 @@ void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
     Tween::KillAllOf(*camTarget);
     const float round = Length(bounds.Size()) * 0.5f;
     const float fits = round * rideRoom / std::sin(Radians(FOV_Ride * 0.5f));
+    // Pressed against a wall, the camera rises over the ride, far enough to see it whole, rather than into its side.
+    VCam->nearestToStart = fits;
+    VCam->lookBelowStart = 0.0f;
     // The camera hangs that much further behind the boom's end.
     const float beyondBoom = Length(VCam->Object().LocalPosition());
     ChangeCamZ(std::max(camZ, fits - beyondBoom));
@@ -63,6 +67,8 @@ void CamTargetController::FrameRide(SceneObject& vehicle, float camZ)
 
 void CamTargetController::LateUpdateMe()
 {
+    if (isDeerOnFoot)
+        VCam->nearestToStart = VorrelManager::MoveInput().y < -backingStick ? nearestToPivot : 0.0f;
     if (!framedRide || !camTarget->Parent())
         return;
     const Vec3 focus = camTarget->Parent()->InverseTransformPoint(framedRide->TransformPoint(rideFocus));
@@ -85,9 +91,13 @@ void CamTargetController::LookDownFromBehind(std::optional<float> tilt, SceneObj
     camPivot->GetInParents<VFreeLookCamera>()->LookDownFromBehind(tilt, ride);
 }
 
-void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov)
+void CamTargetController::ChangeCamPosi(SceneObject& anchor, float fov, bool isOnFoot)
 {
     framedRide = nullptr;
+    isDeerOnFoot = isOnFoot;
+    VCam->nearestToStart = 0.0f;
+    // A lifted camera looks down at the player's middle, below the pivot.
+    VCam->lookBelowStart = camPivot->Parent()->LocalPosition().y;
     CamTargetParentChange(anchor);
     FOVChange(fov);
 }

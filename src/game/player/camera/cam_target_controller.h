@@ -18,6 +18,11 @@ public:
     float focusRate = 0.0f; ///< Per second, at which the view slides onto the middle of a ride.
     float rideRoom = 0.0f;  ///< How much less than the height of the view a ride's round fills.
     float sightAboveTheFallen = 0.0f; ///< Metres above the target that the pivot sinks to over a dead deer.
+    /// Metres. While the stick walks the deer back toward the camera, a wall that presses the camera nearer the pivot
+    /// lifts it over the deer, looking down, rather than letting the deer fade away round it. Only then: otherwise the
+    /// player may be aiming the neck along the view. A ride is lifted over by its own size.
+    float nearestToPivot = 0.0f;
+    float backingStick = 0.3f; ///< How far back the stick must be pushed for that.
 
     Ref<SceneObject> inNormalCamTargetParent;
     Ref<SceneObject> inPuppetCamTargetParent;
@@ -30,7 +35,7 @@ public:
     float FOV_Ride = 60.0f;
     float FOV_Human = 60.0f;
 
-    void ChangeCamPosi_Normal() { ChangeCamPosi(*inNormalCamTargetParent, FOV_Normal); }
+    void ChangeCamPosi_Normal() { ChangeCamPosi(*inNormalCamTargetParent, FOV_Normal, true); }
     void ChangeCamPosi_Ragdoll() { ChangeCamPosi(*inPuppetCamTargetParent, FOV_Ragdoll); }
     void ChangeCamPosi_Ride() { ChangeCamPosi(*inRideCamTargetParent, FOV_Ride); }
     void ChangeCamPosi_Human() { ChangeCamPosi(*inHumanCamTargetParent, FOV_Human); }
@@ -56,9 +61,10 @@ public:
     void LateUpdateMe() override;
 
 private:
-    void ChangeCamPosi(SceneObject& anchor, float fov);
+    void ChangeCamPosi(SceneObject& anchor, float fov, bool isOnFoot = false);
 
     Ref<SceneObject> framedRide;
+    bool isDeerOnFoot = false;
     Vec3 rideFocus; ///< In the ride's own space.
 };
 

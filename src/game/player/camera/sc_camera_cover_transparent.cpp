@@ -2,6 +2,7 @@
 
 #include "engine/physics/queries.h"
 #include "engine/time/clock.h"
+#include "kits/camera_rig/virtual_camera.h"
 
 #include <algorithm>
 
@@ -20,10 +21,14 @@ constexpr float thinHideReach = 1.0f;
 
 std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
 {
-    if (auto* renderer = object.Get<MeshRenderer>())
-        return {renderer};
-    // A vehicle's hull holds no mesh of its own: its body and wheels are drawn by its parts.
-    return object.GetAllInChildren<MeshRenderer>();
+    // A collider's object is drawn with the parts below it: a vehicle's hull holds no mesh of its own, and the arms of
+    // a roundabout turn apart from its base.
+    std::vector<MeshRenderer*> parts = object.GetAllInChildren<MeshRenderer>();
+    // The walls and roof of a shed are colliders of their own, drawn in one mesh with the shed above them, and its door
+    // goes with it.
+    if (parts.empty() && object.Parent() && object.Parent()->Get<MeshRenderer>())
+        return object.Parent()->GetAllInChildren<MeshRenderer>();
+    return parts;
 }
 
 /// To what is drawn of a collider's object, or to the collider, whichever is nearer.
@@ -68,7 +73,8 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
     // a falling building that holds the subject and the camera both.
     const auto isThin = [&](const Collider& collider) {
         const Vec3 size = collider.WorldBounds().Size();
-        return std::max(size.x, size.z) < thinnerThan;
+        // A narrow part of a building fades nothing, because the camera stops short of it instead.
+        return std::max(size.x, size.z) < thinnerThan && !IsWallOrPartOfOne(collider, thinnerThan);
     };
     const Vec3 eye = Object().Position();
     const Ray nearSight{Lerp(sight.origin, eye, 0.5f), sight.direction};

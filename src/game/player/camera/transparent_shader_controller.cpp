@@ -4,14 +4,22 @@
 
 namespace vorrel {
 
-void TransparentShaderController::UpdateMe()
+void TransparentShaderController::OnPresent()
 {
     const Camera* camera = Camera::Main();
     if (!camera)
         return;
+    const Vec3 eye = camera->Object().Position();
+    float nearest = Distance(Object().Position(), eye);
+    for (const Ref<SceneObject>& part : alsoNear)
+        if (part)
+            nearest = std::min(nearest, Distance(part->Position(), eye));
     Material& material = *smeshRenderer->material;
-    material.color.a = InverseLerp(0.0f, tStartDistance, Distance(Object().Position(), camera->Object().Position()));
+    material.color.a = InverseLerp(0.0f, tStartDistance, nearest);
     material.blending = material.color.a < 1.0f ? Blending::Alpha : Blending::Opaque;
+    for (const Ref<MeshRenderer>& part : alsoFades)
+        if (part)
+            part->tint.a = material.color.a;
 }
 
 void TransparentShaderController::OnCreated()
