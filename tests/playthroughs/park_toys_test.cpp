@@ -1,6 +1,8 @@
+#include "engine/particles/particle_system.h"
 #include "engine/scene/find.h"
 #include "game/mechanisms/props/physics_toys.h"
 #include "game/mechanisms/props/trampoline.h"
+#include "game/mechanisms/props/weapon_attack.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -41,6 +43,32 @@ TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
         EXPECT_LT(lowest, matTop + 1.0f) << "it came down on the mat, limp " << isLimp;
         EXPECT_GT(highest, lowest + 0.8f) << "and was thrown up again, limp " << isLimp;
     }
+}
+
+TEST(ParkToys, ThePopGunsShotIsABangAndASprayOfConfettiMetresAcross)
+{
+    PlayerGame game;
+    game.RunFor(0.3f);
+    ASSERT_EQ(FindAll<WeaponAttack>().size(), 1u);
+    WeaponAttack& gun = *FindAll<WeaponAttack>().front();
+    const SceneObject& muzzle = gun.fireParticle->Object();
+    gun.Shot();
+    int count = 0;
+    float largest = 0.0f, reach = 0.0f;
+    for (int frame = 0; frame < 24; ++frame) {
+        game.Step();
+        int out = 0;
+        for (ParticleSystem* system : muzzle.GetAllInChildren<ParticleSystem>())
+            for (const Particle& particle : system->Particles()) {
+                ++out;
+                largest = std::max(largest, particle.size);
+                reach = std::max(reach, Distance(particle.position, muzzle.Position()));
+            }
+        count = std::max(count, out);
+    }
+    EXPECT_GE(count, 40);
+    EXPECT_GE(largest, 0.8f) << "the bang";
+    EXPECT_GE(reach, 1.2f) << "the confetti";
 }
 
 } // namespace
