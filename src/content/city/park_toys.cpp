@@ -237,7 +237,7 @@ void AddSaucer(Scene& scene, const Vec3& over)
     glow.mesh = cone.Finish();
     glow.tint = Color(1, 1, 1, 0.25f);
     glow.castsShadow = false;
-    beamObject.SetLayer(Layer::Zone);
+    beamObject.SetLayer(Layer::Pull); // Townsfolk's limbs too, which no zone notices.
     auto& reach = beamObject.Add<BoxCollider>();
     reach.centre = {0, -3.0f, 0};
     reach.size = {2.0f, 6.0f, 2.0f};
