@@ -153,14 +153,20 @@ TEST_P(City, LoosePropsLieStillUntilTheyArePushed)
     }
 }
 
-TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
+/// The present's city with the park's moving toys in it.
+void LoadCityWithParkToys()
 {
-    TestWorld world;
     Resources().AddScene("Park", {.build = [](Scene& scene) {
                              BuildCity(scene);
                              AddParkToys(scene);
                          }});
     Scenes().Load("Park");
+}
+
+TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
+{
+    TestWorld world;
+    LoadCityWithParkToys();
     world.RunFrames();
     std::vector<std::pair<DoorOpener*, Quat>> doors;
     for (DoorOpener* door : FindAll<DoorOpener>())
@@ -175,11 +181,7 @@ TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
 TEST(ParkToys, TheSaucersBeamFallsOnOpenLawnAndAtItsWidestReachesWhoeverStandsUnderIt)
 {
     TestWorld world;
-    Resources().AddScene("Park", {.build = [](Scene& scene) {
-                             BuildCity(scene);
-                             AddParkToys(scene);
-                         }});
-    Scenes().Load("Park");
+    LoadCityWithParkToys();
     world.RunFor(5.0f); // The beam at its widest.
     ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
     const Bounds reach = FindAll<UFOBeam>().front()->Object().Get<Collider>()->WorldBounds();
