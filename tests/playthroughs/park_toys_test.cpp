@@ -1,6 +1,12 @@
+#include "engine/particles/particle_system.h"
+#include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
+#include "engine/scene/template.h"
 #include "game/mechanisms/props/physics_toys.h"
 #include "game/mechanisms/props/trampoline.h"
+#include "game/mechanisms/props/ufo_beam.h"
+#include "game/mechanisms/props/weapon_attack.h"
+#include "kits/puppet/puppet.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -41,6 +47,61 @@ TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
         EXPECT_LT(lowest, matTop + 1.0f) << "it came down on the mat, limp " << isLimp;
         EXPECT_GT(highest, lowest + 0.8f) << "and was thrown up again, limp " << isLimp;
     }
+}
+
+TEST(ParkToys, ThePopGunsShotIsABangAndASprayOfConfettiMetresAcross)
+{
+    PlayerGame game;
+    game.RunFor(0.3f);
+    ASSERT_EQ(FindAll<WeaponAttack>().size(), 1u);
+    WeaponAttack& gun = *FindAll<WeaponAttack>().front();
+    const SceneObject& muzzle = gun.fireParticle->Object();
+    gun.Shot();
+    int count = 0;
+    float largest = 0.0f, reach = 0.0f;
+    for (int frame = 0; frame < 24; ++frame) {
+        game.Step();
+        int out = 0;
+        for (ParticleSystem* system : muzzle.GetAllInChildren<ParticleSystem>())
+            for (const Particle& particle : system->Particles()) {
+                ++out;
+                largest = std::max(largest, particle.size);
+                reach = std::max(reach, Distance(particle.position, muzzle.Position()));
+            }
+        count = std::max(count, out);
+    }
+    EXPECT_GE(count, 40);
+    EXPECT_GE(largest, 0.8f) << "the bang";
+    EXPECT_GE(reach, 1.2f) << "the confetti";
+}
+
+TEST(ParkToys, TheSaucersBeamTakesUpAPasserByLimpAndLetsThemGoAlive)
+{
+    PlayerGame game;
+    game.RunFor(0.3f);
+    ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
+    const UFOBeam& beam = *FindAll<UFOBeam>().front();
+    const Vec3 under = Horizontal(beam.Object().Position());
+    game.Teleport(under + Vec3(0, 0, -5)); // Near enough that the passer-by's limbs take part.
+    SceneObject& passerBy = Instantiate(Resources().FindTemplate("Prefabs/Residents/Human"), {.position = under});
+    const Puppet& ragdoll = *passerBy.GetInChildren<Puppet>();
+    const Rigidbody& pelvis = ragdoll.Pelvis();
+    float highest = 0.0f;
+    bool wasLimp = false;
+    std::ignore = game.RunUntil(
+        [&] {
+            highest = std::max(highest, pelvis.Object().Position().y);
+            wasLimp = wasLimp || ragdoll.GetState() == Puppet::State::Dead;
+            return false;
+        },
+        6.0f);
+    EXPECT_TRUE(wasLimp);
+    EXPECT_GT(highest, under.y + 3.0f) << "taken up towards the saucer";
+    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Dead) << "limp all the while it is in the beam";
+
+    FindAll<UFOBeam>().front()->Object().Get<Collider>()->SetEnabled(false); // Out of the beam.
+    game.Step(3);
+    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Alive);
 }
 
 } // namespace

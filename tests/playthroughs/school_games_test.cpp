@@ -7,6 +7,7 @@
 #include "game/minigames/school/soccer_manager.h"
 #include "game/world/npc/emotion_manager.h"
 #include "game/world/npc/npc_root.h"
+#include "support/picture_change.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -62,6 +63,25 @@ TEST(SchoolGames, TheOtherTeamWarpsInOnTimeAndTheBombCountsDownFromFifteen)
     EXPECT_FALSE(ball) << "the bomb went off at 15 s";
     runTo(17.0f);
     EXPECT_EQ(soccer.Arrivals().size(), 4u);
+}
+
+TEST(SchoolGames, TheFirstWarpCatchesTheEyeFromTheCentreSpot)
+{
+    PlayerGame game;
+    game.Teleport(city::place::ballPitch.Offset({0, 0, -6.0f}).position);
+    ASSERT_TRUE(game.RunUntil([] { return !FindAll<SoccerManager>().empty(); }, 2.0f));
+    const SoccerManager& soccer = *FindAll<SoccerManager>().front();
+    const Vec3 mark = soccer.enemyPosition.front()->Position();
+    game.LookFrom(city::place::ballPitch.position + Vec3(0, 1.7f, 0), mark);
+    game.RunFor(0.5f);
+    const Texture quiet = game.Picture();
+    game.RunFor(0.6f);
+    ASSERT_LT(ChangedPixels(quiet, game.Picture()), 1280 * 720 / 400) << "before the warp the view is still";
+    ASSERT_TRUE(game.RunUntil(IsWarpOpen, 3.5f));
+    const Texture opening = game.Picture();
+    game.RunFor(0.6f);
+    const int changed = ChangedPixels(opening, game.Picture());
+    EXPECT_GT(changed, 1280 * 720 / 100) << "a warp 11 m off fills more than a hundredth of the view";
 }
 
 TEST(SchoolGames, TheChairGameCirclesTheChairThenRunsForIt)

@@ -1,7 +1,10 @@
+#include "drive/screen_texts.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/text_layout.h"
 #include "game/core/load_scene_acync.h"
 #include "game/core/save_key_utility.h"
 #include "game/player/neck/ray_controller.h"
@@ -9,7 +12,6 @@
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/world/thrill_manager.h"
 #include "support/player_game.h"
-#include "drive/screen_texts.h"
 
 namespace vorrel {
 namespace {
@@ -177,6 +179,35 @@ TEST(Tutorial, AFreshStartPlaysToItsEndWithEachDeviceAlone)
         EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TutorialDone, false));
         game.RunFor(6.0f);
         EXPECT_FALSE(IsShown(Phrase("tutorial.title")));
+    }
+}
+
+TEST(Tutorial, ItsPanelKeepsToTheSideAndEveryStepReadsInEveryLanguage)
+{
+    for (const bool isPhone : {false, true}) {
+        PlayerGame game({.isNewcomer = true, .isPhone = isPhone});
+        game.RunFor(1.0f);
+        game.Tap("Menu");
+        ASSERT_TRUE(game.RunUntil([] { return TutorialManager::Instance()->CurrentIndex() == 0; }, 60.0f));
+        game.RunFor(1.0f);
+        const SceneObject& list = TutorialManager::Instance()->content->Object();
+        const ScreenRect panel = ScreenRectOf(*list.Parent()->Parent());
+        const Vec2 size = panel.size * Vec2(Length(panel.xAxis), Length(panel.yAxis));
+        EXPECT_LT(size.x * size.y, 0.1f * 1280 * 720) << "phone " << isPhone;
+        EXPECT_GT(std::abs(panel.Centre().x - 640), 640 - size.x * 0.5f - 40) << "against a side, phone " << isPhone;
+
+        constexpr float smallest = 17.0f; ///< Canvas units: below this a step is hard to read at a glance.
+        for (const char* language : {"en", "hi", "id", "ja", "ko", "th", "vi", "zh-Hans", "zh-Hant"}) {
+            ASSERT_TRUE(SetPhraseLanguage(language));
+            for (const Text* label : list.GetAllInChildren<Text>()) {
+                if (label->phrase.empty())
+                    continue;
+                const TextLayout laid = LayOutText({label->Shown(), ScreenRectOf(label->Object()).size, label->fontSize,
+                                                    label->alignment, label->wraps, true});
+                EXPECT_GE(laid.fontSize, smallest) << language << " " << label->phrase;
+            }
+        }
+        ASSERT_TRUE(SetPhraseLanguage("en"));
     }
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 using namespace palette;
 
-constexpr float trampolineRadius = 1.5f;
+constexpr float trampolineRadius = 2.0f; ///< Wide enough to land on from a run at it.
 constexpr float matHeight = 0.75f;
 constexpr Vec3 shedSize{2.4f, 2.4f, 2.4f};
 constexpr float doorWidth = 1.1f;
@@ -161,6 +161,33 @@ void AddBowls(Scene& scene, const Place& at)
     }
 }
 
+/// A bang that reads from across the playground: a white pop at the muzzle, a cloud and a spray of confetti that
+/// flies a few metres before it flutters down. Playing the muzzle's system plays the rest with it.
+ParticleSystem& AddPopPuff(SceneObject& muzzle)
+{
+    constexpr effects::SystemStart onShot{.waitsForPlay = true};
+    ParticleSystem& pop = effects::AddSystem(muzzle, effects::Flash(Sprite::Burst, white, 1.1f, 0.2f), onShot);
+    ParticleSettings cloud = effects::Smoke(6, {white, cream}, 0.45f, 0.7f);
+    cloud.direction = axis::forward;
+    cloud.angle = {0.0f, 40.0f};
+    effects::AddSystem(muzzle.AddChild("Cloud"), cloud, onShot);
+    effects::AddSystem(muzzle.AddChild("Confetti"),
+                       {.burst = 36,
+                        .direction = axis::forward,
+                        .angle = {0.0f, 30.0f},
+                        .lifetime = {0.9f, 1.4f},
+                        .speed = {3.0f, 6.5f},
+                        .gravity = 0.35f,
+                        .drag = 1.2f,
+                        .spin = {90.0f, 360.0f},
+                        .size = {0.14f, 0.24f},
+                        .sizeOverLife = {1.0f, 1.0f, 0.7f, 0.0f},
+                        .colors = {pink, yellow, teal, white, red},
+                        .sprite = Sprite::Star},
+                       onShot);
+    return pop;
+}
+
 /// A toy pop-gun on a post that goes off by itself with a puff of confetti.
 void AddPopGun(Scene& scene, const Place& at)
 {
@@ -178,18 +205,7 @@ void AddPopGun(Scene& scene, const Place& at)
     AddMesh(barrel, b.Finish());
     auto& attack = gun.Add<WeaponAttack>();
     attack.shotAnimation = barrel;
-    attack.fireParticle = &effects::AddSystem(barrel.AddChild("Muzzle", {0, 0, 0.4f}),
-                                              {.burst = 14,
-                                               .direction = axis::forward,
-                                               .angle = {0.0f, 25.0f},
-                                               .lifetime = {0.5f, 0.9f},
-                                               .speed = {2.0f, 4.0f},
-                                               .gravity = 0.4f,
-                                               .spin = {90.0f, 300.0f},
-                                               .size = {0.06f, 0.12f},
-                                               .colors = {pink, yellow, teal, white},
-                                               .sprite = Sprite::Star},
-                                              {.waitsForPlay = true});
+    attack.fireParticle = &AddPopPuff(barrel.AddChild("Muzzle", {0, 0, 0.4f}));
     auto& bang = gun.Add<AudioSource>();
     bang.clip = sounds::Pop();
     attack.fireSFX = bang;
@@ -221,7 +237,7 @@ void AddSaucer(Scene& scene, const Vec3& over)
     glow.mesh = cone.Finish();
     glow.tint = Color(1, 1, 1, 0.25f);
     glow.castsShadow = false;
-    beamObject.SetLayer(Layer::Zone);
+    beamObject.SetLayer(Layer::Pull); // Townsfolk's limbs too, which no zone notices.
     auto& reach = beamObject.Add<BoxCollider>();
     reach.centre = {0, -3.0f, 0};
     reach.size = {2.0f, 6.0f, 2.0f};
@@ -244,8 +260,11 @@ void AddParkToys(Scene& scene)
     AddToyHelicopter(scene, middle.Offset({-1.5f, 0, 6.5f}, 20.0f));
     AddShed(scene, middle.Offset({-7.5f, 0, -7.5f}, 45.0f)); // Its door faces the middle of the playground.
     AddBowls(scene, middle.Offset({-3.5f, 0, -8.5f}, 45.0f));
-    AddPopGun(scene, middle.Offset({8.0f, 0, 4.0f}, -110.0f));
-    AddSaucer(scene, middle.position + Vec3(-14.0f, 9.0f, 6.0f));
+    // On the rim nearest the path in from the east gate, firing over open sand towards the middle.
+    AddPopGun(scene, middle.Offset({2.0f, 0, 8.0f}, 180.0f));
+    // Over the open lawn between the path in from the east gate and the booths, low enough that at its widest the
+    // beam reaches whoever is kicked or wanders under it.
+    AddSaucer(scene, Vec3(-79.0f, middle.position.y + 7.5f, 69.0f));
     // Over the cube booth, shifted back by where the projection's middle falls.
     AddTesseract(scene, place::cubePuzzleDoor.position + Vec3(-2.0f * 16.0f * tesseractScale, 10.0f, -3.5f));
 }

@@ -26,19 +26,58 @@ using namespace palette;
 constexpr float watchRadius = 16.0f; ///< Metres from a game at which the player is close enough to see it start.
 constexpr float bombRadius = 0.4f;
 
+/// A portal opening in the grass, bright enough to catch the eye from the far end of the pitch: a glowing pool, rings
+/// running out of it, streaks of light shooting up and sparkles rising round whoever comes through.
 void BuildWarp(SceneObject& effect)
 {
-    ParticleSettings ring = effects::GroundRipple(magenta, 3.2f, 0.8f);
-    ring.rate = 6.0f;
-    effects::AddSystem(effect, ring, {.loops = true});
-    effects::AddSystem(effect,
+    ParticleSettings pool = effects::GroundRipple(magenta, 3.6f, 0.5f);
+    pool.sprite = Sprite::Glow;
+    pool.sizeOverLife = {0.9f, 1.0f};
+    pool.colorOverLife = {Color::White(), Color::White().WithAlpha(0.0f)};
+    pool.rate = 6.0f;
+    effects::AddSystem(effect, pool, {.loops = true});
+    for (const Color& color : {magenta, cyan}) {
+        ParticleSettings ring = effects::GroundRipple(color, 4.5f, 0.9f);
+        ring.rate = 2.5f;
+        ring.delay = color == cyan ? 0.2f : 0.0f;
+        effects::AddSystem(effect.AddChild("Ring"), ring, {.loops = true});
+    }
+    effects::AddSystem(effect.AddChild("Pillars"),
+                       {.rate = 24.0f,
+                        .angle = {0.0f, 4.0f},
+                        .area = {2.2f, 0.0f, 2.2f},
+                        .lifetime = {0.6f, 1.0f},
+                        .speed = {2.0f, 3.0f},
+                        .size = {0.35f, 0.55f},
+                        .sizeOverLife = {0.6f, 1.0f, 0.0f},
+                        .colors = {magenta, cyan},
+                        .sprite = Sprite::Glow,
+                        .facing = Facing::Velocity,
+                        .stretch = 0.6f,
+                        .blending = Blending::Additive},
+                       {.loops = true});
+    effects::AddSystem(effect.AddChild("Streaks"),
+                       {.rate = 45.0f,
+                        .angle = {0.0f, 10.0f},
+                        .area = {2.6f, 0.0f, 2.6f},
+                        .lifetime = {0.4f, 0.7f},
+                        .speed = {5.0f, 9.0f},
+                        .size = {0.12f, 0.22f},
+                        .sizeOverLife = {1.0f, 1.0f, 0.0f},
+                        .colors = {cyan, magenta, white},
+                        .sprite = Sprite::Spark,
+                        .facing = Facing::Velocity,
+                        .stretch = 0.12f,
+                        .blending = Blending::Additive},
+                       {.loops = true});
+    effects::AddSystem(effect.AddChild("Sparkles"),
                        {.rate = 40.0f,
                         .angle = 90.0f,
-                        .radius = {0.2f, 1.2f},
-                        .lifetime = {0.6f, 1.0f},
+                        .radius = {0.3f, 1.6f},
+                        .lifetime = {0.7f, 1.1f},
                         .drift = axis::up * 3.0f,
                         .spin = {90.0f, 240.0f},
-                        .size = {0.15f, 0.3f},
+                        .size = {0.25f, 0.45f},
                         .sizeOverLife = {0.4f, 1.0f, 0.0f},
                         .colors = {cyan, magenta, white},
                         .sprite = Sprite::Twinkle},

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/constant_scriptable.h"
+#include "game/player/equipment/grabbable.h"
 #include "game/world/fires/fire.h"
 #include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
@@ -174,7 +175,9 @@ void RegisterFireTemplates(Catalog& catalog)
         auto& npc = *root.Get<NPCRoot>();
         npc.life = npc.maxLife = trappedLife;
         root.Add<FireVictim>();
-        // The human takes hold of whichever limb its hand meets, to carry the person out of the fire.
+        // The human takes hold of whichever limb its hand meets, to carry the person out of the fire: unlike a
+        // passer-by, whom only the saucer's beam may take up.
+        npc.GetPuppet()->Pelvis().Object().Get<Grabbable>()->isForHands = true;
         for (const Ref<PuppetLimb>& limb : npc.GetPuppet()->limbs)
             limb->Object().tag = ConstantScriptable::Tag_Grabbable;
         root.Add<CarriedBody>();

@@ -4,6 +4,8 @@
 #include "content/creatures/rig/resident_animation.h"
 #include "content/sounds/resident_sounds.h"
 #include "engine/base/enum_names.h"
+#include "game/core/constant_scriptable.h"
+#include "game/player/equipment/grabbable.h"
 #include "game/world/npc/npc_ai_base.h"
 #include "game/world/npc/npc_body_waker.h"
 #include "game/world/npc/npc_eat.h"
@@ -146,6 +148,9 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     puppet.maxThrowSpeed = maxThrowSpeed;
     puppet.maxRiseSpeed = maxRiseSpeed;
     puppet.heldBackShare = thrownHurt;
+    // The saucer's beam takes up whoever wanders under it, by the tag on the pelvis; hands may not.
+    puppet.Pelvis().Object().tag = ConstantScriptable::Tag_Grabbable;
+    puppet.Pelvis().Object().Add<Grabbable>().isForHands = false;
     AddTilt(body, creature);
     body.SetLocalScale(Vec3(scale));
     puppet.Object().SetLocalScale(Vec3(scale));

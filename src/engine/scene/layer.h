@@ -21,6 +21,7 @@ enum class Layer {
     PlayerHitBox = 18,
     EnemyHitCollider = 19,
     Ladder = 20,
+    Pull = 21,      ///< Volumes that take up loose bodies, like a tractor beam: they meet what can be carried off.
     Shoreline = 22, ///< Unseen walls round the island's edge that hold back the player's body and limbs alone.
     Ground = 29,    ///< Never a target for the neck.
 };

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "game/mechanisms/props/door_opener.h"
+#include "game/mechanisms/props/ufo_beam.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "support/test_world.h"
 
@@ -152,14 +153,20 @@ TEST_P(City, LoosePropsLieStillUntilTheyArePushed)
     }
 }
 
-TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
+/// The present's city with the park's moving toys in it.
+void LoadCityWithParkToys()
 {
-    TestWorld world;
     Resources().AddScene("Park", {.build = [](Scene& scene) {
                              BuildCity(scene);
                              AddParkToys(scene);
                          }});
     Scenes().Load("Park");
+}
+
+TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
+{
+    TestWorld world;
+    LoadCityWithParkToys();
     world.RunFrames();
     std::vector<std::pair<DoorOpener*, Quat>> doors;
     for (DoorOpener* door : FindAll<DoorOpener>())
@@ -169,6 +176,25 @@ TEST(ParkToys, TheShedDoorStaysShutWithNobodyInItsDoorway)
     for (const auto& [door, shut] : doors)
         EXPECT_LT(DegreesBetween(door->doorBoneTra->LocalRotation(), shut), 1.0f)
             << testing::PrintToString(door->Object().Position());
+}
+
+TEST(ParkToys, TheSaucersBeamFallsOnOpenLawnAndAtItsWidestReachesWhoeverStandsUnderIt)
+{
+    TestWorld world;
+    LoadCityWithParkToys();
+    world.RunFor(5.0f); // The beam at its widest.
+    ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
+    const Bounds reach = FindAll<UFOBeam>().front()->Object().Get<Collider>()->WorldBounds();
+    const float ground = physics::Raycast({reach.Centre(), axis::down}, 20.0f, {Layer::Ground})->point.y;
+    EXPECT_LT(reach.min.y, ground + 1.0f) << "a townsperson's head is in the beam";
+
+    // Nothing, a tree's crown least of all, stands between the saucer and the lawn to hide the beam.
+    const Vec3 column{reach.Size().x, reach.max.y - ground - 0.5f, reach.Size().z};
+    std::vector<std::string> inTheWay;
+    for (const Collider* collider : physics::OverlapBox(
+             Vec3(reach.Centre().x, ground + 0.5f + column.y * 0.5f, reach.Centre().z), column, {}, {Layer::Default}))
+        inTheWay.push_back(collider->Object().name);
+    EXPECT_THAT(inTheWay, IsEmpty());
 }
 
 TEST_P(City, BuildingsKeepToTheirTriangleBudget)

@@ -8,11 +8,13 @@
 namespace vorrel::ui {
 namespace {
 
-constexpr float rowHeight = 95.0f; ///< Also how far the list scrolls for each step.
-constexpr float listTop = 84.0f;
-/// Two steps show at a time: the one to do and the next.
-constexpr Vec2 panelSize{540, listTop + 2 * rowHeight + 16};
-constexpr float glyphHeight = 52.0f;
+// Two steps show at a time, the one just ticked and the one to do, in a panel small enough to leave the street in view.
+constexpr float panelWidth = 480.0f;
+constexpr float listTop = 50.0f;
+constexpr float listMargin = 14.0f;
+constexpr float rowHeight = 64.0f; ///< Also how far the list scrolls for each step.
+constexpr float glyphHeight = 38.0f;
+constexpr Vec2 panelSize{panelWidth, listTop + 2 * rowHeight + 10};
 
 struct TutorialStep {
     const char* phrase;
@@ -27,18 +29,18 @@ const TutorialStep steps[] = {
 SceneObject& AddStep(SceneObject& list, const TutorialStep& step, int index)
 {
     SceneObject& row =
-        AddRounded(list, step.phrase, Row(float(index) * rowHeight + 6, rowHeight - 12), 18, raisedColor).Object();
-    SceneObject& box = AddRounded(row, "Box", At(anchor::left, {14, 0}, Vec2(50)), 12, wellColor).Object();
+        AddRounded(list, step.phrase, Row(float(index) * rowHeight + 3, rowHeight - 6), 14, raisedColor).Object();
+    SceneObject& box = AddRounded(row, "Box", At(anchor::left, {10, 0}, Vec2(glyphHeight)), 10, wellColor).Object();
     SceneObject& mark = AddImage(box, "Tick", Filling(Vec2(4)), icons::Tick(), palette::accent).Object();
-    float x = 76.0f;
+    float x = 18.0f + glyphHeight;
     for (std::string_view button : step.buttons) {
         // W A S D is the longest; a phone's stick is drawn round.
-        const float width = button == "Move" && SaveKeyUtility::IsNotPhone() ? 124.0f : 92.0f;
+        const float width = glyphHeight * (button == "Move" && SaveKeyUtility::IsNotPhone() ? 2.4f : 1.8f);
         AddButtonGlyph(row, button, At(anchor::left, {x, 0}, {width, glyphHeight}));
-        x += width + 8.0f;
+        x += width + 6.0f;
     }
-    AddLabel(row, step.phrase, At(anchor::left, {x + 4, 0}, {panelSize.x - x - 48, rowHeight - 16}), type::body,
-             anchor::left);
+    const float labelWidth = panelWidth - 2 * listMargin - x - 8;
+    AddLabel(row, step.phrase, At(anchor::left, {x + 2, 0}, {labelWidth, rowHeight - 10}), type::small, anchor::left);
     return mark;
 }
 
@@ -53,8 +55,8 @@ void AddTutorialPanel(SceneObject& canvas, Hud& hud)
     const Place place = isPhone ? At(anchor::topLeft, {screenMargin, -150}, panelSize)
                                 : At(anchor::topRight, {-screenMargin, -330}, panelSize);
     SceneObject& panel = AddPanel(canvas, "Tutorial", place);
-    AddLabel(panel, "tutorial.title", Row(16, 54, 20), type::large);
-    SceneObject& view = AddBox(panel, "Steps", Row(listTop, panelSize.y - listTop - 16, 16));
+    AddLabel(panel, "tutorial.title", Row(8, 40, 20), type::body);
+    SceneObject& view = AddBox(panel, "Steps", Row(listTop, 2 * rowHeight, listMargin));
     view.Add<RectMask>();
     SceneObject& list = AddBox(view, "List", {anchor::topLeft, anchor::topRight, anchor::top, {}, {0, rowHeight * 5}});
     tutorial.content = list.Get<RectTransform>();

@@ -2,15 +2,27 @@
 
 #include "kits/tween/tweens.h"
 
+#include <algorithm>
+
 namespace vorrel {
 namespace {
 
 constexpr float restRoll = -90.0f;
 
+/// Whoever a collider is part of: the colliders of one creature or vehicle share the top of their hierarchy.
+const SceneObject& Whole(const Collider& collider)
+{
+    const SceneObject* top = &collider.Object();
+    while (top->Parent())
+        top = top->Parent();
+    return *top;
+}
+
 } // namespace
 
-void DoorOpener::OnTriggerEnter(Collider&)
+void DoorOpener::OnTriggerEnter(Collider& other)
 {
+    inside.emplace_back(other);
     if (!isClosed)
         return;
     isClosed = false;
@@ -21,8 +33,13 @@ void DoorOpener::OnTriggerEnter(Collider&)
     });
 }
 
-void DoorOpener::OnTriggerExit(Collider&)
+void DoorOpener::OnTriggerExit(Collider& other)
 {
+    // A destroyed collider is never reported as leaving, so its handle is dropped here.
+    std::erase_if(inside, [&](const Ref<Collider>& collider) { return !collider || collider.Get() == &other; });
+    const SceneObject& leaving = Whole(other);
+    if (std::ranges::any_of(inside, [&](const Ref<Collider>& collider) { return &Whole(*collider) == &leaving; }))
+        return;
     isClosed = true;
     // Whoever stood in the doorway past the delay has just left: the countdown starts again from here.
     if (isOpen) {

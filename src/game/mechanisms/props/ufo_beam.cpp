@@ -62,6 +62,12 @@ void UFOBeam::OnTriggerExit(Collider& other)
 {
     if (!IsGrabbable(other))
         return;
+    // A ragdoll going limp takes its limbs out of the simulation and back, which reads as leaving: one still in the
+    // beam's reach has not left, or it would spring back to life and go limp again at every step.
+    const Collider* reach = Object().Get<Collider>();
+    if (other.IsActiveAndEnabled() && reach && reach->IsActiveAndEnabled() &&
+        reach->WorldBounds().Intersects(other.WorldBounds()))
+        return;
     Puppet* ragdoll = other.Object().GetInParents<Puppet>();
     const auto held = std::ranges::find(madeLimp, Ref<Puppet>(ragdoll));
     if (!ragdoll || held == madeLimp.end())

@@ -57,7 +57,9 @@ void VGrabChecker::OnTriggerStay(Collider& other)
 
 void VGrabChecker::OnTriggerExit(Collider& other)
 {
-    if (other.Object().tag != ConstantScriptable::Tag_Grabbable || CurrentTarget.Get() != &other.Object())
+    // Something else leaving the hand's reach, such as a passer-by the hand may not take, leaves the target be.
+    if (other.Object().tag != ConstantScriptable::Tag_Grabbable ||
+        (CurrentTarget && CurrentTarget.Get() != &other.Object()))
         return;
     CurrentTarget = nullptr;
     if (!isGrabing)

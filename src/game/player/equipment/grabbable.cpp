@@ -7,6 +7,8 @@ namespace vorrel {
 
 bool Grabbable::CanGrab() const
 {
+    if (!isForHands)
+        return false;
     const EnemyController* enemy = _enemyController.Get();
     if (!enemy)
         return true;

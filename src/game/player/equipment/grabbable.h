@@ -15,9 +15,10 @@ class Grabbable : public Component {
 public:
     Ref<EnemyController> _enemyController; ///< Optional.
     vorrel::GrabType GrabType = vorrel::GrabType::Other;
-    Vec3 Buffer; ///< Where the hand takes hold, in the held body's space.
+    Vec3 Buffer;            ///< Where the hand takes hold, in the held body's space.
+    bool isForHands = true; ///< False for what only other pulls, like the saucer's beam, may take up: a passer-by.
 
-    /// A harmless enemy never; a held one only once it is dead.
+    /// Never what is not for hands, nor a harmless enemy; a held one only once it is dead.
     bool CanGrab() const;
     virtual void GrabbedStart();
     virtual void GrabbedFinish();

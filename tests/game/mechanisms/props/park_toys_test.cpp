@@ -80,6 +80,32 @@ TEST(Door, SwingsOpenInHalfASecondAndShutsASecondAfterTheLastOneLeaves)
     EXPECT_LT(way.Swing(), 1.0f) << "shut after whoever stood in it";
 }
 
+TEST(Door, WaitsForTheLastPartOfABodyButNotForSomeoneElse)
+{
+    Doorway way;
+    // A long walker: its hind part, a body of its own as the deer's are, trails 1.2 m behind its front.
+    SceneObject& hind = way.walker->Object().AddChild("Hind", {0, 0, 1.2f});
+    hind.Add<BoxCollider>().size = Vec3(0.4f);
+    hind.Add<Rigidbody>().SetKinematic(true);
+    way.MoveTo({0, 0, -0.5f}); // Wholly in.
+    way.world.RunFor(0.6f);
+    way.MoveTo({0, 0, -1.2f}); // The front is out, the hind part still in the doorway.
+    way.world.RunFor(2.0f);
+    EXPECT_NEAR(way.Swing(), 120.0f, 1.0f) << "the walker is still half in";
+    way.MoveTo({0, 0, -6});
+    way.world.RunFor(1.6f);
+    EXPECT_LT(way.Swing(), 1.0f) << "wholly out";
+
+    // Two apart: one leaving shuts the door on the other.
+    Rigidbody& other = Crate({0.2f, 0, 0}, Vec3(0.3f));
+    other.SetKinematic(true);
+    way.MoveTo({});
+    way.world.RunFor(0.6f);
+    way.MoveTo({0, 0, -6});
+    way.world.RunFor(1.6f);
+    EXPECT_LT(way.Swing(), 1.0f);
+}
+
 TEST(Rotor, TurnsThreeHundredDegreesASecondAboutItsOwnUp)
 {
     TestWorld world;
