@@ -29,6 +29,7 @@ public:
 
     std::uint64_t serial = 0; ///< New at each enabling. Whatever lists colliders is ordered by it.
     btDbvtNode* leaf = nullptr;
+    Layer leafLayer = Layer::Default; ///< Whose tree holds the leaf.
 
     explicit ColliderState(Collider& collider);
     ~ColliderState();
@@ -46,6 +47,10 @@ public:
     void NoteNewBody();
     void NoteNewShape();
     void Sync();
+
+    /// Whether a query on those layers could meet it once it is synced: a collider that is new, reshaped or given
+    /// another body may come out on any layer.
+    bool MayMeet(LayerMask layers) const { return !leaf || needsShape || needsBody || layers.Contains(layer); }
 
     /// Brings the shape and its place up to date, also while the collider is disabled. False when it has none.
     bool Measure();

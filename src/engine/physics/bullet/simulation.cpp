@@ -15,6 +15,16 @@ void Simulation::Sync()
     changedBodies.clear();
 }
 
+void Simulation::SyncFor(LayerMask layers)
+{
+    std::erase_if(changedColliders, [layers](ColliderState* collider) {
+        if (!collider->MayMeet(layers))
+            return false;
+        collider->Sync();
+        return true;
+    });
+}
+
 void Simulation::BeginStep()
 {
     TakeWrittenPoses();
