@@ -49,8 +49,12 @@ public:
     void Sync();
 
     /// Whether a query on those layers could meet it once it is synced: a collider that is new, reshaped or given
-    /// another body may come out on any layer.
-    bool MayMeet(LayerMask layers) const { return !leaf || needsShape || needsBody || layers.Contains(layer); }
+    /// another body may come out on any layer, and one whose object has gone over to another layer takes it when its
+    /// shape is made again.
+    bool MayMeet(LayerMask layers) const
+    {
+        return !leaf || needsShape || needsBody || layers.Contains(layer) || layers.Contains(owner.Object().GetLayer());
+    }
 
     /// Brings the shape and its place up to date, also while the collider is disabled. False when it has none.
     bool Measure();
