@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/byte_shelf.h"
 #include "engine/storage/files.h"
 #include "engine/storage/user_data.h"
 #include "engine/ui/phrases.h"
@@ -85,6 +86,23 @@ TEST(Title, StartByPadLeadsToTheCity)
     Choose(game, "title.start");
     ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TitleAfter, false));
+}
+
+// The build makes the first frames' navigation tiles with the title and the city each opened first, while a player
+// reaches the city through the title: what the city needs in its first frame must be among them all the same, or the
+// first start bakes it while the player waits.
+TEST(Title, TheCityReachedFromTheTitleFindsItsFirstTilesAmongThoseTheBuildMade)
+{
+    if (!std::filesystem::is_directory(ByteShelf::ShippedFolder() / "navigation"))
+        GTEST_SKIP() << "this build could not run the game to make them";
+    TemporaryFolder folder;
+    GameFixture game({.scene = SceneName::Title, .dataFolder = folder.Path()});
+    game.RunFor(0.5f);
+    Choose(game, "title.start");
+    ASSERT_TRUE(game.RunUntil([] { return Arrived(SceneName::City); }));
+    std::error_code error;
+    const auto baked = std::filesystem::directory_iterator(folder.Path() / "navigation", error);
+    EXPECT_TRUE(error || baked == std::filesystem::directory_iterator()) << "tiles were baked for the first frame";
 }
 
 TEST(Title, SettingsChangedByPadActAndSurviveARestart)

@@ -15,10 +15,10 @@ constexpr float longestCast = 1e5f;
 
 enum class Hits { Nearest, All };
 
-ColliderTree& CurrentColliders()
+ColliderTree& CurrentColliders(LayerMask layers)
 {
     auto& simulation = World::Get<Simulation>();
-    simulation.Sync();
+    simulation.SyncFor(layers);
     return simulation.colliders;
 }
 
@@ -44,7 +44,7 @@ std::vector<RaycastHit> Cast(const Ray& ray, const PlacedShape* probe, float max
         probe->solid.getAabb(probe->transform, low, high);
 
     std::vector<RaycastHit> hits;
-    const auto& near = CurrentColliders().Along(from, direction, length, (high - low) / 2, filter.layers);
+    const auto& near = CurrentColliders(filter.layers).Along(from, direction, length, (high - low) / 2, filter.layers);
     for (const ColliderState* collider : Admitted(near, filter)) {
         const PlacedShape target = collider->Placed();
         const auto impact =
@@ -78,7 +78,8 @@ std::vector<Collider*> Overlapping(const PlacedShape& probe, const QueryFilter& 
     btVector3 low, high;
     probe.solid.getAabb(probe.transform, low, high);
     std::vector<Collider*> found;
-    for (const ColliderState* collider : Admitted(CurrentColliders().Within(low, high, filter.layers), filter)) {
+    for (const ColliderState* collider :
+         Admitted(CurrentColliders(filter.layers).Within(low, high, filter.layers), filter)) {
         if (Overlap(probe, collider->Placed()))
             found.push_back(&collider->owner);
     }

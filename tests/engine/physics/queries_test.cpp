@@ -39,6 +39,30 @@ TEST(PhysicsQueries, CastsSkipTheirStartAndListNearestFirstByMaskAndPolicy)
     EXPECT_EQ(physics::Raycast(ray, INFINITY)->collider.Get(), &ground);
 }
 
+// A query on one layer leaves the moves on others to be worked in later; none of them may be lost on the way, nor a
+// collider that has gone over to the queried layer.
+TEST(PhysicsQueries, AQueryOnOneLayerStillSeesWhatMovedOnOthersWhenItLooksThere)
+{
+    TestWorld world;
+    Collider& wall = Block({0, 0, 9});
+    Collider& ground = Block({0, 0, 6}, Vec3(1.0f), Layer::Ground);
+    const Ray ray{{}, axis::forward};
+
+    wall.Object().SetPosition({0, 0, 3});
+    ground.Object().SetPosition({0, 0, 12});
+    EXPECT_NEAR(physics::Raycast(ray, 20, {Layer::Ground})->distance, 11.5f, 1e-3f);
+    EXPECT_NEAR(physics::Raycast(ray, 20, {Layer::Default})->distance, 2.5f, 1e-3f);
+    wall.Object().SetPosition({0, 0, 5});
+    EXPECT_NEAR(physics::Raycast(ray, 20, {Layer::Ground})->distance, 11.5f, 1e-3f);
+    world.RunFrames(3);
+    EXPECT_NEAR(physics::Raycast(ray, 20, {Layer::Default})->distance, 4.5f, 1e-3f);
+
+    wall.Object().SetLayer(Layer::Ground);
+    wall.Object().SetLocalScale(Vec3(2.0f)); // A new shape takes the object's layer.
+    EXPECT_EQ(physics::Raycast(ray, 20, {Layer::Ground})->collider.Get(), &wall);
+    EXPECT_FALSE(physics::Raycast(ray, 20, {Layer::Default}));
+}
+
 TEST(PhysicsQueries, EveryCastMeasuresEveryShapeAtItsScale)
 {
     // Each has its top at a height of 1 before it is scaled.

@@ -132,11 +132,21 @@ void BodyState::Rebuild()
     simulation->dynamics.addRigidBody(&rigid, int(shape.layers.Bits()), int(shape.layersMet.Bits()));
 }
 
+// Its own colliders are enough unless its shape must be made again: a puppet asks each of its limbs in turn, and a
+// whole Sync for each limb placed every collider that its neighbours' animation had moved, one puppet after another.
 void BodyState::Sync()
 {
     if (!simulation)
         return;
-    simulation->Sync();
+    // A collider that is to join another body would leave this one's list while it is walked.
+    if (std::ranges::any_of(colliders, &ColliderState::NeedsBody)) {
+        simulation->Sync();
+    } else {
+        for (ColliderState* collider : colliders)
+            collider->SyncIfQueued();
+        if (needsRebuild)
+            simulation->Sync();
+    }
     TakeWrittenPose();
 }
 

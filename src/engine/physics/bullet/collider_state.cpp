@@ -38,7 +38,8 @@ void ColliderState::Enter()
 
 void ColliderState::Leave()
 {
-    if (std::exchange(isQueued, false))
+    isQueued = false;
+    if (std::exchange(isListed, false))
         std::erase(simulation->changedColliders, this);
     if (std::exchange(isPassing, false))
         std::erase(simulation->passingColliders, this);
@@ -50,7 +51,10 @@ void ColliderState::Leave()
 
 void ColliderState::NoteMove()
 {
-    if (simulation && !std::exchange(isQueued, true))
+    if (!simulation)
+        return;
+    isQueued = true;
+    if (!std::exchange(isListed, true))
         simulation->changedColliders.push_back(this);
 }
 

@@ -29,6 +29,7 @@ public:
 
     std::uint64_t serial = 0; ///< New at each enabling. Whatever lists colliders is ordered by it.
     btDbvtNode* leaf = nullptr;
+    Layer leafLayer = Layer::Default; ///< Whose tree holds the leaf.
 
     explicit ColliderState(Collider& collider);
     ~ColliderState();
@@ -46,6 +47,26 @@ public:
     void NoteNewBody();
     void NoteNewShape();
     void Sync();
+
+    /// Sync, if it is still waiting for one: it may have been brought up to date with its body's other colliders.
+    void SyncIfQueued()
+    {
+        if (isQueued)
+            Sync();
+    }
+    bool IsQueued() const { return isQueued; }
+    bool NeedsBody() const { return needsBody; }
+
+    /// For the simulation, as it takes it off its list of changed colliders.
+    void Unlist() { isListed = false; }
+
+    /// Whether a query on those layers could meet it once it is synced: a collider that is new, reshaped or given
+    /// another body may come out on any layer, and one whose object has gone over to another layer takes it when its
+    /// shape is made again.
+    bool MayMeet(LayerMask layers) const
+    {
+        return !leaf || needsShape || needsBody || layers.Contains(layer) || layers.Contains(owner.Object().GetLayer());
+    }
 
     /// Brings the shape and its place up to date, also while the collider is disabled. False when it has none.
     bool Measure();
@@ -75,7 +96,8 @@ private:
     /// A box round the places that its fixed object has filled since they were last woken, and the layers it meets.
     std::optional<DynamicsWorld::WakeBox> passage;
     bool isPassing = false; ///< On the simulation's list of colliders to wake around.
-    bool isQueued = false;
+    bool isQueued = false;  ///< Changed since its last Sync.
+    bool isListed = false;  ///< On the simulation's list of changed colliders, which may outlast the change.
     bool needsBody = false;
     bool needsShape = true;
 };

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/collider_tree.h"
 
+#include <bit>
+
 namespace vorrel::physics {
 namespace {
 
@@ -11,30 +13,51 @@ constexpr btScalar roomToMove = 0.3;
 void ColliderTree::Place(ColliderState& collider)
 {
     btDbvtVolume volume = btDbvtVolume::FromMM(collider.low, collider.high);
-    if (collider.leaf) {
-        tree.update(collider.leaf, volume, roomToMove);
+    if (collider.leaf && collider.leafLayer == collider.layer) {
+        trees[std::size_t(collider.layer)].update(collider.leaf, volume, roomToMove);
         return;
     }
-    collider.leaf = tree.insert(volume, &collider);
-    if (collider.isTrigger)
+    if (collider.leaf) // It has gone over to another layer.
+        trees[std::size_t(collider.leafLayer)].remove(std::exchange(collider.leaf, nullptr));
+    else if (collider.isTrigger)
         triggers.insert(std::ranges::upper_bound(triggers, collider.serial, {}, &ColliderState::serial), &collider);
+    collider.leafLayer = collider.layer;
+    collider.leaf = trees[std::size_t(collider.layer)].insert(volume, &collider);
 }
 
 void ColliderTree::Remove(ColliderState& collider)
 {
     if (!collider.leaf)
         return;
-    tree.remove(std::exchange(collider.leaf, nullptr));
+    trees[std::size_t(collider.leafLayer)].remove(std::exchange(collider.leaf, nullptr));
     const auto listed = std::ranges::lower_bound(triggers, collider.serial, {}, &ColliderState::serial);
     if (listed != triggers.end() && *listed == &collider)
         triggers.erase(listed);
 }
 
-const std::vector<ColliderState*>& ColliderTree::Within(const btVector3& low, const btVector3& high, LayerMask layers)
+void ColliderTree::Tidy()
+{
+    for (btDbvt& tree : trees) {
+        if (tree.m_root)
+            tree.optimizeIncremental(1);
+    }
+}
+
+template <class Visit>
+void ColliderTree::Search(LayerMask layers, const Visit& visit)
 {
     collector.found.clear();
-    collector.layers = layers;
-    tree.collideTVNoStackAlloc(tree.m_root, btDbvtVolume::FromMM(low, high), stack, collector);
+    for (std::uint32_t bits = layers.Bits(); bits != 0; bits &= bits - 1) {
+        btDbvt& tree = trees[std::size_t(std::countr_zero(bits))];
+        if (tree.m_root)
+            visit(tree);
+    }
+}
+
+const std::vector<ColliderState*>& ColliderTree::Within(const btVector3& low, const btVector3& high, LayerMask layers)
+{
+    const btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    Search(layers, [&](btDbvt& tree) { tree.collideTVNoStackAlloc(tree.m_root, box, stack, collector); });
     std::erase_if(collector.found,
                   [&](const ColliderState* near) { return !TestAabbAgainstAabb2(low, high, near->low, near->high); });
     return collector.found;
@@ -51,18 +74,16 @@ const std::vector<ColliderState*>& ColliderTree::Along(const btVector3& from, co
     }
     // A ray that runs exactly along the face of a box would miss it.
     const btVector3 reach = extent + btVector3(edgeMargin, edgeMargin, edgeMargin);
-    collector.found.clear();
-    collector.layers = layers;
-    tree.rayTestInternal(tree.m_root, from, from + direction * length, inverse, signs, length, -reach, reach, stack,
-                         collector);
+    const btVector3 to = from + direction * length;
+    Search(layers, [&](btDbvt& tree) {
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, length, -reach, reach, stack, collector);
+    });
     return collector.found;
 }
 
 void ColliderTree::Collector::Process(const btDbvtNode* leaf)
 {
-    auto* collider = static_cast<ColliderState*>(leaf->data);
-    if (layers.Contains(collider->layer))
-        found.push_back(collider);
+    found.push_back(static_cast<ColliderState*>(leaf->data));
 }
 
 } // namespace vorrel::physics

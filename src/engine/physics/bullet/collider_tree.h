@@ -7,14 +7,15 @@
 namespace vorrel::physics {
 
 /// Finds colliders by place, for queries and triggers. Bullet's own world cannot: it has no triggers, and it has the
-/// colliders of a body as one.
+/// colliders of a body as one. Each layer has a tree of its own, so that a search for the ground or for the city's
+/// walls never walks down among the hundreds of hit boxes of a crowd.
 class ColliderTree {
 public:
     void Place(ColliderState& collider);
     void Remove(ColliderState& collider);
 
     /// Keeps searches short as colliders come, go and move.
-    void Tidy() { tree.optimizeIncremental(1); }
+    void Tidy();
 
     /// In the order of their serial numbers.
     const std::vector<ColliderState*>& Triggers() const { return triggers; }
@@ -30,12 +31,17 @@ public:
 private:
     struct Collector : btDbvt::ICollide {
         std::vector<ColliderState*> found;
-        LayerMask layers;
 
         void Process(const btDbvtNode* leaf) override;
     };
 
-    btDbvt tree;
+    static constexpr int layerCount = 32;
+
+    /// Searches the trees of those layers in turn.
+    template <class Visit>
+    void Search(LayerMask layers, const Visit& visit);
+
+    std::array<btDbvt, layerCount> trees;
     btNodeStack stack;
     Collector collector;
     std::vector<ColliderState*> triggers;

@@ -7,12 +7,26 @@ namespace vorrel::physics {
 
 void Simulation::Sync()
 {
-    for (ColliderState* collider : changedColliders)
-        collider->Sync();
+    // A collider may have been brought up to date with its body since it was listed.
+    for (ColliderState* collider : changedColliders) {
+        collider->Unlist();
+        collider->SyncIfQueued();
+    }
     changedColliders.clear();
     for (BodyState* body : changedBodies)
         body->Rebuild();
     changedBodies.clear();
+}
+
+void Simulation::SyncFor(LayerMask layers)
+{
+    std::erase_if(changedColliders, [layers](ColliderState* collider) {
+        if (collider->IsQueued() && !collider->MayMeet(layers))
+            return false;
+        collider->Unlist();
+        collider->SyncIfQueued();
+        return true;
+    });
 }
 
 void Simulation::BeginStep()

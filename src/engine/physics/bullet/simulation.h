@@ -26,6 +26,11 @@ public:
     /// Works in what has changed about colliders.
     void Sync();
 
+    /// Works in what has changed about the colliders that a query on those layers could meet; the rest waits for the
+    /// next full Sync. A crowd's hit boxes move between every two of the frame's many ground probes, and placing them
+    /// again for each probe that never looks at them cost more than the probes.
+    void SyncFor(LayerMask layers);
+
     void BeginStep() override;
     void SolveStep() override;
     void AfterSteps() override;

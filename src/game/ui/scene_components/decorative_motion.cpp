@@ -1,7 +1,7 @@
 #include "game/ui/scene_components/decorative_motion.h"
 
 #include "engine/math/random_source.h"
-#include "engine/physics/queries.h"
+#include "engine/scene/find.h"
 #include "engine/scene/world.h"
 
 namespace vorrel {
@@ -31,15 +31,37 @@ void PolyFishMoving::OnFrame()
         Object().SetRotation(Slerp(Object().Rotation(), LookRotation(toGoal), rotateSpeed * Time().Delta()));
     if (!target)
         return;
-    const auto hit = physics::SphereCast({Object().Position(), Object().Forward()}, hitRange, hitDist);
-    isHit = hit.has_value();
-    const PolyFishMoving* other = hit ? hit->collider->Object().GetInParents<PolyFishMoving>() : nullptr;
-    if (other && other != this && other->fallowTarget == fallowTarget) {
+    const PolyFishMoving* other = FishAhead();
+    isHit = other != nullptr;
+    if (other && other->fallowTarget == fallowTarget) {
         SceneObject* next = RandomPoint();
         if (next == fallowTarget.Get())
             next = RandomPoint();
         fallowTarget = next;
     }
+}
+
+// The fish are looked for among themselves rather than with a physics query: they have no colliders, and a query
+// would first bring every collider that has moved in the frame up to date, in a riot hundreds of them.
+const PolyFishMoving* PolyFishMoving::FishAhead() const
+{
+    const Vec3 from = Object().Position();
+    const Vec3 ahead = Object().Forward();
+    const PolyFishMoving* nearest = nullptr;
+    float nearestDistance = hitDist;
+    for (const PolyFishMoving* fish : FindAll<PolyFishMoving>()) {
+        if (fish == this || !fish->IsActiveAndEnabled())
+            continue;
+        const Vec3 toFish = fish->Object().Position() - from;
+        const float along = Dot(toFish, ahead);
+        if (along < 0.0f || along > nearestDistance + hitRange)
+            continue;
+        if (Length(toFish - ahead * std::min(along, hitDist)) <= hitRange && along < nearestDistance + hitRange) {
+            nearest = fish;
+            nearestDistance = along;
+        }
+    }
+    return nearest;
 }
 
 void locateAttacker::OnEnabled()

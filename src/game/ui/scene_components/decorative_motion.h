@@ -23,6 +23,9 @@ protected:
 private:
     SceneObject* RandomPoint() const;
 
+    /// The nearest other fish within `hitRange` of its way over the next `hitDist`.
+    const PolyFishMoving* FishAhead() const;
+
     float fishSpeed = 1.0f;
     Ref<SceneObject> fallowTarget;
     bool isHit = false;

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/update_manager.h"
 #include "game/ui/scene_components/character_distance_checker.h"
+#include "game/ui/scene_components/decorative_motion.h"
 #include "game/ui/scene_components/master_cube.h"
 #include "game/ui/scene_components/physics_tweaks.h"
 #include "game/ui/scene_components/touch_manipulation.h"
@@ -173,6 +174,30 @@ TEST_F(Underwater, TheSwitchTurnsTheEffectOnOnlyBelowASurfaceInsideTheWater)
         world.RunFrames();
         EXPECT_EQ(look.IsEnabled(), isUnder) << at.x << " " << at.y << " " << at.z;
         EXPECT_EQ(camera.screenEffect != nullptr, isUnder);
+    }
+}
+
+// Two fish that set out for the same one of two points part before they get there, whichever they chose: the one
+// behind meets the other and turns for the other point, so that they never come to rest together.
+TEST(PolyFishMoving, AFishThatMeetsAnotherBoundForTheSamePointTurnsForAnother)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        TestWorld world(seed);
+        SceneObject& points = NewObject("Fish Points");
+        points.AddChild("Point", Vec3(0, 0, 6));
+        points.AddChild("Point", Vec3(6, 0, 0));
+        std::vector<SceneObject*> fish;
+        for (float z : {0.6f, 0.0f}) {
+            SceneObject& koi = NewObject("Koi");
+            koi.SetPosition({0, 0, z});
+            auto& swim = koi.Add<PolyFishMoving>();
+            swim.target = points;
+            swim.fishSpeedRange = {0.8f, 0.8f};
+            swim.hitRange = 0.3f;
+            fish.push_back(&koi);
+        }
+        world.RunFor(20.0f);
+        EXPECT_GT(Distance(fish[0]->Position(), fish[1]->Position()), 1.0f) << "seed " << seed;
     }
 }
 
