@@ -116,12 +116,31 @@ bool StoryPlayer::GetUp()
 
 bool StoryPlayer::WalkTo(const std::function<Vec3()>& point, float near, float seconds)
 {
+    // Walked into something that does not give way, such as a car that waits in its lane, it steps aside for a moment
+    // and goes on, as a player would walk round it.
+    Vec3 checkedAt = Position();
+    float checkedSince = Time().Now();
+    float asideUntil = 0.0f;
+    float side = 1.0f;
     const bool arrived = RunUntil(
         [&] {
             if (Recover())
                 return false;
-            Steer(point());
-            return Length(Horizontal(point() - Position())) < near;
+            const Vec3 way = Horizontal(point() - Position());
+            if (Time().Now() < asideUntil) {
+                Aim(point() + axis::up);
+                SteerAlong(Normalized(Cross(way, axis::up) * side + way * 0.3f));
+            } else
+                Steer(point());
+            if (Time().Now() - checkedSince > 2.0f) {
+                if (Length(Horizontal(Position() - checkedAt)) < 0.5f && Length(way) >= near) {
+                    asideUntil = Time().Now() + 1.5f;
+                    side = -side;
+                }
+                checkedAt = Position();
+                checkedSince = Time().Now();
+            }
+            return Length(way) < near;
         },
         seconds);
     SetLeftStick({});
