@@ -234,7 +234,8 @@ const std::vector<std::vector<Post>> crew{
      {EnemyType::You_Sheep_Muscle, {0, 0, 40}}},
 };
 
-constexpr float crewSpacing = 2.5f; ///< Seconds between two of a group.
+constexpr float crewSpacing = 1.5f;   ///< Seconds between two of a group.
+constexpr int crewLeftForTheNext = 3; ///< Of the police still standing when the next group comes.
 
 /// The crew take their posts a group at a time, one after another, and the end plays once all of them are down.
 void AddCrew(Scene& scene)
@@ -242,6 +243,7 @@ void AddCrew(Scene& scene)
     SceneObject& posts = scene.Add("Crew");
     auto& arrivals = posts.Add<EnemyArrivals>();
     arrivals.spacing = crewSpacing;
+    arrivals.nextWhenStanding = crewLeftForTheNext;
     for (const std::vector<Post>& group : crew) {
         std::vector<EnemyArrivals::Arrival>& members = arrivals.groups.emplace_back();
         for (const Post& post : group)
