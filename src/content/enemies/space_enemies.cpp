@@ -4,12 +4,16 @@
 #include "content/enemies/beam_gun.h"
 #include "content/enemies/special_enemies.h"
 #include "content/enemies/tactics.h"
+#include "content/enemies/warning_signs.h"
 #include "content/models/palette.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/enemies/behaviours/animator_behaviours.h"
 #include "game/world/enemies/behaviours/beam_behaviours.h"
 #include "game/world/enemies/behaviours/player_targeting.h"
+#include "game/world/enemies/behaviours/switches.h"
 #include "game/world/enemies/special/koala_beam.h"
+#include "game/world/enemies/special/sheep_muscle.h"
 #include "kits/behaviour_graph/transitions.h"
 #include "kits/modelling/model_builder.h"
 
@@ -41,6 +45,21 @@ float Reach(const EnemyBody& body, float radius)
 }
 
 constexpr EnemyBuild heavy{.turnSpeed = 140.0f, .acceleration = 8.0f, .tumbles = false};
+constexpr int spaceSummonCap = 10;
+
+/// How much wider and taller than its body the smallest crew are hit, helmet and all, or the beam could hardly find
+/// them from a few metres off.
+constexpr Vec3 smallCrewHitMargin{0.5f, 0.45f, 0.35f};
+
+/// Grows the hit box by the margin, upwards only, so that it stays clear of the ground.
+void WidenHitBox(const EnemyBody& body, const Vec3& margin)
+{
+    auto* box = body.hitBox.Get<BoxCollider>();
+    if (!box)
+        return;
+    box->size += margin;
+    box->centre += axis::up * (margin.y * 0.5f);
+}
 
 } // namespace
 
@@ -86,6 +105,7 @@ void BuildSpaceSheep(SceneObject& root)
 {
     const Creature sheep = AddSuitedSheep(root);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Sheep, sheep);
+    WidenHitBox(body, smallCrewHitMargin);
     AddHunt(body, 5.0f, 2.5f, "Butt");
     AddStrike(body, {.name = "Butt", .next = "Rest"});
     AddRest(body, "Rest", 1.4f);
@@ -96,6 +116,8 @@ void BuildSpaceMuscleSheep(SceneObject& root)
     const Creature sheep = Suited(
         root, [](SceneObject& body) { return AddMuscleSheep(body, false); }, {0, 0.2f, 0.3f}, 0.62f);
     BuildMuscleSheep(root, EnemyType::You_Sheep_Muscle, sheep, EnemyType::You_Sheep);
+    // On the moon its summons stop while a handful stand about, missiles counted, or the crew would never end.
+    root.Get<SheepMuscle>()->summonCap = spaceSummonCap;
 }
 
 /// Lumbers up and swats, then stands and roars.
@@ -117,7 +139,7 @@ void BuildSpaceWalker(SceneObject& root)
     AddRest(body, "Rest", 1.5f);
 }
 
-/// It raises its paws and its animation fires the beam and stops it again; a swipe comes from near.
+/// It raises its paws under a mark, and its animation fires the beam and stops it again; a swipe comes from near.
 void BuildSpaceKoala(SceneObject& root)
 {
     const Creature koala = Suited(root, AddSpaceKoala, {0, 0.4f, 0.1f}, 0.7f);
@@ -131,7 +153,9 @@ void BuildSpaceKoala(SceneObject& root)
     AddHunt(body, 4.0f, 16.0f, "Choose");
     body.graph.AddState("Choose").With<DeerDistanceTransition>(Reach(body, 2.5f), "Swipe", "Aim");
     AddStrike(body, {.name = "Swipe", .next = "Idle"});
+    SceneObject& mark = AddWarningMark(body.root, koala.size.y + 0.3f);
     body.graph.AddState("Aim")
+        .With<ActivateOtherObject>(mark, true, false)
         .With<AgentAnimatorSetBool>("Laser", true)
         .With<AgentLookAtDeer>(90.0f)
         .With<TimeTransition>(2.0f, "Idle");
@@ -159,6 +183,7 @@ void BuildSpaceDog(SceneObject& root)
 {
     const Creature dog = Suited(root, AddDog, {0, 0.05f, 0.08f}, 0.24f);
     EnemyBody body = AddEnemyBody(root, EnemyType::You_Dog, dog, {.turnSpeed = 500, .acceleration = 22});
+    WidenHitBox(body, smallCrewHitMargin);
     AddHunt(body, 7.5f, 2.2f, "Bite");
     AddStrike(body, {.name = "Bite", .next = "Dart Off"});
     AddRetreat(body, "Dart Off", 7.0f, 0.8f, "Rest");

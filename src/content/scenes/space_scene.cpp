@@ -10,9 +10,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/painter.h"
-#include "game/ui/scene_components/event_relays.h"
 #include "game/world/cutscenes/cleared_cutscene.h"
-#include "game/world/enemy_manager.h"
+#include "game/world/enemy_arrivals.h"
 #include "game/world/thrill_manager.h"
 #include "kits/auto_rotate/auto_rotate.h"
 #include "kits/modelling/model_builder.h"
@@ -211,34 +210,48 @@ void AddEarth(Scene& scene)
     earth.Add<AutoRotate>().speed = 2.0f;
 }
 
-/// Where the crew wait: the small ones near the landing, the big ones out by the base and the rocket.
+/// Where the crew wait, in three groups that come one after another: the small ones ahead of the landing first, then
+/// the big ones by the base and the rocket, and last the three chiefs. One post each, spread out, so that the deer
+/// meets a few at a time and never a ring of them.
 struct Post {
     EnemyType kind;
-    int count;
     Vec3 place;
 };
-constexpr Post crew[] = {
-    {EnemyType::You_Sheep, 4, {0, 0, 16}},       {EnemyType::You_Dog, 3, {-12, 0, 8}},
-    {EnemyType::You_Bear, 1, {12, 0, 10}},       {EnemyType::You_Walker, 2, {-16, 0, 22}},
-    {EnemyType::You_Koala, 1, {16, 0, 28}},      {EnemyType::You_Saru, 1, {-4, 0, 32}},
-    {EnemyType::You_Deer_Future, 1, {8, 0, 36}}, {EnemyType::You_Sheep_Muscle, 1, {0, 0, 38}},
+const std::vector<std::vector<Post>> crew{
+    {{EnemyType::You_Sheep, {-9, 0, 18}},
+     {EnemyType::You_Sheep, {0, 0, 24}},
+     {EnemyType::You_Sheep, {9, 0, 18}},
+     {EnemyType::You_Dog, {-18, 0, 28}},
+     {EnemyType::You_Dog, {18, 0, 28}}},
+    {{EnemyType::You_Bear, {20, 0, 14}},
+     {EnemyType::You_Walker, {-20, 0, 8}},
+     {EnemyType::You_Walker, {-6, 0, 36}},
+     {EnemyType::You_Koala, {24, 0, 30}},
+     {EnemyType::You_Sheep, {-14, 0, 30}},
+     {EnemyType::You_Dog, {10, 0, 34}}},
+    {{EnemyType::You_Saru, {-16, 0, 34}},
+     {EnemyType::You_Deer_Future, {16, 0, 36}},
+     {EnemyType::You_Sheep_Muscle, {0, 0, 40}}},
 };
 
-/// The crew take their posts as the stage starts, and the end plays once all of them are down.
+constexpr float crewSpacing = 1.5f;   ///< Seconds between two of a group.
+constexpr int crewLeftForTheNext = 3; ///< Of the police still standing when the next group comes.
+
+/// The crew take their posts a group at a time, one after another, and the end plays once all of them are down.
 void AddCrew(Scene& scene)
 {
     SceneObject& posts = scene.Add("Crew");
-    std::vector<Ref<SceneObject>> places;
-    for (const Post& post : crew)
-        places.emplace_back(posts.AddChild(std::string(EnumName(post.kind)), post.place, Yaw(180.0f)));
-    posts.Add<EventScript>().event_Started.Add([places] {
-        EnemyManager* enemies = EnemyManager::Instance();
-        for (std::size_t index = 0; enemies && index < places.size(); ++index) {
-            if (places[index])
-                enemies->EnemySpawn(*places[index], crew[index].kind, crew[index].count);
-        }
-    });
-    posts.Add<ClearedCutscene>().cutscene = PlayableType::SpaceEnd;
+    auto& arrivals = posts.Add<EnemyArrivals>();
+    arrivals.spacing = crewSpacing;
+    arrivals.nextWhenStanding = crewLeftForTheNext;
+    for (const std::vector<Post>& group : crew) {
+        std::vector<EnemyArrivals::Arrival>& members = arrivals.groups.emplace_back();
+        for (const Post& post : group)
+            members.push_back({posts.AddChild(std::string(EnumName(post.kind)), post.place, Yaw(180.0f)), post.kind});
+    }
+    auto& end = posts.Add<ClearedCutscene>();
+    end.cutscene = PlayableType::SpaceEnd;
+    end.arrivals = arrivals;
 }
 
 void BuildSpaceScene(Scene& scene)

@@ -9,7 +9,7 @@ void ClearedCutscene::UpdateMe()
     const EnemyManager* enemies = EnemyManager::Instance();
     if (hasPlayed || !enemies)
         return;
-    if (enemies->EnemyCount > 0) {
+    if (enemies->EnemyCount > 0 || (arrivals && !arrivals->IsDone())) {
         hasSeenEnemies = true;
     } else if (hasSeenEnemies) {
         hasPlayed = true;

@@ -2,6 +2,7 @@
 
 #include "game/core/update_from_ex.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
+#include "game/world/enemy_arrivals.h"
 
 namespace vorrel {
 
@@ -10,7 +11,8 @@ namespace vorrel {
 class ClearedCutscene : public UpdateFromEx {
 public:
     PlayableType cutscene = PlayableType::Other;
-    float delay = 2.0f; ///< Game seconds from the last enemy's fall.
+    float delay = 2.0f;          ///< Game seconds from the last enemy's fall.
+    Ref<EnemyArrivals> arrivals; ///< When set, the stage is clear only once all of its groups have come.
 
     void UpdateMe() override;
 

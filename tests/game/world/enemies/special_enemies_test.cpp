@@ -151,6 +151,22 @@ TEST_F(SpecialEnemies, TheSecondSummonsBringsThreeSheepEvenPastTheCap)
     }
 }
 
+TEST_F(SpecialEnemies, AStagesOwnCapStopsTheSummonsWhileThatManyStand)
+{
+    auto& muscle = NewObject("Muscle Sheep").Add<SheepMuscle>();
+    muscle.spawnEnemyType = EnemyType::You_Sheep;
+    muscle.summonCap = 3;
+    SceneObject& enemies = *SpawnParentManager::Instance()->Enemies;
+    enemies.AddChild("Missile");
+    for (std::size_t standing : {2u, 3u, 3u}) {
+        muscle._SheepSpawn();
+        EXPECT_EQ(enemies.Children().size(), standing);
+    }
+    enemies.Children().front()->SetParent(nullptr); // The missile is gone.
+    muscle._SheepSpawn2();
+    EXPECT_EQ(enemies.Children().size(), 3u) << "one, as for every kind but the city's sheep";
+}
+
 TEST_F(SpecialEnemies, TheBeamsAimTrailsThePlayerAndItsEndNeedsABeam)
 {
     SceneObject& koala = NewObject("Koala");

@@ -11,14 +11,14 @@ namespace vorrel {
 namespace {
 
 /// Sheep are counted by the waves' own count, which only the police bring down; other kinds by what stands about.
-bool HasRoomFor(EnemyType type)
+bool HasRoomFor(EnemyType type, int cap)
 {
     if (type == EnemyType::Sheep) {
         const EnemyManager* waves = EnemyManager::Instance();
-        return waves && waves->EnemyCount < SheepMuscle::enemyCap;
+        return waves && waves->EnemyCount < cap;
     }
     const SpawnParentManager* parents = SpawnParentManager::Instance();
-    return parents && parents->Enemies && int(parents->Enemies->Children().size()) < SheepMuscle::enemyCap;
+    return parents && parents->Enemies && int(parents->Enemies->Children().size()) < cap;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void SheepMuscle::_SheepSpawn2()
 void SheepMuscle::Summon(int sheep)
 {
     const SceneObject& place = sheepSpawnTransform ? *sheepSpawnTransform : Object();
-    if (EnemyManager* waves = EnemyManager::Instance(); waves && HasRoomFor(spawnEnemyType))
+    if (EnemyManager* waves = EnemyManager::Instance(); waves && HasRoomFor(spawnEnemyType, summonCap))
         waves->EnemySpawn(place, spawnEnemyType, sheep);
     EffectManager::EffectPlay(EffectType::SheepSummon, place.Position());
 }

@@ -15,8 +15,10 @@ class SheepMissile;
 /// missiles, launches them and blows up around itself.
 class SheepMuscle : public Component {
 public:
-    /// Summoning stops at this many enemies.
+    /// Summoning stops at this many enemies, unless a stage sets a cap of its own.
     static constexpr int enemyCap = 50;
+
+    int summonCap = enemyCap;
 
     Ref<SceneObject> sheepSpawnTransform;
     EnemyType spawnEnemyType = EnemyType::Sheep;

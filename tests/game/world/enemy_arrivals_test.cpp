@@ -1,0 +1,49 @@
+#include "content/scenes/scene_managers.h"
+#include "game/core/spawn_parent_manager.h"
+#include "game/world/enemy_arrivals.h"
+#include "game/world/enemy_manager.h"
+#include "game/world/era_manager.h"
+#include "support/test_world.h"
+
+namespace vorrel {
+namespace {
+
+TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
+{
+    TestWorld world;
+    AddSceneManagers(Scenes().Active());
+    NewObject("Era").Add<EraManager>();
+    auto& parents = NewObject("Parents").Add<SpawnParentManager>();
+    parents.Enemies = NewObject("Enemies");
+    parents.DiedBodies = NewObject("Bodies");
+    auto& waves = NewObject("Waves").Add<EnemyManager>();
+    SceneObject& post = NewObject("Post");
+
+    auto& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+    arrivals.spacing = 1.0f;
+    arrivals.nextWhenStanding = 1;
+    arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}, {post, EnemyType::Sheep}},
+                       {{post, EnemyType::Sheep, 2}}};
+
+    world.RunFrames(2);
+    EXPECT_EQ(waves.EnemyCount, 1) << "the first comes at once";
+    world.RunFor(1.05f);
+    EXPECT_EQ(waves.EnemyCount, 2);
+    world.RunFor(1.0f);
+    EXPECT_EQ(waves.EnemyCount, 3);
+    world.RunFor(5.0f);
+    EXPECT_EQ(waves.EnemyCount, 3) << "the second group waits while more than one stands";
+    EXPECT_FALSE(arrivals.IsDone());
+
+    waves.EnemyCount = 2; // One beaten.
+    world.RunFor(1.0f);
+    EXPECT_EQ(waves.EnemyCount, 2);
+    waves.EnemyCount = 1;
+    world.RunFrames();
+    EXPECT_EQ(waves.EnemyCount, 3) << "both of the last group's come together";
+    EXPECT_TRUE(arrivals.IsDone());
+    EXPECT_EQ(parents.Enemies->Children().size(), 5u);
+}
+
+} // namespace
+} // namespace vorrel
