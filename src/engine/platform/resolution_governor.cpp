@@ -25,16 +25,28 @@ void ResolutionGovernor::Take(double seconds, double allowed)
     std::array<double, windowFrames> sorted = frames;
     std::ranges::nth_element(sorted, sorted.begin() + slowFrame);
     const double slow = sorted[slowFrame];
+    // How much the frames grow on the step up to `at - 1`, if they grow with the pixels.
+    const auto pixelGrowth = [](std::size_t at) {
+        const float up = scales[at - 1] / scales[at];
+        return double(up * up);
+    };
+    // The first window after a step down tells what the step saved: nothing at all, or at most the pixels' share.
+    if (slowBeforeStepDown > 0.0 && slow > 0.0)
+        stepUpCost[step] = std::clamp(slowBeforeStepDown / slow, 1.0, pixelGrowth(step));
+    slowBeforeStepDown = 0.0;
     if (slow > allowed * lateShare) {
-        step = std::min(step + 1, scales.size() - 1);
+        if (step + 1 < scales.size()) {
+            ++step;
+            slowBeforeStepDown = slow;
+        }
         roomyInARow = 0;
         return;
     }
     if (step == 0)
         return;
-    // As if the whole frame grew with the pixels, which it does not quite: the step up is then sure to fit.
-    const float up = scales[step - 1] / scales[step];
-    const bool isRoomy = slow * double(up * up) < allowed * roomyShare;
+    // Until a step down has been measured, as if the whole frame grew with the pixels: the step up is then sure to fit.
+    const double growth = stepUpCost[step] > 0.0 ? stepUpCost[step] : pixelGrowth(step);
+    const bool isRoomy = slow * growth < allowed * roomyShare;
     roomyInARow = isRoomy ? roomyInARow + 1 : 0;
     if (roomyInARow >= roomyWindows) {
         --step;

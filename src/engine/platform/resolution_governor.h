@@ -7,7 +7,9 @@ namespace vorrel {
 /// Chooses the part of the window's size at which the scene is drawn, from how long whole frames take: while too many
 /// frames run late it steps down, and when a step up would still leave room it steps up again, a step at a time. The
 /// steps are small enough for a player not to notice one, and a step up waits for room in two windows of frames
-/// running, so that it does not swing to and fro.
+/// running, so that it does not swing to and fro. What a step up would cost is learnt from the last step down: where
+/// the frames are bound by triangles rather than pixels, the smaller picture saved little, and the larger one comes
+/// back as soon as frames are that much quicker.
 class ResolutionGovernor {
 public:
     /// Below the last, edges show their steps. Any step down costs a copy onto the window, so the first is large
@@ -32,6 +34,9 @@ private:
     int count = 0;
     std::size_t step = 0;
     int roomyInARow = 0;
+    /// By step: the slow frames of the step above over those of this one, as last measured; 0 before any measure.
+    std::array<double, scales.size()> stepUpCost{};
+    double slowBeforeStepDown = 0.0; ///< Of the window that stepped down, until the next window has measured it.
 };
 
 /// When the player's settings leave the resolution to the game, takes a frame's busy seconds into the screen's

@@ -30,10 +30,10 @@ DrawList::DrawList(const View& cameraView) : view(cameraView)
         lines->Submit(*this);
 }
 
-void DrawList::Add(DrawItem item)
+DrawItem* DrawList::Add(DrawItem item)
 {
     if (item.bounds.IsEmpty() || item.tint.a <= 0.0f || (*item.mesh)->indices.empty())
-        return;
+        return nullptr;
     item.distance = Distance(view.position, item.bounds.ClosestPoint(view.position));
     const float pixelSize = 1.0f / view.PixelsPerMetre(item.distance);
     item.detail = smallestDetail * pixelSize;
@@ -41,14 +41,15 @@ void DrawList::Add(DrawItem item)
     const bool isNearEnough = item.drawDistance > 0.0f ? item.distance <= item.drawDistance
                                                        : Length(item.bounds.Size()) >= smallestSize * pixelSize;
     if (!isNearEnough || !std::isfinite(item.distance))
-        return;
+        return nullptr;
 
     if (!item.material)
         item.material = &plainMaterial;
     item.castsShadow = item.castsShadow && item.material->blending == Blending::Opaque;
     item.isInView = view.frustum.Touches(item.bounds);
-    if (item.isInView || item.castsShadow)
-        items.push_back(item);
+    if (!item.isInView && !item.castsShadow)
+        return nullptr;
+    return &items.emplace_back(item);
 }
 
 int DrawList::AddBones(std::span<const Mat4> matrices)

@@ -42,8 +42,9 @@ public:
 
     const View& GetView() const { return view; }
 
-    /// Drops it if it is too far off, or too small to make out.
-    void Add(DrawItem item);
+    /// Drops it if it is too far off, or too small to make out. Returns the item as kept, until the next `Add`, or
+    /// null.
+    DrawItem* Add(DrawItem item);
 
     /// Takes the matrices from a skinned mesh's space into the world, and returns the item's `firstBone`.
     int AddBones(std::span<const Mat4> matrices);

@@ -8,11 +8,19 @@ Bounds SkinnedMeshRenderer::WorldBounds() const
 {
     if (!HasSkin())
         return MeshRenderer::WorldBounds();
+    return PlaceBones();
+}
+
+Bounds SkinnedMeshRenderer::PlaceBones() const
+{
     // A blended vertex lies between the places where each of its bones would put it, so inside this box too.
     Bounds bounds;
     const std::vector<Bounds>& boxes = BoneBoxes();
-    for (std::size_t bone = 0; bone < boxes.size(); ++bone)
-        bounds.Include(boxes[bone].Transformed(BoneMatrix(bone)));
+    boneWorlds.resize(boxes.size());
+    for (std::size_t bone = 0; bone < boxes.size(); ++bone) {
+        boneWorlds[bone] = BoneMatrix(bone);
+        bounds.Include(boxes[bone].Transformed(boneWorlds[bone]));
+    }
     return bounds;
 }
 
@@ -20,15 +28,20 @@ void SkinnedMeshRenderer::Submit(DrawList& list)
 {
     if (!mesh)
         return;
-    DrawItem item{&ShapedMesh(), material.get(), Object().WorldMatrix(), WorldBounds(), tint,
-                  castsShadow,   drawDistance};
-    if (HasSkin()) {
-        std::vector<Mat4> matrices(mesh->bindPoses.size());
-        for (std::size_t bone = 0; bone < matrices.size(); ++bone)
-            matrices[bone] = BoneMatrix(bone) * mesh->bindPoses[bone];
-        item.firstBone = list.AddBones(matrices);
+    if (!HasSkin()) {
+        list.Add({&ShapedMesh(), material.get(), Object().WorldMatrix(), MeshRenderer::WorldBounds(), tint, castsShadow,
+                  drawDistance});
+        return;
     }
-    list.Add(item);
+    const Bounds bounds = PlaceBones();
+    // Most of a crowd is out of sight or too small to draw: only what the list keeps needs its bones.
+    DrawItem* kept =
+        list.Add({&ShapedMesh(), material.get(), Object().WorldMatrix(), bounds, tint, castsShadow, drawDistance});
+    if (!kept)
+        return;
+    for (std::size_t bone = 0; bone < boneWorlds.size(); ++bone)
+        boneWorlds[bone] = boneWorlds[bone] * mesh->bindPoses[bone];
+    kept->firstBone = list.AddBones(boneWorlds);
 }
 
 bool SkinnedMeshRenderer::HasSkin() const

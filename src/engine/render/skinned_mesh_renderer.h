@@ -21,10 +21,13 @@ private:
     bool HasSkin() const;
     const std::vector<Bounds>& BoneBoxes() const;
     Mat4 BoneMatrix(std::size_t bone) const;
+    /// Each bone's matrix into the world, into `boneWorlds`, and the box around the mesh that they hold.
+    Bounds PlaceBones() const;
     const MeshPtr& ShapedMesh();
 
     mutable MeshVersion measured;
     mutable std::vector<Bounds> boneBoxes; ///< Around each bone's vertices, in the bone's space.
+    mutable std::vector<Mat4> boneWorlds;  ///< Kept between frames only to save allocating them again.
 
     MeshVersion shapedFrom;
     std::vector<float> shapedWeights;

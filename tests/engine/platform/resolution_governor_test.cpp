@@ -58,5 +58,27 @@ TEST(ResolutionGovernor, StepsUpOnlyAfterTwoRoomyWindowsInARow)
     EXPECT_EQ(governor.Scale(), 1.0f);
 }
 
+TEST(ResolutionGovernor, ComesBackUpOnceFramesAreQuickerByWhatTheLastStepDownSaved)
+{
+    ResolutionGovernor governor;
+    Window(governor, 0.040);
+    Window(governor, 0.038); // Hardly quicker at 0.8, as where triangles and not pixels take the time.
+    Window(governor, 0.037);
+    ASSERT_EQ(governor.Scale(), ResolutionGovernor::scales[2]);
+    // 0.024 s at 0.7 would be 0.031 s at 0.8 if the frames grew with their pixels: no room by that measure.
+    Window(governor, 0.024);
+    Window(governor, 0.024);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+    Window(governor, 0.025);
+    Window(governor, 0.025);
+    EXPECT_EQ(governor.Scale(), 1.0f);
+
+    // Frames that now grow with the pixels teach it so on the next step down, and it stays there.
+    Window(governor, 0.040);
+    for (int window = 0; window < 5; ++window)
+        Window(governor, 0.024);
+    EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
+}
+
 } // namespace
 } // namespace vorrel

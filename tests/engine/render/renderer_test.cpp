@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/detail_levels.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
 #include "engine/render/face_camera.h"
 #include "engine/render/line_renderer.h"
@@ -221,6 +222,24 @@ TEST_F(Drawing, ASkinnedVertexFollowsItsTwoBonesByTheirWeights)
     Draw();
     EXPECT_THAT(At({1.6f, 0, 0}), Shows(green)); // The right edge has gone half the tip's way, to 2 m.
     EXPECT_THAT(At({2.4f, 0, 0}), Shows(Color::Black()));
+}
+
+TEST_F(Drawing, ASkinOutOfSightTakesNoBonesAndLeavesTheNextOneItsOwn)
+{
+    const auto mesh = Square(green);
+    const BoneWeights root{{0, 1}, {1.0f, 0.0f}};
+    const BoneWeights tipped{{0, 1}, {0.0f, 1.0f}};
+    mesh->skin = {root, root, tipped, tipped};
+    mesh->bindPoses.resize(2);
+    for (const Vec3& place : {Vec3(0, 0, -30), Vec3()}) {
+        auto& skin = Place<SkinnedMeshRenderer>(mesh, place);
+        skin.bones = {skin.Object(), skin.Object().AddChild("tip", {2, 0, 0})};
+        skin.castsShadow = false; // Or the sun could see the one behind the camera.
+    }
+    EXPECT_EQ(DrawList(View(camera)).BoneRows().size(), 2u * 3u) << "only the skin in view has its bones placed";
+    Draw();
+    EXPECT_THAT(At({2.6f, 0, 0}), Shows(green)); // The right edge follows its own tip, 2 m further on.
+    EXPECT_THAT(At({-1.4f, 0, 0}), Shows(Color::Black()));
 }
 
 TEST_F(Drawing, CopiesShareOneCallAndKeepTheirTintsAndTheUnseenAreLeftOut)
