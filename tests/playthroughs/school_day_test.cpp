@@ -1,4 +1,5 @@
 #include "content/city/city_places.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/find.h"
 #include "game/player/checkers/vgrab_checker.h"
@@ -46,12 +47,13 @@ TEST(SchoolDay, PupilsComeInAtTheGateSitAtTheirDesksAndGoToLunchAtNoon)
     PlayerGame game;
     const Vec3 desks = city::place::schoolDesks[1].position;
     EXPECT_EQ(TimeManager::Hour(), 8) << "a fresh start runs the morning";
-    ASSERT_TRUE(game.RunUntil([&] { return CountIn(CharacterState::InClass, desks, 8.0f) >= 4; }, 120.0f))
-        << "by mid-morning most pupils sit in class";
+    ASSERT_TRUE(game.RunUntil([&] { return CountIn(CharacterState::InClass, desks, 8.0f) == 8; }, 150.0f))
+        << "by mid-morning the whole class sits at its desks";
 
     TimeManager::ChangeTime(11, 59);
     const Vec3 lunch = city::place::lunchSpot.position;
-    // Out of class they mind the animals about them again: a panda may go after a rabbit on the way.
+    // Out of class they mind the animals about them again, but not each other: the class's panda hunts no rabbit of
+    // the class, and nobody runs from it, so the whole class gets to lunch, the penguins' waddle last.
     std::set<const WanderScript*> lunched;
     EXPECT_TRUE(game.RunUntil(
         [&] {
@@ -59,10 +61,11 @@ TEST(SchoolDay, PupilsComeInAtTheGateSitAtTheirDesksAndGoToLunchAtNoon)
                 if (pupil->state == CharacterState::GoLunch && Distance(pupil->Object().Position(), lunch) < 5.0f)
                     lunched.insert(pupil);
             }
-            return lunched.size() >= 3;
+            return lunched.size() == Pupils().size();
         },
         55.0f))
-        << "the lunch bell takes them to the lunch spot";
+        << "the lunch bell takes them to the lunch spot; " << lunched.size() << " of " << Pupils().size()
+        << " got there";
 }
 
 TEST(SchoolDay, AfterSchoolTheyWrestleAndPlayBallThenGoShopping)
@@ -74,8 +77,19 @@ TEST(SchoolDay, AfterSchoolTheyWrestleAndPlayBallThenGoShopping)
     const auto pupils = Pupils();
     EXPECT_EQ(std::ranges::count(pupils, CharacterState::Sumo, &WanderScript::state), 2);
     EXPECT_GE(std::ranges::count(pupils, CharacterState::Soccer, &WanderScript::state), 2);
+    // One that ran off after school out of the gate, its agent still set on where it ran to, has the gate's pillar
+    // between it and the ring: it goes round, and neither pushes against the pillar nor is pulled back for good.
+    const Vec3 besideTheGate = city::place::schoolGate.position + Vec3(1.6f, 0.0f, 4.7f);
+    for (WanderScript* pupil : pupils) {
+        if (pupil->state == CharacterState::Sumo) {
+            auto& agent = *pupil->Object().Get<NavMeshAgent>();
+            ASSERT_TRUE(agent.Warp(besideTheGate));
+            agent.speed = 5.0f;
+            agent.SetDestination(besideTheGate + Vec3(0.0f, 0.0f, 4.0f));
+        }
+    }
     EXPECT_TRUE(game.RunUntil(
-        [] { return CountIn(CharacterState::Sumo, city::place::sumoRing.position, city::place::sumoRingRadius) > 0; },
+        [] { return CountIn(CharacterState::Sumo, city::place::sumoRing.position, city::place::sumoRingRadius) == 2; },
         60.0f))
         << "the wrestlers get into the ring";
     const auto balls = FindAll<Rigidbody>();

@@ -33,8 +33,8 @@ struct Places {
     Ref<SceneObject> shop;
 };
 
-constexpr int wrestlers = 2; ///< The first pupils of the day wrestle; the rest play football.
-constexpr float lunchCircle = 3.2f;
+constexpr int wrestlers = 2;        ///< The first pupils of the day wrestle; the rest play football.
+constexpr float lunchCircle = 2.5f; ///< Clear of the picnic tables at either side, with room to walk between.
 constexpr float ballRadius = 0.22f;
 constexpr float ballMass = 0.45f;
 constexpr float netDepth = 0.9f;          ///< Metres behind the goal line to the middle of the net.

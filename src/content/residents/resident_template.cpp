@@ -60,6 +60,7 @@ constexpr float knockToughness = 20.0f;
 constexpr float footstepRunSpeed = 2.5f; ///< m/s: faster steps sound as strides.
 constexpr Vec3 jawOpen{28.0f, 0.0f, 0.0f};
 constexpr float agentRadiusPerSize = 0.25f;
+constexpr std::string_view pupilSpecies = "Pupil";
 
 void AddSounds(SceneObject& root, Animator& animator, NPCType kind)
 {
@@ -95,7 +96,8 @@ void AddWanderer(SceneObject& root, NPCType kind, const ResidentRole& role, Pupp
     const Traits& kindTraits = traits[std::size_t(kind)];
     auto& brain = root.Add<WanderScript>();
     brain.state = role.state;
-    brain.species = std::string(EnumName(kind));
+    // Classmates are one flock: none of them runs from or hunts another on the way to lunch or about the yard.
+    brain.species = role.state == CharacterState::None ? std::string(EnumName(kind)) : std::string(pupilSpecies);
     brain.idleStates = {IdleState{{"Stand", ""}, 3.0f, 8.0f, 60}, IdleState{{"Rest", resident::rest}, 4.0f, 9.0f, 40}};
     brain.movementStates = {MovementState{{"Walk", resident::walk}, 40.0f, kindTraits.walkSpeed, 120.0f},
                             MovementState{{"Run", resident::run}, 40.0f, kindTraits.runSpeed, 240.0f}};

@@ -89,6 +89,13 @@ Vec3 NavMeshAgent::DesiredVelocity() const
     return IsOnNavMesh() ? ToVec3(Walker().dvel) : Vec3();
 }
 
+std::optional<Vec3> NavMeshAgent::SteeringTarget() const
+{
+    if (!IsOnNavMesh() || !destination || pathPending || Walker().ncorners < 1)
+        return std::nullopt;
+    return ToVec3(Walker().cornerVerts);
+}
+
 bool NavMeshAgent::Warp(const Vec3& point)
 {
     if (!TakePlace(point))

@@ -39,6 +39,9 @@ public:
     Vec3 Velocity() const { return velocity; }
     /// Where and how fast it would go if it could change its speed at once.
     Vec3 DesiredVelocity() const;
+    /// The next corner of its path, which it steers for: the way round what stands between it and its destination,
+    /// for a body that something else moves. Empty off the mesh and without a path.
+    std::optional<Vec3> SteeringTarget() const;
 
     /// Puts agent and object on the mesh near the point and keeps the destination. False where there is no mesh.
     bool Warp(const Vec3& point);

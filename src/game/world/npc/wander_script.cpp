@@ -407,11 +407,13 @@ Routine WanderScript::FollowBall(Ref<SceneObject> ball, int gait)
     currentMoveSpeed = run.moveSpeed;
     currentTurnSpeed = run.turnSpeed;
     float lastKick = -kickRest;
+    // The body is moved by hand; the agent only finds the way round a hedge or a wall between it and the ball.
+    StopAgent();
     while (ball && destination == ball && EnumExtend::isChaseState(state) &&
            Distance(Object().Position(), ball->Position()) > ballReached) {
         targetLocation = ball->Position();
         if (!IsDown()) {
-            StepTowards(targetLocation, run.moveSpeed);
+            StepTowards(WayTo(targetLocation), run.moveSpeed);
             // Moved by hand, the body never shoves the ball itself: a chaser that gets to it kicks it on.
             if (Time().Now() - lastKick >= kickRest && Distance(Object().Position(), targetLocation) <= kickReach) {
                 if (auto* body = ball->Get<Rigidbody>()) {
@@ -425,6 +427,14 @@ Routine WanderScript::FollowBall(Ref<SceneObject> ball, int gait)
     targetLocation = {};
     ClearPlaying();
     DecideNextState(false, false);
+}
+
+Vec3 WanderScript::WayTo(const Vec3& target) const
+{
+    if (!useNavMesh || !navMeshAgent || !navMeshAgent->IsOnNavMesh())
+        return target;
+    navMeshAgent->SetDestination(target);
+    return navMeshAgent->SteeringTarget().value_or(target);
 }
 
 Vec3 WanderScript::KickDirection(const SceneObject& ball) const

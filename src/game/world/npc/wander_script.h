@@ -144,6 +144,8 @@ private:
     Vec3 RandomPointInZone() const;
     Vec3 FacingAwayFrom(const WanderScript& predator) const;
     void StepTowards(const Vec3& target, float moveSpeed);
+    /// The next corner of the path to the target, or the target itself where no path is known.
+    Vec3 WayTo(const Vec3& target) const;
     Vec3 KickDirection(const SceneObject& ball) const;
 
     static inline std::vector<Ref<WanderScript>> allAnimals;
