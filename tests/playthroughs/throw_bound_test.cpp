@@ -36,5 +36,38 @@ TEST(ThrowBound, NoThrowCarriesTheDeerPastTheEdgeAndShortOnesAreLeftAlone)
     }
 }
 
+TEST(ThrowBound, ARoundStageBringsAThrowDownOnItsFloorAlongItsLineAndNeverThrowsOutFarther)
+{
+    constexpr float radius = 20.0f;
+    struct Throw {
+        Vec3 from;
+        Vec3 velocity;
+        float farthest; ///< From the middle.
+        float nearest;
+    };
+    for (const Throw& throw_ :
+         {Throw{{0, 0, 0}, {30, 12, 30}, radius + 1.5f, 15.0f}, Throw{{0, 0, 0}, {4, 6, 0}, radius, 3.0f},
+          Throw{{24, 0, 0}, {20, 8, 0}, 25.5f, 22.0f}}) {
+        ProvingGround game;
+        ThrowBound& bound = NewObject("Throw Bound").Add<ThrowBound>();
+        bound.radius = radius;
+        game.Teleport(throw_.from);
+        game.Step();
+        game.Head().ActivateRagDoll(false);
+        game.Hub().VorrelPuppetPelvisRigidbody->AddForce(throw_.velocity, ForceMode::VelocityChange);
+        game.RunFor(4.0f);
+        const Vec3 landed = Horizontal(game.Position());
+        const std::string name = testing::PrintToString(throw_.velocity);
+        EXPECT_LE(Length(landed), throw_.farthest) << name;
+        EXPECT_GE(Length(landed), throw_.nearest) << name;
+        // Slowed, not turned: it comes down on the line that it was thrown along.
+        EXPECT_LT(Length(landed - throw_.from -
+                         Normalized(Horizontal(throw_.velocity)) *
+                             Dot(landed - throw_.from, Normalized(Horizontal(throw_.velocity)))),
+                  2.0f)
+            << name;
+    }
+}
+
 } // namespace
 } // namespace vorrel

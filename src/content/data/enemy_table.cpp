@@ -53,13 +53,20 @@ AttackMove ReadMove(const DataNode& move)
 
 EnemyAttack ReadAttack(const DataNode& row)
 {
-    return {
+    EnemyAttack attack{
         .AttackName = row["AttackName"].AsString(),
         .Damage = row["Damage"].AsInt(),
         .DamageInterval = row["DamageInterval"].AsFloat(),
         .activateRagdoll = row["activateRagdoll"].AsBool(),
         .effectType = row["effectType"].AsEnum<EffectType>(),
     };
+    if (row.Has("Throw")) {
+        const DataNode& throw_ = row["Throw"];
+        if (!attack.activateRagdoll)
+            throw_.Reject("only an attack that activates the ragdoll throws");
+        attack.Throw = EnemyThrow{.Back = Positive(throw_["Back"]), .Up = Positive(throw_["Up"])};
+    }
+    return attack;
 }
 
 /// The file lists the kinds in any order; one that it leaves out keeps an empty row.

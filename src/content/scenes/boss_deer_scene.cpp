@@ -9,8 +9,10 @@
 #include "content/models/palette.h"
 #include "content/scenes/city_future_scene.h"
 #include "content/scenes/city_rules.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/player/health/throw_bound.h"
 #include "game/world/thrill_manager.h"
 #include "game/world/time_manager.h"
 #include "kits/modelling/model_builder.h"
@@ -20,6 +22,16 @@ namespace {
 
 constexpr int midnight = 0;
 constexpr float startFromMiddle = 20.0f; ///< Towards the gate.
+constexpr float landingInside = 3.0f;    ///< Metres inside the floor's edge that a thrown deer lands at the farthest.
+
+/// The curtain of light that closes the gate while the two deer fight.
+constexpr float curtainInside = 0.5f;  ///< Metres inside the floor's edge.
+constexpr float curtainWidth = 11.0f;  ///< Wider than the gap between the stands.
+constexpr float curtainHeight = 12.0f; ///< Over the stands' rim.
+/// So that a limb at the ragdoll's fastest cannot pass through in one step, and the camera stops short of it as it
+/// does of the stands beside it, rather than look through its bars.
+constexpr float curtainThickness = 4.0f;
+constexpr int curtainBars = 7;
 
 /// Rings of neon round the arena's floor and pillars of light at its edge: the stage is lit for the fight.
 MeshPtr StageLights()
@@ -47,6 +59,40 @@ MeshPtr StageLights()
     return mesh;
 }
 
+/// Bars of magenta light across the gate, between two posts of cyan.
+MeshPtr CurtainMesh()
+{
+    static const MeshPtr mesh = [] {
+        ModelBuilder curtain;
+        const float half = curtainWidth / 2.0f;
+        for (int bar = 0; bar < curtainBars; ++bar) {
+            const float height = 0.4f + float(bar) * 0.75f;
+            curtain.Use({palette::magenta, 1.0f, 1.0f}).Rod({-half, height, 0}, {half, height, 0}, 0.06f, 0.06f, 5);
+        }
+        for (const float side : {-half, half})
+            curtain.Use({palette::cyan, 1.0f, 1.0f})
+                .Rod({side, 0, 0}, {side, curtainBars * 0.75f + 0.3f, 0}, 0.2f, 0.15f, 6);
+        return curtain.Finish();
+    }();
+    return mesh;
+}
+
+/// Closes the gate with a curtain of light, a wall like the stands: the fight stays on the arena's floor.
+void CloseTheGate(Scene& scene)
+{
+    const Vec3 middle = city::place::arenaDog.position;
+    const Vec3 outwards = Normalized(Horizontal(city::place::arenaGate.position - middle));
+    const float edge = city::place::arenaRadius - curtainInside;
+    SceneObject& curtain = scene.Add("Gate Curtain", middle + outwards * edge, Yaw(Heading(outwards)));
+    auto& look = curtain.Add<MeshRenderer>();
+    look.mesh = CurtainMesh();
+    look.castsShadow = false;
+
+    auto& box = curtain.Add<BoxCollider>();
+    box.size = {curtainWidth, curtainHeight, curtainThickness};
+    box.centre = {0, curtainHeight / 2.0f, curtainThickness / 2.0f};
+}
+
 /// The meter stays at the first level here: the stage has no waves, and its own music throughout.
 void KeepTheFirstLevel()
 {
@@ -70,6 +116,13 @@ void BuildBossDeerScene(Scene& scene)
 
     rules.zones.ZoneInfos[ZoneType::Other].SpawnTransform->SetPosition(start.position);
     rules.zones.ZoneInfos[ZoneType::Other].SpawnTransform->SetRotation(start.Rotation());
+
+    // A throw, a kick's or the neck's, ends on the floor: the fight stays in the arena.
+    ThrowBound& floor = scene.Add("Arena Throw Bound").Add<ThrowBound>();
+    floor.centre = middle.position;
+    floor.radius = city::place::arenaRadius - landingInside;
+
+    CloseTheGate(scene);
 
     auto& lights = scene.Add("Stage Lights", middle.position).Add<MeshRenderer>();
     lights.mesh = StageLights();

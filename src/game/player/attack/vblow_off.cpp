@@ -13,6 +13,21 @@ namespace vorrel {
 
 void VBlowOff::BlowOff(const Vec3& hitPos)
 {
+    const Vec3 direction = Horizontal(Normalized(Object().Position() - hitPos)) + axis::up;
+    Throw(direction, DataAssetRegistry::Constant().FORCE_LARGE);
+}
+
+void VBlowOff::ThrowFrom(const Vec3& from, float back, float up)
+{
+    const Vec3 velocity = Normalized(Horizontal(Object().Position() - from)) * back + axis::up * up;
+    // The spin grows with the throw, as the blow's does with its force.
+    const float speed = Length(velocity);
+    if (speed > 0.0f)
+        Throw(velocity / speed, speed);
+}
+
+void VBlowOff::Throw(const Vec3& direction, float force)
+{
     if (lastBlowOffTime && Time().Now() - *lastBlowOffTime < invincibleTime)
         return;
     lastBlowOffTime = Time().Now();
@@ -21,8 +36,7 @@ void VBlowOff::BlowOff(const Vec3& hitPos)
         VorrelManager::Instance()->HeadControllerScript->ActivateRagDoll(false);
     if (!VorrelManager::StateEquals(VSTATE::Ragdoll) && !VorrelManager::StateEquals(VSTATE::Dead))
         return;
-    const Vec3 direction = Horizontal(Normalized(Object().Position() - hitPos)) + axis::up;
-    DamageManager::BlowOff(direction, DataAssetRegistry::Constant().FORCE_LARGE);
+    DamageManager::BlowOff(direction, force);
 }
 
 void VBlowOff::OnTriggerEnter(Collider& other)

@@ -91,8 +91,11 @@ bool DamageManager::DamageFromEnemy(Collider& collider, const EnemyAttack& eAtta
     auto* hitbox = collider.Object().Get<VHitbox>();
     if (!player || player->IsNoDamage || !hitbox)
         return false;
-    if (!hitbox->GetDamage(float(eAttack.Damage), eAttack.DamageInterval, eAttack.activateRagdoll))
+    const bool thrownBack = eAttack.activateRagdoll && eAttack.Throw;
+    if (!hitbox->GetDamage(float(eAttack.Damage), eAttack.DamageInterval, eAttack.activateRagdoll && !thrownBack))
         return false;
+    if (thrownBack)
+        hitbox->ThrowFrom(from, eAttack.Throw->Back, eAttack.Throw->Up);
     hitbox->GetDamageReaction(collider, from);
     EffectManager::EffectPlay(eAttack.effectType, collider.WorldBounds().ClosestPoint(from));
     return true;

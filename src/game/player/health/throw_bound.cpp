@@ -25,21 +25,45 @@ void ThrowBound::FixedUpdateMe()
     if (player->HeadControllerScript->IsStuck() || !player->VorrelPuppet->IsSimulated())
         return;
     Rigidbody& pelvis = *player->VorrelPuppetPelvisRigidbody;
-    const Vec3 position = pelvis.Object().Position();
+    const Vec3 offset = pelvis.Object().Position() - centre;
     const Vec3 velocity = player->VorrelPuppet->Velocity();
-    const float seconds = SecondsInTheAir(position.y - centre.y, velocity.y);
+    const float seconds = SecondsInTheAir(offset.y, velocity.y);
+    const Vec3 change =
+        radius > 0.0f ? RoundChange(offset, velocity, seconds) : SquareChange(offset, velocity, seconds);
+    // A change of speed on one limb moves the whole limp body, so its joints are not pulled apart.
+    if (change != Vec3())
+        pelvis.AddForce(change, ForceMode::VelocityChange);
+}
+
+Vec3 ThrowBound::SquareChange(const Vec3& offset, const Vec3& velocity, float seconds) const
+{
     Vec3 change;
     for (const int axis : {0, 2}) {
         const float outwards = velocity[axis] < 0.0f ? -1.0f : 1.0f;
-        const float fromCentre = (position[axis] - centre[axis]) * outwards;
+        const float fromCentre = offset[axis] * outwards;
         if (fromCentre + velocity[axis] * outwards * seconds <= halfWidth)
             continue;
         const float allowed = fromCentre < halfWidth ? (halfWidth - fromCentre) / seconds : 0.0f;
         change[axis] = allowed * outwards - velocity[axis];
     }
-    // A change of speed on one limb moves the whole limp body, so its joints are not pulled apart.
-    if (change != Vec3())
-        pelvis.AddForce(change, ForceMode::VelocityChange);
+    return change;
+}
+
+Vec3 ThrowBound::RoundChange(const Vec3& offset, const Vec3& velocity, float seconds) const
+{
+    const Vec3 from = Horizontal(offset);
+    const Vec3 speed = Horizontal(velocity);
+    const Vec3 landing = from + speed * seconds;
+    if (Length(landing) <= radius)
+        return {};
+    // Outside already, it may still come in, never go farther out.
+    if (Length(from) >= radius)
+        return -Normalized(from) * std::max(Dot(speed, Normalized(from)), 0.0f);
+    // Lands where the throw crosses the edge: a throw along the floor keeps its line.
+    const Vec3 direction = Normalized(speed);
+    const float along = Dot(from, direction);
+    const float toEdge = -along + std::sqrt(along * along - Dot(from, from) + radius * radius);
+    return direction * (toEdge / seconds) - speed;
 }
 
 } // namespace vorrel

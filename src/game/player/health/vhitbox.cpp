@@ -59,7 +59,14 @@ void VHitbox::BeInvincible()
 
 void VHitbox::BlowOff()
 {
-    blowOff->BlowOff(Object().Position() + axis::down);
+    if (blowOff)
+        blowOff->BlowOff(Object().Position() + axis::down);
+}
+
+void VHitbox::ThrowFrom(const Vec3& from, float back, float up)
+{
+    if (blowOff)
+        blowOff->ThrowFrom(from, back, up);
 }
 
 } // namespace vorrel

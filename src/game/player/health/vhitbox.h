@@ -30,6 +30,8 @@ public:
 
     /// Throws the deer upwards.
     void BlowOff();
+    /// Throws the deer back from an attacker at that point, at those speeds in m/s.
+    void ThrowFrom(const Vec3& from, float back, float up);
 
     void SetHitBoxPoint(SceneObject& point) { Object().AttachTo(point); }
     void SetHitBoxPoint_Normal() { SetHitBoxPoint(*HitboxPoint_Normal); }

@@ -7,7 +7,15 @@
 #include "game/world/enemies/enemy_type.h"
 #include "game/world/era_manager.h"
 
+#include <optional>
+
 namespace vorrel {
+
+/// How a blow sends the deer flying, as speeds in m/s given to its limp body.
+struct EnemyThrow {
+    float Back = 0.0f; ///< Away from the attacker, along the ground.
+    float Up = 0.0f;
+};
 
 struct EnemyAttack {
     std::string AttackName;
@@ -15,6 +23,9 @@ struct EnemyAttack {
     float DamageInterval = 0.0f;  ///< Seconds between two hits; 0 for no limit.
     bool activateRagdoll = false; ///< Throws the deer.
     EffectType effectType = EffectType::None;
+    /// A throw of this attack's own, back from the attacker; without one, the deer is popped straight up with the
+    /// heavy blow's force. Only read with `activateRagdoll`.
+    std::optional<EnemyThrow> Throw;
 };
 
 /// One kind of enemy.
