@@ -5,13 +5,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/speed_effect.h"
 #include "game/player/camera/transparent_shader_controller.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "kits/camera_rig/impulse_listener.h"
-#include "support/player_game.h"
+#include "kits/modelling/model_builder.h"
+#include "playthroughs/story_player.h"
 
 namespace vorrel {
 namespace {
@@ -29,6 +33,15 @@ bool IsWhole(const MeshRenderer& cover)
 }
 
 constexpr float fadeWait = 0.3f; ///< Seconds for a cover to fade, or to come back.
+
+/// A creature of one hit box, drawn as a brown block of the same size.
+EnemyController& AddCreature(PlayerGame& game, const Vec3& centre, const Vec3& size)
+{
+    SceneObject& body = game.AddBlock(centre, size, Layer::EnemyHitCollider);
+    auto& skin = body.AddChild("Skin").Add<MeshRenderer>();
+    skin.mesh = ModelBuilder().Use(Color::Hex(0x6B4A2E)).Box({}, size).Finish();
+    return body.Add<EnemyController>();
+}
 
 TEST(PlayerCamera, StickAndMouseTurnItAlikeAtAnyFrameRate)
 {
@@ -132,6 +145,66 @@ TEST(PlayerCamera, AnImpulsePlaysInAPauseOnlyForAListenerThatIgnoresIt)
         NewObject("Stamp").Add<ImpulseSource>().GenerateImpulse();
         EXPECT_EQ(game.RunUntil([&] { return Distance(game.Eye().Position(), rest) > 0.1f; }, 0.3f), ignoresTimeScale);
     }
+}
+
+TEST(PlayerCamera, TurnsToABossOutOfViewOnlyWhileThePlayerNeitherLooksNorWalks)
+{
+    // A walk along the view has somewhere to go: turning the view would bend it.
+    for (const auto& [isBoss, health, walks, turns] : {std::tuple{true, 100.0f, false, true},
+                                                       {false, 100.0f, false, false},
+                                                       {true, 0.0f, false, false},
+                                                       {true, 100.0f, true, false}}) {
+        ProvingGround game;
+        EnemyController& foe = AddCreature(game, {0, 1, -10}, {1.5f, 2, 1.5f}); // Behind the camera.
+        foe.isBoss = isBoss;
+        foe.HP = health;
+        game.SetRightStick({1, 0}); // A quarter turn to the right: the foe stays out of view.
+        game.RunFor(0.6f);
+        game.SetRightStick({});
+        game.SetLeftStick({0, walks ? 1.0f : 0.0f});
+        game.RunFor(0.5f);
+        EXPECT_NEAR(Heading(game.Eye().Forward()), 90.0f, 0.5f) << "the view goes where the player sent it";
+
+        game.RunFor(2.5f);
+        const Vec3 foeMiddle = foe.Object().Position();
+        EXPECT_EQ(game.InView(foeMiddle), turns) << isBoss << " " << health << " " << walks;
+        EXPECT_TRUE(game.InView(game.Position() + axis::up)) << "the deer stays in view";
+        if (turns) {
+            const Vec3 seen = game.Hub().VorrelCamera->WorldToViewport(foeMiddle);
+            EXPECT_LT(std::abs(seen.x - 0.5f), 0.3f) << "well inside the picture, not at its edge";
+        }
+    }
+}
+
+TEST(PlayerCamera, KeepsTheFutureDeerInViewOfAPlayerWhoNeverTurnsIt)
+{
+    // Going only by the picture: it walks to the boss while it sees it, and kicks now and then.
+    StoryPlayer game({.scene = SceneName::CityFutureBossDeer,
+                      .saved = {{SaveKeyUtility::ReachedLV_A, "true"},
+                                {SaveKeyUtility::TimeTravelOpened, "true"},
+                                {SaveKeyUtility::TimeTraveled, "true"}}});
+    int frames = 0;
+    int seen = 0;
+    (void)game.RunUntil(
+        [&] {
+            if (game.Recover())
+                return false;
+            const EnemyController* boss = game.Nearest();
+            if (game.SceneNow() != SceneName::CityFutureBossDeer || !boss)
+                return game.SceneNow() != SceneName::CityFutureBossDeer;
+            const Vec3 at = boss->Object().Position();
+            const bool isSeen = game.InView(at + axis::up);
+            seen += isSeen;
+            if (isSeen && Distance(Horizontal(at), Horizontal(game.Position())) > 1.8f)
+                game.SteerAlong(at - game.Position());
+            else
+                game.SetLeftStick({});
+            ++frames % 40 < 3 ? game.Press("Attack") : game.Release("Attack");
+            return false;
+        },
+        40.0f);
+    ASSERT_GT(frames, 600);
+    EXPECT_GT(float(seen) / float(frames), 0.9f) << seen << " of " << frames << " frames";
 }
 
 TEST(PlayerCamera, KeepsTheDeerInViewAtSixtyMetresASecond)

@@ -4,6 +4,7 @@
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
 #include "engine/audio/audio_source.h"
+#include "game/player/camera/boss_in_view.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/giant_framing.h"
@@ -39,6 +40,10 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     freeLook.m_TiltMax = tuning.Follow.tiltDown;
     freeLook.m_TiltMin = tuning.Follow.tiltUp;
     freeLook.swingBehind = tuning.Follow.swingBehind;
+
+    auto& bosses = rig.Add<BossInView>();
+    bosses.look = freeLook;
+    bosses.tuning = tuning.Bosses;
 
     auto& shake = mount.Add<CameraShake>();
     shake.magnitude = tuning.Shake.magnitude;
