@@ -256,7 +256,7 @@ TEST(PlayerCamera, BanksIntoAFlightAndWidensWithItsSpeedThenLevelsOut)
 TEST(PlayerCamera, FadesATreeInTheWayAndStopsShortOfAWall)
 {
     ProvingGround game;
-    auto& tree = game.AddBlock({0, 2, -3}, {1, 4, 1}).Add<MeshRenderer>();
+    auto& tree = game.AddBlock({0, 2, -1.8f}, {1, 4, 1}).Add<MeshRenderer>(); // Over 2 m from the camera.
     auto& house = game.AddBlock({-8, 5, 0}, {10, 10, 10}).Add<MeshRenderer>();
     game.Step();
     EXPECT_TRUE(tree.IsEnabled());
@@ -300,18 +300,27 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
     game.Step(2);
     const Vec3 eye = game.Eye().Position();
-    auto& post = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    const Vec3 besideTheSight = Horizontal(Lerp(eye, game.Position(), 0.6f)) + Vec3(0, 2, -0.4f); // 2.8 m off.
+    auto& farPost = game.AddBlock(besideTheSight, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
     auto& crown = game.AddBlock({eye.x, 3.4f, eye.z + 1.6f}, {2, 2.5f, 2}).Add<MeshRenderer>();
     auto& wall = game.AddBlock({eye.x, 3, eye.z - 6.0f}, {10, 6, 10}).Add<MeshRenderer>();
     game.RunFor(fadeWait);
-    EXPECT_TRUE(IsCleared(post)) << "just beside the line of sight";
+    EXPECT_TRUE(IsCleared(farPost)) << "just beside the line of sight";
     EXPECT_TRUE(IsCleared(crown)) << "beside the camera";
     EXPECT_TRUE(IsWhole(wall));
-    EXPECT_TRUE(post.IsEnabled()) << "faded, not hidden, while it stands clear of the lens";
+    EXPECT_TRUE(farPost.IsEnabled()) << "faded, not hidden, while it stands well clear of the lens";
 
-    // Right by the lens, even a faded post would cross the whole picture.
-    auto& lensPost = game.AddBlock({eye.x + 0.3f, 2, eye.z + 0.6f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    // Within about 2 m even a faint post would stand as a pale band across the picture, so it fades out altogether;
+    // gradually, as the camera comes to it, or it would pop.
+    auto& nearPost = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.Step();
+    EXPECT_TRUE(nearPost.IsEnabled());
+    EXPECT_GT(nearPost.tint.a, 0.5f);
     game.RunFor(fadeWait);
+    EXPECT_FALSE(nearPost.IsEnabled() && nearPost.tint.a > 0.0f);
+    // Right by the lens, even the moment of a fade would cross the whole picture.
+    auto& lensPost = game.AddBlock({eye.x + 0.3f, 2, eye.z + 0.6f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.Step();
     EXPECT_FALSE(lensPost.IsEnabled());
 }
 
@@ -370,6 +379,29 @@ TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
         block.DestroyLater();
     }
     EXPECT_TRUE(hasPassedTheHead);
+}
+
+TEST(PlayerCamera, SeesTheDeerThroughACreatureInTheWayAndNeverFromInsideOne)
+{
+    ProvingGround game;
+    game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
+    game.Step(2);
+    const Vec3 eye = game.Eye().Position();
+    const auto skin = [](EnemyController& creature) -> MeshRenderer& {
+        return *creature.Object().GetInChildren<MeshRenderer>();
+    };
+    MeshRenderer& between = skin(AddCreature(game, {eye.x + 2.8f, 1.2f, eye.z}, {1.0f, 2.4f, 1.0f}));
+    MeshRenderer& aside = skin(AddCreature(game, {eye.x + 1, 1.2f, eye.z + 4}, {1.0f, 2.4f, 1.0f}));
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsCleared(between));
+    EXPECT_TRUE(between.IsEnabled()) << "faded, not hidden, while it stands clear of the lens";
+    EXPECT_TRUE(IsWhole(aside));
+
+    // Right before the lens, even a faded body would fill the picture with one colour.
+    MeshRenderer& atTheLens = skin(AddCreature(game, eye + Vec3(1.4f, 0, 0), {2.4f, 2.8f, 4}));
+    game.Step();
+    EXPECT_FALSE(atTheLens.IsEnabled());
+    EXPECT_TRUE(IsCleared(between)) << "the one further off still gives way";
 }
 
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)

@@ -135,6 +135,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     // Also the pieces of a fallen building that land before it, and the ledges that the human hangs under.
     cover.layerMask_ = Layer::Default | Layer::Debris | Layer::Ledge;
     cover.thinnerThan = view.narrowestWall;
+    cover.bodyLayers_ = Layer::EnemyHitCollider;
 
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;

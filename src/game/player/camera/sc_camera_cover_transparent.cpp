@@ -2,9 +2,11 @@
 
 #include "engine/physics/queries.h"
 #include "engine/time/clock.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "kits/camera_rig/virtual_camera.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace vorrel {
 namespace {
@@ -14,9 +16,12 @@ constexpr float nearClearance = 0.3f; ///< Metres round the camera: about its ne
 /// the half next to the camera, where the same post covers more of the view.
 constexpr float sightRadius = 0.6f;
 constexpr float nearSightRadius = 1.1f;
+constexpr float bodySightRadius = 0.3f; ///< Metres round the line of sight in which a creature is in the way.
+/// Metres round the camera within which a creature is hidden outright: the near plane would cut into it.
+constexpr float bodyHideReach = 0.6f;
 constexpr float leafReach = 1.5f; ///< Metres that leaves and lamp heads may reach past a collider.
-/// Metres round the camera within which a post or a trunk is hidden outright: so near, even a faded one would stand as
-/// a grey band from the top of the picture to its foot.
+/// Metres round the camera within which a post or a trunk is hidden at once rather than faded out: so near, even the
+/// moment of a fade would stand as a band from the top of the picture to its foot.
 constexpr float thinHideReach = 1.0f;
 
 std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
@@ -29,6 +34,14 @@ std::vector<MeshRenderer*> DrawnParts(SceneObject& object)
     if (parts.empty() && object.Parent() && object.Parent()->Get<MeshRenderer>())
         return object.Parent()->GetAllInChildren<MeshRenderer>();
     return parts;
+}
+
+/// The whole creature whose hit box that is, or what is drawn of the box's own object.
+std::vector<MeshRenderer*> DrawnBody(const Collider& collider)
+{
+    if (const auto* creature = collider.Object().GetInParents<EnemyController>())
+        return creature->Object().GetAllInChildren<MeshRenderer>();
+    return DrawnParts(collider.Object());
 }
 
 /// To what is drawn of a collider's object, or to the collider, whichever is nearer.
@@ -57,11 +70,11 @@ void SCCameraCoverTransparent::OnDisabled()
 std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCovers() const
 {
     std::vector<Cover> covers;
-    const auto cover = [&](const Collider& collider, bool isInside = false) {
+    const auto cover = [&](const Collider& collider, Clearing clearing = Clearing::Fade) {
         SceneObject& object = collider.Object();
         if (&object != subject_.Get())
             for (MeshRenderer* part : DrawnParts(object))
-                covers.push_back({part, isInside});
+                covers.push_back({part, clearing});
     };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
@@ -83,11 +96,20 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
         for (const RaycastHit& hit : physics::SphereCastAll(ray, radius, reach, {layerMask_}))
             if (isThin(*hit.collider))
                 cover(*hit.collider);
+    // A creature seen from inside is one colour from edge to edge; one by the lens, a wall of fur.
+    const auto coverBody = [&](const Collider& collider, Clearing clearing) {
+        for (MeshRenderer* part : DrawnBody(collider))
+            covers.push_back({part, clearing});
+    };
+    for (const RaycastHit& hit : physics::SphereCastAll(sight, bodySightRadius, length, {bodyLayers_}))
+        coverBody(*hit.collider, Clearing::Fade);
+    for (const Collider* around : physics::OverlapSphere(eye, bodyReach, {bodyLayers_}))
+        coverBody(*around, Distance(around->ClosestPoint(eye), eye) < bodyHideReach ? Clearing::Hide : Clearing::Clear);
     for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_})) {
         if (Distance(around->ClosestPoint(eye), eye) < nearClearance)
-            cover(*around, true);
+            cover(*around, Clearing::Hide);
         else if (const float drawn = DrawnDistance(*around, eye); isThin(*around) && drawn < nearReach)
-            cover(*around, drawn < thinHideReach);
+            cover(*around, drawn < thinHideReach ? Clearing::Hide : Clearing::Clear);
     }
     return covers;
 }
@@ -105,16 +127,19 @@ void SCCameraCoverTransparent::FadeOnly(const std::vector<Cover>& covers, float 
         if (!covered.renderer)
             return true;
         MeshRenderer& renderer = *covered.renderer;
-        const bool isCovering = std::ranges::count(covers, &renderer, &Cover::renderer) > 0;
-        const bool hides = std::ranges::any_of(
-            covers, [&](const Cover& cover) { return cover.renderer == &renderer && cover.isInside; });
-        covered.shown = MoveTowards(covered.shown, isCovering ? fadedAlpha : 1.0f, step * (1.0f - fadedAlpha));
-        if (hides != covered.isHidden) {
+        std::optional<Clearing> clearing;
+        for (const Cover& cover : covers)
+            if (cover.renderer == &renderer)
+                clearing = std::max(clearing.value_or(cover.clearing), cover.clearing);
+        const float wanted = !clearing ? 1.0f : *clearing == Clearing::Fade ? fadedAlpha : 0.0f;
+        covered.shown = MoveTowards(covered.shown, wanted, step * (1.0f - fadedAlpha));
+        // Drawn at nothing, it would still hide what stands behind it.
+        if (const bool hides = clearing == Clearing::Hide || covered.shown <= 0.0f; hides != covered.isHidden) {
             covered.isHidden = hides;
             renderer.SetEnabled(!hides);
         }
         renderer.tint.a = covered.restAlpha * covered.shown;
-        return !isCovering && covered.shown >= 1.0f;
+        return !clearing && covered.shown >= 1.0f;
     });
 }
 
