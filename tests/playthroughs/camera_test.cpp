@@ -404,6 +404,19 @@ TEST(PlayerCamera, SeesTheDeerThroughACreatureInTheWayAndNeverFromInsideOne)
     EXPECT_TRUE(IsCleared(between)) << "the one further off still gives way";
 }
 
+TEST(PlayerCamera, StaysOnTheDeersSideOfAWallThatItsPivotIsInside)
+{
+    // Limp against a wall, or under a low overhang, the point that the camera swings round can sink into the wall
+    // while the deer stays out of it.
+    ProvingGround game;
+    game.RunFor(0.5f);
+    const Collider& overhang = *game.AddBlock({0, 2.9f, 0}, {10, 3, 10}).Get<BoxCollider>();
+    game.Step();
+    const Vec3 eye = game.Eye().Position();
+    EXPECT_GT(Distance(overhang.ClosestPoint(eye), eye), 0.1f) << "not inside it";
+    EXPECT_LT(eye.y, 1.4f) << "below it, with the deer";
+}
+
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)
 {
     ProvingGround game;

@@ -59,6 +59,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     auto& view = mount.Add<VirtualCamera>();
     view.lens.fieldOfView = tuning.FieldOfView.normal;
     view.boomStart = pivot;
+    view.anchor = placer.camTarget;
     view.narrowestWall = tuning.Walls.narrowestWall;
     view.clearance = tuning.Walls.clearance;
     view.extendRate = tuning.Walls.extendRate;
