@@ -309,6 +309,12 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     EXPECT_TRUE(IsCleared(crown)) << "beside the camera";
     EXPECT_TRUE(IsWhole(wall));
     EXPECT_TRUE(farPost.IsEnabled()) << "faded, not hidden, while it stands well clear of the lens";
+    // It shows the more the further off it stands, so that a camera that backs away sees no step.
+    const Vec3 byTheDeer = Horizontal(Lerp(eye, game.Position(), 0.85f)) + Vec3(0, 2, 0.4f); // 3.9 m off.
+    auto& farthestPost = game.AddBlock(byTheDeer, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.RunFor(fadeWait);
+    EXPECT_NEAR(farthestPost.tint.a, 0.25f, 0.01f);
+    EXPECT_LT(farPost.tint.a, farthestPost.tint.a - 0.05f);
 
     // Within about 2 m even a faint post would stand as a pale band across the picture, so it fades out altogether;
     // gradually, as the camera comes to it, or it would pop.

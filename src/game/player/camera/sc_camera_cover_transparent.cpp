@@ -6,7 +6,6 @@
 #include "kits/camera_rig/virtual_camera.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace vorrel {
 namespace {
@@ -67,20 +66,25 @@ void SCCameraCoverTransparent::OnDisabled()
     FadeOnly({}, 1.0f);
 }
 
+float SCCameraCoverTransparent::ThinShown(const Collider& thin, const Vec3& eye) const
+{
+    return fadedAlpha * InverseLerp(nearReach, nearReach + thinFadeLength, DrawnDistance(thin, eye));
+}
+
 std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCovers() const
 {
     std::vector<Cover> covers;
-    const auto cover = [&](const Collider& collider, Clearing clearing = Clearing::Fade) {
+    const auto cover = [&](const Collider& collider, float shown, bool isHidden = false) {
         SceneObject& object = collider.Object();
         if (&object != subject_.Get())
             for (MeshRenderer* part : DrawnParts(object))
-                covers.push_back({part, clearing});
+                covers.push_back({part, shown, isHidden});
     };
     // Cast from the subject, because a ray does not find the tree that it starts in.
     const Ray sight{subject_->Position(), Object().Position() - subject_->Position()};
     const float length = Length(sight.direction);
     for (const RaycastHit& hit : physics::RaycastAll(sight, length, {layerMask_}))
-        cover(*hit.collider);
+        cover(*hit.collider, fadedAlpha);
     // Posts and trees just beside the line of sight, or beside the camera, would cut through the view, and their
     // leaves reach past their colliders. Walls are left, because the camera stops short of them; but not the piece of
     // a falling building that holds the subject and the camera both.
@@ -95,21 +99,23 @@ std::vector<SCCameraCoverTransparent::Cover> SCCameraCoverTransparent::FindCover
          {std::tuple{sight, sightRadius, length}, {nearSight, nearSightRadius, length * 0.5f}})
         for (const RaycastHit& hit : physics::SphereCastAll(ray, radius, reach, {layerMask_}))
             if (isThin(*hit.collider))
-                cover(*hit.collider);
+                cover(*hit.collider, ThinShown(*hit.collider, eye));
     // A creature seen from inside is one colour from edge to edge; one by the lens, a wall of fur.
-    const auto coverBody = [&](const Collider& collider, Clearing clearing) {
+    const auto coverBody = [&](const Collider& collider, float shown, bool isHidden) {
         for (MeshRenderer* part : DrawnBody(collider))
-            covers.push_back({part, clearing});
+            covers.push_back({part, shown, isHidden});
     };
     for (const RaycastHit& hit : physics::SphereCastAll(sight, bodySightRadius, length, {bodyLayers_}))
-        coverBody(*hit.collider, Clearing::Fade);
-    for (const Collider* around : physics::OverlapSphere(eye, bodyReach, {bodyLayers_}))
-        coverBody(*around, Distance(around->ClosestPoint(eye), eye) < bodyHideReach ? Clearing::Hide : Clearing::Clear);
+        coverBody(*hit.collider, fadedAlpha, false);
+    for (const Collider* around : physics::OverlapSphere(eye, bodyReach, {bodyLayers_})) {
+        const float distance = Distance(around->ClosestPoint(eye), eye);
+        coverBody(*around, fadedAlpha * InverseLerp(bodyHideReach, bodyReach, distance), distance < bodyHideReach);
+    }
     for (const Collider* around : physics::OverlapSphere(eye, nearReach + leafReach, {layerMask_})) {
         if (Distance(around->ClosestPoint(eye), eye) < nearClearance)
-            cover(*around, Clearing::Hide);
+            cover(*around, 0.0f, true);
         else if (const float drawn = DrawnDistance(*around, eye); isThin(*around) && drawn < nearReach)
-            cover(*around, drawn < thinHideReach ? Clearing::Hide : Clearing::Clear);
+            cover(*around, 0.0f, drawn < thinHideReach);
     }
     return covers;
 }
@@ -127,19 +133,23 @@ void SCCameraCoverTransparent::FadeOnly(const std::vector<Cover>& covers, float 
         if (!covered.renderer)
             return true;
         MeshRenderer& renderer = *covered.renderer;
-        std::optional<Clearing> clearing;
+        bool isCovering = false;
+        bool isInside = false;
+        float wanted = 1.0f;
         for (const Cover& cover : covers)
-            if (cover.renderer == &renderer)
-                clearing = std::max(clearing.value_or(cover.clearing), cover.clearing);
-        const float wanted = !clearing ? 1.0f : *clearing == Clearing::Fade ? fadedAlpha : 0.0f;
+            if (cover.renderer == &renderer) {
+                isCovering = true;
+                isInside = isInside || cover.isHidden;
+                wanted = std::min(wanted, cover.shown);
+            }
         covered.shown = MoveTowards(covered.shown, wanted, step * (1.0f - fadedAlpha));
         // Drawn at nothing, it would still hide what stands behind it.
-        if (const bool hides = clearing == Clearing::Hide || covered.shown <= 0.0f; hides != covered.isHidden) {
+        if (const bool hides = isInside || covered.shown <= 0.0f; hides != covered.isHidden) {
             covered.isHidden = hides;
             renderer.SetEnabled(!hides);
         }
         renderer.tint.a = covered.restAlpha * covered.shown;
-        return !clearing && covered.shown >= 1.0f;
+        return !isCovering && covered.shown >= 1.0f;
     });
 }
 

@@ -12,11 +12,16 @@ public:
     Ref<SceneObject> subject_;
     LayerMask layerMask_;
     float thinnerThan = 3.5f; ///< Metres across at most: such a thing fades also when it only stands near the sight.
-    float nearReach = 2.0f;   ///< Metres round the camera in which such a thing fades out altogether.
+    /// Metres round the camera in which such a thing fades out altogether: even a faint one would stand as a band
+    /// across the picture.
+    float nearReach = 2.0f;
+    /// Metres beyond `nearReach` over which such a thing in the sight shows more and more, up to `fadedAlpha`, so that
+    /// a camera that backs away from it sees it come back gradually.
+    float thinFadeLength = 1.5f;
     /// The hit boxes of creatures. Each stands for the whole creature, which fades while it stands in the sight, fades
     /// out altogether near the camera, and hides while the camera is all but inside it.
     LayerMask bodyLayers_;
-    float bodyReach = 1.5f;   ///< Metres round the camera in which a creature fades out altogether.
+    float bodyReach = 1.5f;   ///< Metres round the camera in which a creature fades out, the more the nearer.
     float fadedAlpha = 0.25f; ///< How much of a cover still shows once it has faded.
     float fadeTime = 0.15f;   ///< Seconds of a fade out, and of the fade back in once it has gone.
 
@@ -26,16 +31,10 @@ protected:
     void OnDisabled() override;
 
 private:
-    /// How far a cover gives way, weakest first.
-    enum class Clearing {
-        Fade,  ///< Down to `fadedAlpha`: it stands in the way but clear of the lens.
-        Clear, ///< Faded out altogether: so near, even a faint one would stand as a band across the picture.
-        Hide,  ///< At once: the camera is in it or at its surface.
-    };
-
     struct Cover {
         MeshRenderer* renderer;
-        Clearing clearing;
+        float shown;           ///< Down to which it fades: 0 fades it out altogether.
+        bool isHidden = false; ///< At once: the camera is in it or at its surface.
     };
 
     /// A renderer that this has faded or hidden.
@@ -47,6 +46,7 @@ private:
     };
 
     std::vector<Cover> FindCovers() const;
+    float ThinShown(const Collider& thin, const Vec3& eye) const;
     void FadeOnly(const std::vector<Cover>& covers, float step);
 
     std::vector<Covered> rendererHitsPrevs_;
