@@ -5,13 +5,17 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "game/core/save_key_utility.h"
+#include "game/core/scene_name.h"
 #include "game/core/time_scale_manager.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/speed_effect.h"
 #include "game/player/camera/transparent_shader_controller.h"
+#include "game/world/enemies/enemy_controller.h"
 #include "kits/camera_rig/impulse_listener.h"
-#include "support/player_game.h"
+#include "kits/modelling/model_builder.h"
+#include "playthroughs/story_player.h"
 
 namespace vorrel {
 namespace {
@@ -29,6 +33,15 @@ bool IsWhole(const MeshRenderer& cover)
 }
 
 constexpr float fadeWait = 0.3f; ///< Seconds for a cover to fade, or to come back.
+
+/// A creature of one hit box, drawn as a brown block of the same size.
+EnemyController& AddCreature(PlayerGame& game, const Vec3& centre, const Vec3& size)
+{
+    SceneObject& body = game.AddBlock(centre, size, Layer::EnemyHitCollider);
+    auto& skin = body.AddChild("Skin").Add<MeshRenderer>();
+    skin.mesh = ModelBuilder().Use(Color::Hex(0x6B4A2E)).Box({}, size).Finish();
+    return body.Add<EnemyController>();
+}
 
 TEST(PlayerCamera, StickAndMouseTurnItAlikeAtAnyFrameRate)
 {
@@ -134,6 +147,66 @@ TEST(PlayerCamera, AnImpulsePlaysInAPauseOnlyForAListenerThatIgnoresIt)
     }
 }
 
+TEST(PlayerCamera, TurnsToABossOutOfViewOnlyWhileThePlayerNeitherLooksNorWalks)
+{
+    // A walk along the view has somewhere to go: turning the view would bend it.
+    for (const auto& [isBoss, health, walks, turns] : {std::tuple{true, 100.0f, false, true},
+                                                       {false, 100.0f, false, false},
+                                                       {true, 0.0f, false, false},
+                                                       {true, 100.0f, true, false}}) {
+        ProvingGround game;
+        EnemyController& foe = AddCreature(game, {0, 1, -10}, {1.5f, 2, 1.5f}); // Behind the camera.
+        foe.isBoss = isBoss;
+        foe.HP = health;
+        game.SetRightStick({1, 0}); // A quarter turn to the right: the foe stays out of view.
+        game.RunFor(0.6f);
+        game.SetRightStick({});
+        game.SetLeftStick({0, walks ? 1.0f : 0.0f});
+        game.RunFor(0.5f);
+        EXPECT_NEAR(Heading(game.Eye().Forward()), 90.0f, 0.5f) << "the view goes where the player sent it";
+
+        game.RunFor(2.5f);
+        const Vec3 foeMiddle = foe.Object().Position();
+        EXPECT_EQ(game.InView(foeMiddle), turns) << isBoss << " " << health << " " << walks;
+        EXPECT_TRUE(game.InView(game.Position() + axis::up)) << "the deer stays in view";
+        if (turns) {
+            const Vec3 seen = game.Hub().VorrelCamera->WorldToViewport(foeMiddle);
+            EXPECT_LT(std::abs(seen.x - 0.5f), 0.3f) << "well inside the picture, not at its edge";
+        }
+    }
+}
+
+TEST(PlayerCamera, KeepsTheFutureDeerInViewOfAPlayerWhoNeverTurnsIt)
+{
+    // Going only by the picture: it walks to the boss while it sees it, and kicks now and then.
+    StoryPlayer game({.scene = SceneName::CityFutureBossDeer,
+                      .saved = {{SaveKeyUtility::ReachedLV_A, "true"},
+                                {SaveKeyUtility::TimeTravelOpened, "true"},
+                                {SaveKeyUtility::TimeTraveled, "true"}}});
+    int frames = 0;
+    int seen = 0;
+    (void)game.RunUntil(
+        [&] {
+            if (game.Recover())
+                return false;
+            const EnemyController* boss = game.Nearest();
+            if (game.SceneNow() != SceneName::CityFutureBossDeer || !boss)
+                return game.SceneNow() != SceneName::CityFutureBossDeer;
+            const Vec3 at = boss->Object().Position();
+            const bool isSeen = game.InView(at + axis::up);
+            seen += isSeen;
+            if (isSeen && Distance(Horizontal(at), Horizontal(game.Position())) > 1.8f)
+                game.SteerAlong(at - game.Position());
+            else
+                game.SetLeftStick({});
+            ++frames % 40 < 3 ? game.Press("Attack") : game.Release("Attack");
+            return false;
+        },
+        40.0f);
+    ASSERT_GT(frames, 600);
+    EXPECT_GT(float(seen) / float(frames), 0.9f) << seen << " of " << frames << " frames";
+}
+
 TEST(PlayerCamera, KeepsTheDeerInViewAtSixtyMetresASecond)
 {
     ProvingGround game({.frameLength = 1.0 / 30});
@@ -183,7 +256,7 @@ TEST(PlayerCamera, BanksIntoAFlightAndWidensWithItsSpeedThenLevelsOut)
 TEST(PlayerCamera, FadesATreeInTheWayAndStopsShortOfAWall)
 {
     ProvingGround game;
-    auto& tree = game.AddBlock({0, 2, -3}, {1, 4, 1}).Add<MeshRenderer>();
+    auto& tree = game.AddBlock({0, 2, -1.8f}, {1, 4, 1}).Add<MeshRenderer>(); // Over 2 m from the camera.
     auto& house = game.AddBlock({-8, 5, 0}, {10, 10, 10}).Add<MeshRenderer>();
     game.Step();
     EXPECT_TRUE(tree.IsEnabled());
@@ -227,18 +300,33 @@ TEST(PlayerCamera, FadesPostsAndTreesBesideTheSightButNotAWallBesideIt)
     game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
     game.Step(2);
     const Vec3 eye = game.Eye().Position();
-    auto& post = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    const Vec3 besideTheSight = Horizontal(Lerp(eye, game.Position(), 0.6f)) + Vec3(0, 2, -0.4f); // 2.8 m off.
+    auto& farPost = game.AddBlock(besideTheSight, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
     auto& crown = game.AddBlock({eye.x, 3.4f, eye.z + 1.6f}, {2, 2.5f, 2}).Add<MeshRenderer>();
     auto& wall = game.AddBlock({eye.x, 3, eye.z - 6.0f}, {10, 6, 10}).Add<MeshRenderer>();
     game.RunFor(fadeWait);
-    EXPECT_TRUE(IsCleared(post)) << "just beside the line of sight";
+    EXPECT_TRUE(IsCleared(farPost)) << "just beside the line of sight";
     EXPECT_TRUE(IsCleared(crown)) << "beside the camera";
     EXPECT_TRUE(IsWhole(wall));
-    EXPECT_TRUE(post.IsEnabled()) << "faded, not hidden, while it stands clear of the lens";
-
-    // Right by the lens, even a faded post would cross the whole picture.
-    auto& lensPost = game.AddBlock({eye.x + 0.3f, 2, eye.z + 0.6f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    EXPECT_TRUE(farPost.IsEnabled()) << "faded, not hidden, while it stands well clear of the lens";
+    // It shows the more the further off it stands, so that a camera that backs away sees no step.
+    const Vec3 byTheDeer = Horizontal(Lerp(eye, game.Position(), 0.85f)) + Vec3(0, 2, 0.4f); // 3.9 m off.
+    auto& farthestPost = game.AddBlock(byTheDeer, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
     game.RunFor(fadeWait);
+    EXPECT_NEAR(farthestPost.tint.a, 0.25f, 0.01f);
+    EXPECT_LT(farPost.tint.a, farthestPost.tint.a - 0.05f);
+
+    // Within about 2 m even a faint post would stand as a pale band across the picture, so it fades out altogether;
+    // gradually, as the camera comes to it, or it would pop.
+    auto& nearPost = game.AddBlock({-2.5f, 2, eye.z - 0.5f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.Step();
+    EXPECT_TRUE(nearPost.IsEnabled());
+    EXPECT_GT(nearPost.tint.a, 0.5f);
+    game.RunFor(fadeWait);
+    EXPECT_FALSE(nearPost.IsEnabled() && nearPost.tint.a > 0.0f);
+    // Right by the lens, even the moment of a fade would cross the whole picture.
+    auto& lensPost = game.AddBlock({eye.x + 0.3f, 2, eye.z + 0.6f}, {0.3f, 4, 0.3f}).Add<MeshRenderer>();
+    game.Step();
     EXPECT_FALSE(lensPost.IsEnabled());
 }
 
@@ -297,6 +385,42 @@ TEST(PlayerCamera, SeesThroughTheDeersHeadAndAntlersWhenAWallPressesItPastThem)
         block.DestroyLater();
     }
     EXPECT_TRUE(hasPassedTheHead);
+}
+
+TEST(PlayerCamera, SeesTheDeerThroughACreatureInTheWayAndNeverFromInsideOne)
+{
+    ProvingGround game;
+    game.Aim({100, 2, 0}); // The camera stands about 4.6 m behind the deer, on the -X side.
+    game.Step(2);
+    const Vec3 eye = game.Eye().Position();
+    const auto skin = [](EnemyController& creature) -> MeshRenderer& {
+        return *creature.Object().GetInChildren<MeshRenderer>();
+    };
+    MeshRenderer& between = skin(AddCreature(game, {eye.x + 2.8f, 1.2f, eye.z}, {1.0f, 2.4f, 1.0f}));
+    MeshRenderer& aside = skin(AddCreature(game, {eye.x + 1, 1.2f, eye.z + 4}, {1.0f, 2.4f, 1.0f}));
+    game.RunFor(fadeWait);
+    EXPECT_TRUE(IsCleared(between));
+    EXPECT_TRUE(between.IsEnabled()) << "faded, not hidden, while it stands clear of the lens";
+    EXPECT_TRUE(IsWhole(aside));
+
+    // Right before the lens, even a faded body would fill the picture with one colour.
+    MeshRenderer& atTheLens = skin(AddCreature(game, eye + Vec3(1.4f, 0, 0), {2.4f, 2.8f, 4}));
+    game.Step();
+    EXPECT_FALSE(atTheLens.IsEnabled());
+    EXPECT_TRUE(IsCleared(between)) << "the one further off still gives way";
+}
+
+TEST(PlayerCamera, StaysOnTheDeersSideOfAWallThatItsPivotIsInside)
+{
+    // Limp against a wall, or under a low overhang, the point that the camera swings round can sink into the wall
+    // while the deer stays out of it.
+    ProvingGround game;
+    game.RunFor(0.5f);
+    const Collider& overhang = *game.AddBlock({0, 2.9f, 0}, {10, 3, 10}).Get<BoxCollider>();
+    game.Step();
+    const Vec3 eye = game.Eye().Position();
+    EXPECT_GT(Distance(overhang.ClosestPoint(eye), eye), 0.1f) << "not inside it";
+    EXPECT_LT(eye.y, 1.4f) << "below it, with the deer";
 }
 
 TEST(PlayerCamera, HidesAFallenPieceThatHoldsBothItAndTheDeer)

@@ -80,6 +80,21 @@ GiantFraming::Tuning ReadFraming(const DataNode& framing)
     };
 }
 
+BossInView::Tuning ReadBosses(const DataNode& bosses)
+{
+    const BossInView::Tuning read{
+        .reach = Positive(bosses["Reach"]),
+        .waitAfterLook = Positive(bosses["WaitAfterLook"]),
+        .lostBeyond = Positive(bosses["LostBeyond"]),
+        .foundWithin = Positive(bosses["FoundWithin"]),
+        .easing = Positive(bosses["Easing"]),
+        .fastest = Positive(bosses["Fastest"]),
+    };
+    if (!(read.foundWithin < read.lostBeyond))
+        bosses["FoundWithin"].Reject("must be less than LostBeyond, or the view would never let go");
+    return read;
+}
+
 SwingLean::Tuning ReadLean(const DataNode& lean)
 {
     return {
@@ -133,6 +148,7 @@ CameraTuning ReadCameraTuning(const DataNode& file)
         .Wheel = ReadWheel(file["Wheel"]),
         .Shake = {.magnitude = Positive(shake["Magnitude"]), .duration = Positive(shake["Duration"])},
         .Framing = ReadFraming(file["GiantFraming"]),
+        .Bosses = ReadBosses(file["BossInView"]),
         .Lean = ReadLean(file["SwingLean"]),
         .SpeedLinesFrom = Positive(file["SpeedLinesFrom"]),
         .RideDistances = ReadRideDistances(file["RideDistances"]),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/camera/boss_in_view.h"
 #include "game/player/camera/giant_framing.h"
 #include "game/player/camera/swing_lean.h"
 #include "game/vehicles/city_vehicle_type.h"
@@ -75,6 +76,7 @@ struct CameraTuning {
     } Shake;
 
     GiantFraming::Tuning Framing;
+    BossInView::Tuning Bosses;
     SwingLean::Tuning Lean;
     float SpeedLinesFrom = 0.0f;                ///< m/s.
     std::map<VehicleType, float> RideDistances; ///< Of the boom's start behind a ride's target.

@@ -4,6 +4,7 @@
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
 #include "engine/audio/audio_source.h"
+#include "game/player/camera/boss_in_view.h"
 #include "game/player/camera/cam_target_controller.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/camera/giant_framing.h"
@@ -40,6 +41,10 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     freeLook.m_TiltMin = tuning.Follow.tiltUp;
     freeLook.swingBehind = tuning.Follow.swingBehind;
 
+    auto& bosses = rig.Add<BossInView>();
+    bosses.look = freeLook;
+    bosses.tuning = tuning.Bosses;
+
     auto& shake = mount.Add<CameraShake>();
     shake.magnitude = tuning.Shake.magnitude;
     shake.duration = tuning.Shake.duration;
@@ -54,6 +59,7 @@ VirtualCamera& AddRig(VorrelManager& hub, CamTargetController& placer, const dat
     auto& view = mount.Add<VirtualCamera>();
     view.lens.fieldOfView = tuning.FieldOfView.normal;
     view.boomStart = pivot;
+    view.anchor = placer.camTarget;
     view.narrowestWall = tuning.Walls.narrowestWall;
     view.clearance = tuning.Walls.clearance;
     view.extendRate = tuning.Walls.extendRate;
@@ -130,6 +136,7 @@ SceneObject& AddCamera(VorrelManager& hub, SceneObject& body, const Deer& deer)
     // Also the pieces of a fallen building that land before it, and the ledges that the human hangs under.
     cover.layerMask_ = Layer::Default | Layer::Debris | Layer::Ledge;
     cover.thinnerThan = view.narrowestWall;
+    cover.bodyLayers_ = Layer::EnemyHitCollider;
 
     auto& fade = deer.chest->Add<TransparentShaderController>();
     fade.smeshRenderer = deer.skin;

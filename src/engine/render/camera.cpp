@@ -24,6 +24,13 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const
     return {pixel, Dot(point - view.position, view.forward)};
 }
 
+Vec3 Camera::WorldToViewport(const Vec3& point) const
+{
+    const View view(*this);
+    const Vec3 pixel = WorldToScreen(point);
+    return {(Vec2(pixel) - Vec2(view.rectangle)) / Vec2(view.rectangle.z, view.rectangle.w), pixel.z};
+}
+
 Ray Camera::ScreenToRay(const Vec2& pixel) const
 {
     const View view(*this);

@@ -28,6 +28,8 @@ public:
 
     /// x and y in pixels from the top left; z in metres ahead of the camera, negative behind it.
     Vec3 WorldToScreen(const Vec3& point) const;
+    /// As WorldToScreen, but x and y run from 0 to 1 across the camera's own view, whatever the screen's size.
+    Vec3 WorldToViewport(const Vec3& point) const;
     Ray ScreenToRay(const Vec2& pixel) const;
 };
 

@@ -13,23 +13,25 @@ constexpr float liftGone = 0.001f; ///< Metres: a lift that has eased out this f
 
 void VirtualCamera::Snap()
 {
-    const Block block = BlockedLength();
+    const Vec3 start = BoomStart();
+    const Block block = BlockedLength(start);
     shortening = block.length;
     isPressedByWall = block.isWall;
-    PlaceCamera(1.0f);
+    PlaceCamera(start, 1.0f);
 }
 
 void VirtualCamera::OnPresent()
 {
     // In at once, so that no frame shows the inside of a wall; out gently.
+    const Vec3 start = BoomStart();
     const float eased = Lerp(shortening, 0.0f, Damping(extendRate, Time().RealDelta()));
-    if (const Block block = BlockedLength(); block.length >= eased) {
+    if (const Block block = BlockedLength(start); block.length >= eased) {
         shortening = block.length;
         isPressedByWall = block.isWall;
     } else {
         shortening = eased;
     }
-    PlaceCamera(Damping(liftRate, Time().RealDelta()));
+    PlaceCamera(start, Damping(liftRate, Time().RealDelta()));
 }
 
 bool IsWallOrPartOfOne(const Collider& collider, float narrowestWall)
@@ -54,11 +56,41 @@ bool VirtualCamera::IsBlocker(const Collider& collider) const
     return collider.Object().GetLayer() == Layer::Ground || IsWallOrPartOfOne(collider, narrowestWall);
 }
 
-VirtualCamera::Block VirtualCamera::BlockedLength() const
+float VirtualCamera::ClearLength(const Ray& ray, float length) const
+{
+    float clear = length;
+    // The ball misses a wall that it touches from the start; the ray does not.
+    for (const RaycastHit& hit : physics::SphereCastAll(ray, clearance, length, {obstacleLayers}))
+        if (IsBlocker(*hit.collider)) {
+            clear = hit.distance;
+            break;
+        }
+    for (const RaycastHit& hit : physics::RaycastAll(ray, length, {obstacleLayers}))
+        if (IsBlocker(*hit.collider))
+            return std::min(clear, std::max(0.0f, hit.distance - clearance));
+    return clear;
+}
+
+Vec3 VirtualCamera::BoomStart() const
+{
+    if (!boomStart)
+        return Object().Position();
+    const Vec3 start = boomStart->Position();
+    if (!anchor)
+        return start;
+    // A cast does not find the wall that it starts in, so the boom would pass on through it.
+    const Ray held{anchor->Position(), start - anchor->Position()};
+    const float length = Length(held.direction);
+    if (length < negligibleLength)
+        return start;
+    return held.origin + held.direction * (ClearLength(held, length) / length);
+}
+
+VirtualCamera::Block VirtualCamera::BlockedLength(const Vec3& start) const
 {
     if (!boomStart)
         return {};
-    const Ray boom{boomStart->Position(), Object().Position() - boomStart->Position()};
+    const Ray boom{start, Object().Position() - start};
     const float length = Length(boom.direction);
     const auto firstBlock = [&](const std::vector<RaycastHit>& hits, float margin) -> Block {
         for (const RaycastHit& hit : hits)
@@ -104,12 +136,11 @@ Quat VirtualCamera::LookingDownOver(const Quat& rotation, const Vec3& boom, cons
     return rotation * Euler(std::clamp(below(sight) - below(boom), 0.0f, room), 0.0f, 0.0f);
 }
 
-void VirtualCamera::PlaceCamera(float liftPart)
+void VirtualCamera::PlaceCamera(const Vec3& start, float liftPart)
 {
     Vec3 position = Object().Position();
     Quat rotation = Object().Rotation();
     if (boomStart) {
-        const Vec3 start = boomStart->Position();
         const Vec3 pressed = MoveTowards(position, start, shortening);
         const float wanted = WantedLift(start, pressed);
         lift = Lerp(lift, wanted, liftPart);

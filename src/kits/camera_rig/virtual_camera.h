@@ -23,6 +23,10 @@ public:
 
     /// Optional. The camera stops short of ground and walls that lie between this point and its place.
     Ref<SceneObject> boomStart;
+    /// Optional: what the boom's start is held over, which stays in the clear, as a body does. When the start sinks
+    /// into a wall, the boom starts before that wall on this side instead, so that the camera never looks out from
+    /// inside it.
+    Ref<SceneObject> anchor;
     LayerMask obstacleLayers = Layer::Ground | Layer::Default | Layer::Ledge;
     float narrowestWall = 3.5f; ///< Metres. Posts, trees and the like do not push the camera about; ground always does.
     float clearance = 0.35f;    ///< Metres kept off a wall: room for the near plane's corners.
@@ -47,11 +51,14 @@ private:
     };
 
     bool IsBlocker(const Collider& collider) const;
-    Block BlockedLength() const;
+    /// Metres along the ray to the first blocker, the camera's clearance kept, or `length` if there is none.
+    float ClearLength(const Ray& ray, float length) const;
+    Vec3 BoomStart() const;
+    Block BlockedLength(const Vec3& start) const;
     float WantedLift(const Vec3& start, const Vec3& pressed) const;
     float RoomAbove(const Vec3& pressed, float wanted) const;
     Quat LookingDownOver(const Quat& rotation, const Vec3& boom, const Vec3& sight) const;
-    void PlaceCamera(float liftPart);
+    void PlaceCamera(const Vec3& start, float liftPart);
 
     float shortening = 0.0f;
     bool isPressedByWall = false;

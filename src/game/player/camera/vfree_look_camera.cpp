@@ -28,16 +28,43 @@ void VFreeLookCamera::Snap()
     Object().GetInChildren<VirtualCamera>()->Snap();
 }
 
+float VFreeLookCamera::Aside() const
+{
+    return pivot->InverseTransformPoint(Object().GetInChildren<VirtualCamera>()->Object().Position()).x;
+}
+
+VFreeLookCamera::LookAngles VFreeLookCamera::AnglesTo(const Vec3& point) const
+{
+    // The camera looks past the pivot, not through it.
+    const float aside = Aside();
+    const Vec3 sight = point - pivot->Position();
+    return {Heading(sight) - Degrees(std::atan2(aside, Length(Horizontal(sight)))),
+            std::clamp(Angle(sight, axis::up) - 90.0f, -m_TiltMin, m_TiltMax)};
+}
+
 void VFreeLookCamera::AimAt(const Vec3& point)
 {
     Snap();
-    // The camera looks past the pivot, not through it.
-    const float aside = pivot->InverseTransformPoint(Object().GetInChildren<VirtualCamera>()->Object().Position()).x;
-    const Vec3 sight = point - pivot->Position();
-    m_LookAngle = Heading(sight) - Degrees(std::atan2(aside, Length(Horizontal(sight))));
-    m_TiltAngle = std::clamp(Angle(sight, axis::up) - 90.0f, -m_TiltMin, m_TiltMax);
+    const LookAngles angles = AnglesTo(point);
+    m_LookAngle = angles.look;
+    m_TiltAngle = angles.tilt;
     TurnTowardsAngles(1.0f);
     Snap();
+}
+
+void VFreeLookCamera::TurnToward(const Vec3& point, float part, float most)
+{
+    const auto toward = [&](float from, float to) { return std::clamp(to * part, -most, most) + from; };
+    const LookAngles angles = AnglesTo(point);
+    // Nearer than the camera stands aside, the heading swings wildly and tells nothing.
+    if (Length(Horizontal(point - pivot->Position())) > std::abs(Aside()))
+        m_LookAngle = Repeat(toward(m_LookAngle, DeltaAngle(m_LookAngle, angles.look)), 360.0f);
+    m_TiltAngle = toward(m_TiltAngle, angles.tilt - m_TiltAngle);
+}
+
+float VFreeLookCamera::SecondsSinceLook() const
+{
+    return Time().Now() - lastLookTime;
 }
 
 void VFreeLookCamera::LookDownFromBehind(std::optional<float> tilt, SceneObject* ride)
@@ -81,7 +108,10 @@ void VFreeLookCamera::HandleRotationMovement()
         invertX = settings->CameraInverse_X;
         invertY = settings->CameraInverse_Y;
     }
-    const Vec2 turn = LookInput() * m_TurnSpeed;
+    const Vec2 input = LookInput();
+    if (input != Vec2())
+        lastLookTime = Time().Now();
+    const Vec2 turn = input * m_TurnSpeed;
     m_LookAngle = Repeat(m_LookAngle + (invertX ? -turn.x : turn.x), 360.0f);
     m_TiltAngle = std::clamp(m_TiltAngle - (invertY ? -turn.y : turn.y), -m_TiltMin, m_TiltMax);
     if (leastTilt && m_Target) {

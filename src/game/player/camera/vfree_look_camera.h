@@ -2,6 +2,7 @@
 
 #include "game/core/update_from_ex.h"
 
+#include <limits>
 #include <optional>
 
 namespace vorrel {
@@ -34,6 +35,14 @@ public:
     /// Turns at once so that the middle of the view lies on that point, as far as the tilt allows.
     void AimAt(const Vec3& point);
 
+    /// Moves the angles that the view turns to a part of the way toward looking at that point, by at most `most`
+    /// degrees on each axis: the view then turns there as smoothly as it does for the stick. Right above or below the
+    /// pivot the point only tilts it.
+    void TurnToward(const Vec3& point, float part, float most);
+
+    /// Game seconds since the stick or the mouse last turned the view.
+    float SecondsSinceLook() const;
+
     /// For a ride that is pushed along the camera's up: from now on the view looks down by at least `tilt` degrees and
     /// swings round behind the ride's heading (the target's, without a ride), so that up on the stick is ahead. None
     /// lets the view go, back to the tilt that it had before.
@@ -51,12 +60,22 @@ private:
     void HandleRotationMovement();
     void TurnTowardsAngles(float part);
 
+    float Aside() const; ///< Metres that the camera stands right of the pivot.
+
+    struct LookAngles {
+        float look = 0.0f;
+        float tilt = 0.0f;
+    };
+    /// That put the middle of the view on the point, as far as the tilt allows.
+    LookAngles AnglesTo(const Vec3& point) const;
+
     std::optional<float> leastTilt;
     Ref<SceneObject> heldBehind; ///< The ride whose tail the view swings round to.
     float tiltBeforeRide = 0.0f;
     float m_LookAngle = 0.0f;
     float m_TiltAngle = 0.0f;
     bool IsEnable = false;
+    float lastLookTime = std::numeric_limits<float>::lowest();
 };
 
 } // namespace vorrel
