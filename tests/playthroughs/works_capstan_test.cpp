@@ -6,6 +6,7 @@
 #include "game/world/destructibles/power_plant.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "kits/auto_rotate/auto_rotate.h"
+#include "kits/behaviour_graph/behaviour_graph.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -59,6 +60,36 @@ TEST(WorksCapstan, TheSheepWalkItRoundUntilTheDeerKicksThemOffAndItsCableGoesDar
     EXPECT_EQ(plant.powerCount, 2);
     for (const Ref<MeshRenderer>& cable : capstan.Cables)
         EXPECT_EQ(cable->material, plant.CableOFF);
+
+    game.RunFor(6.0f);
+    for (EnemyController* pusher : sheep)
+        EXPECT_NE(pusher->behaviourGraph->CurrentState(), "Push") << "up from its fall, it fights";
+}
+
+TEST(WorksCapstan, ASheepThatTheDeerWalksIntoIsShovedOffItsBarAndTurnsOnIt)
+{
+    PlayerGame game({.frameLength = 1.0 / 17.0}); // As slow as a busy machine draws it.
+    game.RunFor(1.0f);
+    SlaveRotator& capstan = *FindFirst<SlaveRotator>();
+    EnemyController& pusher = *capstan.SlaveParent->Children().front()->Get<EnemyController>();
+    const Vec3 out = Normalized(Horizontal(pusher.Object().Position() - capstan.Object().Position()));
+    game.Teleport(pusher.Object().Position() + out * 4.0f);
+    const bool shovedOff = game.RunUntil(
+        [&] {
+            game.Aim(pusher.Object().Position() + Vec3(0, 0.5f, 0));
+            game.SetLeftStick({0, 1});
+            return pusher.Object().Parent() == nullptr;
+        },
+        4.0f);
+    game.SetLeftStick({0, 0});
+    ASSERT_TRUE(shovedOff) << "it stays on the bar, pushed " << Distance(pusher.Object().Position(), game.Position());
+    EXPECT_FALSE(pusher.IsPushing());
+    EXPECT_EQ(pusher.HP, 100.0f) << "no blow was struck";
+    EXPECT_EQ(capstan.SlaveParent->Children().size(), 2u);
+
+    game.Teleport(game.Position() + out * 6.0f);
+    EXPECT_TRUE(game.RunUntil([&] { return Distance(pusher.Object().Position(), game.Position()) < 3.0f; }, 6.0f))
+        << "it comes after the deer";
 }
 
 TEST(WorksPower, KnockingOutBothHamstersAndTheCapstanDarkensThePlantAndBringsOutTheMonkey)

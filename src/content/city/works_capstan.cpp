@@ -11,6 +11,7 @@
 #include "game/mechanisms/props/slave_rotator.h"
 #include "game/world/destructibles/power_plant.h"
 #include "game/world/enemies/behaviours/player_targeting.h"
+#include "game/world/enemies/behaviours/pushing_transition.h"
 #include "kits/modelling/model_builder.h"
 
 namespace vorrel::city {
@@ -32,12 +33,12 @@ void AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material = nullptr)
     renderer.material = std::move(material);
 }
 
-/// A sheep that leans on the capstan's bar until something hits it, then fights like any other. It is no part of the
-/// police waves, so knocking it down leaves their count alone.
+/// A sheep that leans on the capstan's bar until something hits it or shoves it off, then fights like any other, also
+/// once it has got up from a fall. It is no part of the police waves, so knocking it down leaves their count alone.
 void BuildPusher(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Other, AddSheep(root));
-    body.graph.AddState("Push").With<OutputVorrelTransform>(body.player);
+    body.graph.AddState("Push").With<OutputVorrelTransform>(body.player).With<PushingTransition>(body.controller, hunt);
     AddRest(body, "Attacked", 0.6f);
     AddHunt(body, 5.0f, 2.5f, "Butt");
     AddStrike(body, {.name = "Butt", .next = "Rest", .movesLike = EnemyType::Sheep});
