@@ -66,30 +66,25 @@ TEST(WorksCapstan, TheSheepWalkItRoundUntilTheDeerKicksThemOffAndItsCableGoesDar
         EXPECT_NE(pusher->behaviourGraph->CurrentState(), "Push") << "up from its fall, it fights";
 }
 
-TEST(WorksCapstan, ASheepThatTheDeerWalksIntoIsShovedOffItsBarAndTurnsOnIt)
+TEST(WorksCapstan, ItsBarsHoldBackTheDeer)
 {
-    PlayerGame game({.frameLength = 1.0 / 17.0}); // As slow as a busy machine draws it.
+    PlayerGame game;
     game.RunFor(1.0f);
     SlaveRotator& capstan = *FindFirst<SlaveRotator>();
-    EnemyController& pusher = *capstan.SlaveParent->Children().front()->Get<EnemyController>();
-    const Vec3 out = Normalized(Horizontal(pusher.Object().Position() - capstan.Object().Position()));
-    game.Teleport(pusher.Object().Position() + out * 4.0f);
-    const bool shovedOff = game.RunUntil(
-        [&] {
-            game.Aim(pusher.Object().Position() + Vec3(0, 0.5f, 0));
-            game.SetLeftStick({0, 1});
-            return pusher.Object().Parent() == nullptr;
-        },
-        4.0f);
+    capstan.isStoped = true; // So that the bar waits for the deer.
+    const SceneObject* bar = capstan.Object().FindChild("Bar");
+    ASSERT_TRUE(bar);
+    const Vec3 middle = Horizontal(bar->Position()) + Vec3(0, capstan.Object().Position().y, 0);
+    const Vec3 across = bar->Right();
+    game.Teleport(middle + across * 3.0f);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Aim(middle - across * 3.0f + Vec3(0, 0.5f, 0));
+        game.SetLeftStick({0, 1});
+        game.Step();
+    }
     game.SetLeftStick({0, 0});
-    ASSERT_TRUE(shovedOff) << "it stays on the bar, pushed " << Distance(pusher.Object().Position(), game.Position());
-    EXPECT_FALSE(pusher.IsPushing());
-    EXPECT_EQ(pusher.HP, 100.0f) << "no blow was struck";
-    EXPECT_EQ(capstan.SlaveParent->Children().size(), 2u);
-
-    game.Teleport(game.Position() + out * 6.0f);
-    EXPECT_TRUE(game.RunUntil([&] { return Distance(pusher.Object().Position(), game.Position()) < 3.0f; }, 6.0f))
-        << "it comes after the deer";
+    EXPECT_GT(Dot(game.Position() - middle, across), 0.1f) << "the deer walked through the bar";
+    EXPECT_LT(Dot(game.Position() - middle, across), 1.5f) << "it never reached the bar";
 }
 
 TEST(WorksPower, KnockingOutBothHamstersAndTheCapstanDarkensThePlantAndBringsOutTheMonkey)

@@ -63,6 +63,20 @@ MeshPtr CapstanMesh()
     return b.Finish();
 }
 
+/// The bars turn with the capstan and hold back the deer, alive or limp. Nothing else takes notice of them: not the
+/// sheep that lean on them, nor the camera, the neck or the walkers' ways.
+void AddBarColliders(SceneObject& capstan)
+{
+    constexpr float thickness = 0.22f; ///< A little over the rod's, for its knob.
+    const float inner = drumRadius * 0.8f;
+    for (int bar = 0; bar < pushers; ++bar) {
+        const Quat turn = Yaw(360.0f / float(pushers) * float(bar));
+        SceneObject& collider = capstan.AddChild("Bar", turn * Vec3(0, barHeight, (inner + barLength) * 0.5f), turn);
+        collider.SetLayer(Layer::PlayerBarrier);
+        collider.Add<BoxCollider>().size = {thickness, thickness, barLength - inner + thickness};
+    }
+}
+
 } // namespace
 
 void AddWorksCapstan(Scene& scene)
@@ -84,6 +98,7 @@ void AddWorksCapstan(Scene& scene)
     auto& drum = capstan.Add<BoxCollider>();
     drum.size = {drumRadius * 1.6f, drumHeight, drumRadius * 1.6f};
     drum.centre = {0, drumHeight * 0.5f, 0};
+    AddBarColliders(capstan);
 
     SceneObject& beacon = scene.Add("Capstan Beacon", at.position + Vec3(0, drumHeight, 0));
     ModelBuilder light;
