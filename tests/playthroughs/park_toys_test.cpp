@@ -2,6 +2,7 @@
 #include "engine/scene/catalog.h"
 #include "engine/scene/find.h"
 #include "engine/scene/template.h"
+#include "game/mechanisms/props/door_opener.h"
 #include "game/mechanisms/props/physics_toys.h"
 #include "game/mechanisms/props/trampoline.h"
 #include "game/mechanisms/props/ufo_beam.h"
@@ -46,6 +47,45 @@ TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
         std::ignore = game.RunUntil([&] { return highest = std::max(highest, game.Position().y), false; }, 1.0f);
         EXPECT_LT(lowest, matTop + 1.0f) << "it came down on the mat, limp " << isLimp;
         EXPECT_GT(highest, lowest + 0.8f) << "and was thrown up again, limp " << isLimp;
+    }
+}
+
+/// The deer comes at the shed's doorway beside its middle, straight or at a slant, walks in and turns back out, held to
+/// the way that it wants to go as a player holds the stick.
+TEST(ParkToys, TheDeerWalksIntoTheShedAndOutAgainFromBesideItsDoorway)
+{
+    // Metres to the side of the doorway's middle where the deer starts, and where it makes for inside.
+    for (auto [from, towards] : {std::pair{0.0f, 0.0f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {1.5f, 0.0f}, {-1.5f, 0.0f}}) {
+        PlayerGame game;
+        game.RunFor(0.3f);
+        const SceneObject* found = nullptr;
+        for (const DoorOpener* door : FindAll<DoorOpener>()) {
+            if (door->Object().Parent() && door->Object().Parent()->name == "Garden Shed")
+                found = door->Object().Parent();
+        }
+        ASSERT_TRUE(found);
+        const SceneObject& shed = *found;
+        const float front = shed.FindChild("Doorway")->LocalPosition().z;
+        const auto local = [&](const Vec3& world) { return shed.InverseTransformPoint(world); };
+        const auto walkTowards = [&](const Vec3& localTarget, float seconds, const std::function<bool()>& done) {
+            const bool arrived = game.RunUntil(
+                [&] {
+                    game.Aim(shed.TransformPoint(localTarget) + Vec3(0, 0.6f, 0));
+                    game.SetLeftStick({0, 1});
+                    return done();
+                },
+                seconds);
+            game.SetLeftStick({0, 0});
+            return arrived;
+        };
+        game.Teleport(shed.TransformPoint({from, 0, front + 4.0f}));
+        game.RunFor(0.3f);
+        SCOPED_TRACE(testing::Message() << "from " << from << " m beside the middle, towards " << towards);
+        EXPECT_TRUE(
+            walkTowards({towards, 0, front - 1.5f}, 5.0f, [&] { return local(game.Position()).z < front - 1.0f; }))
+            << "stuck going in at " << testing::PrintToString(local(game.Position()));
+        EXPECT_TRUE(walkTowards({from, 0, front + 5.0f}, 6.0f, [&] { return local(game.Position()).z > front + 1.5f; }))
+            << "stuck going out at " << testing::PrintToString(local(game.Position()));
     }
 }
 

@@ -26,7 +26,7 @@ using Pastora::WanderScript;
 
 class Park : public PlayerGame {
 public:
-    Park() { RunFor(1.0f); }
+    explicit Park(FixtureOptions options = {}) : PlayerGame(std::move(options)) { RunFor(1.0f); }
 
     /// The first character of the name that is up and about.
     NPCRoot& Find(std::string_view name) const
@@ -66,6 +66,22 @@ TEST(TownLife, AKickThrowsATownspersonWhoSparksAndLosesLifeWhereItLands)
         << "it is thrown, lands with a spark and gets up again";
     EXPECT_LT(person->life, 100.0f);
     EXPECT_GT(person->life, 0.0f) << "one kick hurts but does not kill";
+}
+
+TEST(TownLife, AClickPressedAndLetGoWithinOneSlowFrameStillKicks)
+{
+    Park game({.frameLength = 1.0 / 17.0}); // A busy machine drawing without a graphics card.
+    const Ref<NPCRoot> person = game.Find("Hungry Human");
+    const Vec3 there = person->Object().Position();
+    game.Teleport(there + Vec3(0, 0, 1.6f));
+    game.Aim(there + Vec3(0, 1, 0));
+    game.Step(6);
+    game.Point({640, 360}, GameFixture::PointerAction::Down);
+    game.Point({640, 360}, GameFixture::PointerAction::Up);
+    game.Step();
+    EXPECT_TRUE(game.RunUntil([&] { return person->IsDown(); }, 1.0f)) << "the kick threw nobody";
+    game.RunFor(2.0f);
+    EXPECT_LT(person->life, 100.0f) << "and it was hurt where it landed";
 }
 
 TEST(TownLife, AFewKicksKillATownspersonWhoLiesLimp)

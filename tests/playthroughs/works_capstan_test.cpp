@@ -6,6 +6,7 @@
 #include "game/world/destructibles/power_plant.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "kits/auto_rotate/auto_rotate.h"
+#include "kits/behaviour_graph/behaviour_graph.h"
 #include "support/player_game.h"
 
 namespace vorrel {
@@ -59,6 +60,31 @@ TEST(WorksCapstan, TheSheepWalkItRoundUntilTheDeerKicksThemOffAndItsCableGoesDar
     EXPECT_EQ(plant.powerCount, 2);
     for (const Ref<MeshRenderer>& cable : capstan.Cables)
         EXPECT_EQ(cable->material, plant.CableOFF);
+
+    game.RunFor(6.0f);
+    for (EnemyController* pusher : sheep)
+        EXPECT_NE(pusher->behaviourGraph->CurrentState(), "Push") << "up from its fall, it fights";
+}
+
+TEST(WorksCapstan, ItsBarsHoldBackTheDeer)
+{
+    PlayerGame game;
+    game.RunFor(1.0f);
+    SlaveRotator& capstan = *FindFirst<SlaveRotator>();
+    capstan.isStoped = true; // So that the bar waits for the deer.
+    const SceneObject* bar = capstan.Object().FindChild("Bar");
+    ASSERT_TRUE(bar);
+    const Vec3 middle = Horizontal(bar->Position()) + Vec3(0, capstan.Object().Position().y, 0);
+    const Vec3 across = bar->Right();
+    game.Teleport(middle + across * 3.0f);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Aim(middle - across * 3.0f + Vec3(0, 0.5f, 0));
+        game.SetLeftStick({0, 1});
+        game.Step();
+    }
+    game.SetLeftStick({0, 0});
+    EXPECT_GT(Dot(game.Position() - middle, across), 0.1f) << "the deer walked through the bar";
+    EXPECT_LT(Dot(game.Position() - middle, across), 1.5f) << "it never reached the bar";
 }
 
 TEST(WorksPower, KnockingOutBothHamstersAndTheCapstanDarkensThePlantAndBringsOutTheMonkey)

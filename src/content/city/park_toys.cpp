@@ -27,9 +27,11 @@ using namespace palette;
 
 constexpr float trampolineRadius = 2.0f; ///< Wide enough to land on from a run at it.
 constexpr float matHeight = 0.75f;
-constexpr Vec3 shedSize{2.4f, 2.4f, 2.4f};
-constexpr float doorWidth = 1.1f;
-constexpr float doorHeight = 1.9f;
+// Room for the deer, 1.6 m long, to turn round inside, and a doorway twice its width, so that it need not come at it
+// square on. The door is as wide as the doorway and swings in against the wall beside its hinge.
+constexpr Vec3 shedSize{3.4f, 2.8f, 3.2f};
+constexpr float doorWidth = 1.6f;
+constexpr float doorHeight = 2.3f;      ///< Over the antlers.
 constexpr float tesseractScale = 0.12f; ///< Keeps the projection a few metres across.
 
 void AddMesh(SceneObject& object, MeshPtr mesh)
@@ -88,37 +90,36 @@ void AddToyHelicopter(Scene& scene, const Place& at)
 void AddShed(Scene& scene, const Place& at)
 {
     SceneObject& shed = scene.Add("Garden Shed", at.position, at.Rotation());
-    const float half = shedSize.x * 0.5f, side = (shedSize.x - doorWidth) * 0.5f;
+    const float halfWidth = shedSize.x * 0.5f, front = shedSize.z * 0.5f, side = (shedSize.x - doorWidth) * 0.5f;
+    constexpr float thickness = 0.1f;
     ModelBuilder b;
-    b.Use(leaf.Shaded(0.8f))
-        .Box({0, shedSize.y * 0.5f, -half + 0.05f}, {shedSize.x, shedSize.y, 0.1f})
-        .Box({-half + 0.05f, shedSize.y * 0.5f, 0}, {0.1f, shedSize.y, shedSize.z})
-        .Box({half - 0.05f, shedSize.y * 0.5f, 0}, {0.1f, shedSize.y, shedSize.z});
-    for (float x : {-1.0f, 1.0f})
-        b.Box({x * (half - side * 0.5f), shedSize.y * 0.5f, half - 0.05f}, {side, shedSize.y, 0.1f});
-    b.Box({0, (shedSize.y + doorHeight) * 0.5f, half - 0.05f}, {doorWidth, shedSize.y - doorHeight, 0.1f});
+    b.Use(leaf.Shaded(0.8f));
+    // The walls are drawn in the shed's one mesh, and each stops bodies as an object of its own.
+    const auto wall = [&](const Vec3& centre, const Vec3& size) {
+        b.Box(centre, size);
+        shed.AddChild("Wall", centre).Add<BoxCollider>().size = size;
+    };
+    wall({0, shedSize.y * 0.5f, -front + thickness * 0.5f}, {shedSize.x, shedSize.y, thickness});
+    for (float x : {-1.0f, 1.0f}) {
+        wall({x * (halfWidth - thickness * 0.5f), shedSize.y * 0.5f, 0}, {thickness, shedSize.y, shedSize.z});
+        wall({x * (halfWidth - side * 0.5f), shedSize.y * 0.5f, front - thickness * 0.5f},
+             {side, shedSize.y, thickness});
+    }
+    wall({0, (shedSize.y + doorHeight) * 0.5f, front - thickness * 0.5f},
+         {doorWidth, shedSize.y - doorHeight, thickness});
     b.Use(red).Box({0, shedSize.y + 0.1f, 0}, {shedSize.x + 0.3f, 0.2f, shedSize.z + 0.3f}, 0.05f);
     AddMesh(shed, b.Finish());
-    const auto wall = [&](const Vec3& centre, const Vec3& size) {
-        auto& collider = shed.AddChild("Wall", centre).Add<BoxCollider>();
-        collider.size = size;
-    };
-    wall({0, shedSize.y * 0.5f, -half + 0.05f}, {shedSize.x, shedSize.y, 0.1f});
-    wall({-half + 0.05f, shedSize.y * 0.5f, 0}, {0.1f, shedSize.y, shedSize.z});
-    wall({half - 0.05f, shedSize.y * 0.5f, 0}, {0.1f, shedSize.y, shedSize.z});
-    for (float x : {-1.0f, 1.0f})
-        wall({x * (half - side * 0.5f), shedSize.y * 0.5f, half - 0.05f}, {side, shedSize.y, 0.1f});
-    wall({0, shedSize.y + 0.1f, 0}, {shedSize.x, 0.2f, shedSize.z});
+    shed.AddChild("Wall", {0, shedSize.y + 0.1f, 0}).Add<BoxCollider>().size = {shedSize.x, 0.2f, shedSize.z};
 
     // The hinge stands on the doorway's left post; at rest its roll of -90 is undone by the leaf.
-    SceneObject& hinge = shed.AddChild("Door Hinge", {-doorWidth * 0.5f, 0, half}, Euler(0, 0, -90));
+    SceneObject& hinge = shed.AddChild("Door Hinge", {-doorWidth * 0.5f, 0, front}, Euler(0, 0, -90));
     SceneObject& leafObject = hinge.AddChild("Door", {}, Inverse(Euler(0, 0, -90)));
     ModelBuilder door;
     door.Use(wood).Box({doorWidth * 0.5f, doorHeight * 0.5f, 0}, {doorWidth - 0.04f, doorHeight - 0.02f, 0.06f});
     door.Use(yellow).Ellipsoid({doorWidth - 0.15f, doorHeight * 0.5f, 0.06f}, Vec3(0.05f), 5);
     AddMesh(leafObject, door.Finish());
 
-    SceneObject& doorway = shed.AddChild("Doorway", {0, doorHeight * 0.5f, half});
+    SceneObject& doorway = shed.AddChild("Doorway", {0, doorHeight * 0.5f, front});
     doorway.SetLayer(Layer::Zone);
     auto& volume = doorway.Add<BoxCollider>();
     // A hand narrower than the gap, so that the wall on either side, touching it edge to edge, is never an arrival.

@@ -11,6 +11,7 @@
 #include "game/mechanisms/props/slave_rotator.h"
 #include "game/world/destructibles/power_plant.h"
 #include "game/world/enemies/behaviours/player_targeting.h"
+#include "game/world/enemies/behaviours/pushing_transition.h"
 #include "kits/modelling/model_builder.h"
 
 namespace vorrel::city {
@@ -32,12 +33,12 @@ void AddMesh(SceneObject& object, MeshPtr mesh, MaterialPtr material = nullptr)
     renderer.material = std::move(material);
 }
 
-/// A sheep that leans on the capstan's bar until something hits it, then fights like any other. It is no part of the
-/// police waves, so knocking it down leaves their count alone.
+/// A sheep that leans on the capstan's bar until something hits it or shoves it off, then fights like any other, also
+/// once it has got up from a fall. It is no part of the police waves, so knocking it down leaves their count alone.
 void BuildPusher(SceneObject& root)
 {
     EnemyBody body = AddEnemyBody(root, EnemyType::Other, AddSheep(root));
-    body.graph.AddState("Push").With<OutputVorrelTransform>(body.player);
+    body.graph.AddState("Push").With<OutputVorrelTransform>(body.player).With<PushingTransition>(body.controller, hunt);
     AddRest(body, "Attacked", 0.6f);
     AddHunt(body, 5.0f, 2.5f, "Butt");
     AddStrike(body, {.name = "Butt", .next = "Rest", .movesLike = EnemyType::Sheep});
@@ -62,6 +63,20 @@ MeshPtr CapstanMesh()
     return b.Finish();
 }
 
+/// The bars turn with the capstan and hold back the deer, alive or limp. Nothing else takes notice of them: not the
+/// sheep that lean on them, nor the camera, the neck or the walkers' ways.
+void AddBarColliders(SceneObject& capstan)
+{
+    constexpr float thickness = 0.22f; ///< A little over the rod's, for its knob.
+    const float inner = drumRadius * 0.8f;
+    for (int bar = 0; bar < pushers; ++bar) {
+        const Quat turn = Yaw(360.0f / float(pushers) * float(bar));
+        SceneObject& collider = capstan.AddChild("Bar", turn * Vec3(0, barHeight, (inner + barLength) * 0.5f), turn);
+        collider.SetLayer(Layer::PlayerBarrier);
+        collider.Add<BoxCollider>().size = {thickness, thickness, barLength - inner + thickness};
+    }
+}
+
 } // namespace
 
 void AddWorksCapstan(Scene& scene)
@@ -83,6 +98,7 @@ void AddWorksCapstan(Scene& scene)
     auto& drum = capstan.Add<BoxCollider>();
     drum.size = {drumRadius * 1.6f, drumHeight, drumRadius * 1.6f};
     drum.centre = {0, drumHeight * 0.5f, 0};
+    AddBarColliders(capstan);
 
     SceneObject& beacon = scene.Add("Capstan Beacon", at.position + Vec3(0, drumHeight, 0));
     ModelBuilder light;

@@ -32,6 +32,7 @@ constexpr Row rows[] = {
     {PlayerVolume, Default | CivilMarker | EnemyHitCollider | EnemyRagdoll | NPCRagdoll | Debris | Ladder},
     {PlayerHitBox, Default | EnemyVolume},
     {Shoreline, PlayerBody | PlayerRagdoll},
+    {PlayerBarrier, PlayerBody | PlayerRagdoll},
     {Pull, Default | EnemyHitCollider | EnemyRagdoll | NPCRagdoll | Debris},
     {Zone, Default | PlayerBody | PlayerRagdoll | PlayerVolume | PlayerHitBox | EnemyHitCollider | EnemyRagdoll},
 };

@@ -23,7 +23,9 @@ enum class Layer {
     Ladder = 20,
     Pull = 21,      ///< Volumes that take up loose bodies, like a tractor beam: they meet what can be carried off.
     Shoreline = 22, ///< Unseen walls round the island's edge that hold back the player's body and limbs alone.
-    Ground = 29,    ///< Never a target for the neck.
+    PlayerBarrier =
+        23,      ///< Moving parts that hold back the player's body and limbs, and nothing else: a capstan's bars.
+    Ground = 29, ///< Never a target for the neck.
 };
 
 /// A set of layers: bit n stands for layer n.

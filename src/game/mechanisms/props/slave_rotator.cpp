@@ -11,8 +11,10 @@ void SlaveRotator::OnFirstFrame()
     if (!SlaveParent)
         return;
     for (SceneObject* child : SlaveParent->Children()) {
-        if (auto* enemy = child->Get<EnemyController>())
+        if (auto* enemy = child->Get<EnemyController>()) {
             enemy->SetIsPushing(true);
+            pushers.push_back({*enemy, child->LocalPosition()});
+        }
     }
 }
 
@@ -20,15 +22,29 @@ void SlaveRotator::UpdateMe()
 {
     if (isStoped)
         return;
-    const std::size_t pushers = SlaveParent ? SlaveParent->Children().size() : 0;
-    if (pushers == 0) {
+    LetGoOfThoseOffTheirBars();
+    const std::size_t count = SlaveParent ? SlaveParent->Children().size() : 0;
+    if (count == 0) {
         isStoped = true;
         if (PowerPlant* plant = PowerPlant::Instance())
             plant->OFF(Cables);
         return;
     }
-    CurrentSpeed = RotationSpeed * float(pushers);
+    CurrentSpeed = RotationSpeed * float(count);
     Object().SetRotation(Euler(CurrentSpeed * Time().Delta()) * Object().Rotation());
+}
+
+void SlaveRotator::LetGoOfThoseOffTheirBars()
+{
+    for (const Pusher& pusher : pushers) {
+        EnemyController* enemy = pusher.enemy.Get();
+        if (!enemy || !enemy->IsPushing() || enemy->Object().Parent() != SlaveParent.Get())
+            continue;
+        // Measured against its place carried round by the turn, so that only a shove counts.
+        const Vec3 offset = enemy->Object().Position() - SlaveParent->TransformPoint(pusher.place);
+        if (Length(Horizontal(offset)) > barReach)
+            enemy->StopPushing();
+    }
 }
 
 } // namespace vorrel

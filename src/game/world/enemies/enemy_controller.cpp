@@ -171,6 +171,14 @@ void EnemyController::JumpGraph(std::string_view state)
         behaviourGraph->Jump(state);
 }
 
+void EnemyController::StopPushing()
+{
+    if (!isPushing)
+        return;
+    FinishPushing();
+    JumpGraph("Attacked");
+}
+
 void EnemyController::FinishPushing()
 {
     if (!isPushing)

@@ -62,6 +62,9 @@ public:
     bool IsPushing() const { return isPushing; }
     void SetIsPushing(bool pushing);
 
+    /// Lets go of its carrier as a hit would, and turns to the fight; nothing when it is not pushing.
+    void StopPushing();
+
     // On the graph's object; null when there is none.
     vorrel::AgentController* AgentController();
     vorrel::EnemyAgentController* EnemyAgentController();

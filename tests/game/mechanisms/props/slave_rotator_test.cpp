@@ -77,6 +77,24 @@ TEST(SlaveRotator, TurnsForEachPusherAndStopsForGoodWhenTheLastLeaves)
     EXPECT_EQ(plant.powerCount, 2);
 }
 
+TEST(SlaveRotator, APusherShovedOffItsBarLetsGoAndNoLongerTurnsIt)
+{
+    Capstan capstan(true);
+    capstan.world.RunFor(0.5f);
+    EXPECT_EQ(capstan.pushers.Children().size(), 3u) << "the turn alone carries them round with it";
+
+    for (auto [shove, letsGo] : {std::pair{0.3f, false}, {1.0f, true}}) {
+        SceneObject& pusher = capstan.enemies[0]->Object();
+        pusher.SetPosition(pusher.Position() + capstan.rotor->Object().Right() * shove);
+        capstan.world.RunFrames(2);
+        EXPECT_EQ(pusher.Parent() == nullptr, letsGo) << "shoved " << shove << " m";
+        EXPECT_EQ(capstan.enemies[0]->IsPushing(), !letsGo) << "shoved " << shove << " m";
+    }
+    const Quat from = capstan.rotor->Object().Rotation();
+    capstan.world.RunFor(0.5f);
+    EXPECT_NEAR(DegreesBetween(capstan.rotor->Object().Rotation(), from), 20.0f, 1.0f) << "two pushers left";
+}
+
 TEST(SlaveRotator, StopsWithoutAPowerPlantInTheScene)
 {
     Capstan capstan(false);
