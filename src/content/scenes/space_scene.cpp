@@ -234,8 +234,9 @@ const std::vector<std::vector<Post>> crew{
      {EnemyType::You_Sheep_Muscle, {0, 0, 40}}},
 };
 
-constexpr float crewSpacing = 1.5f;   ///< Seconds between two of a group.
-constexpr int crewLeftForTheNext = 3; ///< Of the police still standing when the next group comes.
+constexpr float crewSpacing = 1.5f;    ///< Seconds between two of a group.
+constexpr int crewLeftForTheNext = 3;  ///< Of the police still standing when the next group comes.
+constexpr float crewClearance = 12.0f; ///< Metres from the deer that nobody arrives nearer than.
 
 /// The crew take their posts a group at a time, one after another, and the end plays once all of them are down.
 void AddCrew(Scene& scene)
@@ -244,6 +245,8 @@ void AddCrew(Scene& scene)
     auto& arrivals = posts.Add<EnemyArrivals>();
     arrivals.spacing = crewSpacing;
     arrivals.nextWhenStanding = crewLeftForTheNext;
+    arrivals.clearance = crewClearance;
+    arrivals.arrivalEffect = EffectType::SheepSummon;
     for (const std::vector<Post>& group : crew) {
         std::vector<EnemyArrivals::Arrival>& members = arrivals.groups.emplace_back();
         for (const Post& post : group)

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemy_arrivals.h"
 #include "kits/behaviour_graph/behaviour_graph.h"
 #include "support/player_game.h"
 #include "support/test_ground.h"
@@ -70,6 +71,33 @@ TEST(SpaceCrew, TheKoalaRaisesAMarkBeforeItsBeam)
     ASSERT_TRUE(game.RunUntil([&] { return koala.behaviourGraph->CurrentState() == "Aim"; }, 15.0f));
     game.RunFor(0.2f);
     EXPECT_TRUE(markShows()) << "while it aims";
+}
+
+TEST(SpaceCrew, NobodyArrivesBesideTheDeerOrBehindTheCamera)
+{
+    PlayerGame game(Moon());
+    game.RunFor(0.5f);
+    const Vec3 deer = game.Position();
+    Vec3 ahead = game.Eye().Forward();
+    ahead.y = 0.0f;
+    ahead = Normalized(ahead);
+    auto& arrivals = Scenes().Active().Add("Crew").Add<EnemyArrivals>();
+    arrivals.clearance = 12.0f;
+    SceneObject& beside = Scenes().Active().Add("Beside", deer + ahead * 3.0f);
+    SceneObject& behind = Scenes().Active().Add("Behind", deer - ahead * 16.0f);
+    SceneObject& inSight = Scenes().Active().Add("In Sight", deer + ahead * 22.0f);
+    arrivals.nextWhenStanding = 0; // The last group's post only stands by.
+    arrivals.groups = {{{beside, EnemyType::You_Sheep}, {behind, EnemyType::You_Sheep}},
+                       {{inSight, EnemyType::You_Dog}}};
+    game.RunFor(0.05f);
+
+    const std::vector<EnemyController*> crew = FindAll<EnemyController>();
+    ASSERT_EQ(crew.size(), 2u);
+    for (const EnemyController* member : crew) {
+        const Vec3 at = member->Object().Position();
+        EXPECT_GE(Distance(at, deer), 12.0f) << "arrived beside the deer";
+        EXPECT_TRUE(game.InView(at)) << "arrived out of the picture";
+    }
 }
 
 } // namespace
