@@ -100,5 +100,27 @@ TEST(SpaceCrew, NobodyArrivesBesideTheDeerOrBehindTheCamera)
     }
 }
 
+TEST(SpaceCrew, TheirBlowsThrowTheDeerBackAlongTheGroundRatherThanUp)
+{
+    for (EnemyType type : {EnemyType::You_Bear, EnemyType::You_Saru, EnemyType::You_Deer_Future}) {
+        PlayerGame game(Moon());
+        game.SpawnEnemies(type, 1, {0, 0, 6});
+        ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Ragdoll; }, 15.0f)) << EnumName(type);
+        const Vec3 struck = game.Position();
+        const Vec3 striker = Only(type).Object().Position();
+        float highest = struck.y;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                highest = std::max(highest, game.Position().y);
+                return game.Position().y < struck.y + 0.2f && game.Velocity().y < 0.0f;
+            },
+            5.0f))
+            << EnumName(type);
+        EXPECT_LT(highest - struck.y, 2.5f) << EnumName(type);
+        EXPECT_GT(Length(Horizontal(game.Position() - striker)), Length(Horizontal(struck - striker)) + 2.0f)
+            << EnumName(type);
+    }
+}
+
 } // namespace
 } // namespace vorrel
