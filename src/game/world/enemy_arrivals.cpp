@@ -62,8 +62,8 @@ void EnemyArrivals::UpdateMe()
         if (member == 0) {
             if (group > 0 && enemies->EnemyCount > nextWhenStanding)
                 return;
-        } else if (Time().Now() < nextAt) {
-            return;
+        } else if (Time().Now() < nextAt && enemies->EnemyCount > 0) {
+            return; // With nobody left standing the next comes at once, so the stage never stands empty.
         }
         if (member < coming.size()) {
             const Arrival& arrival = coming[member];

@@ -1,4 +1,5 @@
 #include "content/scenes/scene_managers.h"
+#include "engine/ui/text.h"
 #include "game/core/spawn_parent_manager.h"
 #include "game/world/enemy_arrivals.h"
 #include "game/world/enemy_manager.h"
@@ -43,6 +44,31 @@ TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
     EXPECT_EQ(waves.EnemyCount, 3) << "both of the last group's come together";
     EXPECT_TRUE(arrivals.IsDone());
     EXPECT_EQ(parents.Enemies->Children().size(), 5u);
+}
+
+TEST(EnemyArrivals, BeatingAllThatStandWhileMoreAreDueBringsTheNextAtOnceAndNoWipedOutNotice)
+{
+    TestWorld world;
+    AddSceneManagers(Scenes().Active());
+    NewObject("Era").Add<EraManager>();
+    auto& parents = NewObject("Parents").Add<SpawnParentManager>();
+    parents.Enemies = NewObject("Enemies");
+    auto& waves = NewObject("Waves").Add<EnemyManager>();
+    waves.ExtinctTime = NewObject("Notice").Add<Text>();
+    SceneObject& post = NewObject("Post");
+    auto& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+    arrivals.spacing = 5.0f;
+    arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}}};
+
+    world.RunFrames(2);
+    ASSERT_EQ(waves.EnemyCount, 1);
+    waves.DiePoliceCheck(EnemyType::Sheep);
+    EXPECT_TRUE(waves.ExtinctTime->text.empty()) << "the police were called wiped out with more still coming";
+    world.RunFrames(2);
+    EXPECT_EQ(waves.EnemyCount, 1) << "the moon stood empty until the next one's time";
+
+    waves.DiePoliceCheck(EnemyType::Sheep);
+    EXPECT_FALSE(waves.ExtinctTime->text.empty()) << "the last of them is beaten";
 }
 
 } // namespace
