@@ -3,11 +3,12 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
+#include "game/core/spawn_parent_manager.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/player/vorrel_manager.h"
 #include "game/world/enemy_manager.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace vorrel {
 namespace {
@@ -28,6 +29,18 @@ float FlatDistance(const Vec3& a, const Vec3& b)
     return Length(Vec2(a.x - b.x, a.z - b.z));
 }
 
+constexpr float elbowRoom = 3.0f; ///< Metres about a post within which another of the police makes it crowded.
+
+bool IsCrowded(const Vec3& place)
+{
+    const SpawnParentManager* parents = SpawnParentManager::Instance();
+    if (!parents || !parents->Enemies)
+        return false;
+    return std::ranges::any_of(parents->Enemies->Children(), [&](const SceneObject* enemy) {
+        return FlatDistance(enemy->Position(), place) < elbowRoom;
+    });
+}
+
 } // namespace
 
 const SceneObject* EnemyArrivals::PlaceFor(const SceneObject& post) const
@@ -35,10 +48,11 @@ const SceneObject* EnemyArrivals::PlaceFor(const SceneObject& post) const
     if (clearance <= 0.0f || !VorrelManager::Instance())
         return &post;
     const Vec3 deer = VorrelManager::VPosition();
-    // Clear of the deer first, then in the picture, then nearest to the post it was meant for.
+    // Clear of the deer first, then in the picture, then with room to stand, then nearest to the post it was meant
+    // for: members that give way spread over the posts instead of piling onto one.
     const auto rank = [&](const SceneObject& place) {
         const bool isClear = FlatDistance(place.Position(), deer) >= clearance;
-        return std::pair{int(!isClear) * 2 + int(!IsInPicture(place.Position())),
+        return std::pair{int(!isClear) * 4 + int(!IsInPicture(place.Position())) * 2 + int(IsCrowded(place.Position())),
                          isClear ? Distance(place.Position(), post.Position()) : -FlatDistance(place.Position(), deer)};
     };
     const SceneObject* best = &post;

@@ -86,13 +86,16 @@ TEST(SpaceCrew, NobodyArrivesBesideTheDeerOrBehindTheCamera)
     SceneObject& beside = Scenes().Active().Add("Beside", deer + ahead * 3.0f);
     SceneObject& behind = Scenes().Active().Add("Behind", deer - ahead * 16.0f);
     SceneObject& inSight = Scenes().Active().Add("In Sight", deer + ahead * 22.0f);
+    SceneObject& inSightToo =
+        Scenes().Active().Add("In Sight Too", deer + ahead * 20.0f + Cross(ahead, axis::up) * 6.0f);
     arrivals.nextWhenStanding = 0; // The last group's post only stands by.
     arrivals.groups = {{{beside, EnemyType::You_Sheep}, {behind, EnemyType::You_Sheep}},
-                       {{inSight, EnemyType::You_Dog}}};
+                       {{inSight, EnemyType::You_Dog}, {inSightToo, EnemyType::You_Dog}}};
     game.RunFor(0.05f);
 
     const std::vector<EnemyController*> crew = FindAll<EnemyController>();
     ASSERT_EQ(crew.size(), 2u);
+    EXPECT_GT(Distance(crew[0]->Object().Position(), crew[1]->Object().Position()), 3.0f) << "both came on one post";
     for (const EnemyController* member : crew) {
         const Vec3 at = member->Object().Position();
         EXPECT_GE(Distance(at, deer), 12.0f) << "arrived beside the deer";
