@@ -9,18 +9,26 @@
 namespace vorrel {
 namespace {
 
+/// The managers that a stage's arrivals need, one post and the arrivals themselves, in the test's world.
+struct Stage {
+    SpawnParentManager& parents = []() -> SpawnParentManager& {
+        AddSceneManagers(Scenes().Active());
+        NewObject("Era").Add<EraManager>();
+        auto& made = NewObject("Parents").Add<SpawnParentManager>();
+        made.Enemies = NewObject("Enemies");
+        made.DiedBodies = NewObject("Bodies");
+        return made;
+    }();
+    EnemyManager& waves = NewObject("Waves").Add<EnemyManager>();
+    SceneObject& post = NewObject("Post");
+    EnemyArrivals& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+};
+
 TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
 {
     TestWorld world;
-    AddSceneManagers(Scenes().Active());
-    NewObject("Era").Add<EraManager>();
-    auto& parents = NewObject("Parents").Add<SpawnParentManager>();
-    parents.Enemies = NewObject("Enemies");
-    parents.DiedBodies = NewObject("Bodies");
-    auto& waves = NewObject("Waves").Add<EnemyManager>();
-    SceneObject& post = NewObject("Post");
-
-    auto& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+    Stage stage;
+    auto& [parents, waves, post, arrivals] = stage;
     arrivals.spacing = 1.0f;
     arrivals.nextWhenStanding = 1;
     arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}, {post, EnemyType::Sheep}},
@@ -49,14 +57,9 @@ TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
 TEST(EnemyArrivals, BeatingAllThatStandWhileMoreAreDueBringsTheNextAtOnceAndNoWipedOutNotice)
 {
     TestWorld world;
-    AddSceneManagers(Scenes().Active());
-    NewObject("Era").Add<EraManager>();
-    auto& parents = NewObject("Parents").Add<SpawnParentManager>();
-    parents.Enemies = NewObject("Enemies");
-    auto& waves = NewObject("Waves").Add<EnemyManager>();
+    Stage stage;
+    auto& [parents, waves, post, arrivals] = stage;
     waves.ExtinctTime = NewObject("Notice").Add<Text>();
-    SceneObject& post = NewObject("Post");
-    auto& arrivals = NewObject("Crew").Add<EnemyArrivals>();
     arrivals.spacing = 5.0f;
     arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}}};
 
