@@ -71,14 +71,16 @@ void AddGrit(SceneObject& object)
 
 void AddBeamCharge(SceneObject& object, bool isFull)
 {
-    const float reach = isFull ? 0.7f : 0.35f;
+    // Small sparks close about the antlers: the camera looks past them at what the deer aims at, so a larger glow
+    // would hide the target. The full charge shows by its colour and a denser crackle, not by its size.
+    const float reach = isFull ? 0.3f : 0.2f;
     AddLoop(object, {
-                        .rate = isFull ? 60.0f : 30.0f,
+                        .rate = isFull ? 40.0f : 20.0f,
                         .radius = {0.0f, reach},
-                        .lifetime = {0.08f, 0.16f},
+                        .lifetime = {0.06f, 0.12f},
                         .spin = 60.0f,
                         .isLocal = true,
-                        .size = {reach, 1.5f * reach},
+                        .size = {0.6f * reach, reach},
                         .colors = {isFull ? palette::magenta : palette::cyan, palette::white},
                         .sprite = Sprite::Bolt,
                     });

@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "engine/ui/painter.h"
+#include "game/player/health/throw_bound.h"
 #include "game/world/cutscenes/cleared_cutscene.h"
 #include "game/world/enemy_arrivals.h"
 #include "game/world/thrill_manager.h"
@@ -23,7 +24,8 @@ constexpr float moonRadius = 46.0f;
 constexpr float moonDepth = 12.0f;
 constexpr Color rock = Color::Hex(0xB9B6C9);
 constexpr Color dust = Color::Hex(0x8E8AA6);
-constexpr float mapReach = moonRadius + 14.0f; ///< Metres from the middle of the moon's plate to the map's edge.
+constexpr float landingReach = moonRadius - 7.0f; ///< Metres from the middle that a thrown deer lands within.
+constexpr float mapReach = moonRadius + 14.0f;    ///< Metres from the middle of the moon's plate to the map's edge.
 
 const Vec3 craters[] = {{14, 0, 10}, {-18, 0, -6}, {6, 0, -24}, {-10, 0, 22}, {28, 0, -14}};
 constexpr Vec3 basePlace{-22, 0, 18};
@@ -234,8 +236,9 @@ const std::vector<std::vector<Post>> crew{
      {EnemyType::You_Sheep_Muscle, {0, 0, 40}}},
 };
 
-constexpr float crewSpacing = 1.5f;   ///< Seconds between two of a group.
-constexpr int crewLeftForTheNext = 3; ///< Of the police still standing when the next group comes.
+constexpr float crewSpacing = 1.5f;    ///< Seconds between two of a group.
+constexpr int crewLeftForTheNext = 3;  ///< Of the police still standing when the next group comes.
+constexpr float crewClearance = 12.0f; ///< Metres from the deer that nobody arrives nearer than.
 
 /// The crew take their posts a group at a time, one after another, and the end plays once all of them are down.
 void AddCrew(Scene& scene)
@@ -244,6 +247,8 @@ void AddCrew(Scene& scene)
     auto& arrivals = posts.Add<EnemyArrivals>();
     arrivals.spacing = crewSpacing;
     arrivals.nextWhenStanding = crewLeftForTheNext;
+    arrivals.clearance = crewClearance;
+    arrivals.arrivalEffect = EffectType::SheepSummon;
     for (const std::vector<Post>& group : crew) {
         std::vector<EnemyArrivals::Arrival>& members = arrivals.groups.emplace_back();
         for (const Post& post : group)
@@ -259,6 +264,8 @@ void BuildSpaceScene(Scene& scene)
     const CityRules rules = AddCityRules(scene, EraType::Space);
     if (ThrillManager* meter = FindFirst<ThrillManager>())
         meter->maxLevel = DisasterLevel::E; // No waves, and one piece of music throughout.
+    if (ThrowBound* bound = FindFirst<ThrowBound>())
+        bound->radius = landingReach; // The crew's blows throw the deer back, but never off the moon's plate.
     AddSpaceLight(scene);
     AddMoon(scene);
     ShowOnMap(rules.hud, PaintMoonMap(), mapReach);

@@ -5,11 +5,6 @@
 #include "kits/health_bar/short_number.h"
 
 namespace vorrel {
-namespace {
-
-constexpr float emptyDisplayTime = 0.1f;
-
-} // namespace
 
 void HealthBarManager::DisplayHealthBar(SceneObject& target, int hp, float damage, bool)
 {
@@ -38,6 +33,12 @@ void HealthBarManager::Show(SceneObject& target, int hp)
     auto slot = std::ranges::find_if(
         pool, [&](const Slot& used) { return used.IsShowing() && used.currentDisplayTarget.Get() == &target; });
     const bool isNewTarget = slot == pool.end();
+    // Nothing left to show: the owner is down, so its bar goes at once instead of standing empty over the body.
+    if (hp <= 0) {
+        if (!isNewTarget)
+            Hide(*slot);
+        return;
+    }
     if (isNewTarget)
         slot = std::ranges::find_if_not(pool, &Slot::IsShowing);
     if (slot == pool.end()) {
@@ -45,13 +46,14 @@ void HealthBarManager::Show(SceneObject& target, int hp)
         slot = pool.begin();
     }
 
-    slot->displayTimeCounter = hp <= 0 ? emptyDisplayTime : displayTime;
+    slot->displayTimeCounter = displayTime;
     slot->bar->SetValue(hp);
     if (isNewTarget) {
         slot->root->SetActive(true);
         slot->root->Get<ScreenFollower>()->Follow(target);
         slot->currentDisplayTarget = target;
-        StartRoutine(CountDown(*slot));
+        slot->countDown.Stop(); // A slot given up from a full pool keeps a single count-down.
+        slot->countDown = StartRoutine(CountDown(*slot));
     }
 }
 
@@ -61,6 +63,13 @@ Routine HealthBarManager::CountDown(Slot& slot)
         co_await NextFrame{};
         slot.displayTimeCounter -= Time().Delta();
     }
+    Hide(slot);
+}
+
+void HealthBarManager::Hide(Slot& slot)
+{
+    slot.countDown.Stop();
+    slot.displayTimeCounter = 0.0f;
     slot.bar->SetValue(HealthBar::full);
     slot.root->SetActive(false);
     slot.currentDisplayTarget = nullptr;

@@ -15,7 +15,8 @@ public:
     int objectPoolLength = 5;
     std::vector<Ref<SceneObject>> keepClearOf; ///< The HUD's panels, which no bar may go under.
 
-    /// `hp` is 0..100. A negative damage shows no number. It does nothing in a scene without a manager.
+    /// `hp` is 0..100; at 0 the target's bar goes at once, since its owner is down. A negative damage shows no
+    /// number. It does nothing in a scene without a manager.
     static void DisplayHealthBar(SceneObject& target, int hp, float damage, bool isEnemy);
 
 protected:
@@ -27,12 +28,14 @@ private:
         Ref<HealthBar> bar;
         Ref<SceneObject> currentDisplayTarget;
         float displayTimeCounter = 0.0f;
+        RoutineHandle countDown;
 
         bool IsShowing() const { return root->IsActiveSelf(); }
     };
 
     void Show(SceneObject& target, int hp);
     Routine CountDown(Slot& slot);
+    static void Hide(Slot& slot);
 
     std::vector<Slot> pool;
 };

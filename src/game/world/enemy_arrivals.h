@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/update_from_ex.h"
+#include "game/player/combat/effect_type.h"
 #include "game/world/enemies/enemy_type.h"
 
 #include <vector>
@@ -21,6 +22,10 @@ public:
     std::vector<std::vector<Arrival>> groups;
     int nextWhenStanding = 2; ///< The next group comes once this many police or fewer still stand.
     float spacing = 0.0f;     ///< Game seconds between the members of a group.
+    /// Metres from the deer within which nobody arrives. A member whose post is nearer, or out of the camera's
+    /// picture, takes the stage's nearest post that is clear and in the picture. 0 keeps every post.
+    float clearance = 0.0f;
+    EffectType arrivalEffect = EffectType::None; ///< Plays where each member comes, so that a player sees it come.
 
     /// Whether every member of every group has come.
     bool IsDone() const { return group >= groups.size(); }
@@ -29,6 +34,8 @@ public:
     void UpdateMe() override;
 
 private:
+    const SceneObject* PlaceFor(const SceneObject& post) const;
+
     std::size_t group = 0;  ///< The one that is coming, or the next.
     std::size_t member = 0; ///< Of that group, the next to come.
     float nextAt = 0.0f;    ///< Game time when the next member of a started group comes.

@@ -1,6 +1,7 @@
 #include "game/world/enemy_manager.h"
 
 #include "engine/base/enum_names.h"
+#include "engine/scene/find.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "game/audio/bgm_manager.h"
@@ -10,6 +11,7 @@
 #include "game/services/game_ad_manager.h"
 #include "game/services/tl_core_utils.h"
 #include "game/services/tolvane_tracker_mgr.h"
+#include "game/world/enemy_arrivals.h"
 #include "game/world/enemy_editor_manager.h"
 
 namespace vorrel {
@@ -74,10 +76,14 @@ void EnemyManager::DiePoliceCheck(EnemyType enemyType)
         return;
     EnemyCount = 0;
     BGMManager::PlayBGM(DisasterLevel::E);
-    if (ExtinctionAnimator)
-        ExtinctionAnimator->SetTrigger("Start");
-    if (ExtinctTime)
-        ExtinctTime->text = ExtinctTimeText();
+    // While a stage's groups are still coming, the police are not wiped out, only between two arrivals.
+    const EnemyArrivals* arrivals = FindFirst<EnemyArrivals>();
+    if (!arrivals || arrivals->IsDone()) {
+        if (ExtinctionAnimator)
+            ExtinctionAnimator->SetTrigger("Start");
+        if (ExtinctTime)
+            ExtinctTime->text = ExtinctTimeText();
+    }
     Log("enemyType: {}", EnumName(enemyType));
     com::pelidor::tolvane::GameAdManager::Instance().ShowInterstitial();
     if (IsReportedPolice(enemyType)) {

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "game/world/enemies/enemy_controller.h"
+#include "game/world/enemy_arrivals.h"
 #include "kits/behaviour_graph/behaviour_graph.h"
 #include "support/player_game.h"
 #include "support/test_ground.h"
@@ -70,6 +71,58 @@ TEST(SpaceCrew, TheKoalaRaisesAMarkBeforeItsBeam)
     ASSERT_TRUE(game.RunUntil([&] { return koala.behaviourGraph->CurrentState() == "Aim"; }, 15.0f));
     game.RunFor(0.2f);
     EXPECT_TRUE(markShows()) << "while it aims";
+}
+
+TEST(SpaceCrew, NobodyArrivesBesideTheDeerOrBehindTheCamera)
+{
+    PlayerGame game(Moon());
+    game.RunFor(0.5f);
+    const Vec3 deer = game.Position();
+    Vec3 ahead = game.Eye().Forward();
+    ahead.y = 0.0f;
+    ahead = Normalized(ahead);
+    auto& arrivals = Scenes().Active().Add("Crew").Add<EnemyArrivals>();
+    arrivals.clearance = 12.0f;
+    SceneObject& beside = Scenes().Active().Add("Beside", deer + ahead * 3.0f);
+    SceneObject& behind = Scenes().Active().Add("Behind", deer - ahead * 16.0f);
+    SceneObject& inSight = Scenes().Active().Add("In Sight", deer + ahead * 22.0f);
+    SceneObject& inSightToo =
+        Scenes().Active().Add("In Sight Too", deer + ahead * 20.0f + Cross(ahead, axis::up) * 6.0f);
+    arrivals.nextWhenStanding = 0; // The last group's post only stands by.
+    arrivals.groups = {{{beside, EnemyType::You_Sheep}, {behind, EnemyType::You_Sheep}},
+                       {{inSight, EnemyType::You_Dog}, {inSightToo, EnemyType::You_Dog}}};
+    game.RunFor(0.05f);
+
+    const std::vector<EnemyController*> crew = FindAll<EnemyController>();
+    ASSERT_EQ(crew.size(), 2u);
+    EXPECT_GT(Distance(crew[0]->Object().Position(), crew[1]->Object().Position()), 3.0f) << "both came on one post";
+    for (const EnemyController* member : crew) {
+        const Vec3 at = member->Object().Position();
+        EXPECT_GE(Distance(at, deer), 12.0f) << "arrived beside the deer";
+        EXPECT_TRUE(game.InView(at)) << "arrived out of the picture";
+    }
+}
+
+TEST(SpaceCrew, TheirBlowsThrowTheDeerBackAlongTheGroundRatherThanUp)
+{
+    for (EnemyType type : {EnemyType::You_Bear, EnemyType::You_Saru, EnemyType::You_Deer_Future}) {
+        PlayerGame game(Moon());
+        game.SpawnEnemies(type, 1, {0, 0, 6});
+        ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Ragdoll; }, 15.0f)) << EnumName(type);
+        const Vec3 struck = game.Position();
+        const Vec3 striker = Only(type).Object().Position();
+        float highest = struck.y;
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                highest = std::max(highest, game.Position().y);
+                return game.Position().y < struck.y + 0.2f && game.Velocity().y < 0.0f;
+            },
+            5.0f))
+            << EnumName(type);
+        EXPECT_LT(highest - struck.y, 2.5f) << EnumName(type);
+        EXPECT_GT(Length(Horizontal(game.Position() - striker)), Length(Horizontal(struck - striker)) + 2.0f)
+            << EnumName(type);
+    }
 }
 
 } // namespace

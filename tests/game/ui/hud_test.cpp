@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud.h"
 
 #include "content/scenes/scene_managers.h"
+#include "drive/screen_texts.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/ui/phrases.h"
@@ -10,7 +11,6 @@
 #include "game/ui/health_bar_manager.h"
 #include "game/ui/money_manager.h"
 #include "kits/health_bar/short_number.h"
-#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -77,6 +77,25 @@ TEST_F(HudTest, AHitShowsOneBarForEachTargetUntilItsTimeRunsOut)
     world.RunFor(1.0f);
     EXPECT_THAT(FloatingBars(), ElementsAre());
     EXPECT_FALSE(IsShown("30"));
+}
+
+TEST_F(HudTest, ABarGoesAtOnceWhenItsOwnerIsDownEvenWhileTimeStands)
+{
+    SceneObject& beaten = Target();
+    SceneObject& standing = Target({3, 0, 10});
+    HealthBarManager::DisplayHealthBar(beaten, 30, 40.0f, false);
+    HealthBarManager::DisplayHealthBar(standing, 60, 40.0f, false);
+    world.RunFrames();
+    Time().SetScale(0.0f); // Paused the moment the last blow lands: no empty bar may stand over the body meanwhile.
+    HealthBarManager::DisplayHealthBar(beaten, 0, -1.0f, false);
+    HealthBarManager::DisplayHealthBar(Target({-3, 0, 10}), 0, -1.0f, false);
+    world.RunFrames(30);
+    EXPECT_THAT(FloatingBars(), ElementsAre(60));
+
+    Time().SetScale(1.0f);
+    HealthBarManager::DisplayHealthBar(beaten, 0, -1.0f, false);
+    world.RunFor(0.5f);
+    EXPECT_THAT(FloatingBars(), ElementsAre(60)) << "a later hit on the body shows nothing either";
 }
 
 TEST_F(HudTest, AFullPoolGivesUpItsFirstBar)

@@ -1,4 +1,5 @@
 #include "content/scenes/scene_managers.h"
+#include "engine/ui/text.h"
 #include "game/core/spawn_parent_manager.h"
 #include "game/world/enemy_arrivals.h"
 #include "game/world/enemy_manager.h"
@@ -8,18 +9,26 @@
 namespace vorrel {
 namespace {
 
+/// The managers that a stage's arrivals need, one post and the arrivals themselves, in the test's world.
+struct Stage {
+    SpawnParentManager& parents = []() -> SpawnParentManager& {
+        AddSceneManagers(Scenes().Active());
+        NewObject("Era").Add<EraManager>();
+        auto& made = NewObject("Parents").Add<SpawnParentManager>();
+        made.Enemies = NewObject("Enemies");
+        made.DiedBodies = NewObject("Bodies");
+        return made;
+    }();
+    EnemyManager& waves = NewObject("Waves").Add<EnemyManager>();
+    SceneObject& post = NewObject("Post");
+    EnemyArrivals& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+};
+
 TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
 {
     TestWorld world;
-    AddSceneManagers(Scenes().Active());
-    NewObject("Era").Add<EraManager>();
-    auto& parents = NewObject("Parents").Add<SpawnParentManager>();
-    parents.Enemies = NewObject("Enemies");
-    parents.DiedBodies = NewObject("Bodies");
-    auto& waves = NewObject("Waves").Add<EnemyManager>();
-    SceneObject& post = NewObject("Post");
-
-    auto& arrivals = NewObject("Crew").Add<EnemyArrivals>();
+    Stage stage;
+    auto& [parents, waves, post, arrivals] = stage;
     arrivals.spacing = 1.0f;
     arrivals.nextWhenStanding = 1;
     arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}, {post, EnemyType::Sheep}},
@@ -43,6 +52,26 @@ TEST(EnemyArrivals, AGroupComesOneAtATimeAndTheNextWaitsUntilFewStand)
     EXPECT_EQ(waves.EnemyCount, 3) << "both of the last group's come together";
     EXPECT_TRUE(arrivals.IsDone());
     EXPECT_EQ(parents.Enemies->Children().size(), 5u);
+}
+
+TEST(EnemyArrivals, BeatingAllThatStandWhileMoreAreDueBringsTheNextAtOnceAndNoWipedOutNotice)
+{
+    TestWorld world;
+    Stage stage;
+    auto& [parents, waves, post, arrivals] = stage;
+    waves.ExtinctTime = NewObject("Notice").Add<Text>();
+    arrivals.spacing = 5.0f;
+    arrivals.groups = {{{post, EnemyType::Sheep}, {post, EnemyType::Sheep}}};
+
+    world.RunFrames(2);
+    ASSERT_EQ(waves.EnemyCount, 1);
+    waves.DiePoliceCheck(EnemyType::Sheep);
+    EXPECT_TRUE(waves.ExtinctTime->text.empty()) << "the police were called wiped out with more still coming";
+    world.RunFrames(2);
+    EXPECT_EQ(waves.EnemyCount, 1) << "the moon stood empty until the next one's time";
+
+    waves.DiePoliceCheck(EnemyType::Sheep);
+    EXPECT_FALSE(waves.ExtinctTime->text.empty()) << "the last of them is beaten";
 }
 
 } // namespace
