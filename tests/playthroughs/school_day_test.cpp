@@ -209,6 +209,13 @@ TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUp
     EXPECT_TRUE(game.RunUntil([&] { return !person.IsDown(); }, 10.0f)) << "put down, it gets up";
     game.RunFor(FireVictim::burnInterval * 2.0f);
     EXPECT_FLOAT_EQ(person.life, lifeWhenRescued) << "and burns no more";
+
+    const Vec3 saved = Horizontal(person.GetPuppet()->Pelvis().Object().Position());
+    game.Teleport(saved - right * 1.0f);
+    game.Aim(saved - right * 1.0f + out * 20.0f + axis::up);
+    game.Step(20);
+    EXPECT_EQ(game.Hub().VGrabCheckerScript->CurrentTarget->GetInParents<NPCRoot>(), &person);
+    EXPECT_FALSE(FindFirst<CarryPrompt>()->carryOut->IsActiveSelf()) << "no fire holds it any more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)
