@@ -2,6 +2,7 @@
 
 #include "engine/math/rotation.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 #include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/fires/fire_manager.h"
@@ -56,6 +57,18 @@ void Fire::Water(float volume)
         return;
     fireSize -= volume;
     if (fireSize > 0.0f)
+        return;
+    isOut = true;
+    FireManager::Forget(*this);
+    Object().DestroyLater();
+}
+
+void Fire::OnDisabled()
+{
+    UpdateFromEx::OnDisabled();
+    // What it burnt on has broken and been put away with the fire on it: the fire is gone too, and must neither hold
+    // the fighter nor stay pinned on the map.
+    if (isOut || Object().IsActive() || Scenes().IsUnloading())
         return;
     isOut = true;
     FireManager::Forget(*this);

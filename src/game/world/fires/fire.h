@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnFirstFrame() override;
+    void OnDisabled() override;
     void OnDestroyed() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

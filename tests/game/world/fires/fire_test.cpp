@@ -104,17 +104,22 @@ TEST(Fire, CatchesOnAFlammableThingThatLeavesItOnce)
 
 TEST(Fire, ABuildingThatBurnsDownTakesItsFireOffTheList)
 {
-    Blaze town;
-    SceneObject& house = Blaze::Block({20, 0, 0}, "House");
-    auto& building = house.Add<FireBuilding>();
-    town.manager->fireBuildings.emplace_back(building);
-    town.world.RunFrames(1);
-    town.manager->StartFireAccident();
-    town.world.RunFrames(1);
-    ASSERT_EQ(FireManager::Fires().size(), 1u);
-    house.DestroyLater();
-    town.world.RunFrames(1);
-    EXPECT_TRUE(FireManager::Fires().empty());
+    // A destructible that breaks puts its whole object away and leaves pieces in its place.
+    for (const bool isBroken : {false, true}) {
+        Blaze town;
+        SceneObject& house = Blaze::Block({20, 0, 0}, "House");
+        auto& building = house.Add<FireBuilding>();
+        town.manager->fireBuildings.emplace_back(building);
+        town.world.RunFrames(1);
+        town.manager->StartFireAccident();
+        town.world.RunFrames(1);
+        ASSERT_EQ(FireManager::Fires().size(), 1u);
+        const Ref<Fire> fire = FireManager::Fires().front();
+        isBroken ? house.SetActive(false) : house.DestroyLater();
+        town.world.RunFrames(1);
+        EXPECT_TRUE(FireManager::Fires().empty()) << (isBroken ? "broken" : "destroyed");
+        EXPECT_FALSE(fire) << (isBroken ? "broken" : "destroyed");
+    }
 }
 
 struct Station : Blaze {
