@@ -36,15 +36,39 @@ void Fire::OnTriggerStay(Collider& other)
         return; // Water, zones and other fires are not burnt.
     const float damage = damegePerSecond * Time().Delta();
     if (auto* health = other.Object().Get<ObjectHasHealthBar>())
-        health->GetDamage(damage);
+        Burn(*health, damage);
     else if (auto* npc = other.Object().GetInParents<NPCRoot>())
         npc->Damage(damage);
+}
+
+void Fire::Burn(ObjectHasHealthBar& health, float damage)
+{
+    std::erase_if(burning, [](const Burning& burnt) { return !burnt.health; });
+    auto entry = std::ranges::find(burning, &health, [](const Burning& burnt) { return burnt.health.Get(); });
+    if (entry == burning.end())
+        entry = burning.insert(burning.end(), {health});
+    entry->owed += damage;
+    if (entry->owed >= damegePerSecond)
+        health.GetDamage(std::exchange(entry->owed, 0.0f));
+}
+
+void Fire::Settle(ObjectHasHealthBar& health)
+{
+    const auto entry = std::ranges::find(burning, &health, [](const Burning& burnt) { return burnt.health.Get(); });
+    if (entry == burning.end())
+        return;
+    const float owed = entry->owed;
+    burning.erase(entry);
+    if (owed > 0.0f)
+        health.GetDamage(owed);
 }
 
 void Fire::OnTriggerExit(Collider& other)
 {
     if (other.IsTrigger())
         return;
+    if (auto* health = other.Object().Get<ObjectHasHealthBar>())
+        Settle(*health);
     auto* fireable = other.Object().Get<Fireable>();
     if (!fireable || fireable->fire)
         return;

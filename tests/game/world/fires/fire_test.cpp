@@ -2,6 +2,7 @@
 
 #include "../npc/npc_fixture.h"
 #include "engine/physics/collider.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
@@ -77,6 +78,22 @@ TEST(Fire, BurnsACharacterStandingInIt)
     town.Light({});
     town.world.RunFor(2.0f);
     EXPECT_NEAR(npc.life, 80.0f, 1.0f);
+}
+
+TEST(Fire, BurnsWhatHasAHealthBarInBlowsOfTenASecondAndTheRestAsItLeaves)
+{
+    Blaze town;
+    SceneObject& bench = Blaze::Block({0, 0, 0}, "Bench");
+    auto& health = bench.Add<ObjectHasHealthBar>();
+    town.Light({});
+    town.world.RunFor(0.9f);
+    EXPECT_FLOAT_EQ(health.HP, 100.0f) << "no blow before a second has burnt";
+    town.world.RunFor(1.2f);
+    EXPECT_NEAR(health.HP, 80.0f, 0.5f) << "two blows of about 10";
+    bench.SetPosition({0, 0, 30});
+    town.world.RunFrames(3);
+    EXPECT_LT(health.HP, 80.0f) << "what burnt since the last blow is dealt as it leaves";
+    EXPECT_GT(health.HP, 70.0f);
 }
 
 TEST(Fire, CatchesOnAFlammableThingThatLeavesItOnce)
