@@ -11,11 +11,13 @@
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
 #include "game/world/fires/fire_victim.h"
+#include "game/world/npc/carried_body.h"
 #include "game/world/npc/npc_root.h"
 #include "game/world/npc/police.h"
 #include "game/world/npc/popular_rating_manager.h"
 #include "game/world/npc/wander_script.h"
 #include "game/world/time_manager.h"
+#include "kits/puppet/puppet_limb.h"
 #include "support/player_game.h"
 
 #include <set>
@@ -132,6 +134,9 @@ TEST(SchoolDay, AMorningFireIsFoughtAndACarriedVictimIsRescued)
     };
     EXPECT_EQ(pinned(), 1) << "a pin on the map shows where it burns";
     EXPECT_EQ(map.pins.front()->Get<RectTransform>()->AnchoredPosition(), map.map->OnCanvas(fire->Object().Position()));
+    const float pinAtFirst = map.pins.front()->LocalScale().x;
+    game.RunFor(10.0f);
+    EXPECT_GT(map.pins.front()->LocalScale().x, pinAtFirst + 0.03f) << "the pin grows with the fire";
 
     std::vector<FireVictim*> victims;
     for (FireVictim* victim : FindAll<FireVictim>()) {
@@ -177,17 +182,25 @@ TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUp
     }
     ASSERT_NE(victim, nullptr);
     NPCRoot& person = *victim->nPCRoot;
+    // Whichever limb the hand takes, the pelvis too, the person is carried as a whole, and the knocks of the way out
+    // do not hurt.
+    for (const Ref<PuppetLimb>& limb : person.GetPuppet()->limbs)
+        EXPECT_EQ(limb->Object().GetInParents<Grabbable>(), person.Object().Get<CarriedBody>()) << limb->Object().name;
     const Vec3 at = Horizontal(person.GetPuppet()->Pelvis().Object().Position());
     Vec3 house;
+    Vec3 along; // The house's front.
     for (const FireBuilding* building : FindAll<FireBuilding>()) {
-        if (std::ranges::count(building->victims, Ref<FireVictim>(*victim)) > 0)
+        if (std::ranges::count(building->victims, Ref<FireVictim>(*victim)) > 0) {
             house = Horizontal(building->Object().Position());
+            along = building->Object().Right();
+        }
     }
-    const Vec3 out = Normalized(at - house); // Out of the front garden, past the fire.
-    // Beside the person, with it on the side of the human's hand, and facing the way out.
+    // Along the front garden, away from the fire at its gate.
+    const Vec3 out = Dot(at - house, along) > 0.0f ? along : -along;
+    // Beside the person, on its side away from the fences along the pavement, and facing the way out.
     const Vec3 right{out.z, 0.0f, -out.x};
-    game.Teleport(at - right * 1.0f);
-    game.Aim(at - right * 1.0f + out * 20.0f + axis::up);
+    game.Teleport(at + right * 1.0f);
+    game.Aim(at + right * 1.0f + out * 20.0f + axis::up);
     game.Step(20);
     EXPECT_TRUE(FindFirst<CarryPrompt>()->carryOut->IsActiveSelf())
         << "a prompt says that the human carries people out";
@@ -209,6 +222,13 @@ TEST(SchoolDay, TheHumanCarriesATrappedPersonOutOfTheFireWhoBurnsNoMoreAndGetsUp
     EXPECT_TRUE(game.RunUntil([&] { return !person.IsDown(); }, 10.0f)) << "put down, it gets up";
     game.RunFor(FireVictim::burnInterval * 2.0f);
     EXPECT_FLOAT_EQ(person.life, lifeWhenRescued) << "and burns no more";
+
+    const Vec3 saved = Horizontal(person.GetPuppet()->Pelvis().Object().Position());
+    game.Teleport(saved + right * 1.0f);
+    game.Aim(saved + right * 1.0f + out * 20.0f + axis::up);
+    game.Step(20);
+    EXPECT_EQ(game.Hub().VGrabCheckerScript->CurrentTarget->GetInParents<NPCRoot>(), &person);
+    EXPECT_FALSE(FindFirst<CarryPrompt>()->carryOut->IsActiveSelf()) << "no fire holds it any more";
 }
 
 TEST(SchoolDay, AtTenTheStationOfficersChaseTheDeerAndFireWhenClose)

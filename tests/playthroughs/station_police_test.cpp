@@ -108,8 +108,11 @@ TEST(StationPolice, TheirShotsStrikeTheDeerWithABlowThatItFlinchesFromButDoNoHar
     game.Aim(door.position + axis::up);
     std::set<const BulletImpact*> onTheDeer;
     std::set<const BulletImpact*> elsewhere;
-    bool flinched = false;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    int flinches = 0;
+    int longestFlinch = 0; ///< Frames.
+    int flinching = 0;
+    constexpr int seconds = 6;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
         game.Step();
         for (const BulletImpact* shot : FindAll<BulletImpact>()) {
             if (shot->What() == BulletImpact::Struck::Player)
@@ -117,10 +120,18 @@ TEST(StationPolice, TheirShotsStrikeTheDeerWithABlowThatItFlinchesFromButDoNoHar
             else if (shot->What() == BulletImpact::Struck::Elsewhere)
                 elsewhere.insert(shot);
         }
-        flinched = flinched || game.Hub().Animator_Normal->CurrentState().starts_with("Hurt");
+        if (game.Hub().Animator_Normal->CurrentState().starts_with("Hurt")) {
+            flinches += flinching == 0 ? 1 : 0;
+            longestFlinch = std::max(longestFlinch, ++flinching);
+        } else {
+            flinching = 0;
+        }
     }
-    EXPECT_GE(onTheDeer.size(), 2u) << elsewhere.size() << " struck something else";
-    EXPECT_TRUE(flinched);
+    EXPECT_GE(onTheDeer.size(), 4u) << elsewhere.size() << " struck something else";
+    EXPECT_GE(flinches, 2);
+    EXPECT_LE(flinches, int(seconds / BulletImpact::flinchRest) + 1)
+        << "of " << onTheDeer.size() << " shots: under a steady fire it flinches now and then, not at every shot";
+    EXPECT_LT(longestFlinch, 60) << "each flinch plays out in under a second";
     EXPECT_EQ(game.Hub().VStatusScript->DeerHP, 100.0f) << "a shot hurts nobody";
 }
 

@@ -366,6 +366,29 @@ TEST(TownLife, AKickThrowsATownspersonNoFartherThanThePlayerCanSeeItLandAndStill
     }
 }
 
+TEST(TownLife, OneKickHurtsAHeavyAnimalAsMuchAsAPersonAndKillsNeither)
+{
+    for (const char* name : {"Hungry Human", "Cow", "Hungry Elephant"}) {
+        Park game;
+        NPCRoot& npc = game.Find(name);
+        for (auto* brain : std::initializer_list<Component*>{npc.Object().Get<NPCAIBase>(), npc.Object().Get<NPCEat>(),
+                                                             npc.Object().Get<WanderScript>()}) {
+            if (brain)
+                brain->SetEnabled(false);
+        }
+        npc.GetAgent()->isStopped = true;
+        game.RunFor(0.5f);
+        const Vec3 there = Horizontal(npc.GetPuppet()->Pelvis().Object().Position());
+        game.Teleport(there + Vec3(0, 0, -1.6f));
+        game.Aim(there + Vec3(0, 1, 0));
+        game.Step(20);
+        game.Tap("Attack");
+        game.RunFor(5.0f);
+        EXPECT_LT(npc.life, 97.0f) << name << ": the kick hurts";
+        EXPECT_GT(npc.life, 60.0f) << name << ": a handful of kicks kill, not one";
+    }
+}
+
 TEST(TownLife, TheDeerPicksUpTheNearestFoodBesideItAndKeepsHoldOfItWalkingBackAndForth)
 {
     // Where the meal at the east end of the row of spares lies from the deer: ahead, on either side and under its

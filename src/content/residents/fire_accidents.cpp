@@ -31,10 +31,14 @@ constexpr const char* fighterPath = "Prefabs/Residents/Fire Fighter";
 
 /// In front of a house's door, far enough that the fire grows for about a minute before it reaches the walls.
 constexpr Vec3 fireSpot{0.0f, 0.2f, 7.0f};
-constexpr Vec3 victimSpots[] = {{-1.3f, 0.0f, 5.4f}, {1.3f, 0.0f, 5.6f}};
-/// Burning 10 every 3 s, a trapped person lasts a minute: long enough for the fire fighter to come from the station
-/// to the farthest house and put the fire out, and for the deer to carry someone out first.
-constexpr float trappedLife = 200.0f;
+/// On either side of the fire, which reaches them only as it nears its full size, after more than a minute.
+constexpr Vec3 victimSpots[] = {{-3.0f, 0.0f, 4.9f}, {3.0f, 0.0f, 5.0f}};
+/// Burning 10 every 3 s, a trapped person lasts a minute and a half: longer than the fire fighter takes to come from
+/// the station to the farthest house and put the fire out.
+constexpr float trappedLife = 300.0f;
+/// m/s: the fire fighter walks briskly with the hose, so that it reaches a fire half a minute to a minute after it
+/// breaks out; a player who sets off from the square when the smoke rises gets there first.
+constexpr float fighterSpeed = 3.0f;
 constexpr int fighterColourway = 2;
 constexpr Vec3 fighterPost{63.0f, 0.0f, -41.5f}; ///< On the fire station's forecourt, beside the engine.
 constexpr Vec3 hoseAt{0.25f, 1.05f, 0.35f};
@@ -130,7 +134,7 @@ void BuildFireFighter(SceneObject& root)
 {
     BuildResident(root, NPCType::Human, {.colourway = fighterColourway, .isStill = true});
     auto& agent = *root.Get<NavMeshAgent>();
-    agent.speed = 5.0f;
+    agent.speed = fighterSpeed;
     agent.stoppingDistance = 1.0f;
 
     SceneObject& hose = root.AddChild("Hose", hoseAt);
@@ -176,8 +180,9 @@ void RegisterFireTemplates(Catalog& catalog)
         npc.life = npc.maxLife = trappedLife;
         root.Add<FireVictim>();
         // The human takes hold of whichever limb its hand meets, to carry the person out of the fire: unlike a
-        // passer-by, whom only the saucer's beam may take up.
-        npc.GetPuppet()->Pelvis().Object().Get<Grabbable>()->isForHands = true;
+        // passer-by, whom only the saucer's beam may take up. Every limb, the pelvis too, answers to the carried
+        // body on the root, so that no hold lets the knocks of the way out hurt.
+        npc.GetPuppet()->Pelvis().Object().Get<Grabbable>()->RemoveFromObject();
         for (const Ref<PuppetLimb>& limb : npc.GetPuppet()->limbs)
             limb->Object().tag = ConstantScriptable::Tag_Grabbable;
         root.Add<CarriedBody>();

@@ -54,9 +54,11 @@ constexpr std::array<Traits, npcTypeCount> traits{{
     {2, 30, 30, 25, 100, 10, 10, 20, 1.0f, 5.5f}, // Panda
 }};
 
-/// Newton-seconds of a knock for each point of life: a kick that throws one across the street takes a good part of
-/// its life where it lands, and a few of them kill it.
+/// Newton-seconds of a knock for each point of life of a body as heavy as a townsperson: a kick that throws one across
+/// the street takes a good part of its life where it lands, and a few of them kill it. A heavier body takes as much
+/// more, since the same kick strikes it with as much more momentum: a cow, too, falls to a handful of kicks, not one.
 constexpr float knockToughness = 20.0f;
+constexpr float personMass = 50.0f;      ///< kg, of a townsperson's ragdoll.
 constexpr float footstepRunSpeed = 2.5f; ///< m/s: faster steps sound as strides.
 constexpr Vec3 jawOpen{28.0f, 0.0f, 0.0f};
 constexpr float agentRadiusPerSize = 0.25f;
@@ -167,7 +169,7 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     npc.walkSpeed = kindTraits.walkSpeed;
     npc.runSpeed = kindTraits.runSpeed;
     npc.turnSpeed = 240.0f;
-    npc.toughness = knockToughness;
+    npc.toughness = knockToughness * puppet.Mass() / personMass;
 
     root.Add<NPCMoveSpeed>().animator = *creature.animator;
     root.Add<NPCBodyWaker>().puppet = puppet;

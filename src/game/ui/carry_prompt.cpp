@@ -4,6 +4,7 @@
 #include "game/player/checkers/vgrab_checker.h"
 #include "game/player/vinput_manager.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/fires/fire_victim.h"
 #include "game/world/npc/carried_body.h"
 #include "game/world/npc/feed.h"
 
@@ -38,8 +39,10 @@ void CarryPrompt::UpdateMe()
         pickUp->SetActive(Is<Feed>(inReach));
     if (putDown)
         putDown->SetActive(held && Is<Feed>(&held->Object()));
-    if (carryOut)
-        carryOut->SetActive(Is<CarriedBody>(inReach));
+    if (carryOut) {
+        const FireVictim* victim = Is<CarriedBody>(inReach) ? inReach->GetInParents<FireVictim>() : nullptr;
+        carryOut->SetActive(victim && victim->IsTrapped()); // Once saved, there is no fire to carry it from.
+    }
 }
 
 } // namespace vorrel

@@ -11,7 +11,7 @@ class CarryPrompt : public UpdateFromEx {
 public:
     Ref<SceneObject> pickUp;   ///< While a meal is in reach.
     Ref<SceneObject> putDown;  ///< While the hand carries one.
-    Ref<SceneObject> carryOut; ///< While a trapped person is in reach.
+    Ref<SceneObject> carryOut; ///< While a person still trapped by a fire is in reach.
 
     void UpdateMe() override;
 

@@ -17,6 +17,8 @@ void FireMapPins::UpdateMe()
                 continue;
             if (SceneObject* pin = pins[shown++].Get()) {
                 pin->Get<RectTransform>()->SetAnchoredPosition(map->OnCanvas(fire->Object().Position()));
+                const float grown = std::clamp((fire->fireSize - 1.0f) / (Fire::maxSize - 1.0f), 0.0f, 1.0f);
+                pin->SetLocalScale(Vec3(Lerp(smallest, 1.0f, grown)));
                 pin->SetActive(true);
             }
         }

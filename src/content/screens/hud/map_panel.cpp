@@ -17,8 +17,8 @@ constexpr float mapSize = 176.0f;
 constexpr float mapRim = 6.0f;
 constexpr float pinSize = 18.0f;
 constexpr float pinRim = 3.0f;
-constexpr float flameSize = 26.0f;
-constexpr int flamePins = 4; ///< More than the fires that one house and its neighbours make.
+constexpr float flameSize = 40.0f; ///< A fire at its full size; it starts at a little over half of that.
+constexpr int flamePins = 4;       ///< More than the fires that one house and its neighbours make.
 
 /// The picture's units are metres, with north at the top.
 Vec2 OnPicture(const Vec2& onMap)

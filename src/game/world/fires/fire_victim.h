@@ -26,6 +26,9 @@ public:
 
     void UpdateMe() override;
 
+    /// Still held by its fire and alive: worth carrying out.
+    bool IsTrapped() const { return !isRescued && IsAlive(); }
+
 protected:
     void OnCreated() override;
 

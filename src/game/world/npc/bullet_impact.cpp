@@ -4,6 +4,7 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/time/clock.h"
 #include "game/player/camera/camera_shake.h"
 #include "game/player/combat/effect_manager.h"
 #include "game/player/health/vhitbox.h"
@@ -37,8 +38,13 @@ void BulletImpact::OnTriggerEnter(Collider& other)
 void BulletImpact::HitPlayer(Collider& hitbox)
 {
     const Vec3 from = Object().Position();
-    if (auto* reaction = hitbox.Object().Get<VHitbox>())
+    const float now = Time().Now();
+    const bool isRested = flinched.Get() != &hitbox || now < flinchedAt || now - flinchedAt >= flinchRest;
+    if (auto* reaction = hitbox.Object().Get<VHitbox>(); reaction && isRested) {
         reaction->GetDamageReaction(hitbox, from);
+        flinched = hitbox;
+        flinchedAt = now;
+    }
     if (const VorrelManager* player = VorrelManager::Instance(); player && player->CameraShakeScript)
         player->CameraShakeScript->Shake();
     Strike(hitbox.WorldBounds().ClosestPoint(from), true);

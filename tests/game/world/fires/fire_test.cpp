@@ -2,6 +2,7 @@
 
 #include "../npc/npc_fixture.h"
 #include "engine/physics/collider.h"
+#include "game/world/destructibles/object_has_health_bar.h"
 #include "game/world/fires/fire_building.h"
 #include "game/world/fires/fire_fighter.h"
 #include "game/world/fires/fire_manager.h"
@@ -79,6 +80,22 @@ TEST(Fire, BurnsACharacterStandingInIt)
     EXPECT_NEAR(npc.life, 80.0f, 1.0f);
 }
 
+TEST(Fire, BurnsWhatHasAHealthBarInBlowsOfTenASecondAndTheRestAsItLeaves)
+{
+    Blaze town;
+    SceneObject& bench = Blaze::Block({0, 0, 0}, "Bench");
+    auto& health = bench.Add<ObjectHasHealthBar>();
+    town.Light({});
+    town.world.RunFor(0.9f);
+    EXPECT_FLOAT_EQ(health.HP, 100.0f) << "no blow before a second has burnt";
+    town.world.RunFor(1.2f);
+    EXPECT_NEAR(health.HP, 80.0f, 0.5f) << "two blows of about 10";
+    bench.SetPosition({0, 0, 30});
+    town.world.RunFrames(3);
+    EXPECT_LT(health.HP, 80.0f) << "what burnt since the last blow is dealt as it leaves";
+    EXPECT_GT(health.HP, 70.0f);
+}
+
 TEST(Fire, CatchesOnAFlammableThingThatLeavesItOnce)
 {
     Blaze town;
@@ -104,17 +121,22 @@ TEST(Fire, CatchesOnAFlammableThingThatLeavesItOnce)
 
 TEST(Fire, ABuildingThatBurnsDownTakesItsFireOffTheList)
 {
-    Blaze town;
-    SceneObject& house = Blaze::Block({20, 0, 0}, "House");
-    auto& building = house.Add<FireBuilding>();
-    town.manager->fireBuildings.emplace_back(building);
-    town.world.RunFrames(1);
-    town.manager->StartFireAccident();
-    town.world.RunFrames(1);
-    ASSERT_EQ(FireManager::Fires().size(), 1u);
-    house.DestroyLater();
-    town.world.RunFrames(1);
-    EXPECT_TRUE(FireManager::Fires().empty());
+    // A destructible that breaks puts its whole object away and leaves pieces in its place.
+    for (const bool isBroken : {false, true}) {
+        Blaze town;
+        SceneObject& house = Blaze::Block({20, 0, 0}, "House");
+        auto& building = house.Add<FireBuilding>();
+        town.manager->fireBuildings.emplace_back(building);
+        town.world.RunFrames(1);
+        town.manager->StartFireAccident();
+        town.world.RunFrames(1);
+        ASSERT_EQ(FireManager::Fires().size(), 1u);
+        const Ref<Fire> fire = FireManager::Fires().front();
+        isBroken ? house.SetActive(false) : house.DestroyLater();
+        town.world.RunFrames(1);
+        EXPECT_TRUE(FireManager::Fires().empty()) << (isBroken ? "broken" : "destroyed");
+        EXPECT_FALSE(fire) << (isBroken ? "broken" : "destroyed");
+    }
 }
 
 struct Station : Blaze {
