@@ -59,15 +59,28 @@ std::size_t TileInput::Hash() const
     return hash;
 }
 
-std::vector<Collider*> CollidersOfTile(const Bounds& bounds)
+namespace {
+
+std::vector<Collider*> Shaping(std::vector<Collider*> colliders)
 {
-    const Bounds reach = WithBorder(bounds);
-    std::vector<Collider*> colliders = physics::OverlapBox(reach.Centre(), reach.Size(), {}, {shapingLayers});
     std::erase_if(colliders, [](const Collider* collider) {
         return collider->Body() != nullptr || collider->HasMovedWithin(stillnessOfScenery);
     });
     std::ranges::stable_sort(colliders, {}, [](const Collider* collider) { return collider->Object().Id(); });
     return colliders;
+}
+
+} // namespace
+
+std::vector<Collider*> CollidersOfTile(const Bounds& bounds)
+{
+    const Bounds reach = WithBorder(bounds);
+    return Shaping(physics::OverlapBox(reach.Centre(), reach.Size(), {}, {shapingLayers}));
+}
+
+std::vector<Collider*> CollidersNearTile(const Bounds& bounds)
+{
+    return Shaping(physics::OverlapBounds(WithBorder(bounds), {shapingLayers}));
 }
 
 std::size_t Fingerprint(const std::vector<Collider*>& colliders)

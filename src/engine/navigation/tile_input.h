@@ -32,6 +32,10 @@ struct TileInput {
 /// The fixed colliders that shape a tile with these bounds, oldest first: those without a body that stand still.
 std::vector<Collider*> CollidersOfTile(const Bounds& bounds);
 
+/// The same by the colliders' boxes alone: all of those and a few more, found far more cheaply, so that a tile is
+/// looked at often and measured exactly only when something about it has changed.
+std::vector<Collider*> CollidersNearTile(const Bounds& bounds);
+
 /// Differs once one of the colliders has come, gone or moved.
 std::size_t Fingerprint(const std::vector<Collider*>& colliders);
 

@@ -52,15 +52,14 @@ void TiledMesh::Review(glm::ivec2 cell)
 {
     const Vec3 corner = bounds.min + Vec3(cell.x, 0.0f, cell.y) * tileSize;
     const Bounds tileBounds{corner, corner + Vec3(tileSize, bounds.Size().y, tileSize)};
-    const std::vector<Collider*> colliders = CollidersOfTile(tileBounds);
-    const std::size_t fingerprint = Fingerprint(colliders);
+    const std::size_t fingerprint = Fingerprint(CollidersNearTile(tileBounds));
     Tile& tile = TileAt(cell);
     if (tile.fingerprint == fingerprint)
         return;
 
     mesh.removeTile(mesh.getTileRefAt(cell.x, cell.y, 0), nullptr, nullptr);
     const bool isFirst = !tile.fingerprint;
-    tile = {fingerprint, BakeTile(GatherTile(cell, tileBounds, colliders), isFirst)};
+    tile = {fingerprint, BakeTile(GatherTile(cell, tileBounds, CollidersOfTile(tileBounds)), isFirst)};
     if (!tile.data.empty())
         mesh.addTile(tile.data.data(), int(tile.data.size()), 0, 0, nullptr);
     ++revision;

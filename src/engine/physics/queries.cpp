@@ -156,4 +156,27 @@ std::vector<Collider*> OverlapBox(const Vec3& centre, const Vec3& size, const Qu
     return Overlapping({box, ToBullet(WorldPose{centre, rotation})}, filter);
 }
 
+namespace {
+
+std::vector<Collider*> MeetingBoxes(ColliderTree& colliders, const Bounds& box, const QueryFilter& filter)
+{
+    std::vector<Collider*> found;
+    for (const ColliderState* collider :
+         Admitted(colliders.Within(ToBullet(box.min), ToBullet(box.max), filter.layers), filter))
+        found.push_back(&collider->owner);
+    return found;
+}
+
+} // namespace
+
+std::vector<Collider*> OverlapBounds(const Bounds& box, const QueryFilter& filter)
+{
+    return MeetingBoxes(CurrentColliders(filter.layers), box, filter);
+}
+
+std::vector<Collider*> OverlapBoundsAtLastStep(const Bounds& box, const QueryFilter& filter)
+{
+    return MeetingBoxes(World::Get<Simulation>().colliders, box, filter);
+}
+
 } // namespace vorrel::physics

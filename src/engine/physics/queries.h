@@ -43,5 +43,14 @@ std::vector<Collider*> OverlapCapsule(const Vec3& end1, const Vec3& end2, float 
 std::vector<Collider*> OverlapBox(const Vec3& centre, const Vec3& size, const Quat& rotation,
                                   const QueryFilter& filter = {});
 
+/// The colliders whose bounding boxes meet `box`, whatever their shapes: far cheaper than an exact overlap where a
+/// box is answer enough, as when each frame looks over a whole crowd. In the order of their creation.
+std::vector<Collider*> OverlapBounds(const Bounds& box, const QueryFilter& filter = {});
+
+/// The same as the last physics step left the colliders: what has moved since is not brought up to date first, which
+/// spares a look over a crowd's layer from working in every hit box that its animation has moved. For questions that
+/// an answer a step old serves, such as how to frame the picture.
+std::vector<Collider*> OverlapBoundsAtLastStep(const Bounds& box, const QueryFilter& filter = {});
+
 } // namespace physics
 } // namespace vorrel

@@ -63,6 +63,30 @@ TEST(PhysicsQueries, AQueryOnOneLayerStillSeesWhatMovedOnOthersWhenItLooksThere)
     EXPECT_FALSE(physics::Raycast(ray, 20, {Layer::Default}));
 }
 
+// A box query answers by the colliders' boxes: a turned block's box reaches past its corners. It sees what has moved
+// since the last step, unless it asks for the world as that step left it.
+TEST(PhysicsQueries, ABoundsQueryFindsBoxesThatMeetOnTheLayersAsked)
+{
+    TestWorld world;
+    Collider& turned = Block({});
+    turned.Object().SetRotation(Euler(0, 45, 0));
+    Collider& ground = Block({0, 0, 3}, Vec3(1.0f), Layer::Ground);
+    Collider& far = Block({0, 0, 9});
+    const Bounds probe{{0.45f, -1, 0.45f},
+                       {1, 1, 2.6f}}; // Beside the turned block, inside its box; the ground's corner.
+
+    EXPECT_THAT(physics::OverlapBox(probe.Centre(), probe.Size(), {}), ElementsAre(&ground));
+    EXPECT_THAT(physics::OverlapBounds(probe), ElementsAre(&turned, &ground));
+    EXPECT_THAT(physics::OverlapBounds(probe, {Layer::Ground}), ElementsAre(&ground));
+    far.Object().SetPosition({0, 0, 2});
+    turned.Object().SetPosition({0, 0, -5});
+    EXPECT_THAT(physics::OverlapBoundsAtLastStep(probe), ElementsAre(&turned, &ground)) << "before the step";
+    EXPECT_THAT(physics::OverlapBounds(probe), ElementsAre(&ground, &far));
+    far.Object().SetPosition({0, 0, 2.2f});
+    world.RunFrames(2);
+    EXPECT_THAT(physics::OverlapBoundsAtLastStep(probe), ElementsAre(&ground, &far)) << "after it";
+}
+
 TEST(PhysicsQueries, EveryCastMeasuresEveryShapeAtItsScale)
 {
     // Each has its top at a height of 1 before it is scaled.
@@ -111,6 +135,25 @@ TEST(PhysicsQueries, EveryCastMeasuresEveryShapeAtItsScale)
         EXPECT_EQ(physics::OverlapBox({0, 4, 0}, {2.2f, 0.1f, 0.1f}, Euler(0, 0, 90)).size(), 1u);
         EXPECT_EQ(physics::OverlapBox({0, 4, 0}, {2.2f, 0.1f, 0.1f}, {}).size(), 0u);
     }
+}
+
+TEST(PhysicsQueries, ARayMeetsATurnedBoxOnTheFaceThatItReachesFirst)
+{
+    TestWorld world;
+    Collider& post = Block({}, {4, 1, 1});
+    post.Object().SetRotation(Euler(0, 0, 90)); // Stood on its end, 4 m tall.
+    const auto hit = physics::Raycast({{-5, 1.5f, 0}, axis::right}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(hit->point, IsNear(Vec3(-0.5f, 1.5f, 0), 1e-3f));
+    EXPECT_THAT(hit->normal, IsNear(axis::left, 1e-3f));
+    EXPECT_NEAR(physics::Raycast({{0.2f, 9, 0.3f}, axis::down}, 10)->distance, 7.0f, 1e-3f) << "its top";
+    const std::pair<Ray, const char*> misses[] = {{{{-5, 2.5f, 0}, axis::right}, "over its top"},
+                                                  {{{-5, 1.5f, 0}, axis::left}, "away from it"},
+                                                  {{{-5, 0, 0.6f}, axis::right}, "beside it"},
+                                                  {{{0, 1, 0}, axis::right}, "from inside it"}};
+    for (const auto& [ray, why] : misses)
+        EXPECT_FALSE(physics::Raycast(ray, 10)) << why;
+    EXPECT_FALSE(physics::Raycast({{-5, 1.5f, 0}, axis::right}, 4)) << "short of it";
 }
 
 TEST(PhysicsQueries, SlantedRaysFindTheSamePointOnBoxAndMesh)

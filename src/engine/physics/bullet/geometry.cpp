@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/geometry.h"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
@@ -87,6 +88,39 @@ std::optional<Impact> Advance(PlacedShape probe, const btVector3& direction, btS
     return impact;
 }
 
+/// Where a ray enters a box, worked out by its faces: most of the city is boxes, and a ray is cast at them many times
+/// a step, which the general way by steps of the separating distance does several times more slowly.
+std::optional<Impact> CastRayAtBox(const btVector3& from, const btVector3& direction, btScalar length,
+                                   const btBoxShape& box, const btTransform& placed)
+{
+    const btVector3 half = box.getHalfExtentsWithMargin();
+    const btVector3 start = placed.invXform(from);
+    const btVector3 way = direction * placed.getBasis();
+    btScalar enter = -everywhere;
+    btScalar leave = everywhere;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (way[axis] == 0) {
+            if (btFabs(start[axis]) > half[axis])
+                return {};
+            continue;
+        }
+        const btScalar near = (-btScalar(way[axis] > 0 ? 1 : -1) * half[axis] - start[axis]) / way[axis];
+        const btScalar far = (btScalar(way[axis] > 0 ? 1 : -1) * half[axis] - start[axis]) / way[axis];
+        if (near > enter) {
+            enter = near;
+            face = axis;
+        }
+        leave = std::min(leave, far);
+    }
+    // A ray that starts inside, or passes by, or stops short, does not hit.
+    if (face < 0 || enter < 0 || enter > leave || enter > length)
+        return {};
+    btVector3 outward(0, 0, 0);
+    outward[face] = way[face] > 0 ? -1 : 1;
+    return Impact{from + direction * enter, placed.getBasis() * outward, enter};
+}
+
 bool FacesAway(const btConvexShape& piece, const btVector3& localDirection)
 {
     if (piece.getShapeType() != TRIANGLE_SHAPE_PROXYTYPE)
@@ -139,6 +173,8 @@ std::vector<Vec3> HullTriangles(const std::vector<Vec3>& points, const btTransfo
 std::optional<Impact> CastRay(const btVector3& from, const btVector3& direction, btScalar length,
                               const PlacedShape& target)
 {
+    if (target.solid.getShapeType() == BOX_SHAPE_PROXYTYPE)
+        return CastRayAtBox(from, direction, length, static_cast<const btBoxShape&>(target.solid), target.transform);
     if (target.solid.isConvex()) {
         const btSphereShape point(0);
         return Advance({point, Translation(from)}, direction, length, AsConvex(target.solid), target.transform);

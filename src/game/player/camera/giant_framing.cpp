@@ -24,10 +24,13 @@ float GiantFraming::NeededPull() const
         return 0.0f;
     const float steepness = std::tan(Radians(tuning.headRoom));
     float needed = 0.0f;
-    for (const Collider* part :
-         physics::OverlapSphere(VorrelManager::VPosition(), tuning.reach, {Layer::EnemyHitCollider})) {
+    // By their boxes as the last step left them: a crowd brings hundreds of hit boxes within reach, and only the tall
+    // matter.
+    const Vec3 deer = VorrelManager::VPosition();
+    const Bounds around = Bounds::Around(deer, Vec3(2.0f * tuning.reach));
+    for (const Collider* part : physics::OverlapBoundsAtLastStep(around, {Layer::EnemyHitCollider})) {
         const Bounds body = part->WorldBounds();
-        if (body.Size().y < tuning.tallerThan)
+        if (body.Size().y < tuning.tallerThan || Distance(body.ClosestPoint(deer), deer) > tuning.reach)
             continue;
         // Measured as if the camera had not backed off, so that backing off does not ask for less of it.
         const float before = Dot(body.ClosestPoint(eye) - eye, ahead) - pull;

@@ -28,8 +28,18 @@ protected:
     void OnFrame() override;
 
 private:
-    /// The tilt that the ground under the body asks for, if there is ground.
-    std::optional<Quat> GroundRotation() const;
+    /// Where the ground was last felt for, and the tilt from upright that it asked for then.
+    struct Probe {
+        Vec3 from;
+        Vec3 down;
+        Quat tilt;
+    };
+
+    /// The tilt that the ground under the body asks for, if there is ground. The ground is felt for again only once
+    /// the body has moved or leant a little, since most of a crowd stands or ambles over flat ground.
+    std::optional<Quat> GroundRotation();
+
+    std::optional<Probe> probe;
 };
 
 } // namespace vorrel::Pastora
