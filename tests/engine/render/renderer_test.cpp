@@ -420,7 +420,8 @@ TEST_F(Drawing, TheViewportAndTheOverlayKeepTheirPlacesAtAnyRenderScale)
     Place(Square(green)).Object().SetLocalScale(Vec3(2));
     const Overlay overlay{
         {{.clip = Vec4(0, 80, 10, 96), .corners = {{{0, 0}, {}, red}, {{200, 0}, {}, red}, {{0, 200}, {}, red}}}}};
-    for (float scale : {1.0f, 0.5f}) {
+    // The smaller first, while the window holds nothing of an earlier frame.
+    for (float scale : {0.5f, 1.0f}) {
         Screen().renderScale = scale;
         Draw(overlay);
         EXPECT_THAT(Pixel(48, 24), Shows(green));
