@@ -25,17 +25,19 @@ void ResolutionGovernor::Take(double seconds, double allowed)
     std::array<double, windowFrames> sorted = frames;
     std::ranges::nth_element(sorted, sorted.begin() + slowFrame);
     const double slow = sorted[slowFrame];
-    // How much the frames grow on the step up to `at - 1`, if they grow with the pixels.
-    const auto pixelGrowth = [](std::size_t at) {
+    // How much the frames grow on the step up to `at - 1`, if they grow with the pixels and the triangles.
+    const auto fullGrowth = [](std::size_t at) {
         const float up = scales[at - 1] / scales[at];
-        return double(up * up);
+        return double(up * up * triangleShares[at - 1] / triangleShares[at]);
     };
     // The first window after a step down tells what the step saved: nothing at all, or at most the pixels' share.
     if (slowBeforeStepDown > 0.0 && slow > 0.0)
-        stepUpCost[step] = std::clamp(slowBeforeStepDown / slow, 1.0, pixelGrowth(step));
+        stepUpCost[step] = std::clamp(slowBeforeStepDown / slow, 1.0, fullGrowth(step));
     slowBeforeStepDown = 0.0;
     if (slow > allowed * lateShare) {
-        if (step + 1 < scales.size()) {
+        const bool isLast = step + 1 == scales.size();
+        const bool cutsTriangles = !isLast && triangleShares[step + 1] < triangleShares[step];
+        if (!isLast && (!cutsTriangles || slow > allowed * farLateShare)) {
             ++step;
             slowBeforeStepDown = slow;
         }
@@ -44,8 +46,9 @@ void ResolutionGovernor::Take(double seconds, double allowed)
     }
     if (step == 0)
         return;
-    // Until a step down has been measured, as if the whole frame grew with the pixels: the step up is then sure to fit.
-    const double growth = stepUpCost[step] > 0.0 ? stepUpCost[step] : pixelGrowth(step);
+    // Until a step down has been measured, as if the whole frame grew with the pixels and the triangles: the step up
+    // is then sure to fit.
+    const double growth = stepUpCost[step] > 0.0 ? stepUpCost[step] : fullGrowth(step);
     const bool isRoomy = slow * growth < allowed * roomyShare;
     roomyInARow = isRoomy ? roomyInARow + 1 : 0;
     if (roomyInARow >= roomyWindows) {
@@ -63,6 +66,7 @@ void FitResolution(double seconds)
         governor.Take(seconds, 1.0 / std::max(Screen().targetFrameRate, 1));
     }
     Screen().fittedScale = governor.Scale();
+    Screen().fittedTriangleShare = governor.TriangleShare();
 }
 
 } // namespace vorrel

@@ -11,8 +11,9 @@ struct ScreenState : Service {
     int height = 720;
     float renderScale = 1.0f;  ///< The scene is drawn at this part of the size; the interface always at full size.
     float dynamicScale = 1.0f; ///< A further factor for devices known to be slow.
-    bool isResolutionFitted = false; ///< The game then lowers the render scale by itself while frames run late.
-    float fittedScale = 1.0f;        ///< A further factor, which it chose.
+    bool isResolutionFitted = false;  ///< The game then lowers the render scale by itself while frames run late.
+    float fittedScale = 1.0f;         ///< A further factor, which it chose.
+    float fittedTriangleShare = 1.0f; ///< Of the view's triangle budget, which it chose with the scale.
     int targetFrameRate = 60;
     bool isCursorVisible = true;
     bool isCursorLocked = false; ///< Held in the window, so that moving the mouse looks around.

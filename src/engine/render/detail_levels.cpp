@@ -102,7 +102,7 @@ float LargestScale(const Mat4& pose)
 
 } // namespace
 
-void DetailLevels::BeginFrame(const DrawList& list)
+void DetailLevels::BeginFrame(const DrawList& list, int budget)
 {
     std::erase_if(entries, [](const auto& entry) { return entry.second.version.IsGone(); });
 
@@ -126,14 +126,14 @@ void DetailLevels::BeginFrame(const DrawList& list)
     // What is skinned, a crowd of creatures, is strained further only once everything is as coarse as it may be, and
     // eased first.
     int triangles = TrianglesInView(list);
-    if (float(triangles) < easingShare * triangleBudget) {
+    if (float(triangles) < easingShare * float(budget)) {
         if (crowdStrain > 1.0f)
             crowdStrain = std::max(crowdStrain / strainStep, 1.0f);
         else
             strain = std::max(strain / strainStep, 1.0f);
         triangles = TrianglesInView(list);
     }
-    while (triangles > triangleBudget && allowance > 0) {
+    while (triangles > budget && allowance > 0) {
         if (strain < greatestStrain)
             strain *= strainStep;
         else if (crowdStrain < greatestCrowdStrain)

@@ -14,7 +14,7 @@ public:
 
     /// Frees the copies of meshes that are gone. While the view holds more triangles than the budget, everything but
     /// the nearest things is made coarser than its distance calls for: in a crowd, even what is near.
-    void BeginFrame(const DrawList& list);
+    void BeginFrame(const DrawList& list, int budget = triangleBudget);
 
     /// The item's mesh or a copy, which may be empty. Features smaller than `coarseness` metres may be left out even
     /// when it is near.

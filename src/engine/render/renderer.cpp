@@ -83,7 +83,8 @@ void Renderer::State::DrawScene(const Camera& camera)
     const Environment* environment = Environment::Current();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    batcher.BeginFrame(list);
+    const float triangleShare = Screen().isResolutionFitted ? Screen().fittedTriangleShare : 1.0f;
+    batcher.BeginFrame(list, int(float(DetailLevels::triangleBudget) * triangleShare));
     const int shadowTriangles = DrawShadows(list, environment ? *environment : defaultLight);
 
     const float fitted = Screen().isResolutionFitted ? Screen().fittedScale : 1.0f;

@@ -12,6 +12,9 @@ Vec2 OverlayPen::Snapped(const Vec2& point) const
 
 void OverlayPen::Triangle(const TexturePtr& texture, const Color& color, const Point& a, const Point& b, const Point& c)
 {
+    const Color tinted = color * shown.tint;
+    if (tinted.a <= 0.0f)
+        return; // It would blend to nothing, and cost its pixels all the same.
     auto& batches = overlay.batches;
     if (batches.empty() || batches.back().texture != texture ||
         batches.back().clip.value_or(ShownObject::unclipped) != shown.clip) {
@@ -20,7 +23,6 @@ void OverlayPen::Triangle(const TexturePtr& texture, const Color& color, const P
             batches.back().clip = shown.clip;
     }
 
-    const Color tinted = color * shown.tint;
     const Color clamped{Clamp01(tinted.r), Clamp01(tinted.g), Clamp01(tinted.b), Clamp01(tinted.a)};
     for (const Point* point : {&a, &b, &c})
         batches.back().corners.push_back({shown.rect.ToPixels(point->position), point->uv, clamped});

@@ -80,5 +80,29 @@ TEST(ResolutionGovernor, ComesBackUpOnceFramesAreQuickerByWhatTheLastStepDownSav
     EXPECT_EQ(governor.Scale(), ResolutionGovernor::scales[1]);
 }
 
+TEST(ResolutionGovernor, CutsTrianglesAtTheSmallestScaleOnlyWhileFramesRunFarLateAndGivesThemBackFirst)
+{
+    using G = ResolutionGovernor;
+    ResolutionGovernor governor;
+    Window(governor, 0.04);
+    Window(governor, 0.04);
+    ASSERT_EQ(governor.Scale(), G::scales[2]);
+    Window(governor, 0.04);
+    EXPECT_EQ(governor.TriangleShare(), 1.0f) << "late, but not so late that the crowd should show it";
+    for (std::size_t step = 3; step < G::scales.size() + 1; ++step) {
+        Window(governor, 0.06);
+        const std::size_t expected = std::min(step, G::scales.size() - 1);
+        EXPECT_EQ(governor.TriangleShare(), G::triangleShares[expected]) << step;
+        EXPECT_EQ(governor.Scale(), G::scales[2]) << step;
+    }
+    // Those windows saved nothing, so quick frames soon earn every step back, the triangles before the pixels.
+    for (std::size_t step = G::scales.size() - 1; step-- > 1;) {
+        Window(governor, 0.01);
+        Window(governor, 0.01);
+        EXPECT_EQ(governor.TriangleShare(), G::triangleShares[step]) << step;
+        EXPECT_EQ(governor.Scale(), G::scales[step]) << step;
+    }
+}
+
 } // namespace
 } // namespace vorrel

@@ -2,6 +2,7 @@
 
 #include "drive/temporary_folder.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/resolution_governor.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -280,6 +281,25 @@ TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
     EXPECT_EQ(renderer.LastStats().triangles, alone);
 }
 
+TEST_F(Drawing, FramesFarLateCoarsenACrowdFurtherOnlyWhileTheResolutionIsLeftToTheGame)
+{
+    camera.fieldOfView = 3.0f;
+    const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(1.0f), 32).Finish();
+    for (int i = 0; i * ball->TriangleCount() < DetailLevels::triangleBudget * 3 / 2; ++i)
+        Place(ball, {0, 0, 20});
+    Screen().fittedTriangleShare = ResolutionGovernor::triangleShares.back();
+    const int fitted = int(float(DetailLevels::triangleBudget) * Screen().fittedTriangleShare);
+    const auto drawn = [&] {
+        for (int i = 0; i < 30; ++i)
+            Draw();
+        return renderer.LastStats().triangles;
+    };
+    EXPECT_GT(drawn(), fitted) << "the player's own resolution leaves the whole budget";
+    Screen().isResolutionFitted = true;
+    EXPECT_LE(drawn(), fitted);
+    EXPECT_THAT(At({}), Shows(Color::White()));
+}
+
 TEST_F(Drawing, TheCoarserCopiesOfALoneFrameAreKeptInTheDataFolderForTheNextRun)
 {
     const TemporaryFolder folder;
@@ -420,7 +440,8 @@ TEST_F(Drawing, TheViewportAndTheOverlayKeepTheirPlacesAtAnyRenderScale)
     Place(Square(green)).Object().SetLocalScale(Vec3(2));
     const Overlay overlay{
         {{.clip = Vec4(0, 80, 10, 96), .corners = {{{0, 0}, {}, red}, {{200, 0}, {}, red}, {{0, 200}, {}, red}}}}};
-    for (float scale : {1.0f, 0.5f}) {
+    // The smaller first, while the window holds nothing of an earlier frame.
+    for (float scale : {0.5f, 1.0f}) {
         Screen().renderScale = scale;
         Draw(overlay);
         EXPECT_THAT(Pixel(48, 24), Shows(green));

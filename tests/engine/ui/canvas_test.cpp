@@ -1,8 +1,8 @@
 #include "content/screens/style.h"
+#include "drive/screen_texts.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/painter.h"
-#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -50,6 +50,10 @@ TEST(Canvas, DrawsBySortOrderWithInheritedAlphaAndNotWhileDisabled)
     AddCover(MakeCanvas(NewObject("Back"), Depth::Hud), "Cover", palette::blue);
     const auto lastColor = [] { return BuildInterfaceOverlay().batches.back().corners.back().color; };
     EXPECT_EQ(lastColor(), palette::red.WithAlpha(0.25f));
+
+    front.Get<CanvasGroup>()->alpha = 0.0f;
+    EXPECT_EQ(lastColor(), palette::blue) << "faded out, it draws nothing";
+    front.Get<CanvasGroup>()->alpha = 0.5f;
 
     front.Get<Canvas>()->SetEnabled(false);
     EXPECT_EQ(lastColor(), palette::blue);

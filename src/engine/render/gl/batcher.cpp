@@ -34,9 +34,9 @@ void PointAtInstances(GLuint buffer, std::size_t first)
 
 } // namespace
 
-void Batcher::BeginFrame(const DrawList& list)
+void Batcher::BeginFrame(const DrawList& list, int triangleBudget)
 {
-    details.BeginFrame(list);
+    details.BeginFrame(list, triangleBudget);
     UploadBones(list.BoneRows());
 }
 

@@ -28,7 +28,8 @@ public:
 
     explicit Batcher(MeshCache& cache) : meshes(cache) {}
 
-    void BeginFrame(const DrawList& list);
+    /// With a budget of triangles for the view, as the detail levels take it.
+    void BeginFrame(const DrawList& list, int triangleBudget);
 
     DrawStats Draw(const std::vector<const DrawItem*>& items, const Pass& pass);
 

@@ -38,8 +38,8 @@ void SceneTarget::Begin(const glm::ivec2& sceneSize, const glm::ivec2& windowSiz
     keepsPicture = keepPicture;
     isDirect = !keepsPicture && samples == 0 && size == window;
     // Without smoothing the scene can be drawn straight into the picture.
-    const bool drawsIntoPicture = keepsPicture && samples == 0;
-    if (keepsPicture && pictureSize != size)
+    const bool drawsIntoPicture = !isDirect && samples == 0;
+    if ((keepsPicture || drawsIntoPicture) && pictureSize != size)
         AllocatePicture();
     if (!isDirect && !drawsIntoPicture && allocatedSize != size)
         Allocate();
@@ -55,9 +55,24 @@ void SceneTarget::End()
         Copy(drawn, size, resolved, size);
         Copy(resolved, size, 0, window);
     } else if (!isDirect) {
-        Copy(drawn, size, 0, window);
+        StretchPicture();
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneTarget::StretchPicture()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    stretch.Use();
+    BindTexture(Unit::Picture, pictureColor);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    BindTexture(Unit::Picture, 0);
 }
 
 void SceneTarget::Allocate()

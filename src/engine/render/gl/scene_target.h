@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/gl/program.h"
 
 #include <glm/vec2.hpp>
 
 namespace vorrel::gl {
 
 /// Where the scene is drawn: the window itself when that will do, otherwise a picture that is then copied onto it.
+/// Without smoothing, a picture smaller than the window is stretched onto it by drawing, which leaves the window's
+/// pass to carry on with the interface: a software renderer would finish a copy as a pass of its own.
 class SceneTarget {
 public:
+    /// Throws a FatalError when the stretching shader is missing or does not compile.
     explicit SceneTarget(int sampleCount) : samples(sampleCount) {}
 
     /// With `keepsPicture` the scene ends up in two textures, its colours and its depth, for a pass that reads them,
@@ -25,6 +29,7 @@ public:
 private:
     void Allocate();
     void AllocatePicture();
+    void StretchPicture();
 
     int samples;
     glm::ivec2 size;
@@ -41,6 +46,8 @@ private:
     Framebuffer picture;
     TextureName pictureColor;
     TextureName pictureDepth;
+    Program stretch{"picture"};
+    VertexArray noVertices;
 };
 
 } // namespace vorrel::gl
