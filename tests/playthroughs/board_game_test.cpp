@@ -161,6 +161,10 @@ TEST(BoardGame, AWholeGameAgainstTheCowsFromTheParkAndBack)
     ASSERT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == SceneName::City; }, 15.0f));
     game.RunFor(0.5f);
     EXPECT_LT(Distance(game.Position(), city::place::boardGameDoor.position), 4.0f) << "back at the booth's door";
+    // Standing where it came back, with no step taken, Mount plays again.
+    EXPECT_EQ(ZoneManager::CurrentZoneType(), ZoneType::Othello);
+    game.Tap("Mount");
+    EXPECT_TRUE(game.RunUntil([] { return Scenes().Active().Name() == minigames::boardGameScene; }, 15.0f));
 }
 
 TEST(BoardGame, TwoPlayersTakeTurnsWithTheMouse)

@@ -32,6 +32,32 @@ TEST(ParkToys, WalkingUpToTheRocketLiftsItAndItSettlesWhenTheKeysAreLetGo)
     EXPECT_TRUE(game.RunUntil([&] { return rocket.Position().y < pad.y + 0.2f; }, 6.0f)) << "and it comes back down";
 }
 
+TEST(ParkToys, TheMilkCartonPuffsAWalkingDeerUpAndBackInsteadOfHoldingItOff)
+{
+    PlayerGame game;
+    game.RunFor(0.3f);
+    ASSERT_EQ(FindAll<MilkPusher>().size(), 1u);
+    const Vec3 carton = FindAll<MilkPusher>().front()->Object().Parent()->Position();
+    game.Teleport(carton + Vec3(0, 0, 5));
+    game.RunFor(0.5f);
+    const float ground = game.Position().y;
+    game.Aim(carton);
+    game.SetKey(Key::W, true);
+    float highest = ground, nearest = 5.0f, backAfterNearest = 0.0f;
+    std::ignore = game.RunUntil(
+        [&] {
+            const float distance = Distance(game.Position(), carton);
+            highest = std::max(highest, game.Position().y);
+            nearest = std::min(nearest, distance);
+            backAfterNearest = std::max(backAfterNearest, distance - nearest);
+            return false;
+        },
+        1.5f);
+    game.SetKey(Key::W, false);
+    EXPECT_GT(highest, ground + 0.3f) << "the blast lifts the deer off its feet";
+    EXPECT_GT(backAfterNearest, 1.0f) << "and throws it back the way it came";
+}
+
 TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
 {
     for (const bool isLimp : {false, true}) {

@@ -144,12 +144,14 @@ void AddMilkPusher(Scene& scene, const Place& at)
     ToyEyes(b, {0.13f, 0.95f, 0.36f}, 0.07f);
     AddMesh(carton, b.Finish());
     carton.Add<BoxCollider>().size = {0.7f, 1.4f, 0.7f};
-    SceneObject& blast = carton.AddChild("Blast Zone", {0, 0.8f, 0});
+    // The blast comes from the carton's foot, so that it throws up and away whoever comes near instead of pressing
+    // them into the sand, and reaches no farther than a step, so that it puffs rather than flings.
+    SceneObject& blast = carton.AddChild("Blast Zone", {0, 0.1f, 0});
     blast.SetLayer(Layer::Zone);
     auto& zone = blast.Add<SphereCollider>();
-    zone.radius = 2.0f;
+    zone.radius = 1.3f;
     zone.SetTrigger(true);
-    blast.Add<MilkPusher>().force = 25.0f; // Enough to roll the deer over, not to throw it out of the park.
+    blast.Add<MilkPusher>().force = 300.0f;
 }
 
 /// A gumball tower that drops a ball every tenth of a second while a key is held, and a bird that rides along.

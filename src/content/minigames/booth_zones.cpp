@@ -8,7 +8,7 @@ namespace vorrel {
 namespace {
 
 constexpr float doorstepRadius = 1.6f;
-constexpr float stepAway = 2.5f; ///< Metres from the doorstep, so that coming back does not stand in the zone again.
+constexpr float stepAway = 0.8f; ///< Metres from the doorstep: still in the zone, so that Mount plays again at once.
 
 void AddBoothZone(SceneObject& manager, Zones& zones, ZoneType type, const city::Place& door, const char* scene)
 {
