@@ -1,5 +1,6 @@
 #include "content/player/player_particles.h"
 #include "content/player/player_parts.h"
+#include "content/sounds/player_sounds.h"
 #include "engine/physics/collider.h"
 #include "game/player/attack/attack_force.h"
 #include "game/player/attack/strike_state.h"
@@ -77,6 +78,7 @@ void AddAttack(VorrelManager& hub, SceneObject& body, const Deer& deer)
         attack.BeamList[isFull].lightning = lightning;
     }
     attack.beamStartTransform = deer.head->AddChild("Beam Start", axis::up * Deer::antlerReach);
+    attack.chargedSound = sounds::BeamCharged();
 }
 
 } // namespace vorrel::player

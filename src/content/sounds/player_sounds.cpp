@@ -98,6 +98,14 @@ const AudioClipPtr& Coin()
     return clip;
 }
 
+const AudioClipPtr& BeamCharged()
+{
+    static const AudioClipPtr clip = MakeSound("BeamCharged", 0.32f, Loudness::Soft, [] {
+        return Tune(Chime, {31, 38}, 0.08f, 0.22f) + Whoosh(0.12f, {1800, 4200}) * 0.15f;
+    });
+    return clip;
+}
+
 const AudioClipPtr& SprintDrumLoop()
 {
     static const AudioClipPtr clip = MakeLoop("SprintDrumLoop", 4 * beat, Loudness::Normal, DrumBar);

@@ -20,6 +20,8 @@ const AudioClipPtr& SwingSwoosh();
 
 const std::vector<AudioClipPtr>& DeerHurtVoices();
 const AudioClipPtr& Coin();
+/// The antler beam is fully charged: two quick rising pings.
+const AudioClipPtr& BeamCharged();
 
 /// One bar of galloping drums, for a looping source.
 const AudioClipPtr& SprintDrumLoop();

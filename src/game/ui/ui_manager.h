@@ -23,6 +23,7 @@ public:
     Ref<HealthBar> HPBar;
     Ref<UIAnimation> ThirilLevel;
     Ref<Image> UnequipTimer;
+    Ref<Image> BeamChargeRing; ///< Optional: about the aim mark, filled as the antler beam charges.
     Ref<vorrel::FadeIn> FadeIn;
 
     // Hidden when the HUD is created.

@@ -3,6 +3,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
+#include "engine/ui/image.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/enemy_arrivals.h"
 #include "kits/behaviour_graph/behaviour_graph.h"
@@ -60,6 +62,44 @@ TEST(SpaceCrew, TheSmallestAreHitByABeamThatGrazesTheirHelmets)
         game.RunFor(0.5f);
         EXPECT_LT(enemy.HP, full) << EnumName(type);
     }
+}
+
+TEST(SpaceCrew, TheBeamFindsOneOfThemNearTheAimMarkEvenUnderALevelViewButNotFarBeside)
+{
+    for (const auto& [heading, isHit] : {std::pair{0.0f, true}, {4.0f, true}, {30.0f, false}}) {
+        PlayerGame game(Moon());
+        game.RunFor(0.3f);
+        game.SpawnEnemies(EnemyType::You_Sheep, 1, game.Position() + Yaw(heading) * axis::forward * 8.0f);
+        EnemyController& sheep = Only(EnemyType::You_Sheep);
+        sheep.behaviourGraph->SetEnabled(false);
+        game.RunFor(0.3f);
+        // The view held level, far ahead and at the height of the deer's head.
+        game.Aim(game.Position() + Vec3(0, 1.6f, 40));
+        game.Press("Attack");
+        game.RunFor(0.7f);
+        game.Release("Attack");
+        game.RunFor(0.5f);
+        EXPECT_EQ(sheep.HP < 100.0f, isHit) << heading << " degrees beside the aim";
+    }
+}
+
+TEST(SpaceCrew, TheAimMarksRingFillsWithTheChargeAndLightsWhenABigShotIsReady)
+{
+    PlayerGame game(Moon());
+    game.RunFor(0.3f);
+    const Image& ring = *UIManager::Instance()->BeamChargeRing;
+    EXPECT_FALSE(ring.IsEnabled());
+    game.Press("Attack");
+    game.RunFor(0.5f);
+    EXPECT_TRUE(ring.IsEnabled());
+    EXPECT_NEAR(ring.fillAmount, 0.5f, 0.1f);
+    const Color filling = ring.color;
+    game.RunFor(0.6f);
+    EXPECT_EQ(ring.fillAmount, 1.0f);
+    EXPECT_NE(ring.color, filling) << "nothing says that the charge is full";
+    game.Release("Attack");
+    game.Step();
+    EXPECT_FALSE(ring.IsEnabled());
 }
 
 TEST(SpaceCrew, TheKoalaRaisesAMarkBeforeItsBeam)

@@ -56,7 +56,8 @@ TEST(Sounds, TheDeerAndTheEnemiesAreAudibleAndClean)
 {
     ExpectClean(sounds::DeerFootsteps());
     ExpectClean(sounds::DeerHurtVoices());
-    ExpectClean({sounds::DeerJump(), sounds::DeerLanding(), sounds::NeckStretch(), sounds::Coin()});
+    ExpectClean(
+        {sounds::DeerJump(), sounds::DeerLanding(), sounds::NeckStretch(), sounds::Coin(), sounds::BeamCharged()});
     using enum EnemyType;
     for (EnemyType kind : {Sheep, Car_Panda, Rabbit, Cow_Big, Elephant, Horse, Zebra, Dunkleosteus, Eel, BigSaru,
                            CivilMale, CivilFemale}) {

@@ -19,6 +19,10 @@ void AddAimMarks(SceneObject& canvas, Hud& hud)
     UIManager& manager = *hud.manager;
     manager.ShotAimDot = AddMark(canvas, "Aim Dot", 14, icons::AimDot());
     manager.ShotTargetImage = AddMark(canvas, "Target Mark", 60, icons::TargetOff());
+    // On the mark, so that it goes where the mark goes.
+    manager.BeamChargeRing = AddMark(manager.ShotTargetImage->Object(), "Beam Charge", 88, icons::Ring());
+    manager.BeamChargeRing->fillMethod = FillMethod::Clockwise;
+    manager.BeamChargeRing->SetEnabled(false);
 
     manager.TargetRobo = AddMark(canvas, "Robot Sight", 96, icons::Sight(), palette::cyan).Object().Add<UIAnimation>();
     manager.TargetRobo->scaleChange = true;

@@ -17,6 +17,17 @@ float SecondsInTheAir(float height, float rise)
 
 } // namespace
 
+Vec3 ThrowBound::Inward(const Vec3& from, const Vec3& direction) const
+{
+    const Vec3 offset = Horizontal(from - centre);
+    const float fromEdge = radius - Length(offset);
+    if (radius <= 0.0f || turnInWithin <= 0.0f || fromEdge >= turnInWithin || Dot(direction, offset) <= 0.0f)
+        return direction;
+    const float turn = std::clamp(1.0f - fromEdge / turnInWithin, 0.0f, 1.0f);
+    const Vec3 turned = Lerp(direction, -Normalized(offset), turn);
+    return Length(turned) > 1e-3f ? Normalized(turned) : -Normalized(offset);
+}
+
 void ThrowBound::FixedUpdateMe()
 {
     const VorrelManager* player = VorrelManager::Instance();

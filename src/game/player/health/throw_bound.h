@@ -14,6 +14,14 @@ public:
     float halfWidth = 140.0f; ///< Metres from the centre to the farthest landing, along either axis.
     float radius = 0.0f;      ///< Metres from the centre to the farthest landing, all round; when 0, square.
 
+    /// Metres inside a round bound's edge from which a throw outwards is turned toward the middle: there it is turned
+    /// the more the nearer the edge, and at the edge straight in, so that a deer knocked about beside it comes back
+    /// into the fight instead of lying pinned there.
+    float turnInWithin = 10.0f;
+
+    /// The level direction of a throw from that point: as given, or, near a round bound's edge, turned inward.
+    Vec3 Inward(const Vec3& from, const Vec3& direction) const;
+
     void FixedUpdateMe() override;
 
 private:
