@@ -51,6 +51,8 @@ CityRules AddCityRules(Scene& scene, EraType era, const city::Place& playerStart
     scene.Add("EffectManager").Add<EffectManager>();
 
     const Hud hud = AddHud(scene);
+    if (era == EraType::Space)
+        AddBeamChargeRing(hud);
     scene.Add("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
     Instantiate(PlayerTemplate(), {playerStart.position, playerStart.Rotation()});
     BuildFallOutVolume(scene.Add("Fall-out", axis::up * (city::seaLevel - fallOutDepth)));

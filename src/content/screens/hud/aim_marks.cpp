@@ -19,10 +19,6 @@ void AddAimMarks(SceneObject& canvas, Hud& hud)
     UIManager& manager = *hud.manager;
     manager.ShotAimDot = AddMark(canvas, "Aim Dot", 14, icons::AimDot());
     manager.ShotTargetImage = AddMark(canvas, "Target Mark", 60, icons::TargetOff());
-    // On the mark, so that it goes where the mark goes.
-    manager.BeamChargeRing = AddMark(manager.ShotTargetImage->Object(), "Beam Charge", 88, icons::Ring());
-    manager.BeamChargeRing->fillMethod = FillMethod::Clockwise;
-    manager.BeamChargeRing->SetEnabled(false);
 
     manager.TargetRobo = AddMark(canvas, "Robot Sight", 96, icons::Sight(), palette::cyan).Object().Add<UIAnimation>();
     manager.TargetRobo->scaleChange = true;
@@ -37,3 +33,16 @@ void AddAimMarks(SceneObject& canvas, Hud& hud)
 }
 
 } // namespace vorrel::ui
+
+namespace vorrel {
+
+void AddBeamChargeRing(const Hud& hud)
+{
+    UIManager& manager = *hud.manager;
+    // On the aim mark, so that it goes where the mark goes.
+    manager.BeamChargeRing = ui::AddMark(manager.ShotTargetImage->Object(), "Beam Charge", 88, icons::Ring());
+    manager.BeamChargeRing->fillMethod = FillMethod::Clockwise;
+    manager.BeamChargeRing->SetEnabled(false);
+}
+
+} // namespace vorrel

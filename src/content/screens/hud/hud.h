@@ -44,4 +44,7 @@ void ShowOnMap(const Hud& hud, TexturePtr picture, float reach);
 /// Add the EraManager first: the editor lists the waves of its era.
 Hud AddHud(Scene& scene);
 
+/// The ring about the aim mark that fills as the antler beam charges, for the era in which the deer has the beam.
+void AddBeamChargeRing(const Hud& hud);
+
 } // namespace vorrel
