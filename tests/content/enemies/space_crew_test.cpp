@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
+#include "game/player/health/vstatus.h"
 #include "game/ui/ui_manager.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/enemy_arrivals.h"
@@ -100,6 +101,22 @@ TEST(SpaceCrew, TheAimMarksRingFillsWithTheChargeAndLightsWhenABigShotIsReady)
     game.Release("Attack");
     game.Step();
     EXPECT_FALSE(ring.IsEnabled());
+}
+
+TEST(SpaceCrew, TheChiefsMissilesHurtTheDeerWithoutKnockingItDown)
+{
+    // A volley of them, one after another, would keep a deer that they felled on the ground.
+    PlayerGame game(Moon());
+    game.RunFor(0.3f);
+    game.SpawnEnemies(EnemyType::You_Sheep_Muscle, 1, game.Position() + axis::forward * 18.0f);
+    const VStatus& health = *game.Hub().VStatusScript;
+    bool fell = false;
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        game.Step();
+        fell = fell || game.State() == VSTATE::Ragdoll;
+    }
+    EXPECT_LT(health.DeerHP, 100.0f) << "no missile reached the deer";
+    EXPECT_FALSE(fell);
 }
 
 TEST(SpaceCrew, TheKoalaRaisesAMarkBeforeItsBeam)
