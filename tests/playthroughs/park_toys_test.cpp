@@ -32,30 +32,37 @@ TEST(ParkToys, WalkingUpToTheRocketLiftsItAndItSettlesWhenTheKeysAreLetGo)
     EXPECT_TRUE(game.RunUntil([&] { return rocket.Position().y < pad.y + 0.2f; }, 6.0f)) << "and it comes back down";
 }
 
-TEST(ParkToys, TheMilkCartonPuffsAWalkingDeerUpAndBackInsteadOfHoldingItOff)
+TEST(ParkToys, TheMilkCartonStandsOnTheSandAndPuffsADeerWalkedUpByKeyOrStickUpAndBack)
 {
-    PlayerGame game;
-    game.RunFor(0.3f);
-    ASSERT_EQ(FindAll<MilkPusher>().size(), 1u);
-    const Vec3 carton = FindAll<MilkPusher>().front()->Object().Parent()->Position();
-    game.Teleport(carton + Vec3(0, 0, 5));
-    game.RunFor(0.5f);
-    const float ground = game.Position().y;
-    game.Aim(carton);
-    game.SetKey(Key::W, true);
-    float highest = ground, nearest = 5.0f, backAfterNearest = 0.0f;
-    std::ignore = game.RunUntil(
-        [&] {
-            const float distance = Distance(game.Position(), carton);
-            highest = std::max(highest, game.Position().y);
-            nearest = std::min(nearest, distance);
-            backAfterNearest = std::max(backAfterNearest, distance - nearest);
-            return false;
-        },
-        1.5f);
-    game.SetKey(Key::W, false);
-    EXPECT_GT(highest, ground + 0.3f) << "the blast lifts the deer off its feet";
-    EXPECT_GT(backAfterNearest, 1.0f) << "and throws it back the way it came";
+    for (const bool byStick : {false, true}) {
+        PlayerGame game;
+        game.RunFor(0.3f);
+        ASSERT_EQ(FindAll<MilkPusher>().size(), 1u);
+        const SceneObject& carton = *FindAll<MilkPusher>().front()->Object().Parent();
+        EXPECT_NEAR(carton.Get<BoxCollider>()->WorldBounds().min.y, carton.Position().y, 0.05f)
+            << "its solid box stands on the sand, not in it";
+        game.Teleport(carton.Position() + Vec3(0, 0, 5));
+        game.RunFor(0.5f);
+        const float ground = game.Position().y;
+        game.Aim(carton.Position());
+        const auto walk = [&](bool isOn) {
+            byStick ? game.SetLeftStick({0, isOn ? 1.0f : 0.0f}) : game.SetKey(Key::W, isOn);
+        };
+        walk(true);
+        float highest = ground, nearest = 5.0f, backAfterNearest = 0.0f;
+        std::ignore = game.RunUntil(
+            [&] {
+                const float distance = Distance(game.Position(), carton.Position());
+                highest = std::max(highest, game.Position().y);
+                nearest = std::min(nearest, distance);
+                backAfterNearest = std::max(backAfterNearest, distance - nearest);
+                return false;
+            },
+            1.5f);
+        walk(false);
+        EXPECT_GT(highest, ground + 0.3f) << "the blast lifts the deer off its feet, by stick " << byStick;
+        EXPECT_GT(backAfterNearest, 1.0f) << "and throws it back the way it came, by stick " << byStick;
+    }
 }
 
 TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
