@@ -148,33 +148,39 @@ TEST(ParkToys, ThePopGunsShotIsABangAndASprayOfConfettiMetresAcross)
     EXPECT_GE(reach, 1.2f) << "the confetti";
 }
 
-TEST(ParkToys, TheSaucersBeamTakesUpAPasserByLimpAndLetsThemGoAlive)
+/// A hungry townsperson is not the saucer's: it would keep them for good, and their meal could never be brought.
+TEST(ParkToys, TheSaucersBeamTakesUpAPasserByLimpAndLetsThemGoAliveButLeavesTheHungry)
 {
-    PlayerGame game;
-    game.RunFor(0.3f);
-    ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
-    const UFOBeam& beam = *FindAll<UFOBeam>().front();
-    const Vec3 under = Horizontal(beam.Object().Position());
-    game.Teleport(under + Vec3(0, 0, -5)); // Near enough that the passer-by's limbs take part.
-    SceneObject& passerBy = Instantiate(Resources().FindTemplate("Prefabs/Residents/Human"), {.position = under});
-    const Puppet& ragdoll = *passerBy.GetInChildren<Puppet>();
-    const Rigidbody& pelvis = ragdoll.Pelvis();
-    float highest = 0.0f;
-    bool wasLimp = false;
-    std::ignore = game.RunUntil(
-        [&] {
-            highest = std::max(highest, pelvis.Object().Position().y);
-            wasLimp = wasLimp || ragdoll.GetState() == Puppet::State::Dead;
-            return false;
-        },
-        6.0f);
-    EXPECT_TRUE(wasLimp);
-    EXPECT_GT(highest, under.y + 3.0f) << "taken up towards the saucer";
-    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Dead) << "limp all the while it is in the beam";
+    for (auto [resident, isTaken] :
+         {std::pair{"Prefabs/Residents/Human", true}, {"Prefabs/Residents/Hungry Human", false}}) {
+        PlayerGame game;
+        game.RunFor(0.3f);
+        ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
+        const UFOBeam& beam = *FindAll<UFOBeam>().front();
+        const Vec3 under = Horizontal(beam.Object().Position());
+        game.Teleport(under + Vec3(0, 0, -5)); // Near enough that the passer-by's limbs take part.
+        SceneObject& passerBy = Instantiate(Resources().FindTemplate(resident), {.position = under});
+        const Puppet& ragdoll = *passerBy.GetInChildren<Puppet>();
+        const Rigidbody& pelvis = ragdoll.Pelvis();
+        float highest = 0.0f;
+        bool wasLimp = false;
+        std::ignore = game.RunUntil(
+            [&] {
+                highest = std::max(highest, pelvis.Object().Position().y);
+                wasLimp = wasLimp || ragdoll.GetState() == Puppet::State::Dead;
+                return false;
+            },
+            6.0f);
+        EXPECT_EQ(wasLimp, isTaken) << resident;
+        EXPECT_EQ(highest > under.y + 3.0f, isTaken) << resident << ": taken up towards the saucer";
+        if (!isTaken)
+            continue;
+        EXPECT_EQ(ragdoll.GetState(), Puppet::State::Dead) << "limp all the while it is in the beam";
 
-    FindAll<UFOBeam>().front()->Object().Get<Collider>()->SetEnabled(false); // Out of the beam.
-    game.Step(3);
-    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Alive);
+        FindAll<UFOBeam>().front()->Object().Get<Collider>()->SetEnabled(false); // Out of the beam.
+        game.Step(3);
+        EXPECT_EQ(ragdoll.GetState(), Puppet::State::Alive);
+    }
 }
 
 } // namespace
