@@ -1,7 +1,9 @@
+#include "engine/scene/find.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/core/save_key_utility.h"
 #include "game/core/scene_name.h"
+#include "game/mechanisms/switches/portal_guide.h"
 #include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/era_manager.h"
 #include "support/player_game.h"
@@ -69,6 +71,23 @@ TEST(TimeTravel, TheInputStaysOffAndTheGamePausedOnTheWay)
     game.RunFor(3.0f);
     EXPECT_EQ(Time().Scale(), 0.0f);
     EXPECT_THAT(game.Position(), IsNear(stopped, 0.01f));
+}
+
+/// On a later day its plates do nothing: a player who waits on one must be shown the ring.
+TEST(TimeTravel, AnOpenPortalIsLitAsTheWayOnAndItsPlatesAreNot)
+{
+    const auto shown = [](const std::vector<Ref<SceneObject>>& signs) {
+        return std::ranges::any_of(signs, [](const Ref<SceneObject>& sign) { return sign && sign->IsActive(); });
+    };
+    for (const bool isOpen : {false, true}) {
+        PlayerGame game(
+            {.scene = SceneName::City, .saved = {{SaveKeyUtility::TimeTravelOpened, isOpen ? "true" : "false"}}});
+        game.RunFor(1.0f);
+        const auto* guide = FindFirst<plates::PortalGuide>();
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(shown(guide->portalSigns), isOpen) << "open " << isOpen;
+        EXPECT_FALSE(shown(guide->dogPlateSigns) || shown(guide->deerPlateSigns)) << "open " << isOpen;
+    }
 }
 
 TEST(TimeTravel, ThePresentsPortalWaitsToBeOpened)
