@@ -41,7 +41,7 @@ TEST(ParkToys, TheMilkCartonStandsOnTheSandAndPuffsADeerWalkedUpByKeyOrStickUpAn
         const SceneObject& carton = *FindAll<MilkPusher>().front()->Object().Parent();
         EXPECT_NEAR(carton.Get<BoxCollider>()->WorldBounds().min.y, carton.Position().y, 0.05f)
             << "its solid box stands on the sand, not in it";
-        game.Teleport(carton.Position() + Vec3(0, 0, 5));
+        game.Teleport(carton.Position() + Vec3(-5, 0, 0)); // Over open sand.
         game.RunFor(0.5f);
         const float ground = game.Position().y;
         game.Aim(carton.Position());
