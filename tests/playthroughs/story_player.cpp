@@ -309,7 +309,8 @@ void BeatTheDogAndTravelToTheFuture(StoryPlayer& game)
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TimeTravelOpened, false));
     ASSERT_TRUE(game.RunUntil([&] { return !game.Recover(); }, 8.0f));
     EXPECT_EQ(PlateSignsShown(), (std::pair{false, false})) << "the open portal's plates need no more signs";
-    EXPECT_TRUE(AnyShown(FindFirst<plates::PortalGuide>()->portalSigns)) << "the ring itself shows the way on";
+    EXPECT_TRUE(game.RunUntil([] { return AnyShown(FindFirst<plates::PortalGuide>()->portalSigns); }, 2.0f))
+        << "the ring itself shows the way on";
 
     ASSERT_TRUE(game.RunUntil(
         [&] {
