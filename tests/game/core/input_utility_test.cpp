@@ -112,12 +112,7 @@ TEST(InputUtility, AClickOrTapOnAButtonIsTheButtonsAndConfirmsNothingUnderIt)
         });
         auto& page = NewObject("Page").Add<ConfirmWatcher>();
         for (const bool isDown : {true, false}) {
-            if (withFinger) {
-                Input().FeedFinger(1, at, isDown);
-            } else {
-                Input().FeedMouseMove(at, at - Input().MousePosition());
-                Input().FeedMouseButton(MouseButton::Left, isDown);
-            }
+            FeedPointer(at, isDown, withFinger);
             world.RunFrames();
         }
         EXPECT_EQ(page.confirms, confirms) << at.x << "," << at.y << (withFinger ? " by finger" : " by mouse");
