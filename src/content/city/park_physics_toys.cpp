@@ -249,8 +249,9 @@ void AddParkPhysicsToys(Scene& scene)
     AddTop(scene, middle.Offset({3.0f, 0, 3.0f}));
     AddRoller(scene, middle.Offset({-6.0f, 0, 1.0f}, 90.0f));
     AddRocket(scene, middle.Offset({0.0f, 0, -4.0f}));
-    // On open sand by the middle, clear of the roundabout and of the ways into the shed and down the slide.
-    AddMilkPusher(scene, middle.Offset({0.5f, 0, 2.0f}, 30.0f));
+    // On open sand east of the middle, clear of the roundabout, of the way into the shed and of the hungry passer-by's
+    // corner.
+    AddMilkPusher(scene, middle.Offset({3.0f, 0, -1.5f}, 30.0f));
     AddSpawnerAndFollower(scene, middle.Offset({6.5f, 0, -7.5f}, -40.0f));
     AddBoosterRobot(scene, middle.Offset({-3.5f, 0, 4.0f}, 160.0f));
 }
