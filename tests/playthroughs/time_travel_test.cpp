@@ -85,11 +85,11 @@ TEST(TimeTravel, MountOnTheFutureArenasPadLeadsOnWhereverAHoofStandsOnIt)
     const Vec3 out = city::place::arenaDog.Rotation() * axis::right;
     const Vec3 along = Vec3(out.z, 0, -out.x);
     // How far the deer's middle stands from the pad's, and where it looks from there.
-    for (auto [from, towards, isOn] : {std::tuple{3.9f, -out, true},
-                                       {3.9f, out, true},
-                                       {3.3f, along, true},
-                                       {1.0f, out, true},
-                                       {5.5f, -out, false}}) {
+    for (const auto& [from, towards, isOn] : {std::tuple{3.9f, -out, true},
+                                              {3.9f, out, true},
+                                              {3.3f, along, true},
+                                              {1.0f, out, true},
+                                              {5.5f, -out, false}}) {
         game.Teleport(middle + out * 20.0f);
         game.Step(5);
         const Vec3 at = middle + out * from;

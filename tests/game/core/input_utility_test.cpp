@@ -101,7 +101,7 @@ TEST(InputUtility, AClickOrTapOnAButtonIsTheButtonsAndConfirmsNothingUnderIt)
 {
     constexpr Vec2 onButton{100, 25};
     constexpr Vec2 onCover{400, 300};
-    for (auto [at, withFinger, confirms] :
+    for (const auto& [at, withFinger, confirms] :
          {std::tuple{onButton, false, 0}, {onButton, true, 0}, {onCover, false, 1}, {onCover, true, 1}}) {
         TestWorld world;
         SceneObject& canvas = ui::MakeCanvas(NewObject("Canvas"), ui::Depth::Hud);
