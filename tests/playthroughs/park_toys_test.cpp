@@ -32,30 +32,37 @@ TEST(ParkToys, WalkingUpToTheRocketLiftsItAndItSettlesWhenTheKeysAreLetGo)
     EXPECT_TRUE(game.RunUntil([&] { return rocket.Position().y < pad.y + 0.2f; }, 6.0f)) << "and it comes back down";
 }
 
-TEST(ParkToys, TheMilkCartonPuffsAWalkingDeerUpAndBackInsteadOfHoldingItOff)
+TEST(ParkToys, TheMilkCartonStandsOnTheSandAndPuffsADeerWalkedUpByKeyOrStickUpAndBack)
 {
-    PlayerGame game;
-    game.RunFor(0.3f);
-    ASSERT_EQ(FindAll<MilkPusher>().size(), 1u);
-    const Vec3 carton = FindAll<MilkPusher>().front()->Object().Parent()->Position();
-    game.Teleport(carton + Vec3(0, 0, 5));
-    game.RunFor(0.5f);
-    const float ground = game.Position().y;
-    game.Aim(carton);
-    game.SetKey(Key::W, true);
-    float highest = ground, nearest = 5.0f, backAfterNearest = 0.0f;
-    std::ignore = game.RunUntil(
-        [&] {
-            const float distance = Distance(game.Position(), carton);
-            highest = std::max(highest, game.Position().y);
-            nearest = std::min(nearest, distance);
-            backAfterNearest = std::max(backAfterNearest, distance - nearest);
-            return false;
-        },
-        1.5f);
-    game.SetKey(Key::W, false);
-    EXPECT_GT(highest, ground + 0.3f) << "the blast lifts the deer off its feet";
-    EXPECT_GT(backAfterNearest, 1.0f) << "and throws it back the way it came";
+    for (const bool byStick : {false, true}) {
+        PlayerGame game;
+        game.RunFor(0.3f);
+        ASSERT_EQ(FindAll<MilkPusher>().size(), 1u);
+        const SceneObject& carton = *FindAll<MilkPusher>().front()->Object().Parent();
+        EXPECT_NEAR(carton.Get<BoxCollider>()->WorldBounds().min.y, carton.Position().y, 0.05f)
+            << "its solid box stands on the sand, not in it";
+        game.Teleport(carton.Position() + Vec3(-5, 0, 0)); // Over open sand.
+        game.RunFor(0.5f);
+        const float ground = game.Position().y;
+        game.Aim(carton.Position());
+        const auto walk = [&](bool isOn) {
+            byStick ? game.SetLeftStick({0, isOn ? 1.0f : 0.0f}) : game.SetKey(Key::W, isOn);
+        };
+        walk(true);
+        float highest = ground, nearest = 5.0f, backAfterNearest = 0.0f;
+        std::ignore = game.RunUntil(
+            [&] {
+                const float distance = Distance(game.Position(), carton.Position());
+                highest = std::max(highest, game.Position().y);
+                nearest = std::min(nearest, distance);
+                backAfterNearest = std::max(backAfterNearest, distance - nearest);
+                return false;
+            },
+            1.5f);
+        walk(false);
+        EXPECT_GT(highest, ground + 0.3f) << "the blast lifts the deer off its feet, by stick " << byStick;
+        EXPECT_GT(backAfterNearest, 1.0f) << "and throws it back the way it came, by stick " << byStick;
+    }
 }
 
 TEST(ParkToys, TheTrampolineThrowsTheDeerUpOnItsLegsAndLimp)
@@ -141,33 +148,39 @@ TEST(ParkToys, ThePopGunsShotIsABangAndASprayOfConfettiMetresAcross)
     EXPECT_GE(reach, 1.2f) << "the confetti";
 }
 
-TEST(ParkToys, TheSaucersBeamTakesUpAPasserByLimpAndLetsThemGoAlive)
+/// A hungry townsperson is not the saucer's: it would keep them for good, and their meal could never be brought.
+TEST(ParkToys, TheSaucersBeamTakesUpAPasserByLimpAndLetsThemGoAliveButLeavesTheHungry)
 {
-    PlayerGame game;
-    game.RunFor(0.3f);
-    ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
-    const UFOBeam& beam = *FindAll<UFOBeam>().front();
-    const Vec3 under = Horizontal(beam.Object().Position());
-    game.Teleport(under + Vec3(0, 0, -5)); // Near enough that the passer-by's limbs take part.
-    SceneObject& passerBy = Instantiate(Resources().FindTemplate("Prefabs/Residents/Human"), {.position = under});
-    const Puppet& ragdoll = *passerBy.GetInChildren<Puppet>();
-    const Rigidbody& pelvis = ragdoll.Pelvis();
-    float highest = 0.0f;
-    bool wasLimp = false;
-    std::ignore = game.RunUntil(
-        [&] {
-            highest = std::max(highest, pelvis.Object().Position().y);
-            wasLimp = wasLimp || ragdoll.GetState() == Puppet::State::Dead;
-            return false;
-        },
-        6.0f);
-    EXPECT_TRUE(wasLimp);
-    EXPECT_GT(highest, under.y + 3.0f) << "taken up towards the saucer";
-    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Dead) << "limp all the while it is in the beam";
+    for (auto [resident, isTaken] :
+         {std::pair{"Prefabs/Residents/Human", true}, {"Prefabs/Residents/Hungry Human", false}}) {
+        PlayerGame game;
+        game.RunFor(0.3f);
+        ASSERT_EQ(FindAll<UFOBeam>().size(), 1u);
+        const UFOBeam& beam = *FindAll<UFOBeam>().front();
+        const Vec3 under = Horizontal(beam.Object().Position());
+        game.Teleport(under + Vec3(0, 0, -5)); // Near enough that the passer-by's limbs take part.
+        SceneObject& passerBy = Instantiate(Resources().FindTemplate(resident), {.position = under});
+        const Puppet& ragdoll = *passerBy.GetInChildren<Puppet>();
+        const Rigidbody& pelvis = ragdoll.Pelvis();
+        float highest = 0.0f;
+        bool wasLimp = false;
+        std::ignore = game.RunUntil(
+            [&] {
+                highest = std::max(highest, pelvis.Object().Position().y);
+                wasLimp = wasLimp || ragdoll.GetState() == Puppet::State::Dead;
+                return false;
+            },
+            6.0f);
+        EXPECT_EQ(wasLimp, isTaken) << resident;
+        EXPECT_EQ(highest > under.y + 3.0f, isTaken) << resident << ": taken up towards the saucer";
+        if (!isTaken)
+            continue;
+        EXPECT_EQ(ragdoll.GetState(), Puppet::State::Dead) << "limp all the while it is in the beam";
 
-    FindAll<UFOBeam>().front()->Object().Get<Collider>()->SetEnabled(false); // Out of the beam.
-    game.Step(3);
-    EXPECT_EQ(ragdoll.GetState(), Puppet::State::Alive);
+        FindAll<UFOBeam>().front()->Object().Get<Collider>()->SetEnabled(false); // Out of the beam.
+        game.Step(3);
+        EXPECT_EQ(ragdoll.GetState(), Puppet::State::Alive);
+    }
 }
 
 } // namespace

@@ -308,7 +308,9 @@ void BeatTheDogAndTravelToTheFuture(StoryPlayer& game)
     EXPECT_LT(Time().Now() - setOutAt, 90.0f) << "a trot along the streets";
     EXPECT_TRUE(SaveStore().Load(SaveKeyUtility::TimeTravelOpened, false));
     ASSERT_TRUE(game.RunUntil([&] { return !game.Recover(); }, 8.0f));
-    EXPECT_EQ(PlateSignsShown(), (std::pair{false, false})) << "the open portal needs no more signs";
+    EXPECT_EQ(PlateSignsShown(), (std::pair{false, false})) << "the open portal's plates need no more signs";
+    EXPECT_TRUE(game.RunUntil([] { return AnyShown(FindFirst<plates::PortalGuide>()->portalSigns); }, 2.0f))
+        << "the ring itself shows the way on";
 
     ASSERT_TRUE(game.RunUntil(
         [&] {

@@ -23,6 +23,9 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limit = 10.0f);
 };
 
+/// Puts the mouse, or finger 1, at a pixel and presses or lifts it, from the next frame.
+void FeedPointer(const Vec2& position, bool isDown, bool withFinger = false);
+
 /// How far apart two rotations are, in degrees from 0 to 180.
 inline float DegreesBetween(const Quat& a, const Quat& b)
 {

@@ -36,7 +36,7 @@ void AddBossDeerWay(Scene& scene, EraManager& eras)
 {
     const Place& middle = place::arenaDog;
     SceneObject& way = scene.Add("Boss Deer Way", middle.position, middle.Rotation());
-    MakeZone(way, ZoneType::BossDeer, zoneRadius);
+    MakePadZone(way, ZoneType::BossDeer, zoneRadius);
 
     SceneObject& pad = way.AddChild("Pad");
     pad.Add<MeshRenderer>().mesh = Pad();

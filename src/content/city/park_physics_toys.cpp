@@ -133,7 +133,7 @@ void AddRocket(Scene& scene, const Place& at)
                                          {.loops = true, .waitsForPlay = true});
 }
 
-/// A big milk carton: whatever stands beside it while a key is held is blown away.
+/// A big milk carton: whatever stands beside it while a key is held (a stick pushed too) is blown away.
 void AddMilkPusher(Scene& scene, const Place& at)
 {
     SceneObject& carton = scene.Add("Milk Pusher", at.position, at.Rotation());
@@ -143,7 +143,9 @@ void AddMilkPusher(Scene& scene, const Place& at)
     b.Use(white).At({0, 1.2f, 0}, Euler(0, 0, 45), [&] { b.Box({}, {0.5f, 0.5f, 0.7f}); });
     ToyEyes(b, {0.13f, 0.95f, 0.36f}, 0.07f);
     AddMesh(carton, b.Finish());
-    carton.Add<BoxCollider>().size = {0.7f, 1.4f, 0.7f};
+    auto& box = carton.Add<BoxCollider>();
+    box.size = {0.7f, 1.4f, 0.7f};
+    box.centre = axis::up * 0.7f; // It stands on the sand, not half in it.
     // The blast comes from the carton's foot, so that it throws up and away whoever comes near instead of pressing
     // them into the sand, and reaches no farther than a step, so that it puffs rather than flings.
     SceneObject& blast = carton.AddChild("Blast Zone", {0, 0.1f, 0});
@@ -247,7 +249,9 @@ void AddParkPhysicsToys(Scene& scene)
     AddTop(scene, middle.Offset({3.0f, 0, 3.0f}));
     AddRoller(scene, middle.Offset({-6.0f, 0, 1.0f}, 90.0f));
     AddRocket(scene, middle.Offset({0.0f, 0, -4.0f}));
-    AddMilkPusher(scene, middle.Offset({-4.0f, 0, -3.5f}, 30.0f));
+    // On open sand east of the middle, clear of the roundabout, of the way into the shed and of the hungry passer-by's
+    // corner.
+    AddMilkPusher(scene, middle.Offset({3.0f, 0, -1.5f}, 30.0f));
     AddSpawnerAndFollower(scene, middle.Offset({6.5f, 0, -7.5f}, -40.0f));
     AddBoosterRobot(scene, middle.Offset({-3.5f, 0, 4.0f}, 160.0f));
 }

@@ -5,6 +5,7 @@
 #include "game/core/scene_changer.h"
 #include "game/core/scene_name.h"
 #include "game/ui/menus/menu_manager.h"
+#include "game/ui/shown_while.h"
 
 namespace vorrel::ui {
 
@@ -54,10 +55,14 @@ void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas, const std::vector<M
 void AddPauseButton(SceneObject& canvas, std::function<bool()> whenAllowed)
 {
     Button& button = AddButton(canvas, "side.pause", At(anchor::topRight, {-screenMargin, -screenMargin}, {170, 64}));
-    button.clicked.Add([allowed = std::move(whenAllowed)] {
+    button.clicked.Add([allowed = whenAllowed] {
         if (allowed() && !MenuManagerWithoutUIManager::IsOpen())
             MenuManagerWithoutUIManager::DoMenu(true);
     });
+    // Over the pages and the choices it would only lie under their cover, where a click on it turns the page.
+    auto& shown = canvas.Add<ShownWhile>();
+    shown.target = button.Object();
+    shown.condition = std::move(whenAllowed);
 }
 
 SceneObject& AddBanner(SceneObject& canvas, std::string phrase, const Place& place, const Color& color)

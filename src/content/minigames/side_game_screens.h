@@ -24,8 +24,8 @@ using MenuChoice = std::pair<std::string, std::function<void()>>;
 /// The side game's pause menu on its own manager: back to the game, the game's own choices, or back to the park.
 void AddSideGamePauseMenu(Scene& scene, SceneObject& canvas, const std::vector<MenuChoice>& choices = {});
 
-/// A small button in the top right corner for the mouse and the finger; `whenAllowed` says whether it may open the
-/// menu.
+/// A small button in the top right corner for the mouse and the finger, shown while `whenAllowed` says that it may
+/// open the menu.
 void AddPauseButton(SceneObject& canvas, std::function<bool()> whenAllowed);
 
 /// A heading in large type over the scene, hidden.

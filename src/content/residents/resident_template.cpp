@@ -152,9 +152,12 @@ void BuildResident(SceneObject& root, NPCType kind, const ResidentRole& role)
     puppet.maxThrowSpeed = maxThrowSpeed;
     puppet.maxRiseSpeed = maxRiseSpeed;
     puppet.heldBackShare = thrownHurt;
-    // The saucer's beam takes up whoever wanders under it, by the tag on the pelvis; hands may not.
-    puppet.Pelvis().Object().tag = ConstantScriptable::Tag_Grabbable;
-    puppet.Pelvis().Object().Add<Grabbable>().isForHands = false;
+    // The saucer's beam takes up whoever wanders under it, by the tag on the pelvis; hands may not. It keeps whom it
+    // takes, so the hungry, who wait for the meal that the player brings, are not its to take.
+    if (!role.isHungry) {
+        puppet.Pelvis().Object().tag = ConstantScriptable::Tag_Grabbable;
+        puppet.Pelvis().Object().Add<Grabbable>().isForHands = false;
+    }
     AddTilt(body, creature);
     body.SetLocalScale(Vec3(scale));
     puppet.Object().SetLocalScale(Vec3(scale));

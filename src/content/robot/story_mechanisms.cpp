@@ -158,8 +158,8 @@ const std::array dogCableWay{
     city::OnMap(place::timePortal.position),
 };
 
-/// Over each plate, a beam of light in the plate's colour and a pin on the map, shown while the plate waits.
-std::vector<Ref<SceneObject>> AddPlateSigns(Scene& scene, const Hud& hud, const city::Place& plate, const Color& color)
+/// Over a plate, or the portal, a beam of light in its colour and a pin on the map, shown while it is the way on.
+std::vector<Ref<SceneObject>> AddWaySigns(Scene& scene, const Hud& hud, const city::Place& plate, const Color& color)
 {
     constexpr float beamRadius = 1.2f;
     constexpr float beamHeight = 45.0f;
@@ -185,8 +185,10 @@ void AddTimePortal(Scene& scene, const CityRules& rules)
 
     auto& guide = watcher.Object().Add<plates::PortalGuide>();
     guide.portal = watcher;
-    guide.dogPlateSigns = AddPlateSigns(scene, rules.hud, place::timePortalPlates[1], orange);
-    guide.deerPlateSigns = AddPlateSigns(scene, rules.hud, place::timePortalPlates[0], deerCoat);
+    guide.dogPlateSigns = AddWaySigns(scene, rules.hud, place::timePortalPlates[1], orange);
+    guide.deerPlateSigns = AddWaySigns(scene, rules.hud, place::timePortalPlates[0], deerCoat);
+    // Up through the middle of the ring, in the colour of its lit cables.
+    guide.portalSigns = AddWaySigns(scene, rules.hud, place::timePortal, cyan);
 
     SceneObject& veil = scene.Add("Time Portal", portal, place::timePortal.Rotation());
     veil.Add<MeshRenderer>().mesh = models::PortalVeil(place::timePortalRadius);

@@ -61,6 +61,12 @@ void PointerDispatcher::BeforeFrameHooks()
     }
 }
 
+Widget* PointerDispatcher::HeldWidget(int pointerId) const
+{
+    const auto entry = held.find(pointerId);
+    return entry != held.end() ? entry->second.Get() : nullptr;
+}
+
 void PointerDispatcher::Hover(Widget* widget)
 {
     if (hovered)

@@ -11,6 +11,9 @@ class PointerDispatcher : public Service {
 public:
     void BeforeFrameHooks() override;
 
+    /// The widget that the pointer went down on, while it is held; null when it went down on anything else.
+    Widget* HeldWidget(int pointerId) const;
+
 private:
     void Hover(Widget* widget);
     void Press(const Pointer& pointer);

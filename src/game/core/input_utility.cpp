@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/world.h"
+#include "engine/ui/pointer_dispatcher.h"
 
 namespace vorrel {
 namespace {
@@ -65,7 +67,11 @@ bool InputUtility::GetButtonUp(std::string_view name)
 
 bool InputUtility::GetButtonDown_OK(bool isPointerIn)
 {
-    return GetButtonDown("Jump") || (isPointerIn && Input().Mouse(MouseButton::Left).wentDown);
+    const PointerDispatcher* widgets = World::Find<PointerDispatcher>();
+    const auto isFreePress = [widgets](const Pointer& pointer) {
+        return pointer.button.wentDown && !(widgets && widgets->HeldWidget(pointer.id));
+    };
+    return GetButtonDown("Jump") || (isPointerIn && std::ranges::any_of(Input().Pointers(), isFreePress));
 }
 
 bool InputUtility::GetKeyDown(Key key)

@@ -20,8 +20,8 @@ public:
     static bool GetButton(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
-    /// A menu's confirm: Jump, or a click while the pointer is over the button.
-    /// Named by the design; nothing in the game calls it yet.
+    /// A confirm: Jump, or, with `isPointerIn`, a click or tap. One that lands on a button or another widget is the
+    /// widget's, so it never also confirms what lies under it.
     static bool GetButtonDown_OK(bool isPointerIn);
 
     /// The arrow keys also answer to the D-pad. Meant for them: any other key that is not down writes a log line.

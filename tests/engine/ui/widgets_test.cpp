@@ -1,7 +1,7 @@
 #include "content/screens/controls.h"
+#include "drive/screen_texts.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/screen.h"
-#include "drive/screen_texts.h"
 #include "support/test_world.h"
 
 namespace vorrel {
@@ -18,12 +18,7 @@ protected:
     void Drag(const Vec2& from, const Vec2& to, bool withFinger = false)
     {
         for (const auto& [position, isDown] : {std::pair{from, true}, {to, true}, {to, false}}) {
-            if (withFinger) {
-                Input().FeedFinger(1, position, isDown);
-            } else {
-                Input().FeedMouseMove(position, position - Input().MousePosition());
-                Input().FeedMouseButton(MouseButton::Left, isDown);
-            }
+            FeedPointer(position, isDown, withFinger);
             world.RunFrames();
         }
     }

@@ -1,6 +1,7 @@
 #include "game/core/input_utility.h"
 
 #include "content/input_bindings.h"
+#include "content/screens/controls.h"
 #include "engine/input/input_state.h"
 #include "engine/platform/device.h"
 #include "game/core/controller_glyph_switch.h"
@@ -78,6 +79,44 @@ TEST(MenuInput, FlicksAndGlyphsAreForTheDesktopButTheDPadWorksEverywhere)
         manager.ChangeCTRL(CTRLType::PS4);
         EXPECT_FALSE(glyphs.FindChild("keys")->IsActive());
         EXPECT_EQ(glyphs.FindChild("p")->IsActive(), !isPhone);
+    }
+}
+
+} // namespace
+} // namespace vorrel
+
+namespace vorrel {
+namespace {
+
+/// What a page that turns on a confirm saw, frame by frame.
+class ConfirmWatcher : public Component {
+public:
+    int confirms = 0;
+
+protected:
+    void OnFrame() override { confirms += InputUtility::GetButtonDown_OK(true); }
+};
+
+TEST(InputUtility, AClickOrTapOnAButtonIsTheButtonsAndConfirmsNothingUnderIt)
+{
+    constexpr Vec2 onButton{100, 25};
+    constexpr Vec2 onCover{400, 300};
+    for (const auto& [at, withFinger, confirms] :
+         {std::tuple{onButton, false, 0}, {onButton, true, 0}, {onCover, false, 1}, {onCover, true, 1}}) {
+        TestWorld world;
+        SceneObject& canvas = ui::MakeCanvas(NewObject("Canvas"), ui::Depth::Hud);
+        ui::AddCover(canvas, "Page Cover", Color::Clear()); // A page that the whole screen turns.
+        int clicks = 0;
+        ui::AddIconButton(canvas, "Pause", ui::At(anchor::topLeft, {}, {200, 50}), nullptr).clicked.Add([&] {
+            ++clicks;
+        });
+        auto& page = NewObject("Page").Add<ConfirmWatcher>();
+        for (const bool isDown : {true, false}) {
+            FeedPointer(at, isDown, withFinger);
+            world.RunFrames();
+        }
+        EXPECT_EQ(page.confirms, confirms) << at.x << "," << at.y << (withFinger ? " by finger" : " by mouse");
+        EXPECT_EQ(clicks, 1 - confirms);
     }
 }
 

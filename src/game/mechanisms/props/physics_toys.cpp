@@ -19,10 +19,19 @@ namespace physics_toys {
 
 bool AnyKeyHeld()
 {
+    constexpr float restingStick = 0.2f; ///< What a stick at rest may lean.
+    InputState& input = Input();
     for (int key = 0; key < keyCount; ++key)
-        if (Input().KeyState(Key(key)).isHeld)
+        if (input.KeyState(Key(key)).isHeld)
             return true;
-    return false;
+    for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
+        if (input.Mouse(button).isHeld)
+            return true;
+    const Pad& pad = input.ActivePad();
+    for (int button = 0; button < int(PadButton::Count); ++button)
+        if (pad.Button(PadButton(button)).isHeld)
+            return true;
+    return Length(pad.LeftStick()) > restingStick || Length(pad.RightStick()) > restingStick;
 }
 
 void SetRagdollAlive(Puppet& ragdoll, bool isAlive)

@@ -15,7 +15,8 @@ class Puppet;
 
 namespace physics_toys {
 
-/// Whether any key of the keyboard is down in this frame.
+/// Whether the player holds any key in this frame: of the keyboard, the mouse or the pad, or a pad's stick (and so
+/// the touch controls' sticks) pushed off its rest, so that the toys answer however one plays.
 bool AnyKeyHeld();
 
 /// Sets a ragdoll limp or alive. A townsperson whose life is gone stays limp.

@@ -33,7 +33,7 @@ void SetActive(const std::vector<Ref<SceneObject>>& signs, bool isShown)
 
 void PortalGuide::OnFirstFrame()
 {
-    Show(false, false);
+    Show(false, false, false);
 }
 
 void PortalGuide::UpdateMe()
@@ -42,16 +42,20 @@ void PortalGuide::UpdateMe()
     if (timeleft > 0)
         return;
     timeleft = lookInterval;
-    if (!portal || portal->FinishedTimeline)
-        return Show(false, false);
+    if (!portal)
+        return Show(false, false, false);
+    // Opened, it waits for its cut-scene before the opening shows.
+    if (portal->FinishedTimeline)
+        return Show(false, false, portal->portal && portal->portal->IsActiveSelf());
     const bool isDogDown = IsDown(portal->switch_Dog);
-    Show(!isDogDown && DogLiesAbout(), isDogDown && !IsDown(portal->switch_Deer));
+    Show(!isDogDown && DogLiesAbout(), isDogDown && !IsDown(portal->switch_Deer), false);
 }
 
-void PortalGuide::Show(bool dogPlate, bool deerPlate) const
+void PortalGuide::Show(bool dogPlate, bool deerPlate, bool isOpen) const
 {
     SetActive(dogPlateSigns, dogPlate);
     SetActive(deerPlateSigns, deerPlate);
+    SetActive(portalSigns, isOpen);
 }
 
 } // namespace vorrel::plates

@@ -8,14 +8,16 @@ namespace vorrel::plates {
 
 class SwitchTimeTravel;
 
-/// Shows the way to open the portal. Once the beaten dog lies somewhere to be carried, the signs of the dog's plate
-/// show (a beam of light over it and its pin on the map); once the dog's plate is down, those of the deer's plate
-/// take over. Every sign goes once the portal is open.
+/// Shows the way to open the portal and then through it. Once the beaten dog lies somewhere to be carried, the signs
+/// of the dog's plate show (a beam of light over it and its pin on the map); once the dog's plate is down, those of
+/// the deer's plate take over. Once the portal stands open, on that day or on any later one, the plates' signs go
+/// and the portal's own show, since its plates then do nothing and only a walk into the ring travels.
 class PortalGuide : public UpdateFromEx {
 public:
     Ref<SwitchTimeTravel> portal;
     std::vector<Ref<SceneObject>> dogPlateSigns;
     std::vector<Ref<SceneObject>> deerPlateSigns;
+    std::vector<Ref<SceneObject>> portalSigns;
     float lookInterval = 0.5f; ///< Seconds between two looks for the dog's body.
 
     void UpdateMe() override;
@@ -24,7 +26,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    void Show(bool dogPlate, bool deerPlate) const;
+    void Show(bool dogPlate, bool deerPlate, bool isOpen) const;
 
     float timeleft = 0;
 };
