@@ -30,8 +30,13 @@ public:
     /// Plays in real time until the window is closed or the game asks to quit.
     void Run();
 
-    /// Draws the world as it stands. The renderer can then be asked for the picture or its cost.
+    /// Draws the world as it stands, after showing the frame drawn before. The renderer can then be asked for the
+    /// picture or its cost. The frame is shown by the next Draw or ShowDrawnFrame, so that the game can work on the
+    /// next frame while this one's pixels are drawn.
     Renderer& Draw();
+
+    /// Waits for the frame drawn last and puts it on the screen, if it is not there yet.
+    void ShowDrawnFrame();
 
 private:
     void OpenWindow();
@@ -39,6 +44,7 @@ private:
     ApplicationOptions options;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
+    bool isDrawnFrameWaiting = false; ///< Drawn and not yet shown.
     World world;
 };
 

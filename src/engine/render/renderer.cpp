@@ -141,6 +141,8 @@ void Renderer::Draw(const Overlay& overlay)
         Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
     }
     state->overlay.Draw(overlay, state->screen, state->textures);
+    // The pixels are drawn from here on by the driver's own threads, while the game goes on with the next frame.
+    glFlush();
 }
 
 void Renderer::Finish()
