@@ -107,10 +107,11 @@ void GameFixture::Step(int frames)
         const auto draw = [&] {
             if (!options.drawsEveryFrame)
                 return;
-            drawing = SecondsTakenBy([&] { application.ShowDrawnFrame(); });
-            if (betweenDrawnFrames)
-                between = SecondsTakenBy(betweenDrawnFrames);
-            drawing += SecondsTakenBy([&] { lastDrawn = application.Draw().LastStats(); });
+            const auto onceShown = [&] {
+                if (betweenDrawnFrames)
+                    between = SecondsTakenBy(betweenDrawnFrames);
+            };
+            drawing = SecondsTakenBy([&] { lastDrawn = application.Draw(onceShown).LastStats(); }) - between;
         };
         const double whole = SecondsTakenBy([&] { World::Current().RunFrame(options.frameLength, draw); }) - between;
         timings.simulation.Add(whole - drawing);

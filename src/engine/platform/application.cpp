@@ -67,12 +67,17 @@ void Application::OpenWindow()
     renderer.emplace(options.quality);
 }
 
-Renderer& Application::Draw()
+Renderer& Application::Draw(const std::function<void()>& onceShown)
 {
     if (!renderer)
         OpenWindow();
+    // What needs no drawing state is made first, while the last frame's pixels may still be drawn.
+    const Overlay overlay = BuildInterfaceOverlay();
+    renderer->Prepare();
     ShowDrawnFrame();
-    renderer->Draw(BuildInterfaceOverlay());
+    if (onceShown)
+        onceShown();
+    renderer->Draw(overlay);
     isDrawnFrameWaiting = true;
     return *renderer;
 }
