@@ -5,6 +5,8 @@
 #include "kits/tween/tweens.h"
 #include "support/test_world.h"
 
+#include <thread>
+
 namespace vorrel {
 namespace {
 
@@ -56,6 +58,27 @@ TEST(Foundation, APauseStopsPhysicsAndGameTimeButNotRealTime)
     EXPECT_LT(stone.Object().Position().y, stoneAt.y - 5.0f);
     EXPECT_GT(VorrelManager::VPosition().z, deerAt.z + 3.0f);
     EXPECT_EQ(fired, "real tween game ");
+}
+
+TEST(Foundation, WhatRunsBetweenDrawnFramesIsLeftOutOfTheirTimes)
+{
+    using namespace std::chrono;
+    GameFixture game;
+    game.DrawEveryFrame(true);
+    constexpr int frames = 3;
+    constexpr milliseconds pause(300);
+    int calls = 0;
+    game.betweenDrawnFrames = [&] {
+        ++calls;
+        std::this_thread::sleep_for(pause);
+    };
+    const steady_clock::time_point start = steady_clock::now();
+    game.Step(frames);
+    const double wall = duration<double, std::milli>(steady_clock::now() - start).count();
+    EXPECT_EQ(calls, frames);
+    ASSERT_EQ(game.timings.frame.Count(), frames);
+    EXPECT_LE(game.timings.frame.Mean() * frames, wall - double(frames * pause.count()));
+    EXPECT_GT(game.LastDrawing().triangles, 0);
 }
 
 TEST(Drive, AnswersABadCommandWithAnErrorAndGoesOn)

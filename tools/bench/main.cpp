@@ -193,11 +193,11 @@ DrawnView MeasureView(GameFixture& game, std::string name, bool isQuiet, const P
     Durations bareFrames;
     MeanDrawing drawn;
     game.timings = {};
-    // Frame by frame in turn, so that a change in the machine's load falls on both alike.
-    play(viewed, [&](int) {
-        drawn.Add(game.LastDrawing());
-        bareFrames.Add(bare.Draw());
-    });
+    // Frame by frame in turn, so that a change in the machine's load falls on both alike. The bare pass is drawn once
+    // a frame's pixels are done, so that they are still drawn while the next frame is simulated.
+    game.betweenDrawnFrames = [&] { bareFrames.Add(bare.Draw()); };
+    play(viewed, [&](int) { drawn.Add(game.LastDrawing()); });
+    game.betweenDrawnFrames = nullptr;
     game.DrawEveryFrame(false);
     DrawnView view{.name = std::move(name),
                    .isQuiet = isQuiet,

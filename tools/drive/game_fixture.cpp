@@ -102,15 +102,18 @@ void GameFixture::Step(int frames)
     for (int frame = 0; frame < frames; ++frame) {
         const double solverBefore = MeasurePhysics().solverSeconds;
         double drawing = 0.0;
+        double between = 0.0;
+        // As in play, the last frame's pixels are waited for only when this one is drawn.
         const auto draw = [&] {
-            if (options.drawsEveryFrame)
-                drawing = SecondsTakenBy([&] {
-                    Renderer& renderer = application.Draw();
-                    renderer.Finish();
-                    lastDrawn = renderer.LastStats();
-                });
+            if (!options.drawsEveryFrame)
+                return;
+            const auto onceShown = [&] {
+                if (betweenDrawnFrames)
+                    between = SecondsTakenBy(betweenDrawnFrames);
+            };
+            drawing = SecondsTakenBy([&] { lastDrawn = application.Draw(onceShown).LastStats(); }) - between;
         };
-        const double whole = SecondsTakenBy([&] { World::Current().RunFrame(options.frameLength, draw); });
+        const double whole = SecondsTakenBy([&] { World::Current().RunFrame(options.frameLength, draw); }) - between;
         timings.simulation.Add(whole - drawing);
         timings.solver.Add(MeasurePhysics().solverSeconds - solverBefore);
         if (options.drawsEveryFrame) {

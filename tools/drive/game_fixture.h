@@ -80,13 +80,17 @@ public:
     /// What the last frame drawn in a step drew.
     const DrawStats& LastDrawing() const { return lastDrawn; }
 
-    /// From the next frame on; `timings.drawing` then holds how long each frame took to draw.
+    /// From the next frame on; `timings.drawing` then holds how long each frame took to draw: the wait for the last
+    /// frame's pixels, which were drawn while this frame was simulated, and then handing this frame over.
     void DrawEveryFrame(bool draws) { options.drawsEveryFrame = draws; }
 
     /// Over every active object's pose.
     std::uint64_t Hash() const;
 
     FrameTimings timings;
+
+    /// While frames are drawn, runs after each frame's pixels are done and before the next is drawn, untimed.
+    std::function<void()> betweenDrawnFrames;
 
 private:
     FixtureOptions options;

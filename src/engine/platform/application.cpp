@@ -67,12 +67,29 @@ void Application::OpenWindow()
     renderer.emplace(options.quality);
 }
 
-Renderer& Application::Draw()
+Renderer& Application::Draw(const std::function<void()>& onceShown)
 {
     if (!renderer)
         OpenWindow();
-    renderer->Draw(BuildInterfaceOverlay());
+    // What needs no drawing state is made first, while the last frame's pixels may still be drawn.
+    const Overlay overlay = BuildInterfaceOverlay();
+    renderer->Prepare();
+    ShowDrawnFrame();
+    if (onceShown)
+        onceShown();
+    renderer->Draw(overlay);
+    isDrawnFrameWaiting = true;
     return *renderer;
+}
+
+void Application::ShowDrawnFrame()
+{
+    if (!std::exchange(isDrawnFrameWaiting, false))
+        return;
+    if (options.window.offscreen)
+        renderer->Finish();
+    else
+        window->ShowFrame();
 }
 
 void Application::Run()
@@ -88,8 +105,8 @@ void Application::Run()
         }
         const WallClock::time_point now = WallClock::now();
         SetScreenSize(window->SizeInPixels());
+        // The last frame is shown when this one is drawn: its pixels were drawn while this one was simulated.
         world.RunFrame(WallSeconds(now - std::exchange(lastFrame, now)).count(), [this] { Draw(); });
-        window->ShowFrame();
         FitResolution(WallSeconds(WallClock::now() - now).count());
         window->SetCursor(Screen().isCursorVisible, Screen().isCursorLocked);
         std::this_thread::sleep_until(now + WallSeconds(1.0 / std::max(Screen().targetFrameRate, 1)) - pacingMargin);

@@ -30,15 +30,21 @@ public:
     /// Plays in real time until the window is closed or the game asks to quit.
     void Run();
 
-    /// Draws the world as it stands. The renderer can then be asked for the picture or its cost.
-    Renderer& Draw();
+    /// Draws the world as it stands, after showing the frame drawn before, and calls `onceShown` between the two. The
+    /// renderer can then be asked for the picture or its cost. The frame is shown by the next Draw, so that the game
+    /// can work on the next frame while this one's pixels are drawn.
+    Renderer& Draw(const std::function<void()>& onceShown = nullptr);
 
 private:
     void OpenWindow();
 
+    /// Waits for the frame drawn last and puts it on the screen, if it is not there yet.
+    void ShowDrawnFrame();
+
     ApplicationOptions options;
     std::optional<Window> window;
     std::optional<Renderer> renderer;
+    bool isDrawnFrameWaiting = false; ///< Drawn and not yet shown.
     World world;
 };
 

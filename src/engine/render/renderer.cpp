@@ -50,6 +50,7 @@ struct Renderer::State {
     {
     }
 
+    void Prepare(const Camera& camera);
     void DrawScene(const Camera& camera);
     int DrawShadows(const DrawList& list, const Environment& light);
     void DrawEffect(const Camera& camera);
@@ -67,7 +68,14 @@ struct Renderer::State {
     Environment defaultLight;
     glm::ivec2 screen;
     DrawStats stats;
+    std::optional<DrawList> prepared;
 };
+
+void Renderer::State::Prepare(const Camera& camera)
+{
+    const float triangleShare = Screen().isResolutionFitted ? Screen().fittedTriangleShare : 1.0f;
+    batcher.Plan(prepared.emplace(View(camera)), int(float(DetailLevels::triangleBudget) * triangleShare));
+}
 
 int Renderer::State::DrawShadows(const DrawList& list, const Environment& light)
 {
@@ -79,12 +87,13 @@ int Renderer::State::DrawShadows(const DrawList& list, const Environment& light)
 
 void Renderer::State::DrawScene(const Camera& camera)
 {
-    const DrawList list{View(camera)};
+    if (!prepared)
+        Prepare(camera);
+    const DrawList& list = *prepared;
     const Environment* environment = Environment::Current();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    const float triangleShare = Screen().isResolutionFitted ? Screen().fittedTriangleShare : 1.0f;
-    batcher.BeginFrame(list, int(float(DetailLevels::triangleBudget) * triangleShare));
+    batcher.BeginFrame(list);
     const int shadowTriangles = DrawShadows(list, environment ? *environment : defaultLight);
 
     const float fitted = Screen().isResolutionFitted ? Screen().fittedScale : 1.0f;
@@ -108,6 +117,7 @@ void Renderer::State::DrawScene(const Camera& camera)
     target.End();
     if (hasEffect)
         DrawEffect(camera);
+    prepared.reset();
 }
 
 void Renderer::State::DrawEffect(const Camera& camera)
@@ -128,6 +138,13 @@ Renderer::Renderer(DrawQuality quality)
 
 Renderer::~Renderer() = default;
 
+void Renderer::Prepare()
+{
+    state->prepared.reset();
+    if (const Camera* camera = Camera::Main())
+        state->Prepare(*camera);
+}
+
 void Renderer::Draw(const Overlay& overlay)
 {
     state->screen = {Screen().width, Screen().height};
@@ -137,10 +154,13 @@ void Renderer::Draw(const Overlay& overlay)
     if (const Camera* camera = Camera::Main()) {
         state->DrawScene(*camera);
     } else {
+        state->prepared.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Clear(Color::Black(), GL_COLOR_BUFFER_BIT);
     }
     state->overlay.Draw(overlay, state->screen, state->textures);
+    // The pixels are drawn from here on by the driver's own threads, while the game goes on with the next frame.
+    glFlush();
 }
 
 void Renderer::Finish()

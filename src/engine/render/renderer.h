@@ -23,10 +23,16 @@ public:
     explicit Renderer(DrawQuality quality = DrawQuality::Automatic);
     ~Renderer();
 
-    /// Draws what the main camera sees, or black, into the window at the Screen's size; then the overlay.
+    /// Gathers what the main camera sees and chooses its detail, for the next `Draw`. It touches no drawing state, so
+    /// it can run while the last frame's pixels are still being drawn.
+    void Prepare();
+
+    /// Draws what the main camera sees, or black, into the window at the Screen's size; then the overlay. It returns
+    /// once everything is handed over, which on a processor without a graphics card is before the pixels are done.
+    /// What `Prepare` gathered is drawn; without it, what the camera sees now.
     void Draw(const Overlay& overlay);
 
-    /// Waits until the frame has really been drawn, for measuring.
+    /// Waits until the frame has really been drawn.
     void Finish();
 
     /// The frame that was drawn last, before the window has shown it.

@@ -34,9 +34,13 @@ void PointAtInstances(GLuint buffer, std::size_t first)
 
 } // namespace
 
-void Batcher::BeginFrame(const DrawList& list, int triangleBudget)
+void Batcher::Plan(const DrawList& list, int triangleBudget)
 {
     details.BeginFrame(list, triangleBudget);
+}
+
+void Batcher::BeginFrame(const DrawList& list)
+{
     UploadBones(list.BoneRows());
 }
 

@@ -28,8 +28,12 @@ public:
 
     explicit Batcher(MeshCache& cache) : meshes(cache) {}
 
-    /// With a budget of triangles for the view, as the detail levels take it.
-    void BeginFrame(const DrawList& list, int triangleBudget);
+    /// Chooses the detail of the list's items for a budget of triangles for the view, as the detail levels take it.
+    /// It touches no drawing state.
+    void Plan(const DrawList& list, int triangleBudget);
+
+    /// Hands the planned list's bones over, before its passes.
+    void BeginFrame(const DrawList& list);
 
     DrawStats Draw(const std::vector<const DrawItem*>& items, const Pass& pass);
 
