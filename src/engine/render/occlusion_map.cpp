@@ -12,6 +12,8 @@ constexpr int fewestRows = 8;
 constexpr float depthShare = 0.01f;
 constexpr float depthMargin = 0.02f; ///< In metres.
 
+constexpr float smallestVolume = 1e-6f; ///< In cubic metres.
+
 /// Where a ray from `origin` along `direction` enters the box, in lengths of `direction`; `open` if it misses.
 float Entry(const Vec3& origin, const Vec3& direction, const Bounds& box)
 {
@@ -85,7 +87,9 @@ std::optional<OcclusionMap::Footprint> OcclusionMap::FootprintOf(const Bounds& b
 
 void OcclusionMap::AddSolid(const Bounds& box, const Mat4& pose)
 {
-    if (!isUsable || box.IsEmpty())
+    // A box squashed flat has no space of its own to follow the rays in.
+    const float volume = std::abs(glm::determinant(glm::mat3(pose))) * box.Size().x * box.Size().y * box.Size().z;
+    if (!isUsable || box.IsEmpty() || !(volume > smallestVolume) || !std::isfinite(volume))
         return;
     const std::optional<Footprint> footprint = FootprintOf(box, pose);
     if (!footprint || footprint->across.first > footprint->across.last || footprint->up.first > footprint->up.last)
