@@ -57,7 +57,7 @@ OcclusionMap::OcclusionMap(const View& view) : eye(view.position), right(view.ri
     slope = {1.0f / projection[0][0], 1.0f / projection[1][1]};
     nearest = 2.0f * std::abs(projection[3][2] / (projection[2][2] + 1.0f));
     rows = std::clamp(int(std::lround(float(columns) * view.rectangle.w / view.rectangle.z)), fewestRows, columns);
-    depths.assign(std::size_t(columns * rows), open);
+    depths.assign(Index(0, rows, columns), open);
 }
 
 std::optional<OcclusionMap::Footprint> OcclusionMap::FootprintOf(const Bounds& box, const Mat4& pose) const
@@ -106,24 +106,24 @@ void OcclusionMap::AddSolid(const Bounds& box, const Mat4& pose)
     const auto [first, last] = footprint->across;
     const auto [bottom, top] = footprint->up;
     const int width = last - first + 2;
-    cornerDepths.resize(std::size_t(width * (top - bottom + 2)));
+    cornerDepths.resize(Index(0, top - bottom + 2, width));
     for (int row = bottom; row <= top + 1; ++row) {
         const float y = -1.0f + 2.0f * float(row) / float(rows);
         for (int column = first; column <= last + 1; ++column) {
             const float x = -1.0f + 2.0f * float(column) / float(columns);
-            cornerDepths[std::size_t((row - bottom) * width + column - first)] =
+            cornerDepths[Index(column - first, row - bottom, width)] =
                 Entry(origin, ahead + across * x + upwards * y, box);
         }
     }
 
     // The box is convex, so over a cell whose corners it all covers, its near side is farthest at one of them.
     for (int row = bottom; row <= top; ++row) {
-        const float* below = &cornerDepths[std::size_t((row - bottom) * width)];
+        const float* below = &cornerDepths[Index(0, row - bottom, width)];
         const float* above = below + width;
         for (int column = first; column <= last; ++column) {
             const int i = column - first;
             const float depth = std::max({below[i], below[i + 1], above[i], above[i + 1]});
-            float& cell = depths[std::size_t(row * columns + column)];
+            float& cell = depths[Index(column, row, columns)];
             if (depth < cell) {
                 cell = depth;
                 isEmpty = false;

@@ -27,9 +27,15 @@ public:
     int Rows() const { return rows; }
 
     /// Where a cell is hidden from; infinity where nothing hides it. Row 0 is the bottom of the view.
-    float DepthAt(int column, int row) const { return depths[std::size_t(row * columns + column)]; }
+    float DepthAt(int column, int row) const { return depths[Index(column, row, columns)]; }
 
 private:
+    /// Of a cell in a grid that many wide, row by row.
+    static std::size_t Index(int column, int row, int width)
+    {
+        return std::size_t(row) * std::size_t(width) + std::size_t(column);
+    }
+
     struct CellSpan {
         int first = 0;
         int last = -1;
