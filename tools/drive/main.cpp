@@ -24,6 +24,8 @@ int main(int argc, char** argv)
     flags.add_option_function<std::vector<std::string>>("--set", addSaved, "Writes a save key first")
         ->type_name("KEY=JSON");
     flags.add_flag("--draw", options.drawsEveryFrame, "Draw every frame, not only screenshots");
+    flags.add_flag("--fit-resolution", options.fitsResolution,
+                   "With --draw, late frames lower the resolution as in play, unless the settings fix it");
     bool playsSound = false;
     flags.add_flag("--sound", playsSound, "Play the sound on the machine's speakers; silent otherwise");
     AddProgramFlags(flags, shared);

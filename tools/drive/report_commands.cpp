@@ -3,6 +3,7 @@
 #include "drive/resident_memory.h"
 #include "engine/base/class_name.h"
 #include "engine/physics/physics_stats.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/interface.h"
@@ -155,6 +156,8 @@ Answer Stats(GameFixture& game, Arguments&)
             {"triangles", drawn.triangles},
             {"shadowTriangles", drawn.shadowTriangles},
             {"drawCalls", drawn.drawCalls},
+            {"scale", Screen().renderScale * (Screen().isResolutionFitted ? Screen().fittedScale : 1.0f)},
+            {"triangleShare", Screen().isResolutionFitted ? Screen().fittedTriangleShare : 1.0f},
             {"objects", objects},
             {"bodies", MeasurePhysics().bodies},
             {"rssMb", std::lround(ResidentMegabytes())}};

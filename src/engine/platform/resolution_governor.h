@@ -15,9 +15,9 @@ class ResolutionGovernor {
 public:
     /// Below 0.7, edges show their steps. Any step down costs a copy onto the window, so the first is large enough to
     /// pay for it.
-    static constexpr std::array scales{1.0f, 0.8f, 0.7f, 0.7f, 0.7f};
-    /// Of the view's triangle budget, by step. Below the last, the creatures of a crowd lose their eyes.
-    static constexpr std::array triangleShares{1.0f, 1.0f, 1.0f, 0.8f, 0.67f};
+    static constexpr std::array scales{1.0f, 0.8f, 0.7f, 0.7f};
+    /// Of the view's triangle budget, by step. Below the last, the creatures of a crowd tear into splinters.
+    static constexpr std::array triangleShares{1.0f, 1.0f, 1.0f, 0.8f};
     static constexpr int windowFrames = 30; ///< Frames judged together.
 
     /// Takes one frame's busy time and the time that a frame may take, both in seconds.

@@ -24,15 +24,17 @@ constexpr float greatestCrowdStrain = 24.0f;
 constexpr float easingShare = 0.88f; ///< Strain eases only this far below the budget, so that nothing flickers.
 
 /// Of the copies kept in the data folder: raise it with any change to the simplifier or to the levels' detail.
-constexpr std::uint32_t keptVersion = 1;
+constexpr std::uint32_t keptVersion = 2;
 
 /// Over all that the simplifier reads.
 std::size_t HashOf(const Mesh& mesh, int level)
 {
     static_assert(sizeof(Vertex) == 14 * sizeof(float), "a vertex has no padding to hash");
+    static_assert(sizeof(Bounds) == 6 * sizeof(float), "a box has no padding to hash");
     std::size_t hash = std::size_t(level);
     MixBytes<Vertex>(hash, mesh.vertices);
     MixBytes<std::uint32_t>(hash, mesh.indices);
+    MixBytes<Bounds>(hash, mesh.solids);
     for (const BoneWeights& weights : mesh.skin) {
         MixBytes<std::uint8_t>(hash, weights.bones);
         MixBytes<float>(hash, weights.weights);

@@ -2,6 +2,7 @@
 
 #include "engine/render/debug_lines.h"
 #include "engine/render/drawable.h"
+#include "engine/render/occlusion_map.h"
 #include "engine/scene/find.h"
 
 namespace vorrel {
@@ -28,6 +29,7 @@ DrawList::DrawList(const View& cameraView) : view(cameraView)
     }
     if (DebugLines* lines = World::Find<DebugLines>())
         lines->Submit(*this);
+    LeaveOutWhatSolidsHide();
 }
 
 DrawItem* DrawList::Add(DrawItem item)
@@ -50,6 +52,21 @@ DrawItem* DrawList::Add(DrawItem item)
     if (!item.isInView && !item.castsShadow)
         return nullptr;
     return &items.emplace_back(item);
+}
+
+void DrawList::LeaveOutWhatSolidsHide()
+{
+    OcclusionMap solids(view);
+    for (const DrawItem& item : items) {
+        if (!item.isInView || item.firstBone >= 0 || item.IsSeeThrough())
+            continue;
+        for (const Bounds& solid : (*item.mesh)->solids)
+            solids.AddSolid(solid, item.pose);
+    }
+    for (DrawItem& item : items) {
+        if (item.isInView && !item.material->ignoresDepth && solids.Hides(item.bounds))
+            item.isInView = false;
+    }
 }
 
 int DrawList::AddBones(std::span<const Mat4> matrices)

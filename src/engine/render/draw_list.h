@@ -55,6 +55,9 @@ public:
     const std::vector<Vec4>& BoneRows() const { return boneRows; }
 
 private:
+    /// Takes out of view what solid boxes nearer the camera cover; it still casts its shadow.
+    void LeaveOutWhatSolidsHide();
+
     View view;
     std::vector<DrawItem> items;
     std::vector<Vec4> boneRows;

@@ -39,6 +39,9 @@ struct Mesh {
     std::vector<BoneWeights> skin; ///< Empty, or one for each vertex.
     std::vector<Mat4> bindPoses;   ///< For each bone, from the mesh's space into the bone's at rest.
     std::vector<BlendShape> blendShapes;
+    /// Boxes in the mesh's space that its surface closes round, every face of each drawn: nothing behind one shows
+    /// through it. A copy whose vertices move must clear them.
+    std::vector<Bounds> solids;
     Bounds bounds;
     std::uint32_t revision = 0; ///< The renderer uploads the mesh again when this changes.
 

@@ -18,6 +18,7 @@ struct Point {
     Vec3 position;
     std::uint32_t vertex;
     std::vector<int> faces;
+    bool isFixed = false; ///< A corner of one of the mesh's solids.
 };
 
 struct Face {
@@ -68,6 +69,14 @@ void Simplifier::Weld()
         faces[corner / 3].points[corner % 3] = found->second;
         points[found->second].faces.push_back(int(corner / 3));
     }
+    // Further apart than the weld, as a solid's corners are worked out apart from its vertices.
+    constexpr float cornerDistance = 1e-3f;
+    for (const Bounds& solid : source.solids) {
+        for (Point& point : points) {
+            const Vec3 offset = glm::min(glm::abs(point.position - solid.min), glm::abs(point.position - solid.max));
+            point.isFixed = point.isFixed || glm::all(glm::lessThan(offset, Vec3(cornerDistance)));
+        }
+    }
 }
 
 void Simplifier::DropSmallPieces()
@@ -86,7 +95,8 @@ void Simplifier::DropSmallPieces()
             bounds.Include(points[piece[i]].position);
             std::ranges::for_each(Neighbours(piece[i]), visit);
         }
-        if (piece.empty() || Length(bounds.Size()) >= detail)
+        if (piece.empty() || Length(bounds.Size()) >= detail ||
+            std::ranges::any_of(piece, [&](int point) { return points[point].isFixed; }))
             continue;
         for (int point : piece) {
             while (!points[point].faces.empty())
@@ -146,7 +156,8 @@ bool Simplifier::KeepsTheSurfaceWhole(int from, int to) const
     // Two neighbours are shared across the edge's faces. A third closes a ring, which would be pinched flat.
     const auto shared =
         std::ranges::count_if(around, [&](int point) { return std::ranges::count(aroundOther, point); });
-    return !isOnBorder && !isLastOfItsPiece && shared == 2 && std::ranges::count(around, to) > 0;
+    return !points[from].isFixed && !isOnBorder && !isLastOfItsPiece && shared == 2 &&
+           std::ranges::count(around, to) > 0;
 }
 
 bool Simplifier::KeepsTheShape(int from, int to) const
@@ -227,7 +238,7 @@ MeshPtr ApplyReduction(const Mesh& source, const MeshReduction& reduction)
         reduction.indices.size() % 3 == 0;
     if (!fits)
         return nullptr;
-    auto mesh = std::make_shared<Mesh>(Mesh{.bindPoses = source.bindPoses});
+    auto mesh = std::make_shared<Mesh>(Mesh{.bindPoses = source.bindPoses, .solids = source.solids});
     mesh->vertices.reserve(reduction.vertices.size());
     for (const auto [copied, place] : reduction.vertices) {
         mesh->vertices.push_back(source.vertices[copied]);

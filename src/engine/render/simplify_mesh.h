@@ -6,7 +6,8 @@ namespace vorrel {
 
 /// A copy for seeing from afar: pieces smaller than `detail` metres are left out, and most shorter edges are closed up.
 /// Large faces and open borders do not move, so what lies just above a wall or a road stays above it, and thin things
-/// such as legs and poles keep three sides. Blend shapes are not carried over.
+/// such as legs and poles keep three sides. The corners of the mesh's solids never move either, so each stays whole
+/// and the copy keeps them. Blend shapes are not carried over.
 MeshPtr SimplifyMesh(const Mesh& mesh, float detail);
 
 /// What a simplification keeps of a mesh, small enough to be kept on disk: each vertex is a copy of one of the mesh's,

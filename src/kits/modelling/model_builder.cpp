@@ -10,6 +10,20 @@ void Apply(const Paint& paint, Vertex& vertex)
     vertex.nightGlow = paint.nightGlow;
 }
 
+/// Thinner boxes hide too little to be worth a test.
+constexpr float thinnestSolid = 0.25f;
+constexpr float narrowestSolid = 1.0f;
+
+/// Whether the matrix keeps each axis along an axis.
+bool IsSquare(const Mat4& matrix)
+{
+    return std::ranges::all_of(std::array{0, 1, 2}, [&](int column) {
+        const Vec3 axis = glm::abs(Vec3(matrix[column]));
+        const float longest = std::max({axis.x, axis.y, axis.z});
+        return longest > 0.0f && axis.x + axis.y + axis.z <= longest * (1.0f + 1e-5f);
+    });
+}
+
 BoneWeights WeightsOf(const Binding& binding)
 {
     return {{std::uint8_t(binding.bone), std::uint8_t(binding.otherBone)}, {1.0f - binding.blend, binding.blend}};
@@ -97,6 +111,8 @@ ModelBuilder& ModelBuilder::Face(const std::vector<Vec3>& corners)
 
 ModelBuilder& ModelBuilder::Include(const Mesh& part)
 {
+    for (const Bounds& solid : part.solids)
+        AddSolid(solid);
     for (std::size_t i = 0; i + 2 < part.indices.size(); i += 3) {
         auto corner = [&](int n) { return Corner{part.vertices[part.indices[i + n]].position, currentBinding}; };
         const Vertex& first = part.vertices[part.indices[i]];
@@ -115,9 +131,22 @@ MeshPtr ModelBuilder::Finish(std::vector<Mat4> bindPoses)
     auto finished = std::make_shared<Mesh>(mesh);
     if (!isSkinned)
         finished->skin = std::vector<BoneWeights>();
+    else
+        finished->solids.clear(); // A bent skin need not close round them.
     finished->bindPoses = std::move(bindPoses);
     finished->Commit();
     return finished;
+}
+
+void ModelBuilder::AddSolid(const Bounds& box)
+{
+    if (!IsSquare(frame))
+        return;
+    const Bounds solid = box.Transformed(frame);
+    Vec3 sides = solid.Size();
+    std::ranges::sort(std::span(&sides.x, 3));
+    if (sides.x >= thinnestSolid && sides.y >= narrowestSolid)
+        mesh.solids.push_back(solid);
 }
 
 void ModelBuilder::AddFace(std::span<const Corner> corners, const Paint& facePaint)

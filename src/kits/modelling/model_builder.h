@@ -70,7 +70,8 @@ public:
     ModelBuilder& Patterned(const std::function<std::optional<Paint>(const Vec3& middle, const Vec3& normal)>& choose,
                             const Part& part);
 
-    /// `bevel` cuts that many metres off every edge.
+    /// `bevel` cuts that many metres off every edge. A box without one that is not thin, and square to the mesh's axes,
+    /// is noted in the mesh's `solids` unless the mesh is skinned.
     ModelBuilder& Box(const Vec3& centre, const Vec3& size, float bevel = 0.0f);
     ModelBuilder& Ellipsoid(const Vec3& centre, const Vec3& radii, int sides = 8);
 
@@ -108,6 +109,7 @@ private:
     void AddFaceAwayFrom(const Vec3& inside, std::vector<Vec3> corners);
     void AddBand(const Outline& from, const Outline& to, const Paint& bandPaint);
     void AddBevels(const Vec3& centre, const Vec3& inner, float bevel);
+    void AddSolid(const Bounds& box);
 
     Mesh mesh;
     std::vector<std::uint32_t> faceStarts; ///< Each face owns the vertices from its start to the next face's.

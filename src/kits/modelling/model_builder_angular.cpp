@@ -37,6 +37,8 @@ ModelBuilder& ModelBuilder::Box(const Vec3& centre, const Vec3& size, float beve
     }
     if (bevel > 0.0f)
         AddBevels(centre, inner, bevel);
+    if (bevel == 0.0f)
+        AddSolid(Bounds::Around(centre, 2.0f * half));
     return *this;
 }
 

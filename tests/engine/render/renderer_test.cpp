@@ -259,6 +259,32 @@ TEST_F(Drawing, CopiesShareOneCallAndKeepTheirTintsAndTheUnseenAreLeftOut)
     EXPECT_THAT(At({3, 0, 0}), Shows(blue));
 }
 
+TEST_F(Drawing, WhatASolidBoxHidesIsLeftOutOfViewYetCastsItsShadowAndWhatPeeksPastItStays)
+{
+    NewObject("light").Add<Environment>().towardsSun = {1, 1, -1};
+    MeshRenderer& wall = Place(ModelBuilder().Use(blue).Box({}, Vec3(6)).Finish());
+    wall.castsShadow = false;
+    MeshRenderer& hidden = Place(Square(red), {0, 0, 8});
+    MeshRenderer& peeking = Place(Square(green), {7.5f, 0, 8});
+    peeking.castsShadow = false;
+    Draw();
+    EXPECT_EQ(renderer.LastStats().triangles, 12 + 2) << "the wall and what peeks past it";
+    EXPECT_GE(renderer.LastStats().shadowTriangles, 2);
+    EXPECT_THAT(At({8, 0, 8}), Shows(green));
+    const Texture withHidden = frame;
+
+    hidden.SetEnabled(false);
+    Draw();
+    EXPECT_EQ(frame.pixels, withHidden.pixels) << "what was left out showed nothing";
+
+    // Seen over the wall, the same square shows.
+    hidden.SetEnabled(true);
+    const Vec3 above(0, 12, -10);
+    camera.Object().SetPose(above, LookRotation(Vec3(0, 0, 8) - above));
+    Draw();
+    EXPECT_THAT(At({0, 0, 8}), Shows(red));
+}
+
 TEST_F(Drawing, ACrowdIsCoarsenedToTheBudgetAndRecoversWhenItThins)
 {
     camera.fieldOfView = 3.0f;

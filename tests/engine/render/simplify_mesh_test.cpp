@@ -29,6 +29,25 @@ TEST(SimplifyMesh, AKnobGoesButAThinPoleAndAWideKerbStay)
     EXPECT_EQ(SimplifyMesh(*pavement, 0.5f)->TriangleCount(), pavement->TriangleCount());
 }
 
+TEST(SimplifyMesh, ASolidStaysWholeAtAnyDetailAndTheCopyKeepsIt)
+{
+    ModelBuilder builder;
+    builder.Box({}, Vec3(1.0f));
+    builder.Ellipsoid({0.5f, 0.5f, 0.5f}, Vec3(0.3f), 12); // Round a corner, and welded to nothing.
+    const MeshPtr mesh = builder.Finish();
+    ASSERT_EQ(mesh->solids.size(), 1u);
+    Mesh bare = *mesh;
+    bare.solids.clear();
+    for (float detail : {0.5f, 2.0f, 8.0f}) {
+        const MeshPtr coarse = SimplifyMesh(*mesh, detail);
+        EXPECT_GE(coarse->TriangleCount(), 12) << detail;
+        EXPECT_EQ(coarse->bounds.min, mesh->solids[0].min) << detail;
+        ASSERT_EQ(coarse->solids.size(), 1u);
+        EXPECT_EQ(coarse->solids[0].max, mesh->solids[0].max);
+    }
+    EXPECT_EQ(SimplifyMesh(bare, 8.0f)->TriangleCount(), 0) << "the same box, not called solid, goes";
+}
+
 TEST(SimplifyMesh, AReductionThatDoesNotFitItsMeshIsRefused)
 {
     const MeshPtr ball = ModelBuilder().Ellipsoid({}, Vec3(1.0f), 24).Finish();

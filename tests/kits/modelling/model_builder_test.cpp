@@ -1,5 +1,7 @@
 #include "kits/modelling/model_builder.h"
 
+#include "support/test_world.h"
+
 #include <gtest/gtest.h>
 
 namespace vorrel {
@@ -102,6 +104,39 @@ TEST(ModelBuilder, PatternSeesItsOwnFrameAndPaintEndsWithThePart)
     const MeshPtr mesh = builder.Box({}, Vec3(1.0f)).Finish();
     for (const Vertex& vertex : mesh->vertices)
         EXPECT_EQ(vertex.color, vertex.position.y > 5.0f && vertex.normal.y > 0.5f ? belly : coat);
+}
+
+TEST(ModelBuilder, ABoxSquareToTheMeshIsASolidUnlessThinBevelledTurnedAslantOrSkinned)
+{
+    const Vec3 size(4, 2, 3);
+    const auto solidsOf = [](const std::function<void(ModelBuilder&)>& build) {
+        ModelBuilder builder;
+        build(builder);
+        return builder.Finish()->solids;
+    };
+    const Bounds plain{{-2, 0, -1.5f}, {2, 2, 1.5f}};
+    EXPECT_EQ(solidsOf([&](ModelBuilder& b) { b.Box({0, 1, 0}, size); }).size(), 1u);
+    const Bounds noted = solidsOf([&](ModelBuilder& b) { b.Box({0, 1, 0}, size); }).at(0);
+    EXPECT_EQ(noted.min, plain.min);
+    EXPECT_EQ(noted.max, plain.max);
+
+    const Bounds turned = solidsOf([&](ModelBuilder& b) {
+                              b.At({5, 0, 0}, Yaw(90), [&] { b.Box({0, 1, 0}, size); });
+                          }).at(0);
+    EXPECT_THAT(turned.Size(), IsNear(Vec3(3, 2, 4), 1e-4f)) << "a quarter turn keeps it square";
+    EXPECT_THAT(turned.Centre(), IsNear(Vec3(5, 1, 0), 1e-4f));
+
+    const MeshPtr part = ModelBuilder().Box({0, 1, 0}, size).Finish();
+    const auto included = solidsOf([&](ModelBuilder& b) {
+        b.Mirrored([&](int) { b.At({3, 0, 0}, [&] { b.Include(*part); }); });
+    });
+    ASSERT_EQ(included.size(), 2u) << "an included part brings its solids, mirrored too";
+    EXPECT_THAT(included[1].Centre(), IsNear(Vec3(-3, 1, 0), 1e-4f));
+
+    EXPECT_TRUE(solidsOf([&](ModelBuilder& b) { b.Box({}, {4, 0.1f, 3}); }).empty()) << "thin";
+    EXPECT_TRUE(solidsOf([&](ModelBuilder& b) { b.Box({}, size, 0.1f); }).empty()) << "bevelled";
+    EXPECT_TRUE(solidsOf([&](ModelBuilder& b) { b.At({}, Yaw(30), [&] { b.Box({}, size); }); }).empty()) << "aslant";
+    EXPECT_TRUE(solidsOf([&](ModelBuilder& b) { b.Box({}, size).Bind(1).Box({0, 3, 0}, size); }).empty()) << "skinned";
 }
 
 } // namespace

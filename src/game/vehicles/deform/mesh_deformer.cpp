@@ -46,7 +46,7 @@ float MeshDeformer::RemapFloat(float value, float from1, float to1, float from2,
 }
 
 Vec3 MeshDeformer::RemapVector3(const Vec3& value, float fromMagnitude1, float toMagnitude1, float fromMagnitude2,
-                                 float toMagnitude2)
+                                float toMagnitude2)
 {
     const Vec3 direction = Normalized(value);
     if (direction == Vec3())
@@ -67,6 +67,7 @@ void MeshDeformer::Setup(MeshRenderer* meshFilter)
     if (renderer.mesh != deformingMesh) {
         baseMesh = renderer.mesh;
         deformingMesh = std::make_shared<Mesh>(*baseMesh);
+        deformingMesh->solids.clear(); // A dent may reach into them.
         renderer.mesh = deformingMesh;
     }
     std::vector<Vec3> vertices = PositionsOf(*deformingMesh);
@@ -108,11 +109,15 @@ void MeshDeformer::DeformMesh(const Vec3& point, const Vec3& velocity)
     if (!chunks || !overrideMeshFilter)
         return;
     const Vec3 hit = ClampLength(velocity, minMaxCollisionVelocity.y);
-    const Vec3 reach = RemapVector3(hit, minMaxCollisionVelocity.x, minMaxCollisionVelocity.y,
-                                    minMaxDeformationRange.x, minMaxDeformationRange.y);
+    const Vec3 reach = RemapVector3(hit, minMaxCollisionVelocity.x, minMaxCollisionVelocity.y, minMaxDeformationRange.x,
+                                    minMaxDeformationRange.y);
     const SceneObject& meshObject = overrideMeshFilter->Object();
-    Dent dent{meshObject.InverseTransformPoint(point), Inverse(meshObject.Rotation()) * reach, {}, chunks,
-              clampInUse, limitDeformationToChunks};
+    Dent dent{meshObject.InverseTransformPoint(point),
+              Inverse(meshObject.Rotation()) * reach,
+              {},
+              chunks,
+              clampInUse,
+              limitDeformationToChunks};
 
     const Bounds reachBox = Bounds::Around(dent.point, Vec3(reachBoxScale * Length(dent.reach)));
     for (size_t index = 0; index < chunks->size(); ++index) {
@@ -152,6 +157,7 @@ void MeshDeformer::resetDeformation()
         return;
     ClearChunks();
     deformingMesh = std::make_shared<Mesh>(*baseMesh);
+    deformingMesh->solids.clear();
     FlatNormals(*deformingMesh);
     if (auto* renderer = Object().Get<MeshRenderer>())
         renderer->mesh = deformingMesh;
@@ -195,9 +201,8 @@ void MeshDeformer::OnCollisionEnter(const Collision& collision)
 {
     const SceneObject& other = collision.other.Object();
     const auto isIgnored = [this](const SceneObject& object) {
-        return std::ranges::any_of(ignoreObjects, [&](const Ref<SceneObject>& ignored) {
-            return ignored && object.IsWithin(*ignored);
-        });
+        return std::ranges::any_of(
+            ignoreObjects, [&](const Ref<SceneObject>& ignored) { return ignored && object.IsWithin(*ignored); });
     };
     if (startTimer > 0.0f || Length(collision.relativeVelocity) < minMaxCollisionVelocity.x || ChunkCount() == 0 ||
         other.IsWithin(Object()) || isIgnored(other) || isIgnored(collision.own.Object()))
