@@ -31,7 +31,14 @@ public:
 
     Layer GetLayer() const { return layer; }
     /// Colliders read it when they are enabled.
-    void SetLayer(Layer newLayer) { layer = newLayer; }
+    void SetLayer(Layer newLayer)
+    {
+        if (newLayer != layer)
+            ++layerChanges;
+        layer = newLayer;
+    }
+    /// Counts the changes of any object's layer, so that what was learnt from the layers can tell when it is stale.
+    static std::uint64_t LayerChanges() { return layerChanges; }
 
     /// The template that this object is the root of, if any.
     const Template& Source() const { return source; }
@@ -192,11 +199,18 @@ private:
 
     int id;
     Layer layer = Layer::Default;
+    static inline std::uint64_t layerChanges = 0;
     bool activeSelf = true;
     bool activeInTree = true;
     bool doomed = false;
     bool watchesMoves = false;
     mutable bool poseIsStale = true;
+
+    // Beside the flags, so that a move of a large tree walks it over as few cache lines as it can.
+    SceneObject* parent = nullptr;
+    std::vector<SceneObject*> children; ///< Owned.
+    std::vector<std::unique_ptr<Component>> components;
+    Scene* scene = nullptr; ///< Set on root objects only.
 
     Vec3 localPosition;
     Quat localRotation;
@@ -204,10 +218,6 @@ private:
     mutable Mat4 worldMatrix;
     mutable Quat worldRotation;
 
-    SceneObject* parent = nullptr;
-    Scene* scene = nullptr;             ///< Set on root objects only.
-    std::vector<SceneObject*> children; ///< Owned.
-    std::vector<std::unique_ptr<Component>> components;
     Template source;
 };
 

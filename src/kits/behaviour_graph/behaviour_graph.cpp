@@ -32,8 +32,10 @@ void BehaviourGraph::OnFrame()
         return;
     if (current) {
         isInHook = true;
-        for (std::size_t i = 0; i < begunCount && !next; ++i)
-            current->behaviours[i]->OnStateUpdate();
+        for (std::size_t i = 0; i < begunCount && !next; ++i) {
+            if (current->updates[i])
+                current->behaviours[i]->OnStateUpdate();
+        }
     } else {
         Start();
     }

@@ -16,6 +16,7 @@ public:
     {
         StateBehaviour& added = *behaviours.emplace_back(std::make_unique<T>(std::forward<Args>(args)...));
         added.graph = &graph;
+        updates.push_back(StateBehaviour::UpdateProbe<T>::Overrides());
         return static_cast<T&>(added);
     }
 
@@ -33,6 +34,8 @@ private:
     BehaviourGraph& graph;
     std::string name;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours;
+    /// Whether each behaviour does anything at an update, so that a crowd's frames need not call those that do not.
+    std::vector<bool> updates;
 };
 
 /// A state machine that decides what its object does. It starts in the state that was added first. Disabling it ends

@@ -32,6 +32,18 @@ private:
     friend class BehaviourGraph;
     friend class GraphState;
 
+    /// Derives from T to be allowed a look at its protected hooks. An override changes the member pointer's type.
+    template <class T>
+    struct UpdateProbe : T {
+        template <class Owner>
+        static constexpr bool IsOwnedBelow(void (Owner::*)())
+        {
+            return !std::is_same_v<Owner, StateBehaviour>;
+        }
+
+        static constexpr bool Overrides() { return IsOwnedBelow(&UpdateProbe::OnStateUpdate); }
+    };
+
     BehaviourGraph* graph = nullptr;
 };
 

@@ -61,6 +61,15 @@ TEST(PhysicsQueries, AQueryOnOneLayerStillSeesWhatMovedOnOthersWhenItLooksThere)
     wall.Object().SetLocalScale(Vec3(2.0f)); // A new shape takes the object's layer.
     EXPECT_EQ(physics::Raycast(ray, 20, {Layer::Ground})->collider.Get(), &wall);
     EXPECT_FALSE(physics::Raycast(ray, 20, {Layer::Default}));
+
+    // Here the query that skips the moved collider comes before its object goes over to the layer looked at.
+    Collider& post = Block({2, 0, 9});
+    world.RunFrames(1);
+    post.Object().SetPosition({0, 0, 1});
+    EXPECT_EQ(physics::Raycast(ray, 20, {Layer::Ground})->collider.Get(), &wall);
+    post.Object().SetLayer(Layer::Ground);
+    post.Object().SetLocalScale(Vec3(1.5f));
+    EXPECT_EQ(physics::Raycast(ray, 20, {Layer::Ground})->collider.Get(), &post);
 }
 
 // A box query answers by the colliders' boxes: a turned block's box reaches past its corners. It sees what has moved

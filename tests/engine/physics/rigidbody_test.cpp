@@ -87,6 +87,26 @@ TEST(PhysicsBody, ASleeperFallsWhenItsSupportGoes)
     }
 }
 
+// A collider without a body that code moves, like a hit box that an animation carries, shoves a crate out of its way,
+// whether the crate is awake or asleep when it comes.
+TEST(PhysicsBody, AColliderWithoutABodyShovesWhatItIsMovedInto)
+{
+    for (const bool isAsleep : {false, true}) {
+        TestWorld world;
+        Floor();
+        Rigidbody& crate = Crate({0, 0.5f, 0});
+        SceneObject& pusher = Block({-3, 0.5f, 0}, {1, 0.8f, 1}).Object();
+        if (isAsleep) {
+            ASSERT_TRUE(world.RunUntil([&] { return crate.IsSleeping(); }));
+        }
+        for (int frame = 1; frame <= 60; ++frame) {
+            pusher.SetPosition({-3.0f + 0.05f * float(frame), 0.5f, 0});
+            world.RunFrames(1);
+        }
+        EXPECT_GT(crate.Object().Position().x, 0.4f) << isAsleep;
+    }
+}
+
 // Many supports moved at once, the widest among them, in one search before the solve.
 TEST(PhysicsBody, EverySleeperFallsWhenManySupportsSlideAwayTogether)
 {

@@ -61,5 +61,42 @@ TEST(BehaviourGraph, SurvivesStatesThatOnlyPassOnToEachOther)
     EXPECT_EQ(graph.CurrentState(), "Out");
 }
 
+/// Counts its updates; a behaviour derived from it updates through it without an update of its own.
+class Tally : public StateBehaviour {
+public:
+    explicit Tally(int& updates) : count(updates) {}
+
+protected:
+    void OnStateUpdate() override { ++count; }
+
+private:
+    int& count;
+};
+
+class InheritedTally : public Tally {
+public:
+    using Tally::Tally;
+
+protected:
+    void OnStateBegin() override {}
+};
+
+// Behaviours that do nothing at an update are passed over, and that must never skip one that does, wherever in its
+// classes the update is.
+TEST(BehaviourGraph, UpdatesEveryBehaviourThatHasAnUpdate)
+{
+    std::string log;
+    int direct = 0;
+    int inherited = 0;
+    TestWorld world;
+    auto& graph = NewObject("Brain").Add<BehaviourGraph>();
+    graph.AddState("Busy").With<Note>(log, "n").With<Tally>(direct).With<Note>(log, "m").With<InheritedTally>(
+        inherited);
+    world.RunFrames(5);
+    EXPECT_EQ(direct, inherited);
+    EXPECT_GE(direct, 4);
+    EXPECT_EQ(log, "(n(m");
+}
+
 } // namespace
 } // namespace vorrel

@@ -54,6 +54,8 @@ void ColliderState::NoteMove()
     if (!simulation)
         return;
     isQueued = true;
+    if (!isListed || needsShape || needsBody)
+        simulation->ForgetLeftLayers();
     if (!std::exchange(isListed, true))
         simulation->changedColliders.push_back(this);
 }

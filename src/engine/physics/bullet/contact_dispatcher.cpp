@@ -70,11 +70,16 @@ void ContactDispatcher::FindOverlaps(ColliderTree& colliders, std::int64_t step)
 {
     overlaps.Advance();
     for (const ColliderState* trigger : colliders.Triggers()) {
-        const bool isHeard = IsHeard(*trigger, Hook::TriggerEnter);
+        // Asked only once something is near: most of a crowd's triggers meet nothing in most steps.
+        std::optional<bool> isHeard;
         for (const ColliderState* other :
              colliders.Within(trigger->low, trigger->high, LayersMeeting(trigger->layer))) {
             const bool isTheOthersTurn = other->isTrigger && other->serial <= trigger->serial;
-            if (isTheOthersTurn || !trigger->Meets(*other) || !(isHeard || IsHeard(*other, Hook::TriggerEnter)))
+            if (isTheOthersTurn || !trigger->Meets(*other))
+                continue;
+            if (!isHeard)
+                isHeard = IsHeard(*trigger, Hook::TriggerEnter);
+            if (!*isHeard && !IsHeard(*other, Hook::TriggerEnter))
                 continue;
             const Touch touch = Pair(*trigger, *other);
             const bool areStill = trigger->changedBeforeStep < step && other->changedBeforeStep < step;

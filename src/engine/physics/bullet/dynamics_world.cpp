@@ -40,6 +40,39 @@ bool DynamicsParts::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, bt
            !(ObjectOf(*a).isStaticOrKinematicObject() && ObjectOf(*b).isStaticOrKinematicObject());
 }
 
+void DynamicsParts::Broadphase::setAabb(btBroadphaseProxy* moved, const btVector3& low, const btVector3& high,
+                                        btDispatcher* dispatcher)
+{
+    auto* proxy = static_cast<btDbvtProxy*>(moved);
+    if (ObjectOf(*proxy).getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) {
+        btDbvtBroadphase::setAabb(moved, low, high, dispatcher);
+        return;
+    }
+    btDbvtVolume box = btDbvtVolume::FromMM(low, high);
+    if (proxy->stage == STAGECOUNT) {
+        if (m_sets[1].update(proxy->leaf, box, gDbvtMargin))
+            m_needcleanup = true;
+    } else {
+        // New, and still in the tree of what moves.
+        btDbvtProxy*& stage = m_stageRoots[proxy->stage];
+        (proxy->links[0] ? proxy->links[0]->links[1] : stage) = proxy->links[1];
+        if (proxy->links[1])
+            proxy->links[1]->links[0] = proxy->links[0];
+        m_sets[0].remove(proxy->leaf);
+        proxy->leaf = m_sets[1].insert(box, proxy);
+        proxy->stage = STAGECOUNT;
+        btDbvtProxy*& fixed = m_stageRoots[STAGECOUNT];
+        proxy->links[0] = nullptr;
+        proxy->links[1] = fixed;
+        if (fixed)
+            fixed->links[0] = proxy;
+        fixed = proxy;
+        m_needcleanup = true;
+    }
+    proxy->m_aabbMin = low;
+    proxy->m_aabbMax = high;
+}
+
 bool DynamicsParts::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b)
 {
     return btCollisionDispatcher::needsCollision(a, b) && ShapesMeet(a->getCollisionShape(), b->getCollisionShape());

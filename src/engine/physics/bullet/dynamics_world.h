@@ -20,10 +20,19 @@ struct DynamicsParts {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
+    /// Bullet's two trees of boxes, one of what moves and one of what stands still, except that a fixed object (a
+    /// collider without a body) stays in the second even while it moves. It only ever pairs with a body that the solve
+    /// moves, which is in the first tree, so a crowd's hit boxes are no longer sorted against each other and against
+    /// the street at every step. What sleeps where they pass is woken before the solve, and then joins the first tree.
+    struct Broadphase : btDbvtBroadphase {
+        void setAabb(btBroadphaseProxy* proxy, const btVector3& low, const btVector3& high,
+                     btDispatcher* dispatcher) override;
+    };
+
     PairFilter pairFilter;
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
 };
 

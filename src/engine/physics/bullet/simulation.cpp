@@ -13,6 +13,8 @@ void Simulation::Sync()
         collider->SyncIfQueued();
     }
     changedColliders.clear();
+    leftLayers = {};
+    areLeftLayersKnown = true;
     for (BodyState* body : changedBodies)
         body->Rebuild();
     changedBodies.clear();
@@ -20,13 +22,23 @@ void Simulation::Sync()
 
 void Simulation::SyncFor(LayerMask layers)
 {
-    std::erase_if(changedColliders, [layers](ColliderState* collider) {
-        if (collider->IsQueued() && !collider->MayMeet(layers))
+    if (areLeftLayersKnown && layerChangesThen == SceneObject::LayerChanges() &&
+        (leftLayers.Bits() & layers.Bits()) == 0)
+        return;
+    // Syncing one collider may note a change of another, which forgets what this learns.
+    areLeftLayersKnown = true;
+    layerChangesThen = SceneObject::LayerChanges();
+    LayerMask left;
+    std::erase_if(changedColliders, [layers, &left](ColliderState* collider) {
+        if (collider->IsQueued() && !collider->MayMeet(layers)) {
+            left = left | collider->layer | collider->owner.Object().GetLayer();
             return false;
+        }
         collider->Unlist();
         collider->SyncIfQueued();
         return true;
     });
+    leftLayers = left;
 }
 
 void Simulation::BeginStep()

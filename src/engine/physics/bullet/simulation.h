@@ -31,6 +31,9 @@ public:
     /// again for each probe that never looks at them cost more than the probes.
     void SyncFor(LayerMask layers);
 
+    /// A collider has come onto the list of changed ones, or may now come out on any layer.
+    void ForgetLeftLayers() { areLeftLayersKnown = false; }
+
     void BeginStep() override;
     void SolveStep() override;
     void AfterSteps() override;
@@ -52,6 +55,12 @@ private:
     std::uint64_t lastSerial = 0;
     std::int64_t solvedSteps = 0;
     float frameSeconds = 0.0f; ///< The game time of the frames since the last step.
+
+    // The layers that the changed colliders left by the last SyncFor could be met on, so that the many queries that
+    // look elsewhere need not go down the list again.
+    LayerMask leftLayers;
+    bool areLeftLayersKnown = false;
+    std::uint64_t layerChangesThen = 0;
 };
 
 } // namespace vorrel::physics
