@@ -46,6 +46,8 @@ float Reach(const EnemyBody& body, float radius)
 
 constexpr EnemyBuild heavy{.turnSpeed = 140.0f, .acceleration = 8.0f, .tumbles = false};
 constexpr int spaceSummonCap = 10;
+/// Seconds that the crew hold off once a fallen deer is up again, for it to see where they are.
+constexpr float fallenGrace = 1.0f;
 
 /// How much wider and taller than its body the smallest crew are hit, helmet and all, or the beam could hardly find
 /// them from a few metres off.
@@ -109,13 +111,15 @@ void BuildSpaceSheep(SceneObject& root)
     AddHunt(body, 5.0f, 2.5f, "Butt");
     AddStrike(body, {.name = "Butt", .next = "Rest"});
     AddRest(body, "Rest", 1.4f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 void BuildSpaceMuscleSheep(SceneObject& root)
 {
     const Creature sheep = Suited(
         root, [](SceneObject& body) { return AddMuscleSheep(body, false); }, {0, 0.2f, 0.3f}, 0.62f);
-    BuildMuscleSheep(root, EnemyType::You_Sheep_Muscle, sheep, EnemyType::You_Sheep);
+    EnemyBody body = BuildMuscleSheep(root, EnemyType::You_Sheep_Muscle, sheep, EnemyType::You_Sheep);
+    SpareTheFallen(body, fallenGrace);
     // On the moon its summons stop while a handful stand about, missiles counted, or the crew would never end.
     root.Get<SheepMuscle>()->summonCap = spaceSummonCap;
 }
@@ -128,6 +132,7 @@ void BuildSpaceBear(SceneObject& root)
     AddHunt(body, 5.0f, Reach(body, 1.6f), "Swat");
     AddStrike(body, {.name = "Swat", .next = "Rest"});
     AddRest(body, "Rest", 1.6f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 /// A robot that marches straight through whatever stands in its lane.
@@ -137,6 +142,7 @@ void BuildSpaceWalker(SceneObject& root)
     AddHunt(body, 4.0f, 12.0f, "March");
     AddCharge(body, {.name = "March", .next = "Rest"});
     AddRest(body, "Rest", 1.5f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 /// It raises its paws under a mark, and its animation fires the beam and stops it again; a swipe comes from near.
@@ -165,6 +171,7 @@ void BuildSpaceKoala(SceneObject& root)
                              .With<TimeTransition>(2.0f, "Idle"); // Should the animation be cut short.
     firing.Add<AgentYouBeam>().koalaBeam = beam;
     AddRest(body, "Idle", 1.5f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 /// The chief of police in a space suit: pounds the floor and barges.
@@ -176,6 +183,7 @@ void BuildSpaceMonkey(SceneObject& root)
     AddCloseIn(body, "Choose", 6.5f, Reach(body, 3.5f), "Pound");
     AddStrike(body, {.name = "Pound", .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 1.8f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 /// Small and quick: it snaps at the hooves and darts away.
@@ -188,6 +196,7 @@ void BuildSpaceDog(SceneObject& root)
     AddStrike(body, {.name = "Bite", .next = "Dart Off"});
     AddRetreat(body, "Dart Off", 7.0f, 0.8f, "Rest");
     AddRest(body, "Rest", 1.0f);
+    SpareTheFallen(body, fallenGrace);
 }
 
 } // namespace vorrel

@@ -127,7 +127,7 @@ void BuildSheepMuscle(SceneObject& root)
     BuildMuscleSheep(root, EnemyType::SheepMuscle, AddMuscleSheep(root), EnemyType::Sheep);
 }
 
-void BuildMuscleSheep(SceneObject& root, EnemyType type, const Creature& creature, EnemyType summoned)
+EnemyBody BuildMuscleSheep(SceneObject& root, EnemyType type, const Creature& creature, EnemyType summoned)
 {
     EnemyBody body = AddEnemyBody(root, type, creature, heavy);
     body.controller.isBoss = type == EnemyType::SheepMuscle;
@@ -150,6 +150,7 @@ void BuildMuscleSheep(SceneObject& root, EnemyType type, const Creature& creatur
     AddShowOff(body, "Summon", 1.6f);
     AddStrike(body, {.name = "Blast", .shakesGround = true, .next = "Rest"});
     AddRest(body, "Rest", 2.0f);
+    return body;
 }
 
 void BuildSheepMissile(SceneObject& root, EnemyType launcher)

@@ -143,6 +143,21 @@ void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, S
         .With<TimeTransition>(seconds, std::move(next));
 }
 
+void SpareTheFallen(EnemyBody& body, float grace)
+{
+    const std::string waiting = "Spare The Fallen";
+    const std::string watching = "Let It Find Its Feet";
+    for (GraphState& state : body.graph.States())
+        state.Add<DeerDownTransition>(waiting);
+    body.graph.AddState(waiting)
+        .With<AgentLookAtDeer>(watchingTurnSpeed)
+        .With<DeerDownTransition>(std::string(), watching);
+    body.graph.AddState(watching)
+        .With<AgentLookAtDeer>(watchingTurnSpeed)
+        .With<DeerDownTransition>(waiting)
+        .With<TimeTransition>(grace, hunt);
+}
+
 void AddStrike(EnemyBody& body, const Strike& strike)
 {
     const data::AttackMove& move = data::EnemyAttackMove(strike.movesLike.value_or(body.controller.enemyType),

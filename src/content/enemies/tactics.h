@@ -23,6 +23,11 @@ void AddRest(EnemyBody& body, std::string name, float seconds, StateLink next = 
 /// Runs from the player for that long.
 void AddRetreat(EnemyBody& body, std::string name, float speed, float seconds, StateLink next = hunt);
 
+/// Lets a fallen deer be: from any state that the graph has so far, a deer lying limp sends the enemy to stand and
+/// watch it until it has been on its feet for `grace` seconds, and then to the hunt. Add it after the other states.
+/// Against several at once a deer that they took turns to fell would otherwise never get up again.
+void SpareTheFallen(EnemyBody& body, float grace);
+
 // Each attack below hurts with the kind's attack of its own name in tables/enemies.json, and takes its wind-up, reach
 // and the like from the "Move" of that row.
 

@@ -31,15 +31,17 @@ const Vec3 craters[] = {{14, 0, 10}, {-18, 0, -6}, {6, 0, -24}, {-10, 0, 22}, {2
 constexpr Vec3 basePlace{-22, 0, 18};
 constexpr Vec3 rocketPlace{24, 0, 20};
 
-/// Black sky full of stars, a hard white sun and violet shade.
+/// Black sky full of stars, a hard white sun and violet shade. The sun stands low to one side of the landing and a
+/// little behind it, so that the crew coming at the deer show it lit flanks against the dark, and the pale light of the
+/// moon's ground fills their shaded sides: police blue must not sink into the navy sky, whichever way the deer turns.
 void AddSpaceLight(Scene& scene)
 {
     auto& space = scene.Add("Starlight").Add<Environment>();
-    space.towardsSun = Normalized(Vec3(-0.5f, 0.55f, 0.65f));
+    space.towardsSun = Normalized(Vec3(-0.75f, 0.6f, -0.3f));
     space.sunlight = Color::Hex(0xF4F6FF);
     space.sunStrength = 1.2f;
-    space.skylight = Lerp(palette::indigo, palette::blue, 0.3f);
-    space.groundlight = Lerp(palette::indigo, palette::ink, 0.5f);
+    space.skylight = Lerp(palette::indigo, palette::white, 0.55f);
+    space.groundlight = Lerp(palette::indigo, palette::white, 0.5f);
     space.zenith = Color::Hex(0x05040F);
     space.horizon = Lerp(palette::indigo, palette::ink, 0.6f);
     space.fogStart = 120.0f;

@@ -20,6 +20,8 @@ public:
         return static_cast<T&>(added);
     }
 
+    const std::string& Name() const { return name; }
+
     /// Add, for chaining.
     template <std::derived_from<StateBehaviour> T, class... Args>
     GraphState& With(Args&&... args)
@@ -43,6 +45,9 @@ private:
 class BehaviourGraph : public Component {
 public:
     GraphState& AddState(std::string name) { return states.emplace_back(*this, std::move(name)); }
+
+    /// Every state, in the order added, for a builder that gives many of them one more behaviour.
+    std::deque<GraphState>& States() { return states; }
 
     /// Ends the current state and begins that one, even if it is the same; from inside a behaviour's hook, as soon as
     /// the hook returns. A graph that is not running begins there when it next does. False for an unknown name.

@@ -4,8 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "engine/ui/image.h"
+#include "game/core/scene_name.h"
+#include "game/player/health/vhitbox.h"
 #include "game/player/health/vstatus.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/cutscenes/city_timeline_manager.h"
 #include "game/world/enemies/enemy_controller.h"
 #include "game/world/enemy_arrivals.h"
 #include "kits/behaviour_graph/behaviour_graph.h"
@@ -128,6 +131,90 @@ TEST(SpaceCrew, TheKoalaRaisesAMarkBeforeItsBeam)
     ASSERT_TRUE(game.RunUntil([&] { return koala.behaviourGraph->CurrentState() == "Aim"; }, 15.0f));
     game.RunFor(0.2f);
     EXPECT_TRUE(markShows()) << "while it aims";
+}
+
+TEST(SpaceCrew, NoneStrikesOrBeamsADeerThatLiesOrHasJustGotUp)
+{
+    // A blow, a beam that lags after the deer and the chief's pounding all around it.
+    for (const auto& [type, metres] : {std::pair{EnemyType::You_Bear, 5.0f},
+                                       {EnemyType::You_Koala, 12.0f},
+                                       {EnemyType::You_Saru, 7.0f},
+                                       {EnemyType::You_Sheep, 4.0f}}) {
+        PlayerGame game(Moon());
+        game.RunFor(0.3f);
+        game.SpawnEnemies(type, 1, game.Position() + axis::forward * metres);
+        const VStatus& health = *game.Hub().VStatusScript;
+        game.Hub().VHitboxScript->GetDamage(0.0f, true);
+        ASSERT_EQ(game.State(), VSTATE::Ragdoll);
+
+        // Nobody presses a key, and the deer lies where it fell.
+        game.RunFor(8.0f);
+        ASSERT_EQ(game.State(), VSTATE::Ragdoll) << EnumName(type);
+        EXPECT_EQ(health.DeerHP, 100.0f) << EnumName(type) << " hurt a deer that was down";
+
+        game.Tap("Jump");
+        ASSERT_TRUE(game.RunUntil([&] { return game.State() == VSTATE::Normal; }, 3.0f)) << EnumName(type);
+        game.RunFor(0.8f);
+        EXPECT_EQ(health.DeerHP, 100.0f) << EnumName(type) << " struck before the deer could look round";
+        EXPECT_TRUE(game.RunUntil([&] { return health.DeerHP < 100.0f; }, 15.0f))
+            << EnumName(type) << " never fought on";
+    }
+}
+
+/// How far, on average, the pixels that an object covers are from what shows there without it, in luminance of 0..1.
+float Contrast(const Texture& with, const Texture& without)
+{
+    constexpr int untouched = 12; ///< Summed over red, green and blue, out of 765: the object does not cover it.
+    const auto luminance = [](const Texture& picture, std::size_t i) {
+        return (0.2126f * picture.pixels[i] + 0.7152f * picture.pixels[i + 1] + 0.0722f * picture.pixels[i + 2]) /
+               255.0f;
+    };
+    float sum = 0.0f;
+    int covered = 0;
+    for (std::size_t i = 0; i + 3 < with.pixels.size() && i + 3 < without.pixels.size(); i += 4) {
+        int difference = 0;
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            difference += std::abs(int(with.pixels[i + channel]) - int(without.pixels[i + channel]));
+        if (difference <= untouched)
+            continue;
+        sum += std::abs(luminance(with, i) - luminance(without, i));
+        ++covered;
+    }
+    return covered ? sum / float(covered) : 0.0f;
+}
+
+TEST(SpaceCrew, EachStandsOutFromTheMoonAndTheSkyBehindIt)
+{
+    // As the deer sees them some way off, where they come in: towards the sun as well as away from it.
+    PlayerGame game({.scene = SceneName::Space});
+    game.RunFor(0.8f);
+    game.Tap("Menu"); // Past the opening.
+    game.RunFor(0.5f);
+    ASSERT_FALSE(CityTimelineManager::Instance()->IsTimelinePlaying());
+    for (EnemyArrivals* arrivals : FindAll<EnemyArrivals>())
+        arrivals->SetEnabled(false); // Only the one looked at stands on the moon.
+    for (EnemyController* member : FindAll<EnemyController>())
+        member->Object().DestroyLater();
+    game.Step();
+    for (float heading : {0.0f, 180.0f}) {
+        const Vec3 ahead = Yaw(heading) * axis::forward;
+        const Vec3 eye = game.Position() + axis::up * 1.4f + ahead * 2.0f;
+        for (EnemyType type : {EnemyType::You_Sheep, EnemyType::You_Dog, EnemyType::You_Bear, EnemyType::You_Koala,
+                               EnemyType::You_Saru}) {
+            game.SpawnEnemies(type, 1, game.Position() + ahead * 22.0f);
+            EnemyController& member = Only(type);
+            member.behaviourGraph->SetEnabled(false);
+            game.LookFrom(eye, member.Object().Position() + axis::up);
+            game.RunFor(0.3f);
+            const Texture with = game.Picture();
+            member.Object().SetActive(false);
+            const float contrast = Contrast(with, game.Picture());
+            EXPECT_GT(contrast, 0.14f) << EnumName(type) << " melts into what lies behind it at " << heading
+                                       << " degrees: " << contrast;
+            member.Object().DestroyLater();
+            game.Step();
+        }
+    }
 }
 
 TEST(SpaceCrew, NobodyArrivesBesideTheDeerOrBehindTheCamera)

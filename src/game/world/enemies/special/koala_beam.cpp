@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/player/health/vhitbox.h"
 #include "game/player/vorrel_manager.h"
+#include "game/world/enemies/enemy_hit_collider_special.h"
 #include "game/world/enemies/special/beam_effect.h"
 #include "kits/behaviour_graph/behaviour_graph.h"
 
@@ -64,6 +65,9 @@ void KoalaBeam::BeamFinish()
         return;
     if (auto* param = NowShot->Get<BeamParam>())
         param->bEnd = true;
+    // It fades for a moment, but hurts no more: the enemy has stopped firing, often because the deer went down.
+    for (EnemyHitColliderSpecial* burn : NowShot->GetAllInChildren<EnemyHitColliderSpecial>())
+        burn->IsActive = false;
 }
 
 void YouKoala::OnEnabled()
@@ -86,15 +90,16 @@ void YouKoala::OnClipEvent(const AnimationEvent& event)
         LaserFinish();
 }
 
+// The cues of a clip that is still fading out after the graph has moved on must not pull the graph back.
 void YouKoala::LaserStart()
 {
-    if (fsm)
+    if (fsm && fsm->CurrentState() == "Aim")
         fsm->Jump("LaserStart");
 }
 
 void YouKoala::LaserFinish()
 {
-    if (fsm)
+    if (fsm && fsm->CurrentState() == "LaserStart")
         fsm->Jump("Idle");
 }
 

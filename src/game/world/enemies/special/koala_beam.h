@@ -21,7 +21,7 @@ public:
     bool isLookDeer = true;
 
     void BeamStart();
-    /// Lets the running beam die away; nothing without one.
+    /// Lets the running beam die away, hurting no more; nothing without one.
     void BeamFinish();
 
     void UpdateMe() override;
@@ -34,8 +34,8 @@ private:
     bool hasMadeAim = false; ///< The aim point is its own, and goes with it.
 };
 
-/// Lets a koala's animation events switch its graph between firing and waiting: "LaserStart" jumps it to its state of
-/// that name, "LaserFinish" to "Idle".
+/// Lets a koala's animation events switch its graph between firing and waiting: "LaserStart" jumps it from "Aim" to
+/// its state of that name, "LaserFinish" from there to "Idle".
 class YouKoala : public Component {
 public:
     Ref<BehaviourGraph> fsm;
