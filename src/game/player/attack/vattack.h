@@ -7,13 +7,13 @@
 
 namespace vorrel {
 
+class Image;
+
 struct Beam {
     Ref<SceneObject> lightning; ///< The visible charge.
 };
 
 /// The deer's own attack: it kicks for as long as the button is held. In space it charges the antler beam instead.
-class Image;
-
 class VAttack : public UpdateFromEx {
 public:
     Ref<Collider> InAttackCollider;      ///< On while the button is held.
